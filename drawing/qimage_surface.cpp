@@ -130,16 +130,17 @@ void TQImageSurface::Rectangle(std::int64_t left, std::int64_t top, std::int64_t
     if (left == right || top == bottom) return;
     if (right <= 0 || bottom <= 0 || left >= width_ || top >= height_) return;
     // Just outside the raster is far enough: nothing beyond it can show.
-    const auto clampX = [&](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, width_ + 1)); };
-    const auto clampY = [&](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, height_ + 1)); };
-    const int l = clampX(left), t = clampY(top), r = clampX(right), b = clampY(bottom);
-    painter_.fillRect(QRect(l, t, r - l, b - t), brush_);
-    // The outline runs on the first and last rows and columns inside the box.
-    const int lastX = clampX(right - 1), lastY = clampY(bottom - 1);
-    if (left >= -1) painter_.drawLine(l, t, l, lastY);
-    if (right - 1 <= width_) painter_.drawLine(lastX, t, lastX, lastY);
-    if (top >= -1) painter_.drawLine(l, t, lastX, t);
-    if (bottom - 1 <= height_) painter_.drawLine(l, lastY, lastX, lastY);
+    const auto clampX = [&](std::int64_t x) { return static_cast<qreal>(std::clamp<std::int64_t>(x, -1, width_ + 1)); };
+    const auto clampY = [&](std::int64_t y) { return static_cast<qreal>(std::clamp<std::int64_t>(y, -1, height_ + 1)); };
+    const qreal l = clampX(left), t = clampY(top), r = clampX(right), b = clampY(bottom);
+    painter_.fillRect(QRectF(l, t, r - l, b - t), brush_);
+    // The outline runs on the first and last device-pixel rows and columns inside the box.
+    const qreal pixel = 1 / image_.devicePixelRatio();
+    const qreal lastX = r - pixel, lastY = b - pixel;
+    if (left >= -1) painter_.drawLine(QLineF(l, t, l, lastY));
+    if (right <= width_ + 1) painter_.drawLine(QLineF(lastX, t, lastX, lastY));
+    if (top >= -1) painter_.drawLine(QLineF(l, t, lastX, t));
+    if (bottom <= height_ + 1) painter_.drawLine(QLineF(l, lastY, lastX, lastY));
 }
 
 void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
