@@ -107,10 +107,10 @@ TQImageSurface::TQImageSurface(QImage& image)
       height_(qRound(image.height() / image.devicePixelRatio())),
       brush_(Qt::white) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(Qt::black);
-    pen.setWidth(1);
-    pen.setCosmetic(true);  // one device pixel at every device pixel ratio
-    painter_.setPen(pen);
+    outline_ = QPen(Qt::black);
+    outline_.setWidth(1);
+    outline_.setCosmetic(true);  // one device pixel at every device pixel ratio
+    painter_.setPen(outline_);
     painter_.setBrush(brush_);
 }
 
@@ -120,7 +120,9 @@ int TQImageSurface::Width() const { return width_; }
 int TQImageSurface::Height() const { return height_; }
 
 void TQImageSurface::SetBrushColor(TColor color) {
-    brush_ = QColor(color.r, color.g, color.b);
+    const QColor brush(color.r, color.g, color.b);
+    if (brush == brush_) return;  // every tile sets the same colour; a brush change costs QPainter a state update
+    brush_ = brush;
     painter_.setBrush(brush_);
 }
 
@@ -227,14 +229,18 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     const LRect raster{-2, -2, static_cast<long double>(width_) + 2, static_cast<long double>(height_) + 2};
     if (raster.Misses(l, t, r, b)) return;
 
+    const bool nearRaster = l >= -kSafeReach && t >= -kSafeReach && r <= width_ + kSafeReach && b <= height_ + kSafeReach;
+    if (nearRaster) {
+        // Whole-pixel vertices take Qt's integer polygon path, the fastest it has.
+        QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
+        for (const TPoint& p : points) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
+        painter_.drawPolygon(poly);
+        return;
+    }
     LPolygon poly;
     poly.reserve(points.size());
     for (const TPoint& p : points) poly.push_back({static_cast<long double>(p.x), static_cast<long double>(p.y)});
-    const bool nearRaster = l >= -kSafeReach && t >= -kSafeReach && r <= width_ + kSafeReach && b <= height_ + kSafeReach;
-    if (nearRaster) {
-        painter_.drawPolygon(ToQt(poly));
-        return;
-    }
     const LRect clip{-kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin};
     poly = ClipToRect(std::move(poly), clip);
     if (poly.size() >= 3) painter_.drawPolygon(ToQt(poly));
@@ -244,6 +250,7 @@ void TQImageSurface::SetFontHeight(std::int64_t height) {
     if (font_ && height == fontHeight_) return;
     fontHeight_ = height;
     font_.reset();
+    painterHasFont_ = false;
 }
 
 const TQImageSurface::TTextFont& TQImageSurface::Font() {
@@ -262,12 +269,13 @@ const TQImageSurface::TTextFont& TQImageSurface::Font() {
     if (em <= kReferenceEm) {
         if (em > 0) font.setPixelSize(std::max(1, static_cast<int>(std::llround(em))));
         const QFontMetrics metrics(font, &image_);
-        font_ = TTextFont{font, 1, static_cast<qreal>(metrics.ascent()), static_cast<qreal>(metrics.height()), true};
+        font_ = TTextFont{font, metrics, 1, static_cast<qreal>(metrics.ascent()), static_cast<qreal>(metrics.height()),
+                          true};
     } else {
         font.setPixelSize(kReferenceEm);
         const QFontMetrics metrics(font, &image_);
         const long double scale = em / kReferenceEm;
-        font_ = TTextFont{font, static_cast<qreal>(scale), static_cast<qreal>(metrics.ascent() * scale),
+        font_ = TTextFont{font, metrics, static_cast<qreal>(scale), static_cast<qreal>(metrics.ascent() * scale),
                           static_cast<qreal>(std::llround(metrics.height() * scale)), false};
     }
     return *font_;
@@ -275,7 +283,7 @@ const TQImageSurface::TTextFont& TQImageSurface::Font() {
 
 std::int64_t TQImageSurface::TextWidth(const std::string& text) {
     const TTextFont& f = Font();
-    const int width = QFontMetrics(f.font, &image_).horizontalAdvance(QString::fromUtf8(text));
+    const int width = f.metrics.horizontalAdvance(QString::fromUtf8(text));
     return f.drawGlyphs ? width : std::llround(width * static_cast<long double>(f.scale));
 }
 
@@ -295,11 +303,10 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     const QColor ink = QGuiApplication::palette().color(QPalette::WindowText);
     const QString string = QString::fromUtf8(text);
     if (f.drawGlyphs) {
-        painter_.save();
+        if (!painterHasFont_) painter_.setFont(f.font), painterHasFont_ = true;
         painter_.setPen(ink);
-        painter_.setFont(f.font);
         painter_.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) + f.ascent), string);
-        painter_.restore();
+        painter_.setPen(outline_);
         return;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetricsF>
+#include <QFontMetrics>
+#include <QPen>
 #include <QImage>
 #include <QPainter>
 #include <optional>
@@ -38,6 +39,7 @@ private:
     // The font for the current height, built when text is first measured or drawn.
     struct TTextFont {
         QFont font;
+        QFontMetrics metrics;
         qreal scale;      // cell metrics of font × scale give the requested size
         qreal ascent;     // px, already scaled
         qreal height;     // px, already scaled: ascent + descent
@@ -49,8 +51,10 @@ private:
     QPainter painter_;
     int width_;
     int height_;
+    QPen outline_;
     QColor brush_;
     std::int64_t fontHeight_ = 0;
+    bool painterHasFont_ = false;
     std::optional<TTextFont> font_;
 };
 
