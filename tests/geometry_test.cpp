@@ -250,3 +250,22 @@ TEST(CircleBox, IsTheTileBoxAndKeepsNegativeRadiiReversed) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST(LayoutBoardDeathTest, SizeIndexOutsideTheSixBoardsIsAProgrammingError) {
+    for (int k : {-1, 6, 1000}) {
+        TBoardSettings settings;
+        settings.sizeIndex = k;
+        // Debug builds stop at the assertion; release builds draw nothing rather than garbage.
+#ifdef NDEBUG
+        EXPECT_TRUE(LayoutBoard(settings, 473, 481).empty()) << "size index " << k;
+#else
+        EXPECT_DEATH(LayoutBoard(settings, 473, 481), "sizeIndex") << "size index " << k;
+#endif
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

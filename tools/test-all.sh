@@ -1,0 +1,23 @@
+#!/bin/bash
+# Builds Tessaly and runs every check: the test suites, the same suites under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the real window under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+echo "== build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== build and test with address and undefined-behaviour sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+# Leak checking is left to its own step: Qt and fontconfig keep one-time allocations to exit.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x tests/e2e/window_e2e.sh ]; then
+    echo "== the real window under Xvfb"
+    tests/e2e/window_e2e.sh build
+fi
