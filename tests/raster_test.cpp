@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <climits>
 #include <numbers>
 #include <cmath>
@@ -177,6 +179,72 @@ TEST(QImageSurface, HugeOutlinesCrossingTheRasterAreExact) {
                                     << cy << ":" << first.str();
                 EXPECT_GT(inside, 100) << "the shape must reach into the raster: R " << R << " at " << c.x << "," << c.y;
             }
+}
+
+TEST(QImageSurface, ReversedBoxesDrawTheSameEllipse) {
+    auto draw = [](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        QImage image = Raster();
+        TQImageSurface surface(image);
+        ClearBoard(surface);
+        surface.SetBrushColor(clTileFill);
+        surface.Ellipse(l, t, r, b);
+        return image;
+    };
+    const QImage forward = draw(218, 222, 254, 258);
+    EXPECT_EQ(draw(254, 258, 218, 222), forward);
+    EXPECT_EQ(draw(254, 222, 218, 258), forward);
+    EXPECT_EQ(draw(218, 258, 254, 222), forward);
+    const std::int64_t R = 5000000;
+    EXPECT_EQ(draw(236 + R, 100 + 2 * R, 236 - R, 100), draw(236 - R, 100, 236 + R, 100 + 2 * R));
+}
+
+TEST(QImageSurface, FontHeightAsksForEmSizeDefaultSizeOrCellHeight) {
+    QImage image = Raster();
+    TQImageSurface surface(image);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(18);
+    surface.SetFontHeight(-18);
+    EXPECT_EQ(surface.TextHeight("10"), QFontMetrics(font).height());
+    EXPECT_EQ(surface.TextWidth("10"), QFontMetrics(font).horizontalAdvance("10"));
+    surface.SetFontHeight(0);
+    EXPECT_EQ(surface.TextHeight("10"), QFontMetrics(QGuiApplication::font()).height());
+    for (std::int64_t cell : {10, 18, 30, 100, 1000}) {
+        surface.SetFontHeight(cell);
+        EXPECT_NEAR(static_cast<double>(surface.TextHeight("9")), static_cast<double>(cell), 1.0 + cell / 50.0);
+    }
+    // Beyond the sizes Qt renders, metrics grow in proportion; the huge cells stay exact to a pixel per 1000.
+    surface.SetFontHeight(-4096);
+    const auto height4096 = surface.TextHeight("18"), width4096 = surface.TextWidth("18");
+    surface.SetFontHeight(-1073741823);
+    EXPECT_NEAR(static_cast<double>(surface.TextHeight("18")), height4096 * (1073741823.0 / 4096), 1073741823.0 / 1000);
+    EXPECT_NEAR(static_cast<double>(surface.TextWidth("18")), width4096 * (1073741823.0 / 4096), 1073741823.0 / 1000);
+}
+
+TEST(QImageSurface, TextCellTakesTheBrushAndGlyphsTheWindowTextColour) {
+    const QPalette saved = QGuiApplication::palette();
+    QPalette red = saved;
+    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    QGuiApplication::setPalette(red);
+    QImage image = Raster();
+    {
+        TQImageSurface surface(image);
+        ClearBoard(surface);
+        surface.SetBrushColor(TColor{0, 0, 250});
+        surface.SetFontHeight(-40);
+        const auto w = surface.TextWidth("88"), h = surface.TextHeight("88");
+        surface.TextOut(100, 100, "88");
+        int cell = 0, glyph = 0;
+        for (int y = 100; y < 100 + h; ++y)
+            for (int x = 100; x < 100 + w; ++x) {
+                const TColor c = PixelColour(image, x, y);
+                if (c == TColor{0, 0, 250}) ++cell;
+                else if (c.r > 150 && c.g == 0) ++glyph;  // full-strength ink; edges blend and count as neither
+            }
+        EXPECT_GT(cell, w * h / 2);
+        EXPECT_GT(glyph, 40);
+        EXPECT_EQ(PixelColour(image, static_cast<int>(100 + w + 1), 100), clMoneyGreen) << "nothing beyond the cell";
+    }
+    QGuiApplication::setPalette(saved);
 }
 
 TEST(QImageSurface, TinyRastersKeepTheirFrame) {
