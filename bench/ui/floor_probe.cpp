@@ -1,0 +1,19 @@
+// The least any Qt Widgets window of the same size costs: an empty one, up to its first paint.
+#include <QApplication>
+#include <QWidget>
+
+#include "bench/ui/first_paint.h"
+#include "ui/window_place.h"
+
+int main(int argc, char** argv) {
+    const auto start = tessaly::bench::Clock::now();
+    QApplication app(argc, argv);
+    tessaly::bench::TFirstPaint probe(start);
+    QWidget window;
+    window.resize(1206, 713);
+    window.installEventFilter(&probe);
+    tessaly::ShowCentred(window);
+    const int status = app.exec();
+    tessaly::bench::Report("floor", probe);
+    return status;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class QAbstractButton;
+class QLineEdit;
+class QToolButton;
+
+namespace tessaly {
+
+// The tile-diameter field: a line edit with small up/down arrow buttons at its right edge.
+// Its value is DiameterFromText of whatever the user left in it; there are no bounds.
+class TDiameterEdit : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDiameterEdit(QWidget* parent = nullptr);
+
+    std::int32_t value() const;
+    QString text() const;
+    void setText(const QString& text);
+    // Reads value(), steps it with saturation and writes the result back as decimal text.
+    void stepBy(int delta);
+
+    QLineEdit* lineEdit() const;
+    QAbstractButton* upButton() const;
+    QAbstractButton* downButton() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void characterRefused();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool filterKeyPress(QKeyEvent* event);
+    void filterCommit(QInputMethodEvent* event);
+    QString acceptedPart(const QString& typed, int* refused) const;
+    void refuse(int count);
+    void placeButtons();
+
+    QLineEdit* edit_;
+    QToolButton* up_;
+    QToolButton* down_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "geometry/board.h"
+#include "ui/link_opener.h"
+#include "ui_TForm1.h"
+
+namespace tessaly {
+
+// The program's window: the introduction, the board choices, the two commands and the
+// drawing area they draw into.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    // The footer's link goes to linkOpener, which must outlive the window.
+    explicit TForm1(TLinkOpener& linkOpener, QWidget* parent = nullptr);
+
+    const Ui::TForm1& form() const { return ui_; }
+
+    // The choices as the controls show them now; hintMode is always false.
+    TBoardSettings Settings() const;
+
+    void FormActivate();
+    void GoBtnClick(QObject* sender);
+    void PuzzleBtnClick(QObject* sender);
+    void StaticText1Click(QObject* sender);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    Ui::TForm1 ui_;
+    TLinkOpener* linkOpener_;
+    bool activated_ = false;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,11 @@
+#include <QApplication>
+
+#include "ui/form1.h"
+#include "ui/window_place.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tessaly::TForm1 Form1;
+    tessaly::ShowCentred(Form1);
+    return app.exec();
+}
