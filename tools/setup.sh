@@ -5,7 +5,7 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo "$0" "$@"
 fi
 export DEBIAN_FRONTEND=noninteractive
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev \
+packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
 fonts-liberation2 xvfb xauth xdotool imagemagick"
 missing=""
 for p in $packages; do

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Builds Tessaly and runs every check: the test suites, the same suites under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the real window under Xvfb.
+# Builds Tessaly and runs every check: the test suites (the real window under Xvfb
+# among them) and the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,8 +16,3 @@ cmake --build build-asan -j "$jobs"
 # Leak checking is left to its own step: Qt and fontconfig keep one-time allocations to exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-if [ -x tests/e2e/window_e2e.sh ]; then
-    echo "== the real window under Xvfb"
-    tests/e2e/window_e2e.sh build
-fi

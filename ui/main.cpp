@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
+    tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::TForm1 Form1;
     tessaly::ShowCentred(Form1);

@@ -18,6 +18,10 @@ public:
     explicit TFirstPaint(Clock::time_point start) : start_(start) {}
 
     double Milliseconds() const { return std::chrono::duration<double, std::milli>(painted_ - start_).count(); }
+    // Wall-clock time of the paint, for timing from the moment the process was launched.
+    long long PaintedEpochNs() const {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(paintedWall_.time_since_epoch()).count();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -26,6 +30,7 @@ protected:
             // Quit once the paint itself has run, not before it.
             QTimer::singleShot(0, this, [this] {
                 painted_ = Clock::now();
+                paintedWall_ = std::chrono::system_clock::now();
                 QCoreApplication::quit();
             });
         }
@@ -35,14 +40,16 @@ protected:
 private:
     Clock::time_point start_;
     Clock::time_point painted_{};
+    std::chrono::system_clock::time_point paintedWall_{};
     bool seen_ = false;
 };
 
-// One line for the script: time from main entry to the first paint, and peak RSS.
+// One line for the script: time from main entry to the first paint, when that was, and peak RSS.
 inline void Report(const char* name, const TFirstPaint& probe) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s first_paint_ms=%.2f max_rss_kb=%ld\n", name, probe.Milliseconds(), usage.ru_maxrss);
+    std::printf("%s first_paint_ms=%.2f painted_epoch_ns=%lld max_rss_kb=%ld\n", name, probe.Milliseconds(),
+                probe.PaintedEpochNs(), usage.ru_maxrss);
 }
 
 }  // namespace tessaly::bench

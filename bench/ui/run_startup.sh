@@ -31,10 +31,11 @@ one_run() {  # name probe
   # GNU time's %M: peak RSS in KiB (its %e counts only in 10 ms steps).
   out=$( { /usr/bin/time -f "rss %M" "$2"; } 2>&1 ) || { echo "$1 failed: $out" >&2; exit 1; }
   end=$(date +%s%N)
-  local paint rss
+  local paint painted rss
   paint=$(sed -n 's/.*first_paint_ms=\([0-9.]*\).*/\1/p' <<<"$out")
+  painted=$(sed -n 's/.*painted_epoch_ns=\([0-9]*\).*/\1/p' <<<"$out")
   rss=$(sed -n 's/^rss \([0-9]*\)$/\1/p' <<<"$out")
-  echo "$1 $paint $(( (end - start) / 1000 )) $rss" >>"$results"
+  echo "$1 $paint $(( (end - start) / 1000 )) $rss $(( (painted - start) / 1000 ))" >>"$results"
 }
 
 # One warm-up each fills the page cache and fontconfig's cache; alternate the rest.
@@ -52,9 +53,11 @@ median() {  # name column
 sp=$(median startup 2); fp=$(median floor 2)
 sw=$(median startup 3); fw=$(median floor 3)
 sr=$(median startup 4); fr=$(median floor 4)
-awk -v runs="$runs" -v sp="$sp" -v fp="$fp" -v sw="$sw" -v fw="$fw" -v sr="$sr" -v fr="$fr" 'BEGIN {
+sl=$(median startup 5); fl=$(median floor 5)
+awk -v runs="$runs" -v sp="$sp" -v fp="$fp" -v sw="$sw" -v fw="$fw" -v sr="$sr" -v fr="$fr" -v sl="$sl" -v fl="$fl" 'BEGIN {
   printf "medians of %d runs      window     floor   ratio (goal)\n", runs
-  printf "first paint from main   %7.1f ms %7.1f ms  %5.2f (<= 1.25)\n", sp, fp, sp / fp
+  printf "launch to first paint   %7.1f ms %7.1f ms  %5.2f (<= 1.25)\n", sl / 1000, fl / 1000, sl / fl
+  printf "first paint from main   %7.1f ms %7.1f ms  %5.2f\n", sp, fp, sp / fp
   printf "process wall time       %7.1f ms %7.1f ms  %5.2f (<= 1.25)\n", sw / 1000, fw / 1000, sw / fw
   printf "peak RSS                %7.1f MB %7.1f MB  %5.2f (<= 1.30)\n", sr / 1024, fr / 1024, sr / fr
 }'

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "bench/ui/first_paint.h"
+#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
     const auto start = tessaly::bench::Clock::now();
+    tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::bench::TFirstPaint probe(start);
     tessaly::TForm1 Form1;

@@ -1,0 +1,11 @@
+#include "ui/font_warmup.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace tessaly {
+
+TFontWarmUp::TFontWarmUp() : thread_([] { FcInit(); }) {}
+
+TFontWarmUp::~TFontWarmUp() { thread_.join(); }
+
+}  // namespace tessaly
