@@ -13,6 +13,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== build and test with address and undefined-behaviour sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
-# Leak checking is left to its own step: Qt and fontconfig keep one-time allocations to exit.
+# Leaks are not counted here: Qt and fontconfig keep one-time allocations until exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
