@@ -43,7 +43,7 @@ private:
         qreal scale;      // cell metrics of font × scale give the requested size
         qreal ascent;     // px, already scaled
         qreal height;     // px, already scaled: ascent + descent
-        bool drawGlyphs;  // false above the largest em size Qt can render
+        bool drawGlyphs;  // false above the reference size: glyphs are then filled from scaled outlines
     };
     const TTextFont& Font();
 
