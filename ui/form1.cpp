@@ -61,9 +61,11 @@ TForm1::TForm1(QWidget* parent) : TForm1(DesktopLinkOpener(), parent) {}
 
 TForm1::TForm1(TLinkOpener& linkOpener, QWidget* parent) : QWidget(parent), linkOpener_(&linkOpener) {
     InitResources();
+    // Set before the controls exist, so that they are built and laid out in the window's
+    // face from the start, never first in the application's default one.
+    setFont(ArialFont(20));
     ui_.setupUi(this);
 
-    setFont(ArialFont(20));
     ui_.Memo1->setFont(ArialFont(18));
     QFont footer = ArialFont(17);
     footer.setBold(true);
