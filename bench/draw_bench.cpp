@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unistd.h>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
@@ -78,6 +79,9 @@ std::string Name(const TBoardSettings& s) {
 // Keeps each run's time per iteration so the ratios can be printed at the end.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so that redirected output stays plain text.
+    TRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
     std::map<std::string, double> seconds;
 
 private:
