@@ -68,6 +68,17 @@ LPolygon ClipToRect(LPolygon poly, const LRect& rect) {
     return poly;
 }
 
+// The raster grown by margin px on every side.
+LRect Around(int width, int height, long double margin) { return {-margin, -margin, width + margin, height + margin}; }
+
+// A shape whose box misses the raster grown by this much cannot touch it, outline included.
+constexpr long double kOutlineReach = 2;  // px
+
+// An edge moved to just outside the raster, where nothing beyond it can show.
+qreal JustOutside(std::int64_t edge, int extent) {
+    return static_cast<qreal>(std::clamp<std::int64_t>(edge, -1, std::int64_t{extent} + 1));
+}
+
 QPolygonF ToQt(const LPolygon& poly) {
     QPolygonF out;
     out.reserve(static_cast<qsizetype>(poly.size()));
@@ -131,10 +142,8 @@ void TQImageSurface::Rectangle(std::int64_t left, std::int64_t top, std::int64_t
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return;
     if (right <= 0 || bottom <= 0 || left >= width_ || top >= height_) return;
-    // Just outside the raster is far enough: nothing beyond it can show.
-    const auto clampX = [&](std::int64_t x) { return static_cast<qreal>(std::clamp<std::int64_t>(x, -1, width_ + 1)); };
-    const auto clampY = [&](std::int64_t y) { return static_cast<qreal>(std::clamp<std::int64_t>(y, -1, height_ + 1)); };
-    const qreal l = clampX(left), t = clampY(top), r = clampX(right), b = clampY(bottom);
+    const qreal l = JustOutside(left, width_), t = JustOutside(top, height_);
+    const qreal r = JustOutside(right, width_), b = JustOutside(bottom, height_);
     painter_.fillRect(QRectF(l, t, r - l, b - t), brush_);
     // The outline runs on the first and last device-pixel rows and columns inside the box.
     const qreal pixel = 1 / image_.devicePixelRatio();
@@ -148,7 +157,7 @@ void TQImageSurface::Rectangle(std::int64_t left, std::int64_t top, std::int64_t
 void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
-    const LRect raster{-2, -2, static_cast<long double>(width_) + 2, static_cast<long double>(height_) + 2};
+    const LRect raster = Around(width_, height_, kOutlineReach);
     if (raster.Misses(left, top, right, bottom)) return;
 
     const long double a = (static_cast<long double>(right) - left) / 2;
@@ -163,7 +172,7 @@ void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t r
     // as the polygon of the visible arcs and of the rectangle's corners inside the ellipse.
     const long double cx = (static_cast<long double>(left) + right) / 2;
     const long double cy = (static_cast<long double>(top) + bottom) / 2;
-    const LRect clip{-kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin};
+    const LRect clip = Around(width_, height_, kClipMargin);
     constexpr long double kTwoPi = 2 * std::numbers::pi_v<long double>;
     auto at = [&](long double theta) { return LPoint{cx + a * std::cos(theta), cy + b * std::sin(theta)}; };
 
@@ -226,7 +235,7 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     if (points.empty()) return;
     std::int64_t l = points[0].x, r = l, t = points[0].y, b = t;
     for (const TPoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
-    const LRect raster{-2, -2, static_cast<long double>(width_) + 2, static_cast<long double>(height_) + 2};
+    const LRect raster = Around(width_, height_, kOutlineReach);
     if (raster.Misses(l, t, r, b)) return;
 
     const bool nearRaster = l >= -kSafeReach && t >= -kSafeReach && r <= width_ + kSafeReach && b <= height_ + kSafeReach;
@@ -241,7 +250,7 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     LPolygon poly;
     poly.reserve(points.size());
     for (const TPoint& p : points) poly.push_back({static_cast<long double>(p.x), static_cast<long double>(p.y)});
-    const LRect clip{-kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin};
+    const LRect clip = Around(width_, height_, kClipMargin);
     poly = ClipToRect(std::move(poly), clip);
     if (poly.size() >= 3) painter_.drawPolygon(ToQt(poly));
 }
@@ -292,13 +301,11 @@ std::int64_t TQImageSurface::TextHeight(const std::string&) { return static_cast
 void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
     const TTextFont& f = Font();
     const std::int64_t w = TextWidth(text), h = TextHeight(text);
-    const LRect raster{-2, -2, static_cast<long double>(width_) + 2, static_cast<long double>(height_) + 2};
+    const LRect raster = Around(width_, height_, kOutlineReach);
     if (w <= 0 || h <= 0 || raster.Misses(x, y, x + w, y + h)) return;
 
-    const auto clampX = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, width_ + 1)); };
-    const auto clampY = [&](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, -1, height_ + 1)); };
-    const int l = clampX(x), t = clampY(y);
-    painter_.fillRect(QRect(l, t, clampX(x + w) - l, clampY(y + h) - t), brush_);
+    const qreal l = JustOutside(x, width_), t = JustOutside(y, height_);
+    painter_.fillRect(QRectF(l, t, JustOutside(x + w, width_) - l, JustOutside(y + h, height_) - t), brush_);
 
     const QColor ink = QGuiApplication::palette().color(QPalette::WindowText);
     const QString string = QString::fromUtf8(text);
@@ -316,7 +323,7 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     const long double scale = f.scale;
     const long double ox = static_cast<long double>(x), oy = static_cast<long double>(y) + f.ascent;
     auto place = [&](const QPainterPath::Element& e) { return LPoint{ox + e.x * scale, oy + e.y * scale}; };
-    const LRect clip{-kClipMargin, -kClipMargin, width_ + kClipMargin, height_ + kClipMargin};
+    const LRect clip = Around(width_, height_, kClipMargin);
     QPainterPath visible;
     visible.setFillRule(outline.fillRule());
     LPolygon contour;
