@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
-fonts-liberation2 xvfb xauth xdotool imagemagick time"
+fonts-liberation2 xvfb xauth xfonts-base xdotool imagemagick time"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
