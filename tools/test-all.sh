@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds Tessaly and runs every check: the test suites (the real window under Xvfb
-# among them) and the same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
+# among them), the desktop files and the Debian package, the window tests under valgrind,
+# the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,9 +11,21 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+for step in package-check leak-check; do
+    if [ -x "tools/ci/$step.sh" ]; then
+        echo "== $step"
+        "tools/ci/$step.sh" build
+    fi
+done
+
 echo "== build and test with address and undefined-behaviour sanitizers"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 # Leaks are not counted here: Qt and fontconfig keep one-time allocations until exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x tools/ci/fuzz.sh ]; then
+    echo "== fuzz"
+    tools/ci/fuzz.sh build-fuzz
+fi
