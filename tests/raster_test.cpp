@@ -284,6 +284,34 @@ TEST(QImageSurface, HighResolutionRasterDrawsTheSameBoardSharper) {
     }
 }
 
+// At a fractional ratio the raster is the window's size times the ratio, rounded, so its
+// last device pixel may lie partly past the last whole logical pixel: the frame still
+// runs along the raster's own edge, with the field right inside it.
+TEST(QImageSurface, FrameRunsAlongTheRasterEdgeAtFractionalRatios) {
+    for (qreal ratio : {1.25, 1.5, 1.75, 2.25}) {
+        for (int w = 1; w <= 24; ++w) {
+            const int h = 25 - w;
+            QImage image = Raster(qRound(w * ratio), qRound(h * ratio));
+            image.setDevicePixelRatio(ratio);
+            {
+                TQImageSurface surface(image);
+                ClearBoard(surface);
+            }
+            const int dw = image.width(), dh = image.height();
+            int wrong = 0;
+            std::ostringstream first;
+            for (int y = 0; y < dh; ++y)
+                for (int x = 0; x < dw; ++x) {
+                    const bool frame = x == 0 || y == 0 || x == dw - 1 || y == dh - 1;
+                    const TColor c = PixelColour(image, x, y);
+                    if (c != (frame ? kBlack : clMoneyGreen) && wrong++ < 3) first << " (" << x << "," << y << ") is " << c;
+                }
+            EXPECT_EQ(wrong, 0) << "ratio " << ratio << ", " << w << "x" << h << " logical, " << dw << "x" << dh
+                                << " device:" << first.str();
+        }
+    }
+}
+
 // Above the size at which Qt renders text itself, glyphs are filled from scaled outlines.
 // Both ways must agree: a hint just below the switch and one just above look the same.
 TEST(QImageSurface, GiantHintGlyphsMatchWhatQtWouldDraw) {
