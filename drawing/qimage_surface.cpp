@@ -142,16 +142,26 @@ void TQImageSurface::Rectangle(std::int64_t left, std::int64_t top, std::int64_t
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return;
     if (right <= 0 || bottom <= 0 || left >= width_ || top >= height_) return;
-    const qreal l = JustOutside(left, width_), t = JustOutside(top, height_);
-    const qreal r = JustOutside(right, width_), b = JustOutside(bottom, height_);
-    painter_.fillRect(QRectF(l, t, r - l, b - t), brush_);
+    // The box in whole device pixels. At a fractional ratio the raster's last device pixel
+    // may lie partly past the surface's last logical pixel: a box reaching the surface's
+    // edge covers it too, or the frame would sit one device pixel inside the field.
+    const qreal ratio = image_.devicePixelRatio();
+    auto device = [&](std::int64_t edge, int extent, int deviceExtent) {
+        return edge == extent ? deviceExtent : qRound(JustOutside(edge, extent) * ratio);
+    };
+    const int l = device(left, width_, image_.width()), t = device(top, height_, image_.height());
+    const int r = device(right, width_, image_.width()), b = device(bottom, height_, image_.height());
+    // Whole device pixels divided by the ratio map back onto themselves, as Qt rounds fill edges.
+    auto fill = [&](int x0, int y0, int x1, int y1, const QColor& colour) {
+        painter_.fillRect(QRectF(x0 / ratio, y0 / ratio, (x1 - x0) / ratio, (y1 - y0) / ratio), colour);
+    };
+    fill(l, t, r, b, brush_);
     // The outline runs on the first and last device-pixel rows and columns inside the box.
-    const qreal pixel = 1 / image_.devicePixelRatio();
-    const qreal lastX = r - pixel, lastY = b - pixel;
-    if (left >= -1) painter_.drawLine(QLineF(l, t, l, lastY));
-    if (right <= width_ + 1) painter_.drawLine(QLineF(lastX, t, lastX, lastY));
-    if (top >= -1) painter_.drawLine(QLineF(l, t, lastX, t));
-    if (bottom <= height_ + 1) painter_.drawLine(QLineF(l, lastY, lastX, lastY));
+    const QColor ink = outline_.color();
+    if (left >= -1) fill(l, t, l + 1, b, ink);
+    if (right <= width_ + 1) fill(r - 1, t, r, b, ink);
+    if (top >= -1) fill(l, t, r, t + 1, ink);
+    if (bottom <= height_ + 1) fill(l, b - 1, r, b, ink);
 }
 
 void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
