@@ -7,7 +7,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
 fonts-liberation2 xvfb xauth xfonts-base xdotool imagemagick time \
-clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils"
+clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils libpng-dev x11-utils"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ui/app_identity.h"
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
+    tessaly::SetAppIdentity();
     tessaly::TForm1 Form1;
     tessaly::ShowCentred(Form1);
     return app.exec();

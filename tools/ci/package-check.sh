@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Checks the desktop integration and the Debian package of an already-built tree: the
+# desktop entry and AppStream file validate, the committed icon PNGs match the SVG, an
+# install into a scratch root holds every file and nothing of the tests, benchmarks or
+# tools, the .deb holds the same files and depends on the Qt and JPEG libraries, and the
+# .deb installs with apt, starts a window named "Tessaly" under Xvfb and removes cleanly.
+# usage: tools/ci/package-check.sh BUILD_DIR   (from the repository root, as root)
+# Needs desktop-file-utils, appstream, dpkg-dev, file, xvfb, xdotool and imagemagick.
+set -euo pipefail
+
+build=${1:?usage: package-check.sh BUILD_DIR}
+build=$(cd "$build" && pwd)
+id=io.github.tessaly.Tessaly
+expected=(
+  usr/bin/tessaly
+  "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  "usr/share/icons/hicolor/48x48/apps/$id.png"
+  "usr/share/icons/hicolor/256x256/apps/$id.png"
+)
+
+fail() { echo "package-check: FAIL: $*" >&2; exit 1; }
+ok() { echo "package-check: ok: $*"; }
+
+[ -f packaging/$id.desktop ] || fail "run from the repository root"
+[ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build (no CPackConfig.cmake)"
+[ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps apt-get file readelf Xvfb xdotool import identify compare; do
+  command -v "$tool" >/dev/null || fail "$tool not found (tools/setup.sh installs it)"
+done
+[ "$(id -u)" -eq 0 ] || fail "needs root to install and remove the package"
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+we_installed=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  if [ -n "$we_installed" ] && dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "ok installed"; then
+    DEBIAN_FRONTEND=noninteractive apt-get remove -y -q tessaly >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cache_value CMAKE_PROJECT_VERSION)
+homepage=$(cache_value TESSALY_HOMEPAGE_URL)
+
+# (1) The desktop entry: hints are allowed (Game and Education are both main categories).
+desktop-file-validate "packaging/$id.desktop" >"$work/desktop.log" 2>&1 || { cat "$work/desktop.log" >&2; fail "desktop-file-validate"; }
+if grep -qv ': hint: ' "$work/desktop.log"; then cat "$work/desktop.log" >&2; fail "desktop-file-validate warned"; fi
+sed 's/^/  /' "$work/desktop.log"
+ok "desktop-file-validate packaging/$id.desktop"
+
+# (2) The AppStream file as configured into the build.
+metainfo=$build/packaging/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "$metainfo was not configured"
+if grep -n '@[A-Z_]*@' "$metainfo"; then fail "unreplaced variables in $metainfo"; fi
+grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo homepage is not TESSALY_HOMEPAGE_URL ($homepage)"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -v '^\s*$' "$work/appstream.log" | sed 's/^/  /'
+ok "appstreamcli validate --no-net $metainfo"
+
+# The window's and the package's PNGs are committed renders of the SVG.
+if [ -x "$build/packaging/make_icon_png" ]; then
+  for size in 48 256; do
+    "$build/packaging/make_icon_png" "packaging/$id.svg" "$size" "$work/icon-$size.png"
+    # compare prints the count of differing pixels on stderr.
+    differing=$(compare -metric AE -fuzz 1% "ui/resources/icons/tessaly-$size.png" "$work/icon-$size.png" null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "ui/resources/icons/tessaly-$size.png is not the SVG's render ($differing pixels differ); run: cmake --build $build --target icon_pngs"
+  done
+  ok "icon PNGs (48, 256) match packaging/$id.svg"
+else
+  echo "package-check: skipped: icon PNGs against the SVG (no make_icon_png: Qt SVG missing)"
+fi
+
+# Executables that only the tests, benchmarks and tools build; none may be installed.
+find "$build" -path '*/CMakeFiles' -prune -o -type f -perm -u+x -print |
+  grep -E "^$build/(tests|bench|tools|fuzz|packaging)/" | xargs -r -n1 basename | sort -u >"$work/internal"
+
+check_tree() {  # LISTING_FILE WHAT: one path per line, relative, without a leading ./
+  local listing=$1 what=$2 path
+  for path in "${expected[@]}"; do
+    grep -qxF "$path" "$listing" || fail "$what lacks /$path"
+  done
+  while read -r path; do
+    if grep -qxF "$(basename "$path")" "$work/internal"; then fail "$what holds /$path, which is not for installing"; fi
+    case $path in usr/*) ;; *) fail "$what holds /$path, outside /usr" ;; esac
+  done <"$listing"
+  grep -vxF -f <(printf '%s\n' "${expected[@]}") "$listing" | sed "s|^|  $what also holds: /|" || true
+}
+
+# (3) A staged install under /usr.
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log" >&2; fail "cmake --install"; }
+(cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | sort) >"$work/installed"
+check_tree "$work/installed" "the staged install"
+for size in 48 256; do
+  file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x$size icon is not a $size px PNG"
+done
+if readelf -d "$root/usr/bin/tessaly" | grep -qE 'R(UN)?PATH'; then fail "the installed tessaly keeps an RPATH"; fi
+appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree"; }
+ok "cmake --install --prefix /usr: $(wc -l <"$work/installed") files, all expected ones, none from tests/bench/tools; validate-tree clean"
+
+# (4) The Debian package.
+deb_dir=$work/deb
+mkdir -p "$deb_dir"
+# apt reads local packages as the unprivileged _apt user.
+chmod 755 "$work" "$deb_dir"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$deb_dir" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+deb=$deb_dir/tessaly_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$deb_dir" >&2; fail "cpack did not write $(basename "$deb")"; }
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$work/packaged"
+check_tree "$work/packaged" "the .deb"
+[ "$(dpkg-deb -f "$deb" Package)" = tessaly ] || fail "package name is not tessaly"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section is not games"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "package homepage is not $homepage"
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+  grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+done
+echo "  Depends: $depends"
+ok "$(basename "$deb"), $(stat -c %s "$deb") bytes, every expected file under ./usr"
+
+# (5) Install it with apt, start the installed program, remove it.
+if dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "ok installed"; then
+  echo "package-check: note: tessaly was already installed; it is replaced and removed"
+fi
+we_installed=yes
+DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=60 "$deb" >"$work/apt-install.log" 2>&1 ||
+  { cat "$work/apt-install.log" >&2; fail "apt-get install $(basename "$deb")"; }
+[ "$(dpkg-query -W -f='${Version}' tessaly)" = "$version" ] || fail "dpkg does not list tessaly $version"
+for path in "${expected[@]}"; do [ -e "/$path" ] || fail "apt-get install left out /$path"; done
+ok "apt-get install $(basename "$deb")"
+
+display=
+for n in $(seq 231 300); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+# From / with the build tree out of reach, so only what the package installed is used.
+(cd / && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 /usr/bin/tessaly) >"$work/tessaly.log" 2>&1 &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaly$' 2>/dev/null | head -n 1) || true
+[ -n "$wid" ] || { cat "$work/tessaly.log" >&2; fail "no window named Tessaly appeared"; }
+title=$(xdotool getwindowname "$wid")
+[ "$title" = Tessaly ] || fail "the window's title is \"$title\", not \"Tessaly\""
+if command -v xprop >/dev/null; then
+  wm_class=$(xprop -id "$wid" WM_CLASS)
+  wm_class_key=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$id.desktop")
+  grep -qF "\"$wm_class_key\"" <<<"$wm_class" || fail "WM_CLASS ($wm_class) does not hold StartupWMClass $wm_class_key"
+  icons=$(xprop -len 100000000 -id "$wid" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  for size in 48 256; do
+    grep -qF "Icon ($size x $size)" <<<"$icons" || fail "the window's _NET_WM_ICON lacks $size px: $icons"
+  done
+  ok "WM_CLASS $wm_class_key, window icons: $icons"
+else
+  echo "package-check: skipped: WM_CLASS and window icon (no xprop: x11-utils)"
+fi
+
+# The drawing area's field, well inside its frame: top-left and bottom-right.
+field_ok=
+colour=none
+for _ in $(seq 20); do
+  import -window "$wid" "$work/window.png" 2>/dev/null || { sleep 0.25; continue; }
+  field_ok=yes
+  for point in 740,44 1172,484; do
+    colour=$(identify -format "%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]" "$work/window.png")
+    [ "$colour" = 192,220,192 ] || { field_ok=; break; }
+  done
+  [ -n "$field_ok" ] && break
+  sleep 0.25
+done
+[ -n "$field_ok" ] || fail "the window shows no money-green field (last pixel $colour)"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=
+ok "/usr/bin/tessaly showed its window \"Tessaly\" with the green field"
+
+DEBIAN_FRONTEND=noninteractive apt-get remove -y -q -o DPkg::Lock::Timeout=60 tessaly >"$work/apt-remove.log" 2>&1 ||
+  { cat "$work/apt-remove.log" >&2; fail "apt-get remove tessaly"; }
+we_installed=
+if dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "ok installed"; then fail "tessaly is still installed"; fi
+for path in "${expected[@]}"; do [ ! -e "/$path" ] || fail "apt-get remove left /$path"; done
+ok "apt-get remove tessaly: every file gone"
