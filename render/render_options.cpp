@@ -1,0 +1,291 @@
+#include "render/render_options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+namespace tessaly {
+
+namespace {
+
+const std::string kProgram = "tessaly-render: ";
+
+enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Output };
+
+struct TOptionInfo {
+    TOption option;
+    std::string_view name, alias;
+    std::string_view accepts;  // empty: the option takes no value
+};
+
+constexpr std::array kOptions{
+    TOptionInfo{TOption::Tiles, "--tiles", "", "1, 7, 19, 37, 61 or 91"},
+    TOptionInfo{TOption::Shape, "--shape", "", "circles or hexagons"},
+    TOptionInfo{TOption::Diameter, "--diameter", "", "a decimal integer from -2147483648 to 2147483647"},
+    TOptionInfo{TOption::Orientation, "--orientation", "", "row or column"},
+    TOptionInfo{TOption::Puzzle, "--puzzle", "", ""},
+    TOptionInfo{TOption::Size, "--size", "", "WxH, each side 1..16384 px and at most 67108864 px in all"},
+    TOptionInfo{TOption::Paper, "--paper", "", "a4 or letter"},
+    TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm above 0, such as 30 or 27.5"},
+    TOptionInfo{TOption::Output, "-o", "--output",
+                "a file name ending in .png, .svg or .pdf, or - for PNG on standard output"},
+};
+
+// Quoted for an error line; control characters are escaped so that it stays one line.
+std::string Quote(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    return out;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Optional sign, then decimal digits only; nothing else, no spaces.
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
+    if (!AllDigits(text)) return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (const char c : text) {
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > std::int64_t{1} << 31) return std::nullopt;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<int> ParseSide(std::string_view text) {
+    if (!AllDigits(text)) return std::nullopt;
+    const auto value = ParseInt32(text);
+    if (!value || *value < 1 || *value > kMaxSide) return std::nullopt;
+    return *value;
+}
+
+// Digits with at most one decimal point: no sign, exponent, "inf" or "nan".
+std::optional<double> ParseMillimetres(std::string_view text) {
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if ((!whole.empty() && !AllDigits(whole)) || (!fraction.empty() && !AllDigits(fraction))) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value) || value <= 0) return std::nullopt;
+    return value;
+}
+
+std::optional<TOutputFormat> FormatOf(std::string_view path) {
+    const std::string lower = Lower(path);
+    const std::string_view name = std::string_view(lower).substr(lower.rfind('/') + 1);
+    for (auto [extension, format] : {std::pair{".png", TOutputFormat::Png}, std::pair{".svg", TOutputFormat::Svg},
+                                     std::pair{".pdf", TOutputFormat::Pdf}})
+        if (name.ends_with(extension)) return format;
+    return std::nullopt;
+}
+
+const char* FormatName(TOutputFormat format) {
+    switch (format) {
+        case TOutputFormat::Png: return "PNG";
+        case TOutputFormat::Svg: return "SVG";
+        case TOutputFormat::Pdf: return "PDF";
+    }
+    return "";
+}
+
+}  // namespace
+
+const std::string& RenderUsage() {
+    static const std::string kUsage =
+        "Usage: tessaly-render [OPTION]... -o FILE\n"
+        "Draws a Tessaly board, or the 19-tile puzzle sheet with its hints, without a window.\n"
+        "\n"
+        "  --tiles N          1, 7, 19, 37, 61 or 91 tiles (default 19)\n"
+        "  --shape S          circles or hexagons (default circles)\n"
+        "  --diameter N       tile diameter in px, a decimal 32-bit integer (default 36);\n"
+        "                     a negative one draws the board point-reflected\n"
+        "  --orientation O    row: a long row across; column: a long column down (default row)\n"
+        "  --puzzle           the puzzle sheet: 19 tiles with the corner hints; it overrides\n"
+        "                     --tiles, as the window's puzzle button does\n"
+        "  --size WxH         drawing area for PNG and SVG (default 473x481, the window's);\n"
+        "                     each side 1..16384 px, at most 67108864 px in all\n"
+        "  --paper P          PDF only: a4 or letter, portrait (default a4)\n"
+        "  --tile-mm X        PDF only: every tile X mm across, centre to centre of\n"
+        "                     neighbours; without it the board fills the page\n"
+        "  -o, --output FILE  the file to write, in the format its extension names: .png,\n"
+        "                     .svg or .pdf, in any case; - writes PNG to standard output\n"
+        "  -h, --help         show this help and exit\n"
+        "\n"
+        "A value follows its option as the next argument or after '=' (--tiles=7); each\n"
+        "option may be given once. A PNG holds exactly the pixels the window shows for the\n"
+        "same settings and drawing area. On a PDF page the money-green field fills the\n"
+        "area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0\n"
+        "or 1 gives tiles of no size, drawn at 1 px = 1 pt, and --tile-mm refuses it.\n"
+        "The file is written whole or not at all.\n"
+        "\n"
+        "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
+    return kUsage;
+}
+
+std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {
+    TRenderOptions options;
+    bool puzzle = false;
+    std::optional<std::string> output;
+    std::array<bool, kOptions.size()> seen{};
+    bool paperGiven = false, sizeGiven = false;
+
+    // Help wins wherever it stands, even after a mistake, which is when it is wanted.
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; }))
+        return TCliExit{0, RenderUsage()};
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                inlineValue = arg.substr(equals + 1);
+            }
+        }
+        const auto info = std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) {
+            return name == o.name || (!o.alias.empty() && name == o.alias);
+        });
+        if (info == kOptions.end()) {
+            if (arg.size() > 1 && arg[0] == '-') return Bad("unknown option " + Quote(name) + " (see --help)");
+            return Bad("unexpected argument " + Quote(arg) + " (see --help)");
+        }
+        const std::string optionName(info->name);
+        auto& once = seen[static_cast<std::size_t>(info - kOptions.begin())];
+        if (once) return Bad(optionName + " is given more than once");
+        once = true;
+
+        std::string_view value;
+        if (info->accepts.empty()) {
+            if (inlineValue) return Bad(optionName + " takes no value, not " + Quote(*inlineValue));
+        } else if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];  // taken as it is, so that "--diameter -5" works
+        } else {
+            return Bad(optionName + " needs a value: " + std::string(info->accepts));
+        }
+        auto reject = [&] { return Bad(optionName + " takes " + std::string(info->accepts) + ", not " + Quote(value)); };
+
+        switch (info->option) {
+            case TOption::Tiles: {
+                const auto count = ParseInt32(value);
+                int index = 0;
+                while (index < kSizeCount && (!count || TileCount(index) != *count)) ++index;
+                if (index == kSizeCount) return reject();
+                options.settings.sizeIndex = index;
+                break;
+            }
+            case TOption::Shape: {
+                const std::string word = Lower(value);
+                if (word == "circles") options.settings.shape = TTileShape::Circles;
+                else if (word == "hexagons") options.settings.shape = TTileShape::Hexagons;
+                else return reject();
+                break;
+            }
+            case TOption::Diameter: {
+                const auto diameter = ParseInt32(value);
+                if (!diameter) return reject();
+                options.settings.diameter = *diameter;
+                break;
+            }
+            case TOption::Orientation: {
+                const std::string word = Lower(value);
+                if (word == "row") options.settings.orientation = TOrientation::LongRow;
+                else if (word == "column") options.settings.orientation = TOrientation::LongColumn;
+                else return reject();
+                break;
+            }
+            case TOption::Puzzle: puzzle = true; break;
+            case TOption::Size: {
+                const auto cross = value.find_first_of("xX");
+                if (cross == std::string_view::npos) return reject();
+                const auto w = ParseSide(value.substr(0, cross)), h = ParseSide(value.substr(cross + 1));
+                if (!w || !h || static_cast<long long>(*w) * *h > kMaxPixels) return reject();
+                options.width = *w;
+                options.height = *h;
+                sizeGiven = true;
+                break;
+            }
+            case TOption::Paper: {
+                const std::string word = Lower(value);
+                if (word == "a4") options.paper = TPaper::A4;
+                else if (word == "letter") options.paper = TPaper::Letter;
+                else return reject();
+                paperGiven = true;
+                break;
+            }
+            case TOption::TileMm: {
+                const auto mm = ParseMillimetres(value);
+                if (!mm) return reject();
+                options.tileMm = *mm;
+                break;
+            }
+            case TOption::Output: {
+                if (value == "-") {
+                    options.format = TOutputFormat::Png;
+                } else {
+                    const auto format = FormatOf(value);
+                    if (!format) return reject();
+                    options.format = *format;
+                }
+                output = std::string(value);
+                break;
+            }
+        }
+    }
+
+    if (!output)
+        return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
+    options.output = *output == "-" ? std::string() : *output;
+    const bool pdf = options.format == TOutputFormat::Pdf;
+    const std::string written = std::string(FormatName(options.format)) + " (" +
+                                (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
+    if (!pdf && paperGiven) return Bad("--paper only applies to PDF output, not to " + written);
+    if (!pdf && options.tileMm) return Bad("--tile-mm only applies to PDF output, not to " + written);
+    if (pdf && sizeGiven) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
+
+    if (puzzle) {
+        options.settings.sizeIndex = 2;
+        options.settings.hintMode = true;
+    }
+    if (pdf) {
+        auto sheet = PlanSheet(options.settings, options.paper, options.tileMm);
+        if (const auto* reason = std::get_if<std::string>(&sheet)) return Bad(*reason);
+        options.sheet = std::get<TSheet>(sheet);
+    }
+    return options;
+}
+
+}  // namespace tessaly

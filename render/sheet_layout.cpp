@@ -1,0 +1,104 @@
+#include "render/sheet_layout.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "geometry/outline.h"
+
+namespace tessaly {
+
+namespace {
+
+struct TPage {
+    double width, height;  // pt
+};
+
+// The sizes Qt's PDF writer gives these pages, so that sheet and file agree to the point.
+TPage PageSize(TPaper paper) { return paper == TPaper::A4 ? TPage{595, 842} : TPage{612, 792}; }
+
+std::string Format(double value, std::chars_format format, int precision = -1) {
+    char text[64];
+    const auto result = precision < 0 ? std::to_chars(text, text + sizeof text, value, format)
+                                      : std::to_chars(text, text + sizeof text, value, format, precision);
+    return std::string(text, result.ptr);
+}
+
+// The even number of board px nearest to `extent` pt at `scale` pt/px, so that its middle is whole.
+int FieldSide(double extent, double scale) {
+    const double halfSide = std::round(extent / (2 * scale));
+    return 2 * static_cast<int>(std::clamp(halfSide, 1.0, static_cast<double>(kMaxFieldPx / 2)));
+}
+
+}  // namespace
+
+const char* PaperName(TPaper paper) { return paper == TPaper::A4 ? "a4" : "letter"; }
+
+TBoardReach BoardReach(const TBoardSettings& settings) {
+    const std::int64_t r = TileRadius(settings.diameter);
+    std::int64_t reachX = 0, reachY = 0;
+    auto take = [&](std::int64_t x, std::int64_t y) {
+        reachX = std::max(reachX, std::abs(x));
+        reachY = std::max(reachY, std::abs(y));
+    };
+    TPolygon hexagon;
+    for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0)) {
+        if (settings.shape == TTileShape::Hexagons) {
+            MakeHexagon(tile.x, tile.y, r + kHexagonExtra, tile.angle, hexagon);
+            for (const TPoint& p : hexagon) take(p.x, p.y);
+        } else {
+            const TCircleBox box = CircleBox(tile.x, tile.y, r);
+            take(box.left, box.top);
+            take(box.right, box.bottom);
+        }
+    }
+    return {static_cast<double>(reachX), static_cast<double>(reachY)};
+}
+
+std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
+                                            std::optional<double> tileMm) {
+    const TPage page = PageSize(paper);
+    const double margin = kSheetMarginMm * kPointsPerMm;
+    const double insideWidth = page.width - 2 * margin, insideHeight = page.height - 2 * margin;
+    // Tiles and their outlines stay clear of the frame, which runs just inside the margins.
+    const double clearance = kSheetOutlineWidth * 1.5;
+    const double halfX = insideWidth / 2 - clearance, halfY = insideHeight / 2 - clearance;
+
+    const TBoardReach reach = BoardReach(settings);
+    // The largest scale at which the board stays inside the margins; none when it has no extent.
+    std::optional<double> fitScale;
+    if (reach.x > 0) fitScale = halfX / reach.x;
+    if (reach.y > 0) fitScale = std::min(fitScale.value_or(halfY / reach.y), halfY / reach.y);
+
+    const std::int64_t radius = TileRadius(settings.diameter);
+    const double pitch = 2 * static_cast<double>(std::abs(radius));  // board px from a tile to its neighbour
+    double scale = 1;  // tiles of radius 0 have nothing to scale: 1 px = 1 pt, as on a 72 dpi screen
+    if (tileMm) {
+        if (radius == 0)
+            return "--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not " +
+                   std::to_string(settings.diameter);
+        scale = *tileMm * kPointsPerMm / pitch;
+        if (fitScale && scale > *fitScale * (1 + 1e-12)) {
+            const double largest = std::floor(*fitScale * pitch / kPointsPerMm * 10) / 10;
+            return "--tile-mm " + Format(*tileMm, std::chars_format::general) + " does not fit on " +
+                   PaperName(paper) + " within " + Format(kSheetMarginMm, std::chars_format::general) +
+                   " mm margins; the largest that fits is " + Format(largest, std::chars_format::fixed, 1);
+        }
+    } else if (radius != 0 && fitScale) {
+        scale = *fitScale;
+    }
+
+    TSheet sheet;
+    sheet.pageWidth = page.width;
+    sheet.pageHeight = page.height;
+    sheet.margin = margin;
+    sheet.scale = scale;
+    sheet.fieldWidth = FieldSide(insideWidth, scale);
+    sheet.fieldHeight = FieldSide(insideHeight, scale);
+    sheet.originX = page.width / 2 - sheet.fieldWidth / 2 * scale;
+    sheet.originY = page.height / 2 - sheet.fieldHeight / 2 * scale;
+    return sheet;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "geometry/board.h"
+
+namespace tessaly {
+
+enum class TPaper { A4, Letter };
+
+inline constexpr double kPointsPerMm = 72 / 25.4;
+inline constexpr double kSheetMarginMm = 15;
+// Outlines, the field's frame among them, are one pt wide on paper.
+inline constexpr double kSheetOutlineWidth = 1;  // pt
+// The field's sides stay within int, with room to spare, however small the scale gets.
+inline constexpr int kMaxFieldPx = 1 << 30;
+
+// One portrait page in PDF points (y downward), and how the board's pixels sit on it:
+// board px (x, y) lands at (originX + x × scale, originY + y × scale). The drawing area
+// stands for the area inside the margins, where its field is drawn, and its middle
+// (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
+struct TSheet {
+    double pageWidth = 0, pageHeight = 0;  // pt, as the PDF writer makes the page
+    double margin = 0;                     // pt on every side
+    double scale = 1;                      // pt per board px
+    int fieldWidth = 0, fieldHeight = 0;   // board px, even: the area inside the margins, near enough
+    double originX = 0, originY = 0;       // pt
+};
+
+// How far the board's tiles, outlines excluded, reach from the layout centre on each axis.
+struct TBoardReach {
+    double x = 0, y = 0;  // board px
+};
+TBoardReach BoardReach(const TBoardSettings& settings);
+
+// The board is centred on the page. Without tileMm it is scaled to fill the area inside the
+// margins and the field's frame; with it every tile is tileMm across (centre to centre of
+// neighbours, 2 × radius px), if the board then fits there.
+// On failure: the one-line reason, without the program's name.
+std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
+                                            std::optional<double> tileMm);
+
+const char* PaperName(TPaper paper);
+
+}  // namespace tessaly

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <unistd.h>
+
+#include "bad_arguments.h"
+#include "drawing/board_drawer.h"
+#include "drawing/qimage_surface.h"
+#include "geometry/outline.h"
+#include "image_match.h"
+
+namespace tessaly {
+namespace {
+
+struct TRun {
+    int status;  // -1 when it crashed
+    QByteArray out;
+    QString err;
+};
+
+TRun RunRender(const QStringList& args, const QString& folder, const QString& stdoutFile = {},
+         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProgram(QStringLiteral(TESSALY_RENDER_EXE));
+    process.setArguments(args);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
+    process.start();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, QStringLiteral("did not finish")};
+    }
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {status, process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList ToQt(const std::vector<std::string>& args) {
+    QStringList out;
+    for (const std::string& a : args) out << QString::fromStdString(a);
+    return out;
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QImage Raster(const TBoardSettings& settings, int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    TQImageSurface surface(image);
+    DrawBoard(surface, settings);
+    return image;
+}
+
+struct TBoardCase {
+    QStringList args;
+    TBoardSettings settings;
+    int w = 473, h = 481;
+};
+
+const std::vector<TBoardCase>& BoardCases() {
+    using S = TTileShape;
+    using O = TOrientation;
+    static const std::vector<TBoardCase> kCases = {
+        {{}, {}},
+        {{"--tiles", "1"}, {S::Circles, 0, 36, O::LongRow, false}},
+        {{"--tiles", "7", "--shape", "hexagons"}, {S::Hexagons, 1, 36, O::LongRow, false}},
+        {{"--tiles", "37", "--orientation", "column"}, {S::Circles, 3, 36, O::LongColumn, false}},
+        {{"--tiles", "61", "--shape", "hexagons", "--diameter", "30"}, {S::Hexagons, 4, 30, O::LongRow, false}},
+        {{"--tiles", "91", "--diameter", "20", "--orientation", "column"}, {S::Circles, 5, 20, O::LongColumn, false}},
+        {{"--puzzle"}, {S::Circles, 2, 36, O::LongRow, true}},
+        {{"--puzzle", "--tiles", "91", "--shape", "hexagons", "--orientation", "column"},
+         {S::Hexagons, 2, 36, O::LongColumn, true}},
+        {{"--diameter", "-36", "--puzzle"}, {S::Circles, 2, -36, O::LongRow, true}},
+        {{"--diameter", "0", "--puzzle"}, {S::Circles, 2, 0, O::LongRow, true}},
+        {{"--diameter", "-1", "--shape", "hexagons", "--tiles", "91"}, {S::Hexagons, 5, -1, O::LongRow, false}},
+        {{"--diameter", "2147483647", "--puzzle", "--shape", "hexagons"}, {S::Hexagons, 2, INT_MAX, O::LongRow, true}},
+        {{"--diameter=-2147483648", "--tiles", "91"}, {S::Circles, 5, INT_MIN, O::LongRow, false}},
+        {{"--size", "1x1"}, {}, 1, 1},
+        {{"--size", "2000x3", "--tiles", "91", "--diameter", "10"}, {S::Circles, 5, 10, O::LongRow, false}, 2000, 3},
+        {{"--size", "3x2000", "--puzzle", "--orientation", "column"}, {S::Circles, 2, 36, O::LongColumn, true}, 3, 2000},
+        {{"--size", "640x480", "--puzzle", "--diameter", "100"}, {S::Circles, 2, 100, O::LongRow, true}, 640, 480},
+    };
+    return kCases;
+}
+
+TEST(RenderCli, PngHoldsExactlyTheWindowsPixels) {
+    for (const TBoardCase& c : BoardCases()) {
+        QTemporaryDir folder;
+        const TRun run = RunRender(c.args + QStringList{"-o", "board.png"}, folder.path());
+        ASSERT_EQ(run.status, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_EQ(Entries(folder.path()), QStringList{"board.png"});  // no temporary file left over
+        const QImage written(folder.filePath("board.png"));
+        ASSERT_FALSE(written.isNull()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), Raster(c.settings, c.w, c.h))
+            << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(RenderCli, PngOnStandardOutputIsTheFile) {
+    QTemporaryDir folder;
+    const QStringList args{"--puzzle", "--shape", "hexagons"};
+    const TRun file = RunRender(args + QStringList{"-o", "board.png"}, folder.path());
+    const TRun piped = RunRender(args + QStringList{"-o", "-"}, folder.path());
+    ASSERT_EQ(file.status, 0) << file.err.toStdString();
+    ASSERT_EQ(piped.status, 0) << piped.err.toStdString();
+    QFile written(folder.filePath("board.png"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(piped.out, written.readAll());
+    EXPECT_FALSE(QImage::fromData(piped.out, "PNG").isNull());
+    EXPECT_EQ(Entries(folder.path()), QStringList{"board.png"});
+}
+
+TEST(RenderCli, SvgMatchesThePng) {
+    for (const TBoardCase& c : BoardCases()) {
+        QTemporaryDir folder;
+        const TRun run = RunRender(c.args + QStringList{"-o", "board.SVG"}, folder.path());
+        ASSERT_EQ(run.status, 0) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        QFile file(folder.filePath("board.SVG"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        EXPECT_TRUE(QSvgRenderer(svg).isValid()) << c.args.join(' ').toStdString();
+        const QImage drawn = RasteriseSvg(svg, c.w, c.h);
+        EXPECT_EQ(MismatchWhereUniform(Raster(c.settings, c.w, c.h), drawn), "") << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(RenderCli, RunsWithoutAnyDisplay) {
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) bare.remove(QString::fromLatin1(name));
+    QTemporaryDir folder;
+    const TRun run = RunRender({"--puzzle", "-o", "board.png"}, folder.path(), {}, bare);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(folder.filePath("board.png")).convertToFormat(QImage::Format_RGB32),
+              Raster({TTileShape::Circles, 2, 36, TOrientation::LongRow, true}, 473, 481));
+}
+
+TEST(RenderCli, BadArgumentsExitTwoWithOneLineAndWriteNothing) {
+    QTemporaryDir folder;
+    for (const TBadArguments& bad : BadArguments()) {
+        const QStringList args = ToQt(bad.args);
+        const TRun run = RunRender(args, folder.path());
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("tessaly-render: ")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith('\n')) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromStdString(bad.blamed))) << run.err.toStdString();
+        ASSERT_EQ(Entries(folder.path()), QStringList{}) << args.join(' ').toStdString();
+    }
+}
+
+TEST(RenderCli, HelpGoesToStandardOutput) {
+    QTemporaryDir folder;
+    const TRun run = RunRender({"--tiles", "20", "--help"}, folder.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.startsWith("Usage: tessaly-render")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(Entries(folder.path()), QStringList{});
+}
+
+TEST(RenderCli, UnwritableTargetsExitOneAndLeaveNothing) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("taken.svg"));
+    QFile plain(folder.filePath("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
+    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool permissionsHold = geteuid() != 0;  // root writes anywhere
+
+    for (const QString target : {"missing/board.png", "taken.svg", "plain.txt/board.pdf", "locked/board.png"}) {
+        if (target.startsWith("locked") && !permissionsHold) continue;
+        const QStringList before = Entries(folder.path());
+        const TRun run = RunRender({"--puzzle", "-o", target}, folder.path());
+        EXPECT_EQ(run.status, 1) << target.toStdString();
+        const QString last = run.err.trimmed().section('\n', -1);  // Qt may warn on lines before it
+        EXPECT_TRUE(last.startsWith("tessaly-render: cannot write \"" + target + "\": ")) << run.err.toStdString();
+        EXPECT_GT(last.size(), QString("tessaly-render: cannot write \"" + target + "\": ").size());
+        EXPECT_EQ(Entries(folder.path()), before) << target.toStdString();
+        EXPECT_TRUE(QDir(folder.filePath("taken.svg")).isEmpty());
+        EXPECT_TRUE(QDir(folder.filePath("locked")).isEmpty());
+    }
+    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const TRun full = RunRender({"-o", "-"}, folder.path(), QStringLiteral("/dev/full"));
+    EXPECT_EQ(full.status, 1);
+    EXPECT_TRUE(full.err.contains("tessaly-render: cannot write standard output: ")) << full.err.toStdString();
+}
+
+// The PDF's page as pdftoppm draws it at 72 dpi, one pixel a point; null if it cannot.
+QImage PdfPage(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftoppm");
+    if (tool.isEmpty()) return {};
+    QProcess process;
+    process.start(tool, {"-png", "-r", "72", "-singlefile", pdf, pdf + ".page"});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+    const QImage page(pdf + ".page.png");
+    QFile::remove(pdf + ".page.png");
+    return page.convertToFormat(QImage::Format_RGB32);
+}
+
+QString PdfPageSize(const QString& pdf) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    process.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:")) return line.section(':', 1).trimmed();
+    return {};
+}
+
+bool Near(QRgb pixel, TColor colour, int tolerance = 8) {
+    return std::abs(qRed(pixel) - colour.r) <= tolerance && std::abs(qGreen(pixel) - colour.g) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.b) <= tolerance;
+}
+
+constexpr double kPtPerMm = 72 / 25.4;
+
+// Measured on the page: pt per board px, from how far the long line through the page's
+// middle reaches before the field, or the margin past the frame, shows. Its tiles must touch
+// or overlap, as circles always do and hexagons of positive diameter do.
+double MeasuredScale(const QImage& page, const TBoardSettings& settings) {
+    const bool row = settings.orientation == TOrientation::LongRow;
+    const int cx = page.width() / 2, cy = page.height() / 2;
+    auto reachOnPage = [&](int step) {
+        int d = 0;
+        auto beyond = [&](QRgb pixel) { return Near(pixel, clMoneyGreen) || Near(pixel, TColor{255, 255, 255}); };
+        while (d < cx && d < cy && !beyond(page.pixel(row ? cx + step * d : cx, row ? cy : cy + step * d))) ++d;
+        return d;
+    };
+    // The same reach in board px: the farthest shape point along the line.
+    const std::int64_t r = TileRadius(settings.diameter);
+    double along = 0;
+    TPolygon hexagon;
+    for (const TTilePlacement& t : LayoutBoard(settings, 0, 0)) {
+        if (settings.shape == TTileShape::Circles) {
+            along = std::max(along, static_cast<double>(std::abs(row ? t.x : t.y) + std::abs(r)));
+            continue;
+        }
+        MakeHexagon(t.x, t.y, r + kHexagonExtra, t.angle, hexagon);
+        for (const TPoint& p : hexagon) along = std::max(along, static_cast<double>(std::abs(row ? p.x : p.y)));
+    }
+    // Half an outline and a blended pixel lie beyond the shape's edge, and the frame when it touches it.
+    return ((reachOnPage(1) + reachOnPage(-1)) / 2.0 - 1.5) / along;
+}
+
+struct TSheetCase {
+    QStringList args;
+    TBoardSettings settings;
+    QString pageSize;  // as pdfinfo names it
+};
+
+// How far the ink near (cx, cy), within `half` pt on each side, reaches up and down; empty if none.
+std::optional<std::pair<int, int>> InkRows(const QImage& page, double cx, double cy, double half) {
+    std::optional<std::pair<int, int>> rows;
+    for (int y = static_cast<int>(cy - half); y <= cy + half; ++y)
+        for (int x = static_cast<int>(cx - half); x <= cx + half; ++x)
+            if (IsInk(page.pixel(x, y))) rows = {std::min(rows ? rows->first : y, y), std::max(rows ? rows->second : y, y)};
+    return rows;
+}
+
+// The em of the window's default font, in its raster's px; hints take it on tiles of radius 0.
+double DefaultEm() {
+    const QFont font = QGuiApplication::font();
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+}
+
+void ExpectSheet(const QImage& page, const TSheetCase& c, double scale) {
+    const std::string what = c.args.join(' ').toStdString();
+    const int margin = static_cast<int>(std::lround(15 * kPtPerMm));
+    // The margins stay white; the field's corners are money green.
+    for (int x = 0; x < page.width(); x += 7)
+        for (int y : {margin / 2, page.height() - margin / 2}) ASSERT_GE(qGray(page.pixel(x, y)), 250) << what;
+    for (int y = 0; y < page.height(); y += 7)
+        for (int x : {margin / 2, page.width() - margin / 2}) ASSERT_GE(qGray(page.pixel(x, y)), 250) << what;
+    const int inset = margin + static_cast<int>(3 * kPtPerMm);
+    for (int x : {inset, page.width() - 1 - inset})
+        for (int y : {inset, page.height() - 1 - inset}) EXPECT_TRUE(Near(page.pixel(x, y), clMoneyGreen)) << what;
+
+    const double r = std::abs(static_cast<double>(TileRadius(c.settings.diameter))) * scale;  // pt
+    const double em = r > 0 ? r : DefaultEm() * scale;                                         // pt
+    if (r == 0) {  // every tile at the middle, and every hint drawn over the ones before
+        if (!c.settings.hintMode) return;
+        const auto ink = InkRows(page, page.width() / 2.0, page.height() / 2.0, 2 * em);
+        ASSERT_TRUE(ink) << what;
+        EXPECT_NEAR(ink->second - ink->first + 1, 0.73 * em, 0.1 * em) << what;
+        return;
+    }
+    for (const TTilePlacement& t : LayoutBoard(c.settings, 0, 0)) {
+        const double cx = page.width() / 2.0 + t.x * scale, cy = page.height() / 2.0 + t.y * scale;
+        // Each tile is cream where the layout puts it, below its hint's cell.
+        EXPECT_TRUE(Near(page.pixel(static_cast<int>(cx), static_cast<int>(cy + 0.75 * r)), clTileFill))
+            << what << " tile " << t;
+        if (!c.settings.hintMode) continue;
+        // Its hint's digits, of an em of r, stand at its middle; blank tiles show no ink.
+        const auto ink = InkRows(page, cx, cy, 0.6 * r);
+        ASSERT_EQ(ink.has_value(), HintLabel(t.letter) != " ") << what << " tile " << t;
+        if (!ink) continue;
+        EXPECT_NEAR(ink->second - ink->first + 1, 0.73 * em, 0.1 * em) << what << " tile " << t;
+        EXPECT_NEAR((ink->first + ink->second + 1) / 2.0, cy, 0.15 * em) << what << " tile " << t;
+    }
+}
+
+TEST(RenderCli, PdfSheetsPutTheBoardOnThePage) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    using S = TTileShape;
+    using O = TOrientation;
+    const std::vector<TSheetCase> cases = {
+        {{"--puzzle"}, {S::Circles, 2, 36, O::LongRow, true}, "595 x 842 pts (A4)"},
+        {{"--puzzle", "--shape", "hexagons", "--orientation", "column", "--paper", "A4"},
+         {S::Hexagons, 2, 36, O::LongColumn, true},
+         "595 x 842 pts (A4)"},
+        {{"--paper", "letter", "--tiles", "37", "--diameter", "-50"},
+         {S::Circles, 3, -50, O::LongRow, false},
+         "612 x 792 pts (letter)"},
+        {{"--puzzle", "--diameter", "0"}, {S::Circles, 2, 0, O::LongRow, true}, "595 x 842 pts (A4)"},
+        {{"--diameter", "1", "--shape", "hexagons"}, {S::Hexagons, 2, 1, O::LongRow, false}, "595 x 842 pts (A4)"},
+        {{"--tiles", "91", "--diameter", "-2147483648"}, {S::Circles, 5, INT_MIN, O::LongRow, false}, "595 x 842 pts (A4)"},
+    };
+    for (const TSheetCase& c : cases) {
+        const std::string what = c.args.join(' ').toStdString();
+        QTemporaryDir folder;
+        const TRun run = RunRender(c.args + QStringList{"-o", "sheet.pdf"}, folder.path());
+        ASSERT_EQ(run.status, 0) << what << ": " << run.err.toStdString();
+        EXPECT_EQ(PdfPageSize(folder.filePath("sheet.pdf")), c.pageSize) << what;
+        const QImage page = PdfPage(folder.filePath("sheet.pdf"));
+        ASSERT_FALSE(page.isNull()) << what;
+        // Tiles of no size are drawn at 1 board px = 1 pt.
+        const double scale = TileRadius(c.settings.diameter) == 0 ? 1 : MeasuredScale(page, c.settings);
+        ExpectSheet(page, c, scale);
+        if (c.settings.hintMode && TileRadius(c.settings.diameter) != 0) {
+            EXPECT_GE(2 * std::abs(TileRadius(c.settings.diameter)) * scale / kPtPerMm, 25) << what;
+        }
+    }
+}
+
+TEST(RenderCli, TileMmTooLargeNamesTheLargestThatFits) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    QTemporaryDir folder;
+    const TRun refused = RunRender({"--puzzle", "--tile-mm", "60", "-o", "sheet.pdf"}, folder.path());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(Entries(folder.path()), QStringList{});
+    const QString key = "the largest that fits is ";
+    ASSERT_TRUE(refused.err.contains("--tile-mm 60 does not fit on a4 within 15 mm margins; " + key))
+        << refused.err.toStdString();
+    const QString largest = refused.err.section(key, 1).trimmed();
+
+    const TRun accepted = RunRender({"--puzzle", "--tile-mm", largest, "-o", "sheet.pdf"}, folder.path());
+    ASSERT_EQ(accepted.status, 0) << largest.toStdString() << ": " << accepted.err.toStdString();
+    const TSheetCase sheet{{"--puzzle", "--tile-mm", largest}, {TTileShape::Circles, 2, 36, TOrientation::LongRow, true}, {}};
+    const QImage page = PdfPage(folder.filePath("sheet.pdf"));
+    ASSERT_FALSE(page.isNull());
+    const double scale = MeasuredScale(page, sheet.settings);
+    EXPECT_NEAR(36 * scale / kPtPerMm, largest.toDouble(), 0.5);
+    ExpectSheet(page, sheet, scale);
+
+    const TRun smaller = RunRender({"--puzzle", "--tile-mm", "20", "-o", "small.pdf"}, folder.path());
+    ASSERT_EQ(smaller.status, 0) << smaller.err.toStdString();
+    const QImage small = PdfPage(folder.filePath("small.pdf"));
+    ASSERT_FALSE(small.isNull());
+    EXPECT_NEAR(36 * MeasuredScale(small, sheet.settings) / kPtPerMm, 20, 0.5);
+}
+
+}  // namespace
+}  // namespace tessaly

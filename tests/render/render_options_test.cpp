@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "bad_arguments.h"
+#include "render/render_options.h"
+
+namespace tessaly {
+namespace {
+
+std::string Join(const std::vector<std::string>& args) {
+    std::string out;
+    for (const std::string& a : args) out += (out.empty() ? "\"" : " \"") + a + "\"";
+    return out;
+}
+
+TEST(ParseRenderOptions, DefaultsAreTheWindowsBoardAndDrawingArea) {
+    const auto parsed = ParseRenderOptions({"-o", "board.png"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed));
+    const auto& o = std::get<TRenderOptions>(parsed);
+    EXPECT_EQ(o.settings, TBoardSettings{});
+    EXPECT_EQ(o.width, 473);
+    EXPECT_EQ(o.height, 481);
+    EXPECT_EQ(o.format, TOutputFormat::Png);
+    EXPECT_EQ(o.output, "board.png");
+    EXPECT_FALSE(o.tileMm);
+}
+
+TEST(ParseRenderOptions, AcceptedCommandLines) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::function<void(TRenderOptions&)> expect;  // applied to the defaults with -o b.png
+    };
+    const std::vector<TCase> cases = {
+        {{"--tiles", "1"}, [](auto& o) { o.settings.sizeIndex = 0; }},
+        {{"--tiles=91"}, [](auto& o) { o.settings.sizeIndex = 5; }},
+        {{"--tiles", "+37"}, [](auto& o) { o.settings.sizeIndex = 3; }},
+        {{"--shape", "hexagons"}, [](auto& o) { o.settings.shape = TTileShape::Hexagons; }},
+        {{"--shape=Hexagons"}, [](auto& o) { o.settings.shape = TTileShape::Hexagons; }},
+        {{"--diameter", "-2147483648"}, [](auto& o) { o.settings.diameter = INT_MIN; }},
+        {{"--diameter", "2147483647"}, [](auto& o) { o.settings.diameter = INT_MAX; }},
+        {{"--diameter", "+007"}, [](auto& o) { o.settings.diameter = 7; }},
+        {{"--diameter=-0"}, [](auto& o) { o.settings.diameter = 0; }},
+        {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
+        {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
+        {{"--puzzle", "--tiles", "91"}, [](auto& o) { o.settings.hintMode = true; }},
+        {{"--tiles", "1", "--puzzle", "--shape", "hexagons", "--diameter", "-50", "--orientation", "column"},
+         [](auto& o) {
+             o.settings = {TTileShape::Hexagons, 2, -50, TOrientation::LongColumn, true};
+         }},
+        {{"--size", "1x1"}, [](auto& o) { o.width = o.height = 1; }},
+        {{"--size=2000X3"}, [](auto& o) { o.width = 2000, o.height = 3; }},
+        {{"--size", "16384x4096"}, [](auto& o) { o.width = 16384, o.height = 4096; }},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"-o", "b.png"});
+        TRenderOptions expected;
+        expected.output = "b.png";
+        c.expect(expected);
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed))
+            << Join(args) << ": " << std::get<TCliExit>(parsed).message;
+        const auto& o = std::get<TRenderOptions>(parsed);
+        EXPECT_EQ(o.settings, expected.settings) << Join(args);
+        EXPECT_EQ(o.width, expected.width) << Join(args);
+        EXPECT_EQ(o.height, expected.height) << Join(args);
+    }
+}
+
+TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
+    const std::vector<std::tuple<std::string, TOutputFormat, std::string>> cases = {
+        {"b.png", TOutputFormat::Png, "b.png"},     {"dir.pdf/B.PNG", TOutputFormat::Png, "dir.pdf/B.PNG"},
+        {"b.Svg", TOutputFormat::Svg, "b.Svg"},     {"/tmp/x.y.pdf", TOutputFormat::Pdf, "/tmp/x.y.pdf"},
+        {"-", TOutputFormat::Png, ""},
+    };
+    for (const auto& [path, format, output] : cases) {
+        const auto parsed = ParseRenderOptions({"--output", path});
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed)) << path;
+        EXPECT_EQ(std::get<TRenderOptions>(parsed).format, format) << path;
+        EXPECT_EQ(std::get<TRenderOptions>(parsed).output, output) << path;
+    }
+}
+
+TEST(ParseRenderOptions, PdfOptionsReachTheSheet) {
+    const auto letter = ParseRenderOptions({"--paper", "Letter", "-o", "s.pdf"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(letter));
+    EXPECT_EQ(std::get<TRenderOptions>(letter).paper, TPaper::Letter);
+    EXPECT_EQ(std::get<TRenderOptions>(letter).sheet.pageWidth, 612);
+    EXPECT_EQ(std::get<TRenderOptions>(letter).sheet.pageHeight, 792);
+
+    const auto sized = ParseRenderOptions({"--tile-mm", "20.5", "--diameter", "-41", "-o", "s.pdf"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(sized));
+    const auto& o = std::get<TRenderOptions>(sized);
+    ASSERT_TRUE(o.tileMm);
+    EXPECT_DOUBLE_EQ(*o.tileMm, 20.5);
+    EXPECT_EQ(o.paper, TPaper::A4);
+    // r = -20: neighbours 40 px apart make 20.5 mm.
+    EXPECT_NEAR(40 * o.sheet.scale / kPointsPerMm, 20.5, 1e-9);
+}
+
+TEST(ParseRenderOptions, BadArgumentsGiveOneLineNamingTheOption) {
+    for (const TBadArguments& bad : BadArguments()) {
+        const auto parsed = ParseRenderOptions(bad.args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(bad.args);
+        const TCliExit& exit = std::get<TCliExit>(parsed);
+        EXPECT_EQ(exit.status, 2) << Join(bad.args);
+        EXPECT_EQ(exit.message.rfind("tessaly-render: ", 0), 0u) << exit.message;
+        EXPECT_EQ(exit.message.find('\n'), std::string::npos) << exit.message;
+        EXPECT_NE(exit.message.find(bad.blamed), std::string::npos) << Join(bad.args) << " -> " << exit.message;
+    }
+}
+
+TEST(ParseRenderOptions, RejectedValuesAreQuotedInTheMessage) {
+    const auto parsed = ParseRenderOptions({"--tiles", "20", "-o", "b.png"});
+    ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed));
+    EXPECT_EQ(std::get<TCliExit>(parsed).message, "tessaly-render: --tiles takes 1, 7, 19, 37, 61 or 91, not \"20\"");
+}
+
+TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"--tiles", "20", "--help"}, {"-o", "b.jpg", "-h"}}) {
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).status, 0) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).message, RenderUsage());
+    }
+    for (const char* name : {"--tiles", "--shape", "--diameter", "--orientation", "--puzzle", "--size", "--paper",
+                             "--tile-mm", "-o", "--output", "--help"})
+        EXPECT_NE(RenderUsage().find(name), std::string::npos) << name;
+}
+
+}  // namespace
+}  // namespace tessaly
