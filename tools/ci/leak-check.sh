@@ -1,0 +1,61 @@
+#!/bin/bash
+# Runs the window's test programs under valgrind's memcheck: each fails the step if it
+# loses memory for good (a "definitely lost" block), makes a memory error, or fails itself.
+# Usage: tools/ci/leak-check.sh BUILD_DIR, with BUILD_DIR already built.
+set -uo pipefail
+if [ $# -ne 1 ] || [ ! -d "$1" ]; then
+    echo "usage: tools/ci/leak-check.sh BUILD_DIR (an already-built build directory)" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+cd "$(dirname "$0")/../.."
+
+if ! command -v valgrind >/dev/null; then
+    echo "leak-check: valgrind is missing; tools/setup.sh installs it" >&2
+    exit 1
+fi
+
+# Under memcheck the random user runs some 30 times slower; 1000 actions still reach
+# every control and both commands many times over.
+random_actions=${TESSALY_LEAK_CHECK_ACTIONS:-1000}
+logs="$build/leak-check"
+mkdir -p "$logs"
+
+# app_identity_test is optional: not every checkout builds it.
+required=(form1_test diameter_edit_test jpeg_decode_test random_user_test)
+optional=(app_identity_test)
+
+failed=0
+step_start=$SECONDS
+
+run() {
+    local name=$1 exe="$build/tests/ui/$1" start=$SECONDS
+    if QT_QPA_PLATFORM=offscreen TESSALY_RANDOM_ACTIONS=$random_actions \
+        valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=1 \
+            --suppressions=tools/ci/valgrind.supp --gen-suppressions=all --num-callers=40 \
+            --log-file="$logs/$name.valgrind" "$exe" >"$logs/$name.out" 2>&1; then
+        echo "leak-check: $name clean in $((SECONDS - start)) s"
+    else
+        echo "leak-check: $name FAILED after $((SECONDS - start)) s"
+        echo "--- test output (last 40 lines of $logs/$name.out)"
+        tail -n 40 "$logs/$name.out"
+        echo "--- valgrind ($logs/$name.valgrind)"
+        cat "$logs/$name.valgrind"
+        failed=1
+    fi
+}
+
+for name in "${required[@]}"; do
+    if [ -x "$build/tests/ui/$name" ]; then
+        run "$name"
+    else
+        echo "leak-check: $build/tests/ui/$name is not built" >&2
+        failed=1
+    fi
+done
+for name in "${optional[@]}"; do
+    if [ -x "$build/tests/ui/$name" ]; then run "$name"; fi
+done
+
+echo "leak-check: done in $((SECONDS - step_start)) s"
+exit $failed
