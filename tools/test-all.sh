@@ -14,7 +14,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 for step in package-check leak-check; do
     if [ -x "tools/ci/$step.sh" ]; then
         echo "== $step"
-        "tools/ci/$step.sh" build
+        # Installing and removing the package needs root.
+        if [ "$step" = package-check ] && [ "$(id -u)" -ne 0 ]; then
+            sudo "tools/ci/$step.sh" build
+        else
+            "tools/ci/$step.sh" build
+        fi
     fi
 done
 

@@ -13,6 +13,7 @@ build=$(cd "$build" && pwd)
 id=io.github.tessaly.Tessaly
 expected=(
   usr/bin/tessaly
+  usr/bin/tessaly-render
   "usr/share/applications/$id.desktop"
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -26,6 +27,7 @@ ok() { echo "package-check: ok: $*"; }
 [ -f packaging/$id.desktop ] || fail "run from the repository root"
 [ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build (no CPackConfig.cmake)"
 [ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
+[ -x "$build/render/tessaly-render" ] || fail "$build/render/tessaly-render is not built"
 for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps apt-get file readelf Xvfb xdotool import identify compare; do
   command -v "$tool" >/dev/null || fail "$tool not found (tools/setup.sh installs it)"
 done
@@ -123,7 +125,7 @@ check_tree "$work/packaged" "the .deb"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section is not games"
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "package homepage is not $homepage"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libjpeg62-turbo; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 echo "  Depends: $depends"
@@ -139,6 +141,10 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=60 "
 [ "$(dpkg-query -W -f='${Version}' tessaly)" = "$version" ] || fail "dpkg does not list tessaly $version"
 for path in "${expected[@]}"; do [ -e "/$path" ] || fail "apt-get install left out /$path"; done
 ok "apt-get install $(basename "$deb")"
+(cd / && env -u QT_QPA_PLATFORM -u DISPLAY /usr/bin/tessaly-render --puzzle -o "$work/sheet.pdf") >"$work/render.log" 2>&1 ||
+  { cat "$work/render.log" >&2; fail "the installed tessaly-render did not write a puzzle sheet"; }
+file -b "$work/sheet.pdf" | grep -q '^PDF document' || fail "the installed tessaly-render wrote no PDF"
+ok "/usr/bin/tessaly-render wrote a puzzle sheet without a display"
 
 display=
 for n in $(seq 231 300); do
