@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "bench/ui/first_paint.h"
+#include "ui/app_identity.h"
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     const auto start = tessaly::bench::Clock::now();
     tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
+    tessaly::SetAppIdentity();
     tessaly::bench::TFirstPaint probe(start);
     tessaly::TForm1 Form1;
     Form1.form().Image1->installEventFilter(&probe);
