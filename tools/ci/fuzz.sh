@@ -13,9 +13,9 @@ jobs=$(nproc)
 
 # -O1 keeps the targets fast while asserts stay in.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_RENDER=OFF \
+    -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_RENDER=ON \
     -DTESSALY_SANITIZE=address,undefined,fuzzer-no-link
-cmake --build "$build" -j "$jobs" --target fuzz_diameter_text fuzz_draw_board
+cmake --build "$build" -j "$jobs" --target fuzz_diameter_text fuzz_draw_board fuzz_render_options
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
@@ -24,7 +24,7 @@ export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 
 failed=0
 summary=()
-for name in diameter_text draw_board; do
+for name in diameter_text draw_board render_options; do
     run=$build/fuzz-run/$name
     rm -rf "$run"
     mkdir -p "$run/corpus"

@@ -1,0 +1,78 @@
+// The renderer's command line: arguments are the input split at NUL bytes. Parsing must
+// never crash, and what it accepts must be drawable: a board of a known size, a drawing
+// area within the limits and a page the board fits on. What it refuses must be one line
+// for standard error, or the usage.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "render/render_options.h"
+
+namespace {
+
+constexpr std::size_t kMaxArgs = 24;
+
+[[noreturn]] void Fail(const std::vector<std::string>& args, const char* what) {
+    std::fprintf(stderr, "render options: %s for", what);
+    for (const std::string& arg : args) std::fprintf(stderr, " [%s]", arg.c_str());
+    std::fputc('\n', stderr);
+    std::abort();
+}
+
+void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
+    const tessaly::TBoardSettings& s = options.settings;
+    if (s.sizeIndex < 0 || s.sizeIndex >= tessaly::kSizeCount) Fail(args, "size index out of range");
+    if (s.hintMode && s.sizeIndex != 2) Fail(args, "hints on a board other than 19 tiles");
+    if (options.width < 1 || options.height < 1 || options.width > tessaly::kMaxSide ||
+        options.height > tessaly::kMaxSide ||
+        static_cast<long long>(options.width) * options.height > tessaly::kMaxPixels)
+        Fail(args, "drawing area outside the limits");
+    if (options.output.empty() && options.format != tessaly::TOutputFormat::Png)
+        Fail(args, "standard output in a format other than PNG");
+    if (options.tileMm && !(std::isfinite(*options.tileMm) && *options.tileMm > 0)) Fail(args, "tile size not positive");
+    if (options.format != tessaly::TOutputFormat::Pdf && (options.tileMm || options.paper != tessaly::TPaper::A4))
+        Fail(args, "paper options accepted for a raster or SVG");
+    if (options.format == tessaly::TOutputFormat::Pdf &&
+        !(std::isfinite(options.sheet.scale) && options.sheet.scale > 0 && options.sheet.pageWidth > 0 &&
+          options.sheet.pageHeight > 0))
+        Fail(args, "a page without a usable scale");
+}
+
+void CheckRefused(const std::vector<std::string>& args, const tessaly::TCliExit& exit) {
+    if (exit.status == 0) {
+        if (exit.message != tessaly::RenderUsage()) Fail(args, "status 0 without the usage");
+        return;
+    }
+    if (exit.status != 2) Fail(args, "refused with a status other than 2");
+    const std::string& m = exit.message;
+    if (m.rfind("tessaly-render: ", 0) != 0) Fail(args, "error does not name the program");
+    const std::size_t newline = m.find('\n');
+    if (newline != std::string::npos && newline + 1 != m.size()) Fail(args, "error of more than one line");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] != 0) {
+            args.back() += static_cast<char>(data[i]);
+        } else if (args.size() < kMaxArgs) {
+            args.emplace_back();
+        }
+    }
+    if (size == 0) args.clear();
+
+    const auto parsed = tessaly::ParseRenderOptions(args);
+    if (const auto* options = std::get_if<tessaly::TRenderOptions>(&parsed)) {
+        CheckAccepted(args, *options);
+    } else {
+        CheckRefused(args, std::get<tessaly::TCliExit>(parsed));
+    }
+    return 0;
+}
