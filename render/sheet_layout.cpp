@@ -61,8 +61,9 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     const TPage page = PageSize(paper);
     const double margin = kSheetMarginMm * kPointsPerMm;
     const double insideWidth = page.width - 2 * margin, insideHeight = page.height - 2 * margin;
-    // Tiles and their outlines stay clear of the frame, which runs just inside the margins.
-    const double clearance = kSheetOutlineWidth * 1.5;
+    // Tiles and their outlines stay a border's width clear of the frame, which runs just
+    // inside the margins.
+    const double clearance = kSheetOutlineWidth * 1.5 + kBoardBorderMm * kPointsPerMm;
     const double halfX = insideWidth / 2 - clearance, halfY = insideHeight / 2 - clearance;
 
     const TBoardReach reach = BoardReach(settings);

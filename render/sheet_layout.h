@@ -14,6 +14,8 @@ inline constexpr double kPointsPerMm = 72 / 25.4;
 inline constexpr double kSheetMarginMm = 15;
 // Outlines, the field's frame among them, are one pt wide on paper.
 inline constexpr double kSheetOutlineWidth = 1;  // pt
+// Field left between the board and its frame, so that the outer tiles do not merge with it.
+inline constexpr double kBoardBorderMm = 5;
 // The field's sides stay within int, with room to spare, however small the scale gets.
 inline constexpr int kMaxFieldPx = 1 << 30;
 
@@ -36,7 +38,7 @@ struct TBoardReach {
 TBoardReach BoardReach(const TBoardSettings& settings);
 
 // The board is centred on the page. Without tileMm it is scaled to fill the area inside the
-// margins and the field's frame; with it every tile is tileMm across (centre to centre of
+// margins, the field's frame and the board's border of field; with it every tile is tileMm across (centre to centre of
 // neighbours, 2 × radius px), if the board then fits there.
 // On failure: the one-line reason, without the program's name.
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,

@@ -72,9 +72,9 @@ double ExpectSheetHolds(const TBoardSettings& settings, TPaper paper, const TShe
         EXPECT_LE(std::abs(sheet.fieldHeight * sheet.scale - (sheet.pageHeight - 2 * margin)), sheet.scale + kEps)
             << what;
     }
-    // Tiles with their outlines stay clear of the frame, the first pt inside the margins.
+    // Tiles with their outlines stay a border's width clear of the frame, the first pt inside the margins.
     const TPageBox tiles = TilesOnPage(settings, sheet);
-    const double inner = margin + kSheetOutlineWidth + kSheetOutlineWidth / 2;
+    const double inner = margin + kSheetOutlineWidth + kSheetOutlineWidth / 2 + kBoardBorderMm * kPointsPerMm;
     const double slack = std::min({tiles.left - inner, tiles.top - inner, sheet.pageWidth - inner - tiles.right,
                                    sheet.pageHeight - inner - tiles.bottom});
     EXPECT_GE(slack, -kEps) << what;
