@@ -13,16 +13,12 @@ runs=${3:-15}
 command -v Xvfb >/dev/null || { echo "Xvfb not found" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time not found" >&2; exit 2; }
 
-display=
-for n in $(seq 161 230); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait 2>/dev/null' EXIT
-sleep 1
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+# shellcheck source=../../tools/xvfb.sh
+. "$(dirname "$0")/../../tools/xvfb.sh"
+xvfb_pid=
+trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; fi; wait 2>/dev/null' EXIT
+start_xvfb /dev/null || exit 1
+export QT_QPA_PLATFORM=xcb
 
 results=$(mktemp)
 one_run() {  # name probe

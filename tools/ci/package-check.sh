@@ -146,19 +146,9 @@ ok "apt-get install $(basename "$deb")"
 file -b "$work/sheet.pdf" | grep -q '^PDF document' || fail "the installed tessaly-render wrote no PDF"
 ok "/usr/bin/tessaly-render wrote a puzzle sheet without a display"
 
-display=
-for n in $(seq 231 300); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+# shellcheck source=../xvfb.sh
+. tools/xvfb.sh
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 
 # From / with the build tree out of reach, so only what the package installed is used.
 (cd / && exec env QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 /usr/bin/tessaly) >"$work/tessaly.log" 2>&1 &
