@@ -21,9 +21,7 @@ random_actions=${TESSALY_LEAK_CHECK_ACTIONS:-1000}
 logs="$build/leak-check"
 mkdir -p "$logs"
 
-# app_identity_test is optional: not every checkout builds it.
-required=(form1_test diameter_edit_test jpeg_decode_test random_user_test)
-optional=(app_identity_test)
+tests=(form1_test diameter_edit_test jpeg_decode_test random_user_test app_identity_test)
 
 failed=0
 step_start=$SECONDS
@@ -45,16 +43,13 @@ run() {
     fi
 }
 
-for name in "${required[@]}"; do
+for name in "${tests[@]}"; do
     if [ -x "$build/tests/ui/$name" ]; then
         run "$name"
     else
         echo "leak-check: $build/tests/ui/$name is not built" >&2
         failed=1
     fi
-done
-for name in "${optional[@]}"; do
-    if [ -x "$build/tests/ui/$name" ]; then run "$name"; fi
 done
 
 echo "leak-check: done in $((SECONDS - step_start)) s"
