@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing speed on the window's 473 × 481 raster: the drawer against plain QPainter calls
 // for the same shapes, and every extreme setting against the 91-hexagon board.
 // Prints the ratios that matter after the usual benchmark table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of the puzzle sheet at every kind of diameter. Each diameter is drawn in a
 // process of its own, so that its peak resident size is its own; the table shows how much
 // each raises the peak over the default diameter of 36.

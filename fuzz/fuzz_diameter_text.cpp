@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diameter field's reader against a second reader built another way: the text is
 // matched whole against each accepted form, the digits are compared as strings with the
 // range limits, and only a magnitude already known to fit is turned into a number.

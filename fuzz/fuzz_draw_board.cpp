@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one board per input on a QImage the way the window does, then checks that the
 // whole raster was painted and, without hints, that its edge and middle lines hold
 // nothing but frame, field and tile colours.

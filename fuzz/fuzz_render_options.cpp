@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's command line: arguments are the input split at NUL bytes. Parsing must
 // never crash, and what it accepts must be drawable: a board of a known size, a drawing
 // area within the limits and a page the board fits on. What it refuses must be one line

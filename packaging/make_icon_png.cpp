@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the scalable icon to the square PNGs the window and the package carry:
 //   make_icon_png ICON.svg SIZE OUT.png
 #include <png.h>

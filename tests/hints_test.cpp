@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints of the puzzle sheet must be the corners of the one magic hexagon: every line
 // of the 19-tile board, as laid out, sums to 38.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the numbered 19-tile board shown in the window and writes it as a baseline JPEG.
 // Run by hand when the picture has to change:
 //   make_board_picture ui/resources/board19.jpg

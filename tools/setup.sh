@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, running and testing Tessaly needs on Debian 12.
 set -eu
 if [ "$(id -u)" -ne 0 ]; then
@@ -7,7 +8,9 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
 fonts-liberation2 xvfb xauth xfonts-base xdotool imagemagick time \
-clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils libpng-dev x11-utils"
+clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils libpng-dev x11-utils \
+cups cups-bsd cups-client printer-driver-cups-pdf xclip at-spi2-core python3-pyatspi dbus dbus-x11 \
+lintian man-db g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tessaly and runs every check: the test suites (the real window under Xvfb
 # among them), the desktop files and the Debian package, the window tests under valgrind,
 # the same suites under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers.

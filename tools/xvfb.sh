@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need an X server of their own.
 # start_xvfb LOG: starts Xvfb (1600×900, 24 bit) on a display it picks itself, exports
 # DISPLAY and sets xvfb_pid, which the caller kills. -displayfd lets the server choose, so

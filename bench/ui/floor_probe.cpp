@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least any Qt Widgets window of the same size costs: an empty one, up to its first paint.
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up cost of the window against an empty Qt window of the same size, each run as a
 # whole process under its own Xvfb. Reports medians of time to first paint (from main),
 # wall time of the process and peak RSS, and the ratios window/floor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the user sees it: the real window, shown centred, up to its drawing area's first paint.
 #include <QApplication>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real window under Xvfb, presses Enter and checks the drawn board on screen.
 # usage: run_e2e.sh TESSALY SCREEN_CHECK [WORK_DIR]
 # Needs Xvfb (xvfb), xdotool (xdotool) and import (imagemagick). Exit 0 pass, 1 fail, 2 a tool missing.

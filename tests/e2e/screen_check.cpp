@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a screenshot of the running window after "Make empty board": the drawing area
 // shows a black frame around the money-green field and the default board's 19 cream tiles.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names, desktop entry and icon the program presents to the desktop, and the
 // packaging files that must agree with them.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random user drives the whole window: clicks, keys, typing, pasting, the spin
 // buttons, both commands and resizes. After every action the drawing area must hold what
 // the controls showed at the last command, and nothing else may have changed it.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang under AddressSanitizer and UBSan, then runs each
 # for TESSALY_FUZZ_SECONDS (default 60) from a copy of the committed corpus. Any crash,
 # sanitizer or leak report, timeout or out-of-memory fails the run.

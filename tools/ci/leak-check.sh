@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window's test programs under valgrind's memcheck: each fails the step if it
 # loses memory for good (a "definitely lost" block), makes a memory error, or fails itself.
 # Usage: tools/ci/leak-check.sh BUILD_DIR, with BUILD_DIR already built.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the desktop integration and the Debian package of an already-built tree: the
 # desktop entry and AppStream file validate, the committed icon PNGs match the SVG, an
 # install into a scratch root holds every file and nothing of the tests, benchmarks or
