@@ -20,13 +20,13 @@ const std::string& HintLabel(unsigned char letter) {
     }
 }
 
-void ClearBoard(TDrawingSurface& surface) {
+void ClearBoard(TDrawingSurface& surface, const TDrawStyle&) {
     surface.SetBrushColor(clMoneyGreen);
     surface.Rectangle(0, 0, surface.Width(), surface.Height());
 }
 
-void DrawBoard(TDrawingSurface& surface, const TBoardSettings& settings) {
-    ClearBoard(surface);
+void DrawBoard(TDrawingSurface& surface, const TBoardSettings& settings, const TDrawStyle& style) {
+    ClearBoard(surface, style);
     const TDrawContext context{TileRadius(settings.diameter), settings.shape, settings.hintMode};
     surface.SetFontHeight(-context.radius);
     for (const TTilePlacement& tile : LayoutBoard(settings, surface.Width(), surface.Height()))

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/diameter_text.h"
+#include "geometry/diameter_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "render/board_writer.h"
+#include "render/write_output.h"
 #include "render/render_options.h"
 
 namespace {

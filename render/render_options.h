@@ -6,25 +6,16 @@
 #include <variant>
 #include <vector>
 
-#include "geometry/board.h"
-#include "render/sheet_layout.h"
+#include "writers/board_job.h"
 
 namespace tessaly {
-
-enum class TOutputFormat { Png, Svg, Pdf };
 
 // The drawing area for PNG and SVG: at most this many px a side and in all (256 MiB as RGB32).
 inline constexpr int kMaxSide = 16384;
 inline constexpr long long kMaxPixels = 1LL << 26;
 
-struct TRenderOptions {
-    TBoardSettings settings;
-    int width = 473, height = 481;  // px, the window's drawing area
-    TOutputFormat format = TOutputFormat::Png;
-    std::string output;     // the file to write; empty for standard output (PNG)
-    TPaper paper = TPaper::A4;
-    std::optional<double> tileMm;
-    TSheet sheet;           // PDF only: the page and where the board lies on it
+struct TRenderOptions : TBoardJob {
+    std::string output;  // the file to write; empty for standard output (PNG)
 };
 
 // How the program ends without drawing: status 0 with the usage for standard output,

@@ -8,11 +8,11 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_BUILD_TOOLS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-for step in package-check leak-check; do
+for step in package-check leak-check cross-arch print-check atspi-check include-boundary minimal-build; do
     if [ -x "tools/ci/$step.sh" ]; then
         echo "== $step"
         # Installing and removing the package needs root.
@@ -25,7 +25,7 @@ for step in package-check leak-check; do
 done
 
 echo "== build and test with address and undefined-behaviour sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 # Leaks are not counted here: Qt and fontconfig keep one-time allocations until exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

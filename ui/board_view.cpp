@@ -24,7 +24,9 @@ void TBoardView::ClearBoard() {
         TQImageSurface surface(Raster());
         tessaly::ClearBoard(surface);
     }
+    settings_.reset();
     update();
+    emit boardChanged();
 }
 
 void TBoardView::DrawBoard(const TBoardSettings& settings) {
@@ -32,7 +34,9 @@ void TBoardView::DrawBoard(const TBoardSettings& settings) {
         TQImageSurface surface(Raster());
         tessaly::DrawBoard(surface, settings);
     }
+    settings_ = settings;
     update();
+    emit boardChanged();
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "geometry/board.h"
 
@@ -21,6 +22,12 @@ public:
 
     // Null until the first ClearBoard or DrawBoard.
     const QImage& raster() const { return raster_; }
+    // What the raster shows: the last DrawBoard's settings, or nullopt for the empty field.
+    const std::optional<TBoardSettings>& settings() const { return settings_; }
+
+signals:
+    // After every ClearBoard and DrawBoard.
+    void boardChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +36,7 @@ private:
     QImage& Raster();
 
     QImage raster_;
+    std::optional<TBoardSettings> settings_;
 };
 
 }  // namespace tessaly

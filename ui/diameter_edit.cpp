@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/diameter_edit.h"
 
-#include "ui/diameter_text.h"
+#include "geometry/diameter_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -8,7 +8,10 @@
 #include <QPixmap>
 #include <QUrl>
 
+#include "ui/accessibility.h"
+#include "ui/board_actions.h"
 #include "ui/jpeg_decode.h"
+#include "ui_TForm1.h"
 
 // The resource lives in a static library, so nothing would pull its initializer in otherwise.
 static void InitResources() { Q_INIT_RESOURCE(tessaly); }
@@ -60,28 +63,34 @@ QPixmap BoardPicture(QSize size, qreal ratio) {
 
 TForm1::TForm1(QWidget* parent) : TForm1(DesktopLinkOpener(), parent) {}
 
-TForm1::TForm1(TLinkOpener& linkOpener, QWidget* parent) : QWidget(parent), linkOpener_(&linkOpener) {
+TForm1::TForm1(TLinkOpener& linkOpener, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()), linkOpener_(&linkOpener) {
     InitResources();
     // Set before the controls exist, so that they are built and laid out in the window's
     // face from the start, never first in the application's default one.
     setFont(ArialFont(20));
-    ui_.setupUi(this);
+    ui_->setupUi(this);
 
-    ui_.Memo1->setFont(ArialFont(18));
+    ui_->Memo1->setFont(ArialFont(18));
     QFont footer = ArialFont(17);
     footer.setBold(true);
     footer.setUnderline(true);
-    ui_.StaticText1->setFont(footer);
-    FitLabelText(*ui_.Label1);
+    ui_->StaticText1->setFont(footer);
+    FitLabelText(*ui_->Label1);
 
-    ui_.Image2->setPixmap(BoardPicture(ui_.Image2->size(), ui_.Image2->devicePixelRatioF()));
+    ui_->Image2->setPixmap(BoardPicture(ui_->Image2->size(), ui_->Image2->devicePixelRatioF()));
 
-    connect(ui_.GoBtn, &QPushButton::clicked, this, [this] { GoBtnClick(ui_.GoBtn); });
-    connect(ui_.PuzzleBtn, &QPushButton::clicked, this, [this] { PuzzleBtnClick(ui_.PuzzleBtn); });
-    connect(ui_.StaticText1, &TClickLabel::clicked, this, [this] { StaticText1Click(ui_.StaticText1); });
+    connect(ui_->GoBtn, &QPushButton::clicked, this, [this] { GoBtnClick(ui_->GoBtn); });
+    connect(ui_->PuzzleBtn, &QPushButton::clicked, this, [this] { PuzzleBtnClick(ui_->PuzzleBtn); });
+    connect(ui_->StaticText1, &TClickLabel::clicked, this, [this] { StaticText1Click(ui_->StaticText1); });
 
-    ui_.GoBtn->setFocus();
+    new TBoardActions(*this, *ui_);
+    MakeAccessible(*this, *ui_);
+
+    ui_->GoBtn->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 bool TForm1::event(QEvent* event) {
     // Without a window manager the window may never become active; the first show comes
@@ -95,23 +104,23 @@ bool TForm1::event(QEvent* event) {
 
 TBoardSettings TForm1::Settings() const {
     TBoardSettings settings;
-    settings.shape = ui_.FigureGrp->itemIndex() == 0 ? TTileShape::Circles : TTileShape::Hexagons;
-    settings.sizeIndex = ui_.countGrp->itemIndex();
-    settings.diameter = ui_.DiameterEdt->value();
-    settings.orientation = ui_.OrientationGrp->itemIndex() == 0 ? TOrientation::LongRow : TOrientation::LongColumn;
+    settings.shape = ui_->FigureGrp->itemIndex() == 0 ? TTileShape::Circles : TTileShape::Hexagons;
+    settings.sizeIndex = ui_->countGrp->itemIndex();
+    settings.diameter = ui_->DiameterEdt->value();
+    settings.orientation = ui_->OrientationGrp->itemIndex() == 0 ? TOrientation::LongRow : TOrientation::LongColumn;
     return settings;
 }
 
-void TForm1::FormActivate() { ui_.Image1->ClearBoard(); }
+void TForm1::FormActivate() { ui_->Image1->ClearBoard(); }
 
 void TForm1::GoBtnClick(QObject* sender) {
     TBoardSettings settings = Settings();
-    settings.hintMode = sender == ui_.PuzzleBtn;
-    ui_.Image1->DrawBoard(settings);
+    settings.hintMode = sender == ui_->PuzzleBtn;
+    ui_->Image1->DrawBoard(settings);
 }
 
 void TForm1::PuzzleBtnClick(QObject* sender) {
-    ui_.countGrp->setItemIndex(2);
+    ui_->countGrp->setItemIndex(2);
     GoBtnClick(sender);
 }
 

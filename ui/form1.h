@@ -2,10 +2,14 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "geometry/board.h"
 #include "ui/link_opener.h"
-#include "ui_TForm1.h"
+
+namespace Ui {
+class TForm1;
+}
 
 namespace tessaly {
 
@@ -17,8 +21,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     // The footer's link goes to linkOpener, which must outlive the window.
     explicit TForm1(TLinkOpener& linkOpener, QWidget* parent = nullptr);
+    ~TForm1() override;
 
-    const Ui::TForm1& form() const { return ui_; }
+    const Ui::TForm1& form() const { return *ui_; }
 
     // The choices as the controls show them now; hintMode is always false.
     TBoardSettings Settings() const;
@@ -32,7 +37,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    Ui::TForm1 ui_;
+    std::unique_ptr<Ui::TForm1> ui_;
     TLinkOpener* linkOpener_;
     bool activated_ = false;
 };

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "bench/ui/first_paint.h"
+#include "first_paint.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {

@@ -2,10 +2,11 @@
 // Start-up as the user sees it: the real window, shown centred, up to its drawing area's first paint.
 #include <QApplication>
 
-#include "bench/ui/first_paint.h"
+#include "first_paint.h"
 #include "ui/app_identity.h"
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
+#include "ui_TForm1.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "geometry/outline.h"
-#include "render/sheet_layout.h"
+#include "writers/sheet_layout.h"
 
 namespace tessaly {
 namespace {

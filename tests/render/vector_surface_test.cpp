@@ -11,13 +11,13 @@
 #include <optional>
 #include <sstream>
 
-#include "tests/board_model.h"
+#include "board_model.h"
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "geometry/outline.h"
 #include "image_match.h"
-#include "render/board_writer.h"
-#include "render/vector_surface.h"
+#include "writers/board_writer.h"
+#include "writers/vector_surface.h"
 
 namespace tessaly {
 namespace {
@@ -41,8 +41,8 @@ long long InkIn(const QImage& image, const TShapeLog::TShape& cell) {
     return ink;
 }
 
-TRenderOptions Options(const TBoardSettings& settings, int w, int h, TOutputFormat format) {
-    TRenderOptions options;
+TBoardJob Options(const TBoardSettings& settings, int w, int h, TOutputFormat format) {
+    TBoardJob options;
     options.settings = settings;
     options.width = w;
     options.height = h;

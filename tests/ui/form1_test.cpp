@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form1.h"
+#include "ui_TForm1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,6 +7,7 @@
 // the seed (default fixed; "time" picks one from the clock). The seed is printed first.
 
 #include "ui/form1.h"
+#include "ui_TForm1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,11 +33,11 @@
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "geometry/board.h"
-#include "tests/board_model.h"
+#include "board_model.h"
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
-#include "ui/diameter_text.h"
+#include "geometry/diameter_text.h"
 
 using namespace tessaly;
 

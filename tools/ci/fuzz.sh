@@ -14,7 +14,7 @@ jobs=$(nproc)
 
 # -O1 keeps the targets fast while asserts stay in.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DTESSALY_BUILD_FUZZ=ON -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_RENDER=ON \
+    -DTESSALY_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_RENDER=ON \
     -DTESSALY_SANITIZE=address,undefined,fuzzer-no-link
 cmake --build "$build" -j "$jobs" --target fuzz_diameter_text fuzz_draw_board fuzz_render_options
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/board_writer.h"
+#include "writers/board_writer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,13 +9,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
-#include "render/vector_surface.h"
+#include "writers/vector_surface.h"
 
 namespace tessaly {
 
@@ -26,12 +23,12 @@ const QString kPuzzleTitle = QStringLiteral("Tessaly puzzle sheet");
 
 // The vector devices' painters fail to begin only when the device cannot be written.
 std::optional<QString> Draw(QPaintDevice& device, int width, int height, const TDeviceMap& map,
-                            const TBoardSettings& settings) {
+                            const TBoardSettings& settings, const TDrawStyle& style) {
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
     {
         TVectorSurface surface(painter, width, height, map);
-        DrawBoard(surface, settings);
+        DrawBoard(surface, settings, style);
     }
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
@@ -39,22 +36,22 @@ std::optional<QString> Draw(QPaintDevice& device, int width, int height, const T
 
 }  // namespace
 
-QImage RenderRaster(const TBoardSettings& settings, int width, int height) {
+QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
     QImage image(width, height, QImage::Format_RGB32);
     TQImageSurface surface(image);
-    DrawBoard(surface, settings);
+    DrawBoard(surface, settings, style);
     return image;
 }
 
-std::optional<QString> WritePng(const TRenderOptions& options, QIODevice& device) {
-    const QImage image = RenderRaster(options.settings, options.width, options.height);
+std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
+    const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
     if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(options.width).arg(options.height);
     QImageWriter writer(&device, "png");
     if (!writer.write(image)) return writer.errorString();
     return std::nullopt;
 }
 
-std::optional<QString> WriteSvg(const TRenderOptions& options, QIODevice& device) {
+std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(QSize(options.width, options.height));
@@ -65,10 +62,10 @@ std::optional<QString> WriteSvg(const TRenderOptions& options, QIODevice& device
     TDeviceMap map;
     map.pageWidth = options.width;
     map.pageHeight = options.height;
-    return Draw(svg, options.width, options.height, map, options.settings);
+    return Draw(svg, options.width, options.height, map, options.settings, options.style);
 }
 
-std::optional<QString> WritePdf(const TRenderOptions& options, QIODevice& device) {
+std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
     QPdfWriter pdf(&device);
     pdf.setResolution(72);  // device units are points; the cosmetic outline is 1 pt wide
     pdf.setPageSize(QPageSize(options.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
@@ -78,44 +75,33 @@ std::optional<QString> WritePdf(const TRenderOptions& options, QIODevice& device
     const TSheet& sheet = options.sheet;
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
-    return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings);
+    return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings, options.style);
 }
 
-TCliExit WriteBoard(const TRenderOptions& options) {
-    const std::string prefix = "tessaly-render: ";
-    if (options.output.empty()) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (const auto error = WritePng(options, buffer)) return {1, prefix + "cannot draw: " + error->toStdString()};
-        const QByteArray& bytes = buffer.data();
-        errno = 0;
-        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                                 static_cast<std::size_t>(bytes.size()) &&
-                             std::fflush(stdout) == 0;
-        if (!written)
-            return {1, prefix + "cannot write standard output: " + (errno ? std::strerror(errno) : "write failed")};
-        return {0, ""};
+std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
+    switch (job.format) {
+        case TOutputFormat::Png: return WritePng(job, device);
+        case TOutputFormat::Svg: return WriteSvg(job, device);
+        case TOutputFormat::Pdf: return WritePdf(job, device);
     }
+    return QStringLiteral("unknown format");
+}
 
-    const QString path = QFile::decodeName(QByteArray::fromStdString(options.output));
-    auto failed = [&](const QString& reason) {
-        return TCliExit{1, prefix + "cannot write \"" + options.output + "\": " + reason.toStdString()};
-    };
+std::optional<QString> WriteFileWhole(const QString& path,
+                                      const std::function<std::optional<QString>(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    std::optional<QString> error;
-    switch (options.format) {
-        case TOutputFormat::Png: error = WritePng(options, file); break;
-        case TOutputFormat::Svg: error = WriteSvg(options, file); break;
-        case TOutputFormat::Pdf: error = WritePdf(options, file); break;
-    }
-    if (error) {
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (const auto error = write(file)) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : *error;
         file.cancelWriting();
-        return failed(reason);
+        return reason;
     }
-    if (!file.commit()) return failed(file.errorString());
-    return {0, ""};
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path) {
+    return WriteFileWhole(path, [&](QIODevice& device) { return WriteBoardTo(job, device); });
 }
 
 }  // namespace tessaly

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/sheet_layout.h"
+#include "writers/sheet_layout.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/diameter_text.h"
+#include "geometry/diameter_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/vector_surface.h"
+#include "writers/vector_surface.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "render/render_options.h"
+
+namespace tessaly {
+
+// Draws what the options ask for into their file, whole or not at all, or onto standard
+// output. Needs a QGuiApplication. Status 0, or 1 with one line for standard error.
+TCliExit WriteBoard(const TRenderOptions& options);
+
+}  // namespace tessaly

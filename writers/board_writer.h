@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "writers/board_job.h"
+
+namespace tessaly {
+
+// The window's pixels for these settings and drawing area (device pixel ratio 1).
+QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style = {});
+
+// Each writes the whole file to the device; on failure, why.
+std::optional<QString> WritePng(const TBoardJob& job, QIODevice& device);
+std::optional<QString> WriteSvg(const TBoardJob& job, QIODevice& device);
+std::optional<QString> WritePdf(const TBoardJob& job, QIODevice& device);
+std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device);
+
+// Runs write on a temporary file beside path that replaces path only once complete; an
+// existing file of that name is left untouched on any failure. On failure, the system's reason.
+std::optional<QString> WriteFileWhole(const QString& path, const std::function<std::optional<QString>(QIODevice&)>& write);
+
+// The job's board into the file at path, whole or not at all. Needs a QGuiApplication.
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path);
+
+}  // namespace tessaly
