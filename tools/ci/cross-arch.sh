@@ -27,20 +27,19 @@ for job in $(jobs -p); do wait "$job" || status=1; done
 [ "$status" -eq 0 ] || { echo "cross-arch: a build failed" >&2; exit 1; }
 
 native=""
+failed=0
 for target in "${targets[@]}"; do
     read -r name _ runner <<<"$target"
     # The program exits non-zero when its digest is not the pinned x86-64 one.
     # shellcheck disable=SC2086
-    if ! result=$($runner "$out/layout_digest-$name"); then
-        echo "cross-arch: $name: $result" >&2
-        exit 1
-    fi
+    result=$($runner "$out/layout_digest-$name") || failed=1
     digest=${result#layout digest }
     digest=${digest%% *}
     native=${native:-$digest}
-    echo "cross-arch: $name: $result"
+    echo "cross-arch: $name: ${result//$'\n'/; }"
     if [ "$digest" != "$native" ]; then
         echo "cross-arch: $name gives $digest, native gives $native" >&2
-        exit 1
+        failed=1
     fi
 done
+exit "$failed"
