@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/cross/layout_table.h"
 
-#include <climits>
-
 namespace tessaly {
 
 namespace {

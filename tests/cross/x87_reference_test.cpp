@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 
 #include "geometry/extended.h"
@@ -12,10 +11,12 @@
 namespace tessaly {
 namespace {
 
-constexpr bool kX87 = LDBL_MANT_DIG == 64;
-
-#define SKIP_UNLESS_X87() \
-    if (!kX87) GTEST_SKIP() << "long double is not x87 extended here"
+class X87Reference : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (LDBL_MANT_DIG != 64) GTEST_SKIP() << "long double is not x87 extended here";
+    }
+};
 
 // The layout as it was computed with long double.
 std::int64_t X87PairOffset(int pair, std::int64_t pitch) {
@@ -74,8 +75,7 @@ void X87MakeHexagon(std::int64_t cx, std::int64_t cy, std::int64_t R, int angle,
     }
 }
 
-TEST(X87Reference, BoardAnglesDirectionsAreLongDoubleCosAndSin) {
-    SKIP_UNLESS_X87();
+TEST_F(X87Reference, BoardAnglesDirectionsAreLongDoubleCosAndSin) {
     for (int angle : {30, 0}) {
         long double cos[6], sin[6];
         X87Directions(angle, cos, sin);
@@ -87,8 +87,7 @@ TEST(X87Reference, BoardAnglesDirectionsAreLongDoubleCosAndSin) {
     }
 }
 
-TEST(X87Reference, TableLayoutsAreTheLongDoubleLayouts) {
-    SKIP_UNLESS_X87();
+TEST_F(X87Reference, TableLayoutsAreTheLongDoubleLayouts) {
     int failures = 0;
     for (std::int32_t diameter : TableDiameters()) {
         for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {
@@ -108,8 +107,7 @@ TEST(X87Reference, TableLayoutsAreTheLongDoubleLayouts) {
     }
 }
 
-TEST(X87Reference, TableHexagonsAreTheLongDoubleHexagons) {
-    SKIP_UNLESS_X87();
+TEST_F(X87Reference, TableHexagonsAreTheLongDoubleHexagons) {
     int failures = 0;
     TPolygon expected, actual;
     for (std::int64_t radius : TableRadii()) {
@@ -126,8 +124,7 @@ TEST(X87Reference, TableHexagonsAreTheLongDoubleHexagons) {
     }
 }
 
-TEST(X87Reference, PinnedDigestIsTheLongDoubleDigest) {
-    SKIP_UNLESS_X87();
+TEST_F(X87Reference, PinnedDigestIsTheLongDoubleDigest) {
     EXPECT_EQ(LayoutDigest(X87LayoutBoard, X87MakeHexagon), kLayoutDigest);
 }
 
@@ -136,8 +133,7 @@ TEST(X87Reference, PinnedDigestIsTheLongDoubleDigest) {
 TEST(LayoutTable, DigestIsTheX86Digest) { EXPECT_EQ(LayoutDigest(), kLayoutDigest); }
 
 // Products and roundings over operands of every magnitude, against the x87 unit itself.
-TEST(X87Reference, ExtendedArithmeticMatchesTheX87Unit) {
-    SKIP_UNLESS_X87();
+TEST_F(X87Reference, ExtendedArithmeticMatchesTheX87Unit) {
     std::uint64_t state = 0x5eed;
     auto next = [&state] {
         std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
