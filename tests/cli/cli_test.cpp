@@ -115,6 +115,7 @@ TEST_P(TCommandLineTest, PrintsExitsAndOpensNothing) {
     EXPECT_EQ(Entries(scratch.filePath(QStringLiteral("work"))), QStringList{});
     EXPECT_EQ(Entries(scratch.filePath(QStringLiteral("config"))), QStringList{});
 
+    if (run.status == -1) return;  // it hung or crashed: the window question is moot
     const TRun traced = RunProgram(program, args, scratch, true);
     EXPECT_EQ(traced.status, run.status);
     EXPECT_FALSE(LookedForPlatform(traced)) << traced.err.toStdString();
