@@ -28,6 +28,7 @@ void SetAppIdentity() {
     // display name, so the window's own title "Tessaly" is shown unchanged.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
+    // Qt's own PNG reader; the SVG would also load Qt SVG's icon engine at start-up.
     QIcon icon;
     for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"}) icon.addFile(QString::fromLatin1(path));
     QApplication::setWindowIcon(icon);
