@@ -92,7 +92,7 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
     if (!MagicLineSum(request.lowest))
         return RangeText(request.lowest) + " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
     const auto& tables = detail::RangeTables(request.lowest, request.orientation);
-    if (tables.arrangements.empty()) return RangeText(request.lowest) + " have no magic arrangement";
+    if (tables.arrangements.empty()) return RangeText(request.lowest) + " have no magic arrangement, so no level can be reached";
 
     detail::TRandom random(request.seed);
     std::vector<TMagicPuzzle> book;
