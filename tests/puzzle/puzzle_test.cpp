@@ -146,7 +146,6 @@ TEST_P(Range, HasItsNumberOfArrangementsEachMagicAndDistinct) {
 // choice of one arrangement per symmetry orbit by the smallest corner, which negation does not keep.
 TEST_P(Range, NegatedIsTheMirrorRange) {
     const int lowest = GetParam().lowest;
-    if (!MagicLineSum(lowest)) GTEST_SKIP();
     std::vector<TArrangement> negated;
     for (TArrangement a : MagicArrangements(lowest)) {
         for (int& v : a) v = -v;
