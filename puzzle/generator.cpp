@@ -89,6 +89,8 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
 std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request) {
     if (request.count < 1 || request.count > kMaxBook)
         return "a book holds 1 to " + std::to_string(kMaxBook) + " puzzles, not " + std::to_string(request.count);
+    if (request.level < TLevel::Easy || request.level > TLevel::Expert)
+        return "unknown level " + std::to_string(static_cast<int>(request.level));
     if (!MagicLineSum(request.lowest))
         return RangeText(request.lowest) + " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
     const auto& tables = detail::RangeTables(request.lowest, request.orientation);
