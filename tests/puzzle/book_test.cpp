@@ -133,6 +133,29 @@ TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
     }
 }
 
+TEST(MakeBook, ExpertPuzzlesThatTrialsSolveNeedTheTrials) {
+    const auto book = Book({99, TLevel::Expert, -14, 500, TOrientation::LongRow});
+    int trials = 0;
+    for (const TMagicPuzzle& p : book) {
+        if (p.rule != RuleName(TRule::Trial)) {
+            EXPECT_EQ(p.rule, RuleName(TRule::Search));
+            EXPECT_FALSE(Deduce(p.givens, -14).solved) << p;
+            continue;
+        }
+        ++trials;
+        EXPECT_FALSE(Deduce(p.givens, -14, TOrientation::LongRow, TRule::OnlyCell).solved) << p;
+        const TDeduction full = Deduce(p.givens, -14, TOrientation::LongRow, TRule::Trial);
+        EXPECT_TRUE(full.solved) << p;
+        EXPECT_EQ(static_cast<int>(full.steps.size()), p.steps);
+        for (const TDeductionStep& step : full.steps) {
+            if (step.rule == TRule::Trial) {
+                EXPECT_NE(*step.value, p.answer[step.cell]) << p << " " << step;
+            }
+        }
+    }
+    EXPECT_GT(trials, 0);
+}
+
 // Pinned so that a generator change, or a machine whose arithmetic differs, shows.
 TEST(MakeBook, DigestOfOneBookIsPinned) {
     const auto book = Book({424242, TLevel::Hard, 1, 25, TOrientation::LongRow});
