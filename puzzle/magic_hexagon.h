@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,7 +79,7 @@ const std::vector<TArrangement>& MagicArrangements(int lowest, TOrientation orie
 // How many arrangements of the range agree with every given, counting no further than `limit`
 // (2 answers "is it unique?").
 int CountAgreeing(const TCellValues& givens, int lowest, TOrientation orientation = TOrientation::LongRow,
-                  int limit = kMagicValues * 1000);
+                  int limit = std::numeric_limits<int>::max());
 // The first arrangement that agrees with the givens, if any.
 std::optional<TArrangement> FirstAgreeing(const TCellValues& givens, int lowest,
                                           TOrientation orientation = TOrientation::LongRow);

@@ -153,7 +153,13 @@ private:
         const std::uint32_t left = unused_ & ~(1u << v);
         for (int l : board_.linesOf[cell]) {
             const int rest = target_[l] - sum_[l] - v, k = empty_[l] - 1;
-            if (k == 0 ? rest != 0 : rest < LowestSum(left, k) || rest > HighestSum(left, k)) return false;
+            if (k == 0) {
+                if (rest != 0) return false;
+            } else if (k == 1) {
+                if (rest < 0 || rest >= kMagicValues || !(left & (1u << rest))) return false;
+            } else if (rest < LowestSum(left, k) || rest > HighestSum(left, k)) {
+                return false;
+            }
         }
         return true;
     }
