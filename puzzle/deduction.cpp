@@ -324,7 +324,7 @@ std::ostream& operator<<(std::ostream& out, TRule rule) { return out << RuleName
 std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
     out << step.rule << ":";
     if (step.line >= 0) out << " line " << step.line;
-    if (step.cell >= 0) out << " cell " << static_cast<char>('A' + step.cell);
+    if (step.cell >= 0) out << " cell " << MagicLetter(step.cell);
     if (step.value) out << " number " << *step.value;
     return out << " (" << step.eliminated << " struck)";
 }

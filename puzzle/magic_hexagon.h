@@ -19,6 +19,9 @@ inline constexpr int kMagicCells = 19;  // cells 0..18 are the letters 'A'..'S' 
 inline constexpr int kMagicLines = 15;  // 3 directions × 5 parallel lines
 inline constexpr int kMagicValues = 19; // a range holds the numbers lowest .. lowest + 18
 
+// The letter LayoutBoard gives cell 0..18.
+constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
+
 enum class TLevel { Easy, Medium, Hard, Expert };
 std::string_view LevelName(TLevel level);                    // "easy", "medium", "hard", "expert"
 std::optional<TLevel> LevelFromName(std::string_view name);  // exact lower-case names only
