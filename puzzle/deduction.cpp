@@ -65,13 +65,23 @@ public:
     }
 
     // Applies the weakest rule that makes progress once; false when none does.
+    // Quickly, the cheap rules go first. The rules only ever add to what is known, so they reach
+    // the same end in any order: quick runs answer "solved?" and "broken?" alike, but take other steps.
     bool Step(TState& s, TRule strongest) const {
         if (LastInLine(s)) return true;
-        if (strongest >= TRule::LineSums && LineSums(s)) return true;
-        if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+        if (quick_) {
+            if (strongest >= TRule::LineSums && OnlyNumberLeft(s)) return true;
+            if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+            if (strongest >= TRule::LineSums && NarrowLine(s)) return true;
+        } else {
+            if (strongest >= TRule::LineSums && (OnlyNumberLeft(s) || NarrowLine(s))) return true;
+            if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+        }
         if (strongest >= TRule::Trial && Trial(s)) return true;
         return false;
     }
+
+    void SetQuick() { quick_ = true; }
 
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
@@ -143,7 +153,8 @@ private:
         return false;
     }
 
-    bool LineSums(TState& s) const {
+    // The two halves of "line sums".
+    bool OnlyNumberLeft(TState& s) const {
         for (int cell = 0; cell < kMagicCells; ++cell)
             if (s.value[cell] < 0 && std::has_single_bit(s.candidates[cell])) {
                 const int v = std::countr_zero(s.candidates[cell]);
@@ -151,6 +162,10 @@ private:
                 Note(TRule::LineSums, cell, -1, v, struck);
                 return true;
             }
+        return false;
+    }
+
+    bool NarrowLine(TState& s) const {
         for (; s.dirty; s.dirty &= s.dirty - 1) {
             const int l = std::countr_zero(s.dirty);
             if (s.empty[l] < 2) continue;
@@ -184,23 +199,25 @@ private:
     }
 
     bool OnlyCell(TState& s) const {
-        for (std::uint32_t open = s.unused; open; open &= open - 1) {
-            const int v = std::countr_zero(open);
-            int where = -1, places = 0;
-            for (int cell = 0; cell < kMagicCells; ++cell)
-                if (s.value[cell] < 0 && (s.candidates[cell] & (1u << v))) where = cell, ++places;
-            if (places == 0) {
-                s.broken = true;
-                Note(TRule::OnlyCell, -1, -1, v, 0);
-                return true;
+        std::uint32_t once = 0, twice = 0;  // numbers possible in at least one, two empty cells
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (s.value[cell] < 0) {
+                twice |= once & s.candidates[cell];
+                once |= s.candidates[cell];
             }
-            if (places == 1) {
-                const int struck = Place(s, where, v);
-                Note(TRule::OnlyCell, where, -1, v, struck);
-                return true;
-            }
+        const std::uint32_t found = s.unused & ~twice;  // in no cell, or in one
+        if (!found) return false;
+        const int v = std::countr_zero(found);
+        if (!(once & (1u << v))) {
+            s.broken = true;
+            Note(TRule::OnlyCell, -1, -1, v, 0);
+            return true;
         }
-        return false;
+        int where = 0;
+        while (s.value[where] >= 0 || !(s.candidates[where] & (1u << v))) ++where;
+        const int struck = Place(s, where, v);
+        Note(TRule::OnlyCell, where, -1, v, struck);
+        return true;
     }
 
     // One pass over the cells with few numbers left, fewest first, as a person would: every
@@ -213,7 +230,8 @@ private:
         std::stable_sort(cells.begin(), cells.begin() + count, [&](int a, int b) {
             return std::popcount(s.candidates[a]) < std::popcount(s.candidates[b]);
         });
-        const TEngine quiet(board_, target_, lowest_, nullptr);
+        TEngine quiet(board_, target_, lowest_, nullptr);
+        quiet.SetQuick();
         bool struck = false;
         for (int i = 0; i < count && !s.broken; ++i) {
             const int cell = cells[i];
@@ -239,11 +257,22 @@ private:
     std::array<int, kMagicLines> target_{};
     int lowest_;
     std::vector<TDeductionStep>* record_;
+    bool quick_ = false;
     mutable int steps_ = 0;
     mutable TRule strongest_ = TRule::LastInLine;
 };
 
 }  // namespace
+
+bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest) {
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) return false;
+    TEngine engine(BoardTables(orientation), lowest, *lineSum, nullptr);
+    engine.SetQuick();
+    TState s = engine.Start(givens, lowest);
+    engine.Run(s, std::min(strongest, TRule::Trial));
+    return !s.broken && s.filled == kMagicCells;
+}
 
 TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
                              std::vector<TDeductionStep>* record, TCellValues* values) {

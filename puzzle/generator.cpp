@@ -41,11 +41,11 @@ std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, co
             givens[cell].reset();
             const bool keeps = Unique(tables, givens) &&
                                (ceiling == TRule::Search ||
-                                detail::DeduceSummary(givens, tables.lowest, orientation, ceiling, nullptr, nullptr).solved);
+                                detail::SolvedBy(givens, tables.lowest, orientation, ceiling));
             if (!keeps) givens[cell] = answer[cell];
         }
         if (level == TLevel::Expert &&
-            detail::DeduceSummary(givens, tables.lowest, orientation, TRule::OnlyCell, nullptr, nullptr).solved)
+            detail::SolvedBy(givens, tables.lowest, orientation, TRule::OnlyCell))
             continue;
         const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
         if (!grade || grade->level != level) continue;
