@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/random.h"
