@@ -165,37 +165,54 @@ private:
         return false;
     }
 
+    // Lines in their order; quickly, the lines with the fewest empty cells first, since the long
+    // ones cost the most and rarely narrow while short ones still do.
     bool NarrowLine(TState& s) const {
-        for (; s.dirty; s.dirty &= s.dirty - 1) {
-            const int l = std::countr_zero(s.dirty);
-            if (s.empty[l] < 2) continue;
-            const TMagicLine& ln = board_.lines[l];
-            std::array<int, 5> cells{};
-            int count = 0;
-            for (int k = 0; k < ln.length; ++k)
-                if (s.value[ln.cells[k]] < 0) cells[count++] = ln.cells[k];
-            const int rest = target_[l] - s.sum[l];
-            // Every set of unused numbers with the line's missing sum in which each empty cell finds
-            // one of its own; a cell keeps the numbers of those sets it can take.
-            std::array<std::uint32_t, 5> support{};
-            for (std::uint32_t set : SetsWithSum(count, rest)) {
-                if (set & ~s.unused) continue;
-                bool fits = true;
-                for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
-                if (!fits) continue;
-                for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
+        if (!quick_) {
+            while (s.dirty) {
+                const int l = std::countr_zero(s.dirty);
+                s.dirty &= s.dirty - 1;
+                if (NarrowLine(s, l)) return true;
             }
-            int narrowed = 0;
-            for (int i = 0; i < count; ++i) {
-                const int struck = std::popcount(s.candidates[cells[i]] & ~support[i]);
-                if (!struck) continue;
-                Narrow(s, cells[i], support[i]);
-                Note(TRule::LineSums, cells[i], l, std::nullopt, struck);
-                ++narrowed;
-            }
-            if (narrowed) return true;
+            return false;
         }
+        for (int count = 2; count <= 5; ++count)
+            for (std::uint32_t lines = s.dirty; lines; lines &= lines - 1) {
+                const int l = std::countr_zero(lines);
+                if (s.empty[l] != count) continue;
+                s.dirty &= ~(1u << l);
+                if (NarrowLine(s, l)) return true;
+            }
         return false;
+    }
+
+    bool NarrowLine(TState& s, int l) const {
+        if (s.empty[l] < 2) return false;
+        const TMagicLine& ln = board_.lines[l];
+        std::array<int, 5> cells{};
+        int count = 0;
+        for (int k = 0; k < ln.length; ++k)
+            if (s.value[ln.cells[k]] < 0) cells[count++] = ln.cells[k];
+        const int rest = target_[l] - s.sum[l];
+        // Every set of unused numbers with the line's missing sum in which each empty cell finds
+        // one of its own; a cell keeps the numbers of those sets it can take.
+        std::array<std::uint32_t, 5> support{};
+        for (std::uint32_t set : SetsWithSum(count, rest)) {
+            if (set & ~s.unused) continue;
+            bool fits = true;
+            for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
+            if (!fits) continue;
+            for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
+        }
+        bool narrowed = false;
+        for (int i = 0; i < count; ++i) {
+            const int struck = std::popcount(s.candidates[cells[i]] & ~support[i]);
+            if (!struck) continue;
+            Narrow(s, cells[i], support[i]);
+            Note(TRule::LineSums, cells[i], l, std::nullopt, struck);
+            narrowed = true;
+        }
+        return narrowed;
     }
 
     bool OnlyCell(TState& s) const {

@@ -18,9 +18,20 @@ constexpr int kMaxBook = 500;        // puzzles
 constexpr int kAttempts = 400;       // arrangements tried for one puzzle before giving up
 constexpr int kFreshTries = 8;       // puzzles drawn before a repeat within one book is accepted
 
+// The givens are the answer's own numbers, so at least that arrangement agrees.
 bool Unique(const detail::TRangeTables& tables, const TCellValues& givens) {
+    std::array<const std::uint64_t*, kMagicCells> masks{};
+    int given = 0;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (givens[cell]) masks[given++] = tables.Mask(cell, *givens[cell] - tables.lowest);
     int count = 0;
-    for (std::uint64_t word : detail::AgreeingSet(tables, givens)) count += std::popcount(word);
+    for (int w = 0; w < tables.words && count < 2; ++w) {
+        std::uint64_t word = ~std::uint64_t{0};
+        for (int g = 0; g < given && word; ++g) word &= masks[g][w];
+        if (w == tables.words - 1 && tables.arrangements.size() % 64)
+            word &= (std::uint64_t{1} << (tables.arrangements.size() % 64)) - 1;
+        count += std::popcount(word);
+    }
     return count == 1;
 }
 
