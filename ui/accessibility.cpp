@@ -1,12 +1,310 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QColor>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "drawing/board_drawer.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
 
-void MakeAccessible(QWidget&, Ui::TForm1&) {}
+namespace {
+
+const QString kBoardName = QStringLiteral("Board");
+const QString kDiameterName = QStringLiteral("Tile pixel diameter");
+const QString kDiameterDescription =
+    QStringLiteral("Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
+constexpr double kMinContrast = 4.5;  // WCAG AA for text of this size
+const QColor kFooterBackground(255, 255, 255);
+
+// Holds the drawing area's description, rebuilt on each command only.
+class TBoardDescriber : public QObject {
+public:
+    explicit TBoardDescriber(TBoardView& view) : QObject(&view), view_(view) {
+        connect(&view, &TBoardView::boardChanged, this, [this] { update(); });
+        update();
+    }
+
+    const QString& description() const { return description_; }
+
+private:
+    void update() {
+        description_ = DescribeBoard(view_.settings());
+        // Raising the event makes Qt build the interface; with nobody listening, skip it.
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    TBoardView& view_;
+    QString description_;
+};
+
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return kBoardName;
+        case QAccessible::Description:
+            if (auto* describer = widget()->findChild<TBoardDescriber*>(QString(), Qt::FindDirectChildrenOnly))
+                return describer->description();
+            return {};
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+class TDiameterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TDiameterAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return kDiameterName;
+        case QAccessible::Description: return kDiameterDescription;
+        case QAccessible::Value: return field().text();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == increaseAction()) field().stepBy(+1);
+        else if (name == decreaseAction()) field().stepBy(-1);
+        else QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == increaseAction()) return {QStringLiteral("Up")};
+        if (name == decreaseAction()) return {QStringLiteral("Down")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    QVariant currentValue() const override { return field().value(); }
+    void setCurrentValue(const QVariant& value) override {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok) field().setNumber(number);
+    }
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TDiameterEdit& field() const { return *static_cast<TDiameterEdit*>(widget()); }
+};
+
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return label().text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction()) label().activate();
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction()) return {QString::fromLatin1(kFooterShortcut)};
+        return {};
+    }
+
+private:
+    TClickLabel& label() const { return *static_cast<TClickLabel*>(widget()); }
+};
+
+// Only ever called when an assistive technology or a test asks for an interface.
+QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (key == QLatin1String(TBoardView::staticMetaObject.className())) return new TBoardAccessible(widget);
+    if (key == QLatin1String(TDiameterEdit::staticMetaObject.className())) return new TDiameterAccessible(widget);
+    if (key == QLatin1String(TClickLabel::staticMetaObject.className())) return new TLinkAccessible(widget);
+    return nullptr;
+}
+
+// Names that Qt's own interfaces read from the widgets. Setting them makes Qt build those
+// interfaces at once, so it waits until accessibility is switched on.
+class TNamer : public QObject, public QAccessible::ActivationObserver {
+public:
+    TNamer(QWidget& window, Ui::TForm1& form) : QObject(&window), form_(form) {
+        QAccessible::installActivationObserver(this);
+        if (QAccessible::isActive()) accessibilityActiveChanged(true);
+    }
+    ~TNamer() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        if (!active || named_) return;
+        named_ = true;
+        form_.Memo1->setAccessibleName(QStringLiteral("Introduction"));
+        form_.Image2->setAccessibleName(QStringLiteral("Picture of the 19-tile board"));
+        form_.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
+        form_.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
+        form_.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
+        form_.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
+        QObject::connect(form_.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form_.DiameterEdt, [this] {
+            if (!QAccessible::isActive()) return;
+            QAccessibleValueChangeEvent event(form_.DiameterEdt, form_.DiameterEdt->value());
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+
+private:
+    Ui::TForm1& form_;
+    bool named_ = false;
+};
+
+// The footer's blue is fixed; where the desktop's window colour leaves it too faint, the
+// footer gets a fixed background of its own.
+class TFooterContrast : public QObject {
+public:
+    TFooterContrast(QWidget& window, QLabel& footer) : QObject(&window), window_(window), footer_(footer) {
+        QPalette palette = footer.palette();
+        palette.setColor(QPalette::Window, kFooterBackground);
+        footer.setPalette(palette);
+        window.installEventFilter(this);
+        update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::PaletteChange) update();
+        return false;
+    }
+
+private:
+    void update() {
+        const QColor ink = footer_.palette().color(QPalette::WindowText);
+        footer_.setAutoFillBackground(ContrastRatio(ink, window_.palette().color(QPalette::Window)) < kMinContrast);
+    }
+
+    QWidget& window_;
+    QLabel& footer_;
+};
+
+QString TileWords(const TBoardSettings& settings) {
+    const int count = TileCount(settings.sizeIndex);
+    const char* shape = settings.shape == TTileShape::Circles ? "round" : "hexagonal";
+    return QStringLiteral("%1 %2 %3").arg(count).arg(QLatin1String(shape)).arg(QLatin1String(count == 1 ? "tile" : "tiles"));
+}
+
+// The hints as the board shows them, left to right along each row, rows top to bottom.
+QString HintWords(const TBoardSettings& settings) {
+    std::vector<TTilePlacement> corners;
+    for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
+        if (HintLabel(tile.letter) != " ") corners.push_back(tile);
+    std::stable_sort(corners.begin(), corners.end(), [](const TTilePlacement& a, const TTilePlacement& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    QStringList hints;
+    for (const TTilePlacement& tile : corners) hints << QString::fromStdString(HintLabel(tile.letter));
+    if (hints.isEmpty()) return {};
+    if (hints.size() == 1) return QStringLiteral("corner hint ") + hints.front();
+    const QString last = hints.takeLast();
+    return QStringLiteral("corner hints %1 and %2").arg(hints.join(QStringLiteral(", ")), last);
+}
+
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
+    if (!settings) return QStringLiteral("Empty field");
+    const std::int64_t radius = TileRadius(settings->diameter);
+    QString text = TileWords(*settings);
+    if (radius == 0) {
+        text += QStringLiteral(" of no size at the centre");
+    } else {
+        text += QStringLiteral(", %1 pixels across, %2")
+                    .arg(2 * std::abs(radius))
+                    .arg(QLatin1String(settings->orientation == TOrientation::LongRow ? "long row" : "long column"));
+        if (radius < 0) text += QStringLiteral(", turned half a turn about the centre");
+    }
+    if (!settings->hintMode) return text;
+    const QString hints = HintWords(*settings);
+    return QStringLiteral("Puzzle sheet: ") + text + (hints.isEmpty() ? QString() : QStringLiteral("; ") + hints);
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// Building the form made Qt's own interfaces for some of these, listening or not (a
+// label's text change raises an event); they give way to ours.
+void ReplaceEarlyInterface(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface == nullptr || dynamic_cast<TBoardAccessible*>(iface) || dynamic_cast<TDiameterAccessible*>(iface) ||
+        dynamic_cast<TLinkAccessible*>(iface))
+        return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+}  // namespace
+
+void MakeAccessible(QWidget& window, Ui::TForm1& form) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&InterfaceFor);
+        return true;
+    }();
+    static_cast<void>(factoryInstalled);
+    for (QWidget* widget : std::initializer_list<QWidget*>{form.Image1, form.DiameterEdt, form.StaticText1})
+        ReplaceEarlyInterface(widget);
+
+    new TBoardDescriber(*form.Image1);
+    new TNamer(window, form);
+    form.Label1->setBuddy(form.DiameterEdt);
+
+    // The design's colours are fixed on a cream background: black text, whatever the palette.
+    QPalette memo = form.Memo1->palette();
+    memo.setColor(QPalette::Text, Qt::black);
+    form.Memo1->setPalette(memo);
+    new TFooterContrast(window, *form.StaticText1);
+
+    // Focus set by the program shows as if it came from the keyboard, from the first frame.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
+    QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);
+    form.StaticText1->setToolTip(QStringLiteral("Opens the project's web page (%1)")
+                                     .arg(QKeySequence(QString::fromLatin1(kFooterShortcut))
+                                              .toString(QKeySequence::NativeText)));
+}
 
 }  // namespace tessaly

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <optional>
+
+#include "geometry/board.h"
+
+class QColor;
 class QWidget;
 namespace Ui {
 class TForm1;
@@ -8,7 +14,18 @@ class TForm1;
 
 namespace tessaly {
 
-// Names, roles and descriptions for assistive technology, and the keyboard's ways in.
+// The footer's shortcut, which opens the project's web page; the footer stays out of the
+// Tab order.
+inline constexpr char kFooterShortcut[] = "Alt+W";
+
+// Names, roles and descriptions for assistive technology, the keyboard's ways in, and
+// text colours that hold up under any palette.
 void MakeAccessible(QWidget& window, Ui::TForm1& form);
+
+// What the drawing area shows, in words: nullopt is the empty field.
+QString DescribeBoard(const std::optional<TBoardSettings>& settings);
+
+// WCAG contrast ratio of two opaque colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
 
 }  // namespace tessaly
