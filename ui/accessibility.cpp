@@ -31,6 +31,16 @@ const QString kDiameterDescription =
 constexpr double kMinContrast = 4.5;  // WCAG AA for text of this size
 const QColor kFooterBackground(255, 255, 255);
 
+// Qt would build the interface for the event even with nobody listening.
+void Notify(QAccessibleEvent* event) {
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(event);
+}
+
+TAccessibleEventSink& Sink() {
+    static TAccessibleEventSink sink = &Notify;
+    return sink;
+}
+
 // Holds the drawing area's description, rebuilt on each command only.
 class TBoardDescriber : public QObject {
 public:
@@ -44,10 +54,8 @@ public:
 private:
     void update() {
         description_ = DescribeBoard(view_.settings());
-        // Raising the event makes Qt build the interface; with nobody listening, skip it.
-        if (!QAccessible::isActive()) return;
         QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
+        Sink()(&event);
     }
 
     TBoardView& view_;
@@ -154,57 +162,32 @@ QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     return nullptr;
 }
 
-// Names that Qt's own interfaces read from the widgets. Setting them makes Qt build those
-// interfaces at once, so it waits until accessibility is switched on.
-class TNamer : public QObject, public QAccessible::ActivationObserver {
+// Keeps what the window's own state would undo: the footer's contrast against a new
+// palette, and the focus indicator that showing a window switches off.
+class TWindowKeeper : public QObject {
 public:
-    TNamer(QWidget& window, Ui::TForm1& form) : QObject(&window), form_(form) {
-        QAccessible::installActivationObserver(this);
-        if (QAccessible::isActive()) accessibilityActiveChanged(true);
-    }
-    ~TNamer() override { QAccessible::removeActivationObserver(this); }
-
-    void accessibilityActiveChanged(bool active) override {
-        if (!active || named_) return;
-        named_ = true;
-        form_.Memo1->setAccessibleName(QStringLiteral("Introduction"));
-        form_.Image2->setAccessibleName(QStringLiteral("Picture of the 19-tile board"));
-        form_.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
-        form_.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
-        form_.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
-        form_.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
-        QObject::connect(form_.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form_.DiameterEdt, [this] {
-            if (!QAccessible::isActive()) return;
-            QAccessibleValueChangeEvent event(form_.DiameterEdt, form_.DiameterEdt->value());
-            QAccessible::updateAccessibility(&event);
-        });
-    }
-
-private:
-    Ui::TForm1& form_;
-    bool named_ = false;
-};
-
-// The footer's blue is fixed; where the desktop's window colour leaves it too faint, the
-// footer gets a fixed background of its own.
-class TFooterContrast : public QObject {
-public:
-    TFooterContrast(QWidget& window, QLabel& footer) : QObject(&window), window_(window), footer_(footer) {
+    TWindowKeeper(QWidget& window, QLabel& footer) : QObject(&window), window_(window), footer_(footer) {
         QPalette palette = footer.palette();
         palette.setColor(QPalette::Window, kFooterBackground);
         footer.setPalette(palette);
         window.installEventFilter(this);
-        update();
+        updateFooter();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::PaletteChange) update();
+        if (watched != &window_) return false;
+        if (event->type() == QEvent::PaletteChange) updateFooter();
+        // Qt clears the flag just before it shows a window; it makes the style draw the
+        // focus as after a Tab, so the design's initial focus shows from the first frame.
+        if (event->type() == QEvent::Show) window_.setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     }
 
 private:
-    void update() {
+    // The footer's blue is fixed; where the desktop's window colour leaves it too faint,
+    // the footer gets a fixed background of its own.
+    void updateFooter() {
         const QColor ink = footer_.palette().color(QPalette::WindowText);
         footer_.setAutoFillBackground(ContrastRatio(ink, window_.palette().color(QPalette::Window)) < kMinContrast);
     }
@@ -219,16 +202,24 @@ QString TileWords(const TBoardSettings& settings) {
     return QStringLiteral("%1 %2 %3").arg(count).arg(QLatin1String(shape)).arg(QLatin1String(count == 1 ? "tile" : "tiles"));
 }
 
-// The hints as the board shows them, left to right along each row, rows top to bottom.
+// The hints once round the board, from the first corner drawn on to its nearest neighbour
+// each time (ties go to the one drawn first).
 QString HintWords(const TBoardSettings& settings) {
     std::vector<TTilePlacement> corners;
     for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
         if (HintLabel(tile.letter) != " ") corners.push_back(tile);
-    std::stable_sort(corners.begin(), corners.end(), [](const TTilePlacement& a, const TTilePlacement& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
     QStringList hints;
-    for (const TTilePlacement& tile : corners) hints << QString::fromStdString(HintLabel(tile.letter));
+    for (auto at = corners.begin(); at != corners.end(); ++at) {
+        hints << QString::fromStdString(HintLabel(at->letter));
+        const auto distance = [&](const TTilePlacement& tile) {
+            // Doubles: squares of 64-bit coordinates overflow for the largest diameters.
+            return std::hypot(static_cast<double>(tile.x - at->x), static_cast<double>(tile.y - at->y));
+        };
+        const auto nearest = std::min_element(at + 1, corners.end(), [&](const TTilePlacement& a, const TTilePlacement& b) {
+            return distance(a) < distance(b);
+        });
+        if (nearest != corners.end()) std::rotate(at + 1, nearest, nearest + 1);
+    }
     if (hints.isEmpty()) return {};
     if (hints.size() == 1) return QStringLiteral("corner hint ") + hints.front();
     const QString last = hints.takeLast();
@@ -257,6 +248,12 @@ QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
     if (!settings->hintMode) return text;
     const QString hints = HintWords(*settings);
     return QStringLiteral("Puzzle sheet: ") + text + (hints.isEmpty() ? QString() : QStringLiteral("; ") + hints);
+}
+
+TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink) {
+    const TAccessibleEventSink previous = Sink();
+    Sink() = sink != nullptr ? sink : &Notify;
+    return previous;
 }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
@@ -288,17 +285,24 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
         ReplaceEarlyInterface(widget);
 
     new TBoardDescriber(*form.Image1);
-    new TNamer(window, form);
+    form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
+    form.Image2->setAccessibleName(QStringLiteral("Picture of the 19-tile board"));
+    form.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
+    // The text inside the spin button is what takes the focus: a screen reader names it too.
+    form.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
+    form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
+    form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
+    QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt, [field = form.DiameterEdt] {
+        QAccessibleValueChangeEvent event(field, field->value());
+        Sink()(&event);
+    });
     form.Label1->setBuddy(form.DiameterEdt);
 
     // The design's colours are fixed on a cream background: black text, whatever the palette.
     QPalette memo = form.Memo1->palette();
     memo.setColor(QPalette::Text, Qt::black);
     form.Memo1->setPalette(memo);
-    new TFooterContrast(window, *form.StaticText1);
-
-    // Focus set by the program shows as if it came from the keyboard, from the first frame.
-    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    new TWindowKeeper(window, *form.StaticText1);
 
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
     QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);

@@ -6,6 +6,7 @@
 
 #include "geometry/board.h"
 
+class QAccessibleEvent;
 class QColor;
 class QWidget;
 namespace Ui {
@@ -21,6 +22,12 @@ inline constexpr char kFooterShortcut[] = "Alt+W";
 // Names, roles and descriptions for assistive technology, the keyboard's ways in, and
 // text colours that hold up under any palette.
 void MakeAccessible(QWidget& window, Ui::TForm1& form);
+
+// Where the window's own accessibility events go (the drawing area's description, the
+// diameter's value): to QAccessible while someone listens. A test may record them instead;
+// null restores the default. Returns the sink it replaces.
+using TAccessibleEventSink = void (*)(QAccessibleEvent* event);
+TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink);
 
 // What the drawing area shows, in words: nullopt is the empty field.
 QString DescribeBoard(const std::optional<TBoardSettings>& settings);
