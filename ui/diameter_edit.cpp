@@ -57,6 +57,8 @@ TDiameterEdit::TDiameterEdit(QWidget* parent)
       down_(MakeArrowButton(Qt::DownArrow, this)) {
     edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
+    up_->installEventFilter(this);
+    down_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(edit_->focusPolicy());
     setSizePolicy(edit_->sizePolicy());
@@ -135,6 +137,12 @@ void TDiameterEdit::placeButtons() {
 }
 
 bool TDiameterEdit::eventFilter(QObject* watched, QEvent* event) {
+    // Caught on the children themselves: Qt passes a wheel event up to the parent only when
+    // it came from the window system.
+    if (event->type() == QEvent::Wheel && (watched == edit_ || watched == up_ || watched == down_)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched != edit_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
