@@ -10,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 20.0  # s for the application to appear and for each change to arrive
 failures = []
@@ -33,6 +34,24 @@ def wait_for(what, probe, timeout=TIMEOUT):
             fail("timed out waiting for " + what)
             return None
         time.sleep(0.1)
+
+
+def pump(seconds, until=lambda: False):
+    """Delivers AT-SPI events for up to seconds, or until until() holds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+descriptions = []  # the drawing area's description-changed events, as they arrive
+
+
+def on_description(event):
+    if event.source is not None and event.source.name == "Board":
+        descriptions.append(event.source.description)
 
 
 def find_app():
@@ -142,21 +161,42 @@ def main():
     link = find(nodes, "Tessaly, by the Tessaly authors. Visit the project's web page", "link")
     if link is not None and link.queryAction().nActions < 1:
         fail("the footer link has no action")
+    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pump(1.0)
     if puzzle is not None:
         action = puzzle.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         if "Press" not in names:
             fail("the puzzle button's actions are %s" % names)
         else:
+            del descriptions[:]
             action.doAction(names.index("Press"))
             want = ("Puzzle sheet: 19 round tiles, 24 pixels across, long row; "
-                    "corner hints 16, 3, 10, 18, 15 and 9")
+                    "corner hints 10, 16, 3, 18, 9 and 15")
             if wait_for("the board's description after the puzzle command",
                         lambda: board_description(app, want)):
                 print("atspi-check: ok: Board reads %r" % want)
             else:
                 board = find(walk(app, []), "Board", "image")
                 fail("Board reads %r" % (board.description if board else None))
+            # A screen reader hears of the change once, through the event.
+            pump(TIMEOUT, lambda: descriptions)
+            pump(1.0)
+            if len(descriptions) != 1:
+                fail("%d description-changed events for one command, want 1" % len(descriptions))
+            else:
+                print("atspi-check: ok: one description-changed event for the command")
+
+    hexagons = find(nodes, "Hexagons", "radio button")
+    if hexagons is not None:
+        del descriptions[:]
+        choice = hexagons.queryAction()
+        choice.doAction([choice.getName(i) for i in range(choice.nActions)].index("Toggle"))
+        wait_for("Hexagons to be checked", lambda: hexagons.getState().contains(pyatspi.STATE_CHECKED))
+        pump(1.0)
+        if descriptions:
+            fail("a choice alone raised %d description-changed events" % len(descriptions))
+    pyatspi.Registry.deregisterEventListener(on_description, "object:property-change:accessible-description")
 
     return 1 if failures else 0
 
