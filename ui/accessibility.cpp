@@ -263,13 +263,11 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 
 namespace {
 
-// Building the form made Qt's own interfaces for some of these, listening or not (a
-// label's text change raises an event); they give way to ours.
+// Building the form made Qt's own interface for the footer, listening or not (a label's
+// text change raises an event); it gives way to ours.
 void ReplaceEarlyInterface(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface == nullptr || dynamic_cast<TBoardAccessible*>(iface) || dynamic_cast<TDiameterAccessible*>(iface) ||
-        dynamic_cast<TLinkAccessible*>(iface))
-        return;
+    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -281,8 +279,7 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
         return true;
     }();
     static_cast<void>(factoryInstalled);
-    for (QWidget* widget : std::initializer_list<QWidget*>{form.Image1, form.DiameterEdt, form.StaticText1})
-        ReplaceEarlyInterface(widget);
+    ReplaceEarlyInterface(form.StaticText1);
 
     new TBoardDescriber(*form.Image1);
     form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
