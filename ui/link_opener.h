@@ -13,17 +13,13 @@ public:
     virtual void Open(const QUrl& url) = 0;
 };
 
-// Hands the address to the desktop's browser. When none takes it, a message box says so
-// and shows the address as selectable text.
+// Hands the address to the desktop: to xdg-open where there is one, so that its failure
+// (no browser set up, no handler for the address) can be seen, otherwise to Qt's own
+// services. When nothing takes it, a message box says so and shows the address as
+// selectable text.
 class TDesktopLinkOpener final : public TLinkOpener {
 public:
-    using THandler = bool (*)(const QUrl& url);
-    // handler stands in for the desktop in tests; null means QDesktopServices::openUrl.
-    explicit TDesktopLinkOpener(THandler handler = nullptr);
     void Open(const QUrl& url) override;
-
-private:
-    THandler handler_;
 };
 
 // The message box for an address nothing could open; it deletes itself when closed.

@@ -7,13 +7,17 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -433,33 +437,51 @@ void AccessibilityTest::footerShortcut() {
 }
 
 void AccessibilityTest::failingOpenerShowsAddress_data() {
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("no browser") << false;
-    QTest::newRow("browser") << true;
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no browser") << 3;
+    QTest::newRow("no handler") << 4;
+    QTest::newRow("opened") << 0;
 }
 
 void AccessibilityTest::failingOpenerShowsAddress() {
-    QFETCH(bool, opens);
-    static QList<QUrl> asked;
-    asked.clear();
-    TDesktopLinkOpener desktop(opens ? +[](const QUrl& url) { asked << url; return true; }
-                                     : +[](const QUrl& url) { asked << url; return false; });
+    QFETCH(int, exitCode);
+    // A stand-in for xdg-open that notes the address it was given and exits as told.
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/asked\"\nexit %1\n")
+                     .arg(exitCode)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    TDesktopLinkOpener desktop;
     form_.reset();
     form_ = std::make_unique<TForm1>(desktop);
     Show();
-    const QPoint inside = ui().StaticText1->rect().center();
-    QTest::mouseClick(ui().StaticText1, Qt::LeftButton, {}, inside);
+    QTest::mouseClick(ui().StaticText1, Qt::LeftButton, {}, ui().StaticText1->rect().center());
     const QUrl page(QStringLiteral(TESSALY_HOMEPAGE_URL));
-    QCOMPARE(asked, QList<QUrl>{page});
+    QFile asked(bin.filePath(QStringLiteral("asked")));
+    QTRY_VERIFY(asked.exists());
+    QVERIFY(asked.open(QIODevice::ReadOnly));
+    QCOMPARE(QUrl(QString::fromUtf8(asked.readAll())), page);
 
-    QMessageBox* box = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* candidate = qobject_cast<QMessageBox*>(top); candidate != nullptr && candidate->isVisible()) box = candidate;
-    if (opens) {
-        QCOMPARE(box, nullptr);
+    const auto shownBox = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) return box;
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    if (exitCode == 0) {
+        QTest::qWait(300);
+        QCOMPARE(shownBox(), nullptr);
         return;
     }
-    QVERIFY(box != nullptr);
+    QTRY_VERIFY(shownBox() != nullptr);
+    QMessageBox* box = shownBox();
     QVERIFY(box->text().contains(page.toString()));
     // The address is shown as selectable text, to be copied.
     bool selectable = false;
