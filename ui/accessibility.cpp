@@ -162,6 +162,14 @@ QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     return nullptr;
 }
 
+// Building the form made Qt's own interface for the footer, listening or not (a label's
+// text change raises an event); it gives way to ours.
+void ReplaceEarlyInterface(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 // Keeps what the window's own state would undo: the footer's contrast against a new
 // palette, and the focus indicator that showing a window switches off.
 class TWindowKeeper : public QObject {
@@ -260,18 +268,6 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-namespace {
-
-// Building the form made Qt's own interface for the footer, listening or not (a label's
-// text change raises an event); it gives way to ours.
-void ReplaceEarlyInterface(QWidget* widget) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-}
-
-}  // namespace
 
 void MakeAccessible(QWidget& window, Ui::TForm1& form) {
     static const bool factoryInstalled = [] {
