@@ -44,9 +44,9 @@ TAccessibleEventSink& Sink() {
 // Holds the drawing area's description, rebuilt on each command only.
 class TBoardDescriber : public QObject {
 public:
-    explicit TBoardDescriber(TBoardView& view) : QObject(&view), view_(view) {
+    explicit TBoardDescriber(TBoardView& view)
+        : QObject(&view), view_(view), description_(DescribeBoard(view.settings())) {
         connect(&view, &TBoardView::boardChanged, this, [this] { update(); });
-        update();
     }
 
     const QString& description() const { return description_; }
