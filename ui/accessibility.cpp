@@ -1,12 +1,307 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QColor>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "drawing/board_drawer.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
 
-void MakeAccessible(QWidget&, Ui::TForm1&) {}
+namespace {
+
+const QString kBoardName = QStringLiteral("Board");
+const QString kDiameterName = QStringLiteral("Tile pixel diameter");
+const QString kDiameterDescription =
+    QStringLiteral("Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
+constexpr double kMinContrast = 4.5;  // WCAG AA for text of this size
+const QColor kFooterBackground(255, 255, 255);
+
+// Qt would build the interface for the event even with nobody listening.
+void Notify(QAccessibleEvent* event) {
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(event);
+}
+
+TAccessibleEventSink& Sink() {
+    static TAccessibleEventSink sink = &Notify;
+    return sink;
+}
+
+// Holds the drawing area's description, rebuilt on each command only.
+class TBoardDescriber : public QObject {
+public:
+    explicit TBoardDescriber(TBoardView& view)
+        : QObject(&view), view_(view), description_(DescribeBoard(view.settings())) {
+        connect(&view, &TBoardView::boardChanged, this, [this] { update(); });
+    }
+
+    const QString& description() const { return description_; }
+
+private:
+    void update() {
+        description_ = DescribeBoard(view_.settings());
+        QAccessibleEvent event(&view_, QAccessible::DescriptionChanged);
+        Sink()(&event);
+    }
+
+    TBoardView& view_;
+    QString description_;
+};
+
+class TBoardAccessible : public QAccessibleWidget {
+public:
+    explicit TBoardAccessible(QWidget* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return kBoardName;
+        case QAccessible::Description:
+            if (auto* describer = widget()->findChild<TBoardDescriber*>(QString(), Qt::FindDirectChildrenOnly))
+                return describer->description();
+            return {};
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+class TDiameterAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TDiameterAccessible(QWidget* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return kDiameterName;
+        case QAccessible::Description: return kDiameterDescription;
+        case QAccessible::Value: return field().text();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == increaseAction()) field().stepBy(+1);
+        else if (name == decreaseAction()) field().stepBy(-1);
+        else QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == increaseAction()) return {QStringLiteral("Up")};
+        if (name == decreaseAction()) return {QStringLiteral("Down")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    QVariant currentValue() const override { return field().value(); }
+    void setCurrentValue(const QVariant& value) override {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (ok) field().setNumber(number);
+    }
+    QVariant maximumValue() const override { return std::numeric_limits<std::int32_t>::max(); }
+    QVariant minimumValue() const override { return std::numeric_limits<std::int32_t>::min(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    TDiameterEdit& field() const { return *static_cast<TDiameterEdit*>(widget()); }
+};
+
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return label().text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction()) label().activate();
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction()) return {QString::fromLatin1(kFooterShortcut)};
+        return {};
+    }
+
+private:
+    TClickLabel& label() const { return *static_cast<TClickLabel*>(widget()); }
+};
+
+// Only ever called when an assistive technology or a test asks for an interface.
+QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (key == QLatin1String(TBoardView::staticMetaObject.className())) return new TBoardAccessible(widget);
+    if (key == QLatin1String(TDiameterEdit::staticMetaObject.className())) return new TDiameterAccessible(widget);
+    if (key == QLatin1String(TClickLabel::staticMetaObject.className())) return new TLinkAccessible(widget);
+    return nullptr;
+}
+
+// Building the form made Qt's own interface for the footer, listening or not (a label's
+// text change raises an event); it gives way to ours.
+void ReplaceEarlyInterface(QWidget* widget) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+// Keeps what the window's own state would undo: the footer's contrast against a new
+// palette, and the focus indicator that showing a window switches off.
+class TWindowKeeper : public QObject {
+public:
+    TWindowKeeper(QWidget& window, QLabel& footer) : QObject(&window), window_(window), footer_(footer) {
+        QPalette palette = footer.palette();
+        palette.setColor(QPalette::Window, kFooterBackground);
+        footer.setPalette(palette);
+        window.installEventFilter(this);
+        updateFooter();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        if (event->type() == QEvent::PaletteChange) updateFooter();
+        // Qt clears the flag just before it shows a window; it makes the style draw the
+        // focus as after a Tab, so the design's initial focus shows from the first frame.
+        if (event->type() == QEvent::Show) window_.setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+
+private:
+    // The footer's blue is fixed; where the desktop's window colour leaves it too faint,
+    // the footer gets a fixed background of its own.
+    void updateFooter() {
+        const QColor ink = footer_.palette().color(QPalette::WindowText);
+        footer_.setAutoFillBackground(ContrastRatio(ink, window_.palette().color(QPalette::Window)) < kMinContrast);
+    }
+
+    QWidget& window_;
+    QLabel& footer_;
+};
+
+QString TileWords(const TBoardSettings& settings) {
+    const int count = TileCount(settings.sizeIndex);
+    const char* shape = settings.shape == TTileShape::Circles ? "round" : "hexagonal";
+    return QStringLiteral("%1 %2 %3").arg(count).arg(QLatin1String(shape)).arg(QLatin1String(count == 1 ? "tile" : "tiles"));
+}
+
+// The hints once round the board, from the first corner drawn on to its nearest neighbour
+// each time (ties go to the one drawn first).
+QString HintWords(const TBoardSettings& settings) {
+    std::vector<TTilePlacement> corners;
+    for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
+        if (HintLabel(tile.letter) != " ") corners.push_back(tile);
+    QStringList hints;
+    for (auto at = corners.begin(); at != corners.end(); ++at) {
+        hints << QString::fromStdString(HintLabel(at->letter));
+        const auto distance = [&](const TTilePlacement& tile) {
+            // Doubles: squares of 64-bit coordinates overflow for the largest diameters.
+            return std::hypot(static_cast<double>(tile.x - at->x), static_cast<double>(tile.y - at->y));
+        };
+        const auto nearest = std::min_element(at + 1, corners.end(), [&](const TTilePlacement& a, const TTilePlacement& b) {
+            return distance(a) < distance(b);
+        });
+        if (nearest != corners.end()) std::rotate(at + 1, nearest, nearest + 1);
+    }
+    if (hints.isEmpty()) return {};
+    if (hints.size() == 1) return QStringLiteral("corner hint ") + hints.front();
+    const QString last = hints.takeLast();
+    return QStringLiteral("corner hints %1 and %2").arg(hints.join(QStringLiteral(", ")), last);
+}
+
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
+    if (!settings) return QStringLiteral("Empty field");
+    const std::int64_t radius = TileRadius(settings->diameter);
+    QString text = TileWords(*settings);
+    if (radius == 0) {
+        text += QStringLiteral(" of no size at the centre");
+    } else {
+        text += QStringLiteral(", %1 pixels across, %2")
+                    .arg(2 * std::abs(radius))
+                    .arg(QLatin1String(settings->orientation == TOrientation::LongRow ? "long row" : "long column"));
+        if (radius < 0) text += QStringLiteral(", turned half a turn about the centre");
+    }
+    if (!settings->hintMode) return text;
+    const QString hints = HintWords(*settings);
+    return QStringLiteral("Puzzle sheet: ") + text + (hints.isEmpty() ? QString() : QStringLiteral("; ") + hints);
+}
+
+TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink) {
+    const TAccessibleEventSink previous = Sink();
+    Sink() = sink != nullptr ? sink : &Notify;
+    return previous;
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void MakeAccessible(QWidget& window, Ui::TForm1& form) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&InterfaceFor);
+        return true;
+    }();
+    static_cast<void>(factoryInstalled);
+    ReplaceEarlyInterface(form.StaticText1);
+
+    new TBoardDescriber(*form.Image1);
+    form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
+    form.Image2->setAccessibleName(QStringLiteral("Picture of the 19-tile board"));
+    form.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
+    // The text inside the spin button is what takes the focus: a screen reader names it too.
+    form.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
+    form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
+    form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
+    QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt, [field = form.DiameterEdt] {
+        QAccessibleValueChangeEvent event(field, field->value());
+        Sink()(&event);
+    });
+    form.Label1->setBuddy(form.DiameterEdt);
+
+    // The design's colours are fixed on a cream background: black text, whatever the palette.
+    QPalette memo = form.Memo1->palette();
+    memo.setColor(QPalette::Text, Qt::black);
+    form.Memo1->setPalette(memo);
+    new TWindowKeeper(window, *form.StaticText1);
+
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
+    QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);
+    form.StaticText1->setToolTip(QStringLiteral("Opens the project's web page (%1)")
+                                     .arg(QKeySequence(QString::fromLatin1(kFooterShortcut))
+                                              .toString(QKeySequence::NativeText)));
+}
 
 }  // namespace tessaly

@@ -26,6 +26,8 @@ void TEnterButton::keyPressEvent(QKeyEvent* event) {
 
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {}
 
+void TClickLabel::activate() { emit clicked(); }
+
 void TClickLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) pressed_ = true;
     QLabel::mousePressEvent(event);

@@ -27,6 +27,9 @@ class TClickLabel : public QLabel {
 public:
     explicit TClickLabel(QWidget* parent = nullptr);
 
+    // What a click does, for the keyboard and assistive technology.
+    void activate();
+
 signals:
     void clicked();
 

@@ -9,6 +9,10 @@
 #include <QLocale>
 #include <QStyle>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <limits>
 
 namespace tessaly {
 
@@ -17,6 +21,8 @@ namespace {
 constexpr int kButtonWidth = 15;      // px; the field is designed 49 px wide
 constexpr int kRepeatDelay = 400;     // ms from press to the first repeated step
 constexpr int kRepeatInterval = 100;  // ms between repeated steps
+constexpr int kPageSteps = 10;        // steps of one Page Up / Page Down
+constexpr int kWheelNotch = 120;      // angle delta of one wheel notch, eighths of a degree
 
 QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -31,6 +37,17 @@ QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// The steps a key takes, or 0 for a key that does not step.
+int KeySteps(int key) {
+    switch (key) {
+    case Qt::Key_Up: return 1;
+    case Qt::Key_Down: return -1;
+    case Qt::Key_PageUp: return kPageSteps;
+    case Qt::Key_PageDown: return -kPageSteps;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 TDiameterEdit::TDiameterEdit(QWidget* parent)
@@ -40,6 +57,8 @@ TDiameterEdit::TDiameterEdit(QWidget* parent)
       down_(MakeArrowButton(Qt::DownArrow, this)) {
     edit_->setTextMargins(0, 0, kButtonWidth, 0);
     edit_->installEventFilter(this);
+    up_->installEventFilter(this);
+    down_->installEventFilter(this);
     setFocusProxy(edit_);
     setFocusPolicy(edit_->focusPolicy());
     setSizePolicy(edit_->sizePolicy());
@@ -60,6 +79,17 @@ QString TDiameterEdit::text() const { return edit_->text(); }
 void TDiameterEdit::setText(const QString& text) { edit_->setText(text); }
 
 void TDiameterEdit::stepBy(int delta) { edit_->setText(QString::number(StepDiameter(value(), delta))); }
+
+void TDiameterEdit::setNumber(double number) {
+    if (std::isnan(number)) return;
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    if (number <= kMin) edit_->setText(QString::number(std::numeric_limits<std::int32_t>::min()));
+    else if (number >= kMax) edit_->setText(QString::number(std::numeric_limits<std::int32_t>::max()));
+    else if (number == std::trunc(number)) edit_->setText(QString::number(static_cast<std::int32_t>(number)));
+    // Shortest exact digits, never an exponent: what a user would type for this number.
+    else edit_->setText(QString::number(number, 'f', QLocale::FloatingPointShortest));
+}
 
 QLineEdit* TDiameterEdit::lineEdit() const { return edit_; }
 
@@ -86,6 +116,15 @@ void TDiameterEdit::resizeEvent(QResizeEvent* event) {
     placeButtons();
 }
 
+void TDiameterEdit::wheelEvent(QWheelEvent* event) {
+    // High-resolution wheels send parts of a notch; they add up to whole steps.
+    wheelRemainder_ += event->angleDelta().y();
+    const int steps = wheelRemainder_ / kWheelNotch;
+    wheelRemainder_ -= steps * kWheelNotch;
+    if (steps != 0) stepBy(steps);
+    event->accept();
+}
+
 void TDiameterEdit::placeButtons() {
     edit_->setGeometry(rect());
     // Inside the line edit's frame, so the frame stays whole around the buttons.
@@ -98,12 +137,18 @@ void TDiameterEdit::placeButtons() {
 }
 
 bool TDiameterEdit::eventFilter(QObject* watched, QEvent* event) {
+    // Caught on the children themselves: Qt passes a wheel event up to the parent only when
+    // it came from the window system.
+    if (event->type() == QEvent::Wheel && (watched == edit_ || watched == up_ || watched == down_)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (watched != edit_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // Claim Enter and the arrows before any window shortcut can take them.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (IsEnter(key->key()) || key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        if (IsEnter(key->key()) || KeySteps(key->key()) != 0) {
             key->accept();
             return true;
         }
@@ -127,9 +172,9 @@ bool TDiameterEdit::filterKeyPress(QKeyEvent* event) {
         refuse(1);
         return true;
     }
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    if (const int steps = KeySteps(event->key()); steps != 0) {
         event->accept();
-        stepBy(event->key() == Qt::Key_Up ? +1 : -1);
+        stepBy(steps);
         return true;
     }
     // With Ctrl or Ctrl+Shift a QLineEdit types nothing (Ctrl+V may carry the text "v").

@@ -12,6 +12,8 @@ namespace tessaly {
 
 // The tile-diameter field: a line edit with small up/down arrow buttons at its right edge.
 // Its value is DiameterFromText of whatever the user left in it; there are no bounds.
+// The arrows, the Up and Down keys and each wheel notch step once; Page Up and Page Down
+// step ten times.
 class TDiameterEdit : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +24,9 @@ public:
     void setText(const QString& text);
     // Reads value(), steps it with saturation and writes the result back as decimal text.
     void stepBy(int delta);
+    // Writes number as if typed: whole numbers as decimal text, held at INT32_MIN /
+    // INT32_MAX beyond them; fractions as decimal text, which reads as 0. NaN is ignored.
+    void setNumber(double number);
 
     QLineEdit* lineEdit() const;
     QAbstractButton* upButton() const;
@@ -36,6 +41,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     bool filterKeyPress(QKeyEvent* event);
@@ -47,6 +53,7 @@ private:
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
+    int wheelRemainder_ = 0;  // eighths of a degree not yet stepped
 };
 
 }  // namespace tessaly

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,10 @@ private slots:
 
     void arrowKeysStepOnce_data();
     void arrowKeysStepOnce();
+    void pageKeysStepTen_data();
+    void pageKeysStepTen();
+    void wheelStepsOncePerNotch_data();
+    void wheelStepsOncePerNotch();
     void buttonsStepOnRelease_data();
     void buttonsStepOnRelease();
     void buttonPressReleasedOutsideDoesNotStep();
@@ -301,6 +306,73 @@ void DiameterEditTest::arrowKeysStepOnce() {
     QTest::keyClick(field->lineEdit(), Qt::Key(key));
     QCOMPARE(field->text(), result);
     QCOMPARE(parent.keys, QList<int>{});
+}
+
+void DiameterEditTest::pageKeysStepTen_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("page up") << "36" << int{Qt::Key_PageUp} << "46";
+    QTest::newRow("page down") << "36" << int{Qt::Key_PageDown} << "26";
+    QTest::newRow("down through zero") << "4" << int{Qt::Key_PageDown} << "-6";
+    QTest::newRow("hex rewritten as decimal") << "0x10" << int{Qt::Key_PageUp} << "26";
+    QTest::newRow("word") << "abc" << int{Qt::Key_PageUp} << "10";
+    QTest::newRow("saturates up") << "2147483640" << int{Qt::Key_PageUp} << "2147483647";
+    QTest::newRow("saturates down") << "-2147483641" << int{Qt::Key_PageDown} << "-2147483648";
+}
+
+void DiameterEditTest::pageKeysStepTen() {
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    Window window;
+    QShortcut shortcut(QKeySequence(key), &window.top);
+    QSignalSpy activated(&shortcut, &QShortcut::activated);
+    QSignalSpy refused(window.field, &TDiameterEdit::characterRefused);
+    window.top.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.top));
+    window.field->setText(start);
+    window.field->lineEdit()->setFocus();
+    QTest::keyClick(window.field->lineEdit(), Qt::Key(key));
+    QCOMPARE(window.field->text(), result);
+    // The field takes the key before any window shortcut, and refuses nothing.
+    QCOMPARE(activated.count(), 0);
+    QCOMPARE(window.top.keys, QList<int>{});
+    QCOMPARE(refused.count(), 0);
+}
+
+void DiameterEditTest::wheelStepsOncePerNotch_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<bool>("overButton");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("one notch up") << "36" << QList<int>{120} << false << "37";
+    QTest::newRow("one notch down") << "36" << QList<int>{-120} << false << "35";
+    QTest::newRow("three notches at once") << "36" << QList<int>{360} << false << "39";
+    QTest::newRow("half a notch does nothing") << "36" << QList<int>{60} << false << "36";
+    QTest::newRow("two halves make a step") << "36" << QList<int>{60, 60} << false << "37";
+    QTest::newRow("back and forth") << "36" << QList<int>{90, -60, -60, -120} << false << "35";
+    QTest::newRow("over the arrows") << "36" << QList<int>{120, 120} << true << "38";
+    QTest::newRow("saturates") << "2147483647" << QList<int>{120} << false << "2147483647";
+    QTest::newRow("hex") << "$FF" << QList<int>{-120} << false << "254";
+}
+
+void DiameterEditTest::wheelStepsOncePerNotch() {
+    QFETCH(QString, start);
+    QFETCH(QList<int>, deltas);
+    QFETCH(bool, overButton);
+    QFETCH(QString, result);
+    field_->setText(start);
+    field_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(field_.get()));
+    QWidget* target = overButton ? static_cast<QWidget*>(field_->upButton()) : field_->lineEdit();
+    const QPointF at = QRectF(target->rect()).center();
+    for (const int delta : deltas) {
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+    QCOMPARE(field_->text(), result);
 }
 
 void DiameterEditTest::buttonsStepOnRelease_data() {

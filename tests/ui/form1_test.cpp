@@ -346,6 +346,8 @@ void Form1Test::footerAndPanel() {
     QCOMPARE(footer->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(footer->focusPolicy(), Qt::NoFocus);
     QCOMPARE(footer->frameShape(), QFrame::NoFrame);
+    // Under the default palette the blue is legible on the window's own colour: no fill.
+    QVERIFY(!footer->autoFillBackground());
 
     QFrame* panel = ui().Panel1;
     QCOMPARE(panel->frameShape(), QFrame::Panel);

@@ -1,0 +1,205 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Walks the running window's AT-SPI tree as a screen reader does and checks what it
+finds: every control's name and role, the diameter field's value and description, the
+drawing area's description before and after "Make 19 tile puzzle board with hints" is
+pressed through its AT-SPI action, and a value set through the value interface.
+Run with the system's python3 (pyatspi), inside the session that runs tessaly.
+Exit 0 pass, 1 fail."""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20.0  # s for the application to appear and for each change to arrive
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("atspi-check: FAIL: " + message, file=sys.stderr)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree may be half built while the window starts
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+            return None
+        time.sleep(0.1)
+
+
+def pump(seconds, until=lambda: False):
+    """Delivers AT-SPI events for up to seconds, or until until() holds."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+descriptions = []  # the drawing area's description-changed events, as they arrive
+
+
+def on_description(event):
+    if event.source is not None and event.source.name == "Board":
+        descriptions.append(event.source.description)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "tessaly":
+            return app
+    return None
+
+
+def walk(node, found):
+    found.append(node)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child, found)
+    return found
+
+
+def find(nodes, name, role):
+    matches = [n for n in nodes if n.name == name and n.getRoleName() == role]
+    if len(matches) != 1:
+        fail("%d accessibles are %s named %r, want 1" % (len(matches), role, name))
+        return None
+    return matches[0]
+
+
+def board_description(app, want):
+    board = find(walk(app, []), "Board", "image")
+    return board is not None and board.description == want
+
+
+def main():
+    app = wait_for("the application named tessaly", find_app)
+    if app is None:
+        return 1
+    # The window's controls appear once it is shown.
+    wait_for("the drawing area", lambda: any(n.name == "Board" for n in walk(app, [])))
+    nodes = walk(app, [])
+
+    expected = [
+        ("Introduction", "text"),
+        ("Board", "image"),
+        ("Tile pixel diameter:", "label"),
+        ("Tile pixel diameter", "spin button"),
+        ("Tile shape", "panel"),
+        ("Circles", "radio button"),
+        ("Hexagons", "radio button"),
+        ("Number of tiles in board", "panel"),
+        ("1", "radio button"),
+        ("7", "radio button"),
+        ("19", "radio button"),
+        ("37", "radio button"),
+        ("61", "radio button"),
+        ("91", "radio button"),
+        ("Board orientation", "panel"),
+        ("Long row", "radio button"),
+        ("Long column", "radio button"),
+        ("Picture of the 19-tile board", "image"),
+        ("Make empty board", "push button"),
+        ("Make 19 tile puzzle board with hints", "push button"),
+        ("Tessaly, by the Tessaly authors. Visit the project's web page", "link"),
+    ]
+    for name, role in expected:
+        if find(nodes, name, role) is not None:
+            print("atspi-check: ok: %s %r" % (role, name))
+
+    # Every control a user meets has a name; the containers around them may not.
+    unnamed = [n.getRoleName() for n in nodes
+               if not n.name and n.getRoleName() in ("push button", "text", "image", "spin button", "link",
+                                                     "radio button", "label", "panel", "check box")]
+    if unnamed:
+        fail("unnamed controls: %s" % unnamed)
+
+    memo = find(nodes, "Introduction", "text")
+    if memo is not None:
+        states = memo.getState()
+        if not states.contains(pyatspi.STATE_EDITABLE) or states.contains(pyatspi.STATE_READ_ONLY):
+            fail("the introduction is not shown as editable")
+
+    spin = find(nodes, "Tile pixel diameter", "spin button")
+    if spin is not None:
+        value = spin.queryValue()
+        if value.currentValue != 36:
+            fail("diameter value %r, want 36" % value.currentValue)
+        for marker in ('"$"', '"x"', '"0x"'):
+            if marker not in spin.description:
+                fail("the diameter's description %r does not name %s" % (spin.description, marker))
+        label = next((n for n in nodes if n.name == "Tile pixel diameter:"), None)
+        targets = []
+        if label is not None:
+            for relation in label.getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABEL_FOR:
+                    targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+        if not any(t is not None and t.name == "Tile pixel diameter" for t in targets):
+            fail("Label1 is not the label for the diameter field")
+        # A screen reader's value beyond the 32-bit range saturates.
+        value.currentValue = 1e12
+        wait_for("the diameter to saturate", lambda: spin.queryValue().currentValue == 2147483647)
+        value.currentValue = 24
+        wait_for("the diameter to read 24", lambda: spin.queryValue().currentValue == 24)
+
+    wait_for("the empty field's description", lambda: board_description(app, "Empty field"))
+
+    puzzle = find(nodes, "Make 19 tile puzzle board with hints", "push button")
+    link = find(nodes, "Tessaly, by the Tessaly authors. Visit the project's web page", "link")
+    if link is not None and link.queryAction().nActions < 1:
+        fail("the footer link has no action")
+    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pump(1.0)
+    if puzzle is not None:
+        action = puzzle.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            fail("the puzzle button's actions are %s" % names)
+        else:
+            del descriptions[:]
+            action.doAction(names.index("Press"))
+            want = ("Puzzle sheet: 19 round tiles, 24 pixels across, long row; "
+                    "corner hints 10, 16, 3, 18, 9 and 15")
+            if wait_for("the board's description after the puzzle command",
+                        lambda: board_description(app, want)):
+                print("atspi-check: ok: Board reads %r" % want)
+            else:
+                board = find(walk(app, []), "Board", "image")
+                fail("Board reads %r" % (board.description if board else None))
+            # A screen reader hears of the change once, through the event.
+            pump(TIMEOUT, lambda: descriptions)
+            pump(1.0)
+            if len(descriptions) != 1:
+                fail("%d description-changed events for one command, want 1" % len(descriptions))
+            else:
+                print("atspi-check: ok: one description-changed event for the command")
+
+    hexagons = find(nodes, "Hexagons", "radio button")
+    if hexagons is not None:
+        del descriptions[:]
+        choice = hexagons.queryAction()
+        choice.doAction([choice.getName(i) for i in range(choice.nActions)].index("Toggle"))
+        wait_for("Hexagons to be checked", lambda: hexagons.getState().contains(pyatspi.STATE_CHECKED))
+        pump(1.0)
+        if descriptions:
+            fail("a choice alone raised %d description-changed events" % len(descriptions))
+    pyatspi.Registry.deregisterEventListener(on_description, "object:property-change:accessible-description")
+
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
