@@ -9,13 +9,15 @@
 #include <limits>
 #include <string_view>
 
+#include "geometry/diameter_text.h"
+
 namespace tessaly {
 
 namespace {
 
 const std::string kProgram = "tessaly-render: ";
 
-enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Output };
+enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Output, Help };
 
 struct TOptionInfo {
     TOption option;
@@ -26,14 +28,17 @@ struct TOptionInfo {
 constexpr std::array kOptions{
     TOptionInfo{TOption::Tiles, "--tiles", "", "1, 7, 19, 37, 61 or 91"},
     TOptionInfo{TOption::Shape, "--shape", "", "circles or hexagons"},
-    TOptionInfo{TOption::Diameter, "--diameter", "", "a decimal integer from -2147483648 to 2147483647"},
+    TOptionInfo{TOption::Diameter, "--diameter", "",
+                "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
+                "with an optional sign and leading blanks"},
     TOptionInfo{TOption::Orientation, "--orientation", "", "row or column"},
     TOptionInfo{TOption::Puzzle, "--puzzle", "", ""},
     TOptionInfo{TOption::Size, "--size", "", "WxH, each side 1..16384 px and at most 67108864 px in all"},
     TOptionInfo{TOption::Paper, "--paper", "", "a4 or letter"},
-    TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm above 0, such as 30 or 27.5"},
+    TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm such as 30 or 27.5"},
     TOptionInfo{TOption::Output, "-o", "--output",
                 "a file name ending in .png, .svg or .pdf, or - for PNG on standard output"},
+    TOptionInfo{TOption::Help, "--help", "-h", ""},
 };
 
 // Quoted for an error line; control characters are escaped so that it stays one line.
@@ -87,18 +92,41 @@ std::optional<int> ParseSide(std::string_view text) {
     return *value;
 }
 
-// Digits with at most one decimal point: no sign, exponent, "inf" or "nan".
-std::optional<double> ParseMillimetres(std::string_view text) {
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    if ((!whole.empty() && !AllDigits(whole)) || (!fraction.empty() && !AllDigits(fraction))) return std::nullopt;
+// Digits with at most one decimal point: no sign, exponent, "inf" or "nan". On refusal, what
+// is wrong with the text, to follow the option's name.
+std::variant<double, std::string> ParseMillimetres(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = negative ? text.substr(1) : text;
+    const auto point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : digits.substr(point + 1);
+    const bool plain = !(whole.empty() && fraction.empty()) && (whole.empty() || AllDigits(whole)) &&
+                       (fraction.empty() || AllDigits(fraction));
+    if (!plain)
+        return "takes a number of mm written as digits with at most one decimal point, such as 30 or 27.5 "
+               "(no exponent, sign or blanks), not " + Quote(text);
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value) || value <= 0) return std::nullopt;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    const bool zero = whole.find_first_not_of('0') == std::string_view::npos &&
+                      fraction.find_first_not_of('0') == std::string_view::npos;
+    if (zero || negative) return "takes a number of mm above 0, not " + Quote(text);
+    if (result.ec != std::errc{} || !std::isfinite(value) || value <= 0) {
+        const bool large = whole.find_first_not_of('0') != std::string_view::npos;
+        return std::string(large ? "is too large for any page" : "is too small to draw") + ": " + Quote(text);
+    }
     return value;
+}
+
+// The window's reading of its diameter field, but a text that it reads as 0 without being a
+// number (empty, words, a fraction, trailing blanks, out of range) is refused.
+std::optional<std::int32_t> ParseDiameter(std::string_view text) {
+    if (const std::int32_t value = DiameterFromText(text); value != 0) return value;
+    // A written zero ("0", "-0", "$00", " 0x0") ends in 0 and reads as ±1 with a 1 appended;
+    // of the refused texts, only those that end before their first digit ("", "-", "0x") would.
+    if (!text.ends_with('0')) return std::nullopt;
+    const std::int32_t extended = DiameterFromText(std::string(text) + "1");
+    if (extended != 1 && extended != -1) return std::nullopt;
+    return 0;
 }
 
 std::optional<TOutputFormat> FormatOf(std::string_view path) {
@@ -128,8 +156,9 @@ const std::string& RenderUsage() {
         "\n"
         "  --tiles N          1, 7, 19, 37, 61 or 91 tiles (default 19)\n"
         "  --shape S          circles or hexagons (default circles)\n"
-        "  --diameter N       tile diameter in px, a decimal 32-bit integer (default 36);\n"
-        "                     a negative one draws the board point-reflected\n"
+        "  --diameter N       tile diameter in px, a 32-bit integer (default 36): decimal,\n"
+        "                     or hexadecimal after $, x or 0x, with an optional sign, as\n"
+        "                     the window reads it; a negative one point-reflects the board\n"
         "  --orientation O    row: a long row across; column: a long column down (default row)\n"
         "  --puzzle           the puzzle sheet: 19 tiles with the corner hints; it overrides\n"
         "                     --tiles, as the window's puzzle button does\n"
@@ -143,11 +172,12 @@ const std::string& RenderUsage() {
         "  -h, --help         show this help and exit\n"
         "\n"
         "A value follows its option as the next argument or after '=' (--tiles=7); each\n"
-        "option may be given once. A PNG holds exactly the pixels the window shows for the\n"
+        "option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the\n"
         "same settings and drawing area. On a PDF page the money-green field fills the\n"
         "area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0\n"
         "or 1 gives tiles of no size, drawn at 1 px = 1 pt, and --tile-mm refuses it.\n"
-        "The file is written whole or not at all.\n"
+        "The file is written whole or not at all: on any failure, a full disk among them,\n"
+        "an existing file of that name is left as it was. -o - refuses a terminal.\n"
         "\n"
         "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
     return kUsage;
@@ -160,12 +190,20 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     std::array<bool, kOptions.size()> seen{};
     bool paperGiven = false, sizeGiven = false;
 
-    // Help wins wherever it stands, even after a mistake, which is when it is wanted.
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "-h" || a == "--help"; }))
+    // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
+    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+    if (std::any_of(args.begin(), optionsEnd, [](const std::string& a) { return a == "-h" || a == "--help"; }))
         return TCliExit{0, RenderUsage()};
 
+    bool endOfOptions = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (endOfOptions)
+            return Bad("unexpected argument " + Quote(arg) + " after --: the file to write goes after -o (see --help)");
+        if (arg == "--") {
+            endOfOptions = true;
+            continue;
+        }
 
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;
@@ -216,7 +254,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Diameter: {
-                const auto diameter = ParseInt32(value);
+                const auto diameter = ParseDiameter(value);
                 if (!diameter) return reject();
                 options.settings.diameter = *diameter;
                 break;
@@ -229,6 +267,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Puzzle: puzzle = true; break;
+            case TOption::Help: break;  // only "--help=..." gets here, refused above
             case TOption::Size: {
                 const auto cross = value.find_first_of("xX");
                 if (cross == std::string_view::npos) return reject();
@@ -249,8 +288,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
             }
             case TOption::TileMm: {
                 const auto mm = ParseMillimetres(value);
-                if (!mm) return reject();
-                options.tileMm = *mm;
+                if (const auto* wrong = std::get_if<std::string>(&mm)) return Bad(optionName + " " + *wrong);
+                options.tileMm = std::get<double>(mm);
                 break;
             }
             case TOption::Output: {

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <cmath>
+#include <fcntl.h>
 #include <optional>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bad_arguments.h"
@@ -196,7 +200,116 @@ TEST(RenderCli, UnwritableTargetsExitOneAndLeaveNothing) {
 
     const TRun full = RunRender({"-o", "-"}, folder.path(), QStringLiteral("/dev/full"));
     EXPECT_EQ(full.status, 1);
-    EXPECT_TRUE(full.err.contains("tessaly-render: cannot write standard output: ")) << full.err.toStdString();
+    EXPECT_TRUE(full.err.endsWith("tessaly-render: cannot write standard output: No space left on device\n"))
+        << full.err.toStdString();
+}
+
+// A 64 KiB tmpfs under folder/t, filled to the last byte; unmounted when done.
+class TFullDisk {
+public:
+    explicit TFullDisk(const QString& folder) : path_(folder + "/t") {
+        QDir().mkpath(path_);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path_});
+        mount.waitForFinished(30000);
+        mounted_ = mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        if (!mounted_) reason_ = QString::fromUtf8(mount.readAllStandardError()).trimmed();
+    }
+    ~TFullDisk() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {path_});
+    }
+    bool Mounted() const { return mounted_; }
+    const QString& Reason() const { return reason_; }
+    const QString& Path() const { return path_; }
+
+    // Fills what is left; true when the disk then refuses even one more byte.
+    bool Fill() const {
+        const int fd = ::open(QFile::encodeName(path_ + "/filler").constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) return false;
+        const std::vector<char> block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC && ::write(fd, block.data(), 1) < 0 && errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST(RenderCli, AFullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root; CI runs as root";
+    QTemporaryDir folder;
+    const TFullDisk disk(folder.path());
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Reason().toStdString();
+    const QStringList targets{"sheet.pdf", "board.svg", "board.png"};
+    for (const QString& name : targets) {
+        QFile old(disk.Path() + "/" + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old " + name.toUtf8());
+    }
+    ASSERT_TRUE(disk.Fill());
+    const QStringList before = Entries(disk.Path());
+
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{"--puzzle"}, "sheet.pdf"},
+        {{"--tiles", "91"}, "board.svg"},
+        {{"--tiles", "91"}, "board.png"},
+        {{"--puzzle", "--shape", "hexagons", "--paper", "letter"}, "sheet.pdf"},
+    };
+    for (const auto& [args, name] : cases) {
+        const TRun run = RunRender(args + QStringList{"-o", "t/" + name}, folder.path());
+        EXPECT_EQ(run.status, 1) << name.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("tessaly-render: cannot write \"t/" + name + "\": No space left on device\n"))
+            << run.err.toStdString();
+        EXPECT_EQ(Contents(disk.Path() + "/" + name), "the old " + name.toUtf8());
+        EXPECT_EQ(Entries(disk.Path()), before) << name.toStdString();
+    }
+
+    const TRun piped = RunRender({"--tiles", "91", "-o", "-"}, folder.path(), disk.Path() + "/piped.png");
+    EXPECT_EQ(piped.status, 1) << piped.err.toStdString();
+    EXPECT_TRUE(piped.err.endsWith("tessaly-render: cannot write standard output: No space left on device\n"))
+        << piped.err.toStdString();
+}
+
+TEST(RenderCli, PngRefusesATerminalOnStandardOutput) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0) << std::strerror(errno);
+    QTemporaryDir folder;
+    const QByteArray errPath = QFile::encodeName(folder.filePath("err.txt"));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.constData(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addclose(&actions, master);
+    char program[] = TESSALY_RENDER_EXE;
+    std::string o = "-o", dash = "-";
+    char* argv[] = {program, o.data(), dash.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(slave);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    // With no writer left, a terminal that got nothing reads as hung up (EIO), or as empty.
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char byte = 0;
+    EXPECT_LE(::read(master, &byte, 1), 0) << "something reached the terminal";
+    ::close(master);
+    const QString err = QString::fromUtf8(Contents(folder.filePath("err.txt")));
+    EXPECT_TRUE(err.startsWith("tessaly-render: -o - writes binary PNG, and standard output is a terminal"))
+        << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
 }
 
 // The PDF's page as pdftoppm draws it at 72 dpi, one pixel a point; null if it cannot.

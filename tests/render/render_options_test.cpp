@@ -43,6 +43,18 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", "2147483647"}, [](auto& o) { o.settings.diameter = INT_MAX; }},
         {{"--diameter", "+007"}, [](auto& o) { o.settings.diameter = 7; }},
         {{"--diameter=-0"}, [](auto& o) { o.settings.diameter = 0; }},
+        // The window's field reads these too.
+        {{"--diameter", "$1F"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", "x1f"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", "0X1F"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", " \t-0x7fffffff"}, [](auto& o) { o.settings.diameter = -INT_MAX; }},
+        {{"--diameter", "-$80000000"}, [](auto& o) { o.settings.diameter = INT_MIN; }},
+        {{"--diameter", "  +12"}, [](auto& o) { o.settings.diameter = 12; }},
+        {{"--diameter", "$e0"}, [](auto& o) { o.settings.diameter = 224; }},
+        {{"--diameter", "$0", "--tiles", "7"}, [](auto& o) { o.settings.diameter = 0, o.settings.sizeIndex = 1; }},
+        {{"--diameter", " -0x000"}, [](auto& o) { o.settings.diameter = 0; }},
+        {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
+        {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
         {{"--puzzle", "--tiles", "91"}, [](auto& o) { o.settings.hintMode = true; }},
@@ -56,7 +68,7 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
     };
     for (const TCase& c : cases) {
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"-o", "b.png"});
+        args.insert(args.begin(), {"-o", "b.png"});
         TRenderOptions expected;
         expected.output = "b.png";
         c.expect(expected);
@@ -117,6 +129,31 @@ TEST(ParseRenderOptions, RejectedValuesAreQuotedInTheMessage) {
     const auto parsed = ParseRenderOptions({"--tiles", "20", "-o", "b.png"});
     ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed));
     EXPECT_EQ(std::get<TCliExit>(parsed).message, "tessaly-render: --tiles takes 1, 7, 19, 37, 61 or 91, not \"20\"");
+}
+
+TEST(ParseRenderOptions, MessagesSayWhatIsWrong) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::string says, never;
+    };
+    const std::vector<TCase> cases = {
+        {{"--help=1"}, "--help takes no value, not \"1\"", "unknown"},
+        {{"--tile-mm", "1e3", "-o", "s.pdf"}, "no exponent", "above 0"},
+        {{"--tile-mm", "1e-9", "-o", "s.pdf"}, "no exponent", "above 0"},
+        {{"--tile-mm", "-3", "-o", "s.pdf"}, "above 0", "exponent"},
+        {{"--tile-mm", "1" + std::string(400, '0'), "-o", "s.pdf"}, "too large for any page", "above 0"},
+        {{"--tile-mm", "0." + std::string(400, '0') + "1", "-o", "s.pdf"}, "too small to draw", "above 0"},
+        {{"-o", "b.png", "--", "extra"}, "unexpected argument \"extra\" after --", "unknown"},
+        {{"--diameter", "7 ", "-o", "b.png"}, "--diameter takes an integer from -2147483648 to 2147483647, decimal "
+                                               "or hexadecimal after $, x or 0x", "unknown"},
+    };
+    for (const TCase& c : cases) {
+        const auto parsed = ParseRenderOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(c.args);
+        const std::string& message = std::get<TCliExit>(parsed).message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << Join(c.args) << " -> " << message;
+        EXPECT_EQ(message.find(c.never), std::string::npos) << Join(c.args) << " -> " << message;
+    }
 }
 
 TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
