@@ -17,7 +17,7 @@ namespace {
 
 const std::string kProgram = "tessaly-render: ";
 
-enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Output, Help };
+enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching, Output, Help, Version };
 
 struct TOptionInfo {
     TOption option;
@@ -36,9 +36,12 @@ constexpr std::array kOptions{
     TOptionInfo{TOption::Size, "--size", "", "WxH, each side 1..16384 px and at most 67108864 px in all"},
     TOptionInfo{TOption::Paper, "--paper", "", "a4 or letter"},
     TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm such as 30 or 27.5"},
+    TOptionInfo{TOption::Plain, "--plain", "", ""},
+    TOptionInfo{TOption::Touching, "--touching", "", ""},
     TOptionInfo{TOption::Output, "-o", "--output",
                 "a file name ending in .png, .svg or .pdf, or - for PNG on standard output"},
     TOptionInfo{TOption::Help, "--help", "-h", ""},
+    TOptionInfo{TOption::Version, "--version", "", ""},
 };
 
 // Quoted for an error line; control characters are escaped so that it stays one line.
@@ -149,6 +152,13 @@ const char* FormatName(TOutputFormat format) {
 
 }  // namespace
 
+const std::string& RenderVersion() {
+    static const std::string kVersion = "tessaly-render " TESSALY_VERSION
+                                        "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+                                        "<https://gnu.org/licenses/gpl.html>\n";
+    return kVersion;
+}
+
 const std::string& RenderUsage() {
     static const std::string kUsage =
         "Usage: tessaly-render [OPTION]... -o FILE\n"
@@ -167,9 +177,13 @@ const std::string& RenderUsage() {
         "  --paper P          PDF only: a4 or letter, portrait (default a4)\n"
         "  --tile-mm X        PDF only: every tile X mm across, centre to centre of\n"
         "                     neighbours; without it the board fills the page\n"
+        "  --plain            tiles on white paper: no field, white tiles, black outlines\n"
+        "  --touching         PDF and SVG: hexagons sized so that neighbours share their\n"
+        "                     edges, for cutting out (circles touch already)\n"
         "  -o, --output FILE  the file to write, in the format its extension names: .png,\n"
         "                     .svg or .pdf, in any case; - writes PNG to standard output\n"
         "  -h, --help         show this help and exit\n"
+        "  --version          show the version and the licence and exit\n"
         "\n"
         "A value follows its option as the next argument or after '=' (--tiles=7); each\n"
         "option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the\n"
@@ -179,7 +193,9 @@ const std::string& RenderUsage() {
         "The file is written whole or not at all: on any failure, a full disk among them,\n"
         "an existing file of that name is left as it was. -o - refuses a terminal.\n"
         "\n"
-        "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n";
+        "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n"
+        "\n"
+        "tessaly-render " TESSALY_VERSION ", free software under GPL-3.0-or-later.\n";
     return kUsage;
 }
 
@@ -194,6 +210,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     const auto optionsEnd = std::find(args.begin(), args.end(), "--");
     if (std::any_of(args.begin(), optionsEnd, [](const std::string& a) { return a == "-h" || a == "--help"; }))
         return TCliExit{0, RenderUsage()};
+    if (std::find(args.begin(), optionsEnd, "--version") != optionsEnd) return TCliExit{0, RenderVersion()};
 
     bool endOfOptions = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -267,7 +284,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Puzzle: puzzle = true; break;
-            case TOption::Help: break;  // only "--help=..." gets here, refused above
+            case TOption::Plain: options.style.plain = true; break;
+            case TOption::Touching: options.style.touching = true; break;
+            case TOption::Help:
+            case TOption::Version: break;  // only "--help=..." and "--version=..." get here, refused above
             case TOption::Size: {
                 const auto cross = value.find_first_of("xX");
                 if (cross == std::string_view::npos) return reject();
@@ -314,6 +334,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                                 (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
     if (!pdf && paperGiven) return Bad("--paper only applies to PDF output, not to " + written);
     if (!pdf && options.tileMm) return Bad("--tile-mm only applies to PDF output, not to " + written);
+    if (options.format == TOutputFormat::Png && options.style.touching)
+        return Bad("--touching only applies to PDF and SVG output, not to " + written +
+                   ": the PNG holds the window's pixels");
     if (pdf && sizeGiven) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
 
     if (puzzle) {
@@ -321,7 +344,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         options.settings.hintMode = true;
     }
     if (pdf) {
-        auto sheet = PlanSheet(options.settings, options.paper, options.tileMm);
+        auto sheet = PlanSheet(options.settings, options.paper, options.tileMm, options.style);
         if (const auto* reason = std::get_if<std::string>(&sheet)) return Bad(*reason);
         options.sheet = std::get<TSheet>(sheet);
     }

@@ -312,6 +312,80 @@ TEST(RenderCli, PngRefusesATerminalOnStandardOutput) {
     EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
 }
 
+QImage SvgRun(const QStringList& args, int w, int h) {
+    QTemporaryDir folder;
+    const TRun run = RunRender(args + QStringList{"-o", "b.svg"}, folder.path());
+    if (run.status != 0) {
+        ADD_FAILURE() << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        return {};
+    }
+    QFile file(folder.filePath("b.svg"));
+    return file.open(QIODevice::ReadOnly) ? RasteriseSvg(file.readAll(), w, h) : QImage();
+}
+
+// Along the segment between two tile centres: whether the field shows, and the ink runs crossed.
+struct TCrossing {
+    bool field = false;
+    std::vector<std::pair<int, int>> ink;  // first and last step of each run
+};
+
+TCrossing Cross(const QImage& image, const TTilePlacement& a, const TTilePlacement& b) {
+    TCrossing crossing;
+    constexpr int kSteps = 400;
+    bool inInk = false;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const QRgb pixel = image.pixel(static_cast<int>(std::lround(a.x + (b.x - a.x) * t)),
+                                       static_cast<int>(std::lround(a.y + (b.y - a.y) * t)));
+        crossing.field = crossing.field || (std::abs(qRed(pixel) - clMoneyGreen.r) < 12 &&
+                                            std::abs(qGreen(pixel) - clMoneyGreen.g) < 12 &&
+                                            std::abs(qBlue(pixel) - clMoneyGreen.b) < 12);
+        if (IsInk(pixel) && !inInk) crossing.ink.push_back({i, i});
+        if (IsInk(pixel)) crossing.ink.back().second = i;
+        inInk = IsInk(pixel);
+    }
+    return crossing;
+}
+
+TEST(RenderCli, PlainAndTouchingReachTheDrawing) {
+    const QImage plain = SvgRun({"--plain", "--shape", "hexagons"}, 473, 481);
+    ASSERT_FALSE(plain.isNull());
+    // Only greys, from white paper to black ink: neither the field's green nor the tiles' cream.
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb p = plain.pixel(x, y);
+            ASSERT_LT(std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}), 10)
+                << "colour at " << x << "," << y;
+        }
+    for (const TTilePlacement& t : LayoutBoard({TTileShape::Hexagons, 2, 36, TOrientation::LongRow, false}, 473, 481))
+        EXPECT_EQ(plain.pixel(static_cast<int>(t.x), static_cast<int>(t.y)), qRgb(255, 255, 255)) << t;
+
+    // Screen hexagons of r = 100 have an inradius of 104·√3/2 ≈ 90 px and leave field between
+    // neighbours 200 px apart; touching ones share one edge halfway.
+    const TBoardSettings big{TTileShape::Hexagons, 1, 200, TOrientation::LongColumn, false};
+    const QStringList args{"--tiles", "7", "--shape", "hexagons", "--diameter", "200", "--orientation", "column",
+                           "--size", "700x700"};
+    const QImage screen = SvgRun(args, 700, 700);
+    const QImage touching = SvgRun(args + QStringList{"--touching"}, 700, 700);
+    ASSERT_FALSE(screen.isNull());
+    ASSERT_FALSE(touching.isNull());
+    const auto tiles = LayoutBoard(big, 700, 700);
+    int pairs = 0;
+    for (const TTilePlacement& a : tiles)
+        for (const TTilePlacement& b : tiles) {
+            if (a.letter >= b.letter || std::abs(std::hypot(a.x - b.x, a.y - b.y) - 200) > 2) continue;
+            ++pairs;
+            EXPECT_TRUE(Cross(screen, a, b).field) << a << " " << b;
+            const TCrossing shared = Cross(touching, a, b);
+            EXPECT_FALSE(shared.field) << a << " " << b;
+            ASSERT_EQ(shared.ink.size(), 1u) << a << " " << b;
+            // One outline of at most 2 px (a step is half a px) at the midpoint.
+            EXPECT_LE(shared.ink[0].second - shared.ink[0].first, 4) << a << " " << b;
+            EXPECT_NEAR((shared.ink[0].first + shared.ink[0].second) / 2.0, 200, 3) << a << " " << b;
+        }
+    EXPECT_EQ(pairs, 12);
+}
+
 // The PDF's page as pdftoppm draws it at 72 dpi, one pixel a point; null if it cannot.
 QImage PdfPage(const QString& pdf) {
     const QString tool = QStandardPaths::findExecutable("pdftoppm");

@@ -55,6 +55,7 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", " -0x000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
+        {{"--plain"}, [](auto& o) { o.style.plain = true; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
         {{"--puzzle", "--tiles", "91"}, [](auto& o) { o.settings.hintMode = true; }},
@@ -79,7 +80,35 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         EXPECT_EQ(o.settings, expected.settings) << Join(args);
         EXPECT_EQ(o.width, expected.width) << Join(args);
         EXPECT_EQ(o.height, expected.height) << Join(args);
+        EXPECT_EQ(o.style, expected.style) << Join(args);
     }
+}
+
+TEST(ParseRenderOptions, PlainAndTouchingReachTheStyleAndTheSheet) {
+    for (const char* output : {"b.svg", "b.pdf"}) {
+        const auto parsed = ParseRenderOptions({"--touching", "--plain", "--shape", "hexagons", "-o", output});
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed)) << output;
+        EXPECT_EQ(std::get<TRenderOptions>(parsed).style, (TDrawStyle{.plain = true, .touching = true})) << output;
+    }
+    // Touching hexagons of r = 18 reach 2r/√3 ≈ 20.8 px instead of r + 4: the page fits them larger.
+    const auto screen = ParseRenderOptions({"--puzzle", "--shape", "hexagons", "-o", "s.pdf"});
+    const auto touching = ParseRenderOptions({"--puzzle", "--shape", "hexagons", "--touching", "-o", "s.pdf"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(screen));
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(touching));
+    EXPECT_GT(std::get<TRenderOptions>(touching).sheet.scale, std::get<TRenderOptions>(screen).sheet.scale);
+}
+
+TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
+    const std::string expected = std::string("tessaly-render ") + TESSALY_VERSION +
+                                 "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--tiles", "20", "--version"}, {"-o", "b.jpg", "--version"}}) {
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).status, 0) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).message, expected) << Join(args);
+    }
+    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + TESSALY_VERSION), std::string::npos);
 }
 
 TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
@@ -165,7 +194,7 @@ TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
         EXPECT_EQ(std::get<TCliExit>(parsed).message, RenderUsage());
     }
     for (const char* name : {"--tiles", "--shape", "--diameter", "--orientation", "--puzzle", "--size", "--paper",
-                             "--tile-mm", "-o", "--output", "--help"})
+                             "--tile-mm", "--plain", "--touching", "-o", "--output", "--help", "--version"})
         EXPECT_NE(RenderUsage().find(name), std::string::npos) << name;
 }
 
