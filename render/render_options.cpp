@@ -2,6 +2,7 @@
 #include "render/render_options.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,10 @@ namespace {
 
 const std::string kProgram = "tessaly-render: ";
 
-enum class TOption { Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching, Output, Help, Version };
+enum class TOption {
+    Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
+    Puzzles, Level, Numbers, Seed, NoAnswers, Output, Help, Version
+};
 
 struct TOptionInfo {
     TOption option;
@@ -38,6 +42,13 @@ constexpr std::array kOptions{
     TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm such as 30 or 27.5"},
     TOptionInfo{TOption::Plain, "--plain", "", ""},
     TOptionInfo{TOption::Touching, "--touching", "", ""},
+    TOptionInfo{TOption::Puzzles, "--puzzles", "", "a number of puzzles from 1 to 500"},
+    TOptionInfo{TOption::Level, "--level", "", "easy, medium, hard or expert"},
+    TOptionInfo{TOption::Numbers, "--numbers", "",
+                "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
+                "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19"},
+    TOptionInfo{TOption::Seed, "--seed", "", "a decimal number from 0 to 18446744073709551615"},
+    TOptionInfo{TOption::NoAnswers, "--no-answers", "", ""},
     TOptionInfo{TOption::Output, "-o", "--output",
                 "a file name ending in .png, .svg or .pdf, or - for PNG on standard output"},
     TOptionInfo{TOption::Help, "--help", "-h", ""},
@@ -132,6 +143,16 @@ std::optional<std::int32_t> ParseDiameter(std::string_view text) {
     return 0;
 }
 
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+    std::uint64_t value = 0;
+    if (!AllDigits(text)) return std::nullopt;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool IsJson(std::string_view path) { return Lower(path).ends_with(".json") && !path.ends_with("/.json"); }
+
 std::optional<TOutputFormat> FormatOf(std::string_view path) {
     const std::string lower = Lower(path);
     const std::string_view name = std::string_view(lower).substr(lower.rfind('/') + 1);
@@ -148,6 +169,41 @@ const char* FormatName(TOutputFormat format) {
         case TOutputFormat::Pdf: return "PDF";
     }
     return "";
+}
+
+std::string_view NameOf(TOption option) {
+    return std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) { return o.option == option; })->name;
+}
+
+// A workbook takes 19-tile boards on paper: the options for other boards are refused by name.
+template <typename TGiven>
+std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TBookRequest book,
+                                                     std::optional<std::uint64_t> seed, bool answers, bool json,
+                                                     const TGiven& given) {
+    for (const auto& [option, why] : {std::pair{TOption::Puzzle, "every page is a puzzle"},
+                                      std::pair{TOption::Tiles, "its boards have 19 tiles"},
+                                      std::pair{TOption::Size, "its pages are sized by --paper"},
+                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
+        if (given(option)) return Bad("--puzzles cannot be combined with " + std::string(NameOf(option)) + ": " + why);
+    if (!json && (options.output.empty() || options.format != TOutputFormat::Pdf))
+        return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
+                   Quote(options.output.empty() ? "-" : options.output));
+    TWorkbookJob job;
+    book.seed = seed ? *seed
+                     : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    book.orientation = options.settings.orientation;
+    job.book = book;
+    job.shape = options.settings.shape;
+    job.paper = options.paper;
+    job.tileMm = options.tileMm;
+    job.answers = answers;
+    job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
+    if (!json) {
+        const auto layout = PlanWorkbook(job);
+        if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
+    }
+    options.workbook = job;
+    return options;
 }
 
 }  // namespace
@@ -205,6 +261,13 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     std::optional<std::string> output;
     std::array<bool, kOptions.size()> seen{};
     bool paperGiven = false, sizeGiven = false;
+    TBookRequest book;
+    std::optional<std::uint64_t> seedGiven;
+    bool answers = true, json = false;
+    auto given = [&](TOption option) {
+        const auto at = std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) { return o.option == option; });
+        return seen[static_cast<std::size_t>(at - kOptions.begin())];
+    };
 
     // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
     const auto optionsEnd = std::find(args.begin(), args.end(), "--");
@@ -312,9 +375,37 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 options.tileMm = std::get<double>(mm);
                 break;
             }
+            case TOption::Puzzles: {
+                const auto count = ParseInt32(value);
+                if (!count || !AllDigits(value) || *count < 1 || *count > 500) return reject();
+                book.count = *count;
+                break;
+            }
+            case TOption::Level: {
+                const auto level = LevelFromName(value);
+                if (!level) return reject();
+                book.level = *level;
+                break;
+            }
+            case TOption::Numbers: {
+                const auto lowest = ParseInt32(value);
+                if (!lowest || !(*lowest == -19 || *lowest == -14 || *lowest == -9 || *lowest == -4 || *lowest == 1))
+                    return reject();
+                book.lowest = *lowest;
+                break;
+            }
+            case TOption::Seed: {
+                const auto seed = ParseSeed(value);
+                if (!seed) return reject();
+                seedGiven = seed;
+                break;
+            }
+            case TOption::NoAnswers: answers = false; break;
             case TOption::Output: {
                 if (value == "-") {
                     options.format = TOutputFormat::Png;
+                } else if (IsJson(value)) {
+                    json = true;
                 } else {
                     const auto format = FormatOf(value);
                     if (!format) return reject();
@@ -329,6 +420,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (!output)
         return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
     options.output = *output == "-" ? std::string() : *output;
+    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, answers, json, given);
+    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers})
+        if (given(bookOnly)) return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
+    if (json) return Bad("-o " + Quote(options.output) + ": JSON is written only for a workbook, made with --puzzles");
     const bool pdf = options.format == TOutputFormat::Pdf;
     const std::string written = std::string(FormatName(options.format)) + " (" +
                                 (options.output.empty() ? "standard output" : Quote(options.output)) + ")";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "writers/board_job.h"
+#include "writers/workbook.h"
 
 namespace tessaly {
 
@@ -16,6 +17,7 @@ inline constexpr long long kMaxPixels = 1LL << 26;
 
 struct TRenderOptions : TBoardJob {
     std::string output;  // the file to write; empty for standard output (PNG)
+    std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
 };
 
 // How the program ends without drawing: status 0 with the usage or version for standard output,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "writers/board_writer.h"
+#include "writers/workbook.h"
 
 namespace tessaly {
 
@@ -29,6 +30,17 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
+    // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
+    const auto book = MakeBook(job.book);
+    if (const auto* reason = std::get_if<std::string>(&book)) return {2, kPrefix + "--level " + *reason};
+    const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(output));
+    if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
+        return {1, kPrefix + "cannot write \"" + output + "\": " + error->toStdString()};
+    return {0, ""};
+}
+
 }  // namespace
 
 std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool standardOutputIsTerminal) {
@@ -38,6 +50,7 @@ std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool stand
 }
 
 TCliExit WriteBoard(const TRenderOptions& options) {
+    if (options.workbook) return WriteWorkbook(*options.workbook, options.output);
     if (options.output.empty()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

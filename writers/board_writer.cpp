@@ -61,8 +61,21 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings, options.style);
 }
 
-// Every byte onto the device; on failure the device's reason, the system's own for a file.
-std::optional<QString> WriteAll(QIODevice& device, const QByteArray& bytes) {
+// QImageWriter, QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
+// PDF writer closes its device when done: each draws into memory, and the bytes are written after.
+std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const auto error = draw(buffer)) return error;
+    }
+    return WriteBytes(device, bytes);
+}
+
+}  // namespace
+
+std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
@@ -74,20 +87,6 @@ std::optional<QString> WriteAll(QIODevice& device, const QByteArray& bytes) {
     }
     return std::nullopt;
 }
-
-// QImageWriter, QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
-// PDF writer closes its device when done: each draws into memory, and the bytes are written after.
-std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (const auto error = draw(buffer)) return error;
-    }
-    return WriteAll(device, bytes);
-}
-
-}  // namespace
 
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
     QImage image(width, height, QImage::Format_RGB32);
