@@ -250,7 +250,7 @@ TEST(RenderCli, AFullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
     QTemporaryDir folder;
     const TFullDisk disk(folder.path());
     if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Reason().toStdString();
-    const QStringList targets{"sheet.pdf", "board.svg", "board.png"};
+    const QStringList targets{"sheet.pdf", "board.svg", "board.png", "book.pdf", "book.json"};
     for (const QString& name : targets) {
         QFile old(disk.Path() + "/" + name);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -264,6 +264,8 @@ TEST(RenderCli, AFullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
         {{"--tiles", "91"}, "board.svg"},
         {{"--tiles", "91"}, "board.png"},
         {{"--puzzle", "--shape", "hexagons", "--paper", "letter"}, "sheet.pdf"},
+        {{"--puzzles", "30", "--seed", "1"}, "book.pdf"},
+        {{"--puzzles", "30", "--seed", "1"}, "book.json"},
     };
     for (const auto& [args, name] : cases) {
         const TRun run = RunRender(args + QStringList{"-o", "t/" + name}, folder.path());
