@@ -26,6 +26,15 @@ constexpr std::size_t kMaxArgs = 24;
 }
 
 void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
+    if (const auto& book = options.workbook) {
+        if (book->book.count < 1 || book->book.count > 500) Fail(args, "a book of an impossible size");
+        if (!tessaly::MagicLineSum(book->book.lowest)) Fail(args, "a range without a line sum");
+        if (options.output.empty()) Fail(args, "a workbook on standard output");
+        if (book->format == tessaly::TWorkbookFormat::Pdf &&
+            std::holds_alternative<std::string>(tessaly::PlanWorkbook(*book)))
+            Fail(args, "a workbook whose pages cannot be laid out");
+        return;
+    }
     const tessaly::TBoardSettings& s = options.settings;
     if (s.sizeIndex < 0 || s.sizeIndex >= tessaly::kSizeCount) Fail(args, "size index out of range");
     if (s.hintMode && s.sizeIndex != 2) Fail(args, "hints on a board other than 19 tiles");
