@@ -151,7 +151,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     return value;
 }
 
-bool IsJson(std::string_view path) { return Lower(path).ends_with(".json") && !path.ends_with("/.json"); }
+bool IsJson(std::string_view path) { return Lower(path).ends_with(".json"); }
 
 std::optional<TOutputFormat> FormatOf(std::string_view path) {
     const std::string lower = Lower(path);

@@ -33,7 +33,8 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
 TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
     // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
     const auto book = MakeBook(job.book);
-    if (const auto* reason = std::get_if<std::string>(&book)) return {2, kPrefix + "--level " + *reason};
+    if (const auto* reason = std::get_if<std::string>(&book))
+        return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + *reason};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
     const QString path = QFile::decodeName(QByteArray::fromStdString(output));
     if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
