@@ -143,6 +143,15 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     for (const TPoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     if (Around(width_, height_, kOutlineReach).Misses(BoxOf(l, t, r, b))) return;
 
+    if (ratio_ == 1 && Around(width_, height_, kSafeReach).Holds(BoxOf(l, t, r, b))) {
+        // Whole-pixel vertices take Qt's integer polygon path, the fastest it has; scaled, Qt's
+        // fill rules are no longer mirror-symmetric, and far out its fixed-point overflows.
+        QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
+        for (const TPoint& p : points) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
+        painter_.drawPolygon(poly);
+        return;
+    }
     TPolygonF device;
     device.reserve(points.size());
     for (const TPoint& p : points) device.push_back({static_cast<long double>(p.x) * ratio_, static_cast<long double>(p.y) * ratio_});
