@@ -112,7 +112,7 @@ void TQImageSurface::ConvexInDevicePixels(const TPolygonF& device) {
     const TBox box = tessaly::BoxOf(device);
     const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(box.top), -2, image_.height() + 2.0L));
     const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::floor(box.bottom), -2, image_.height() + 2.0L));
-    DrawRuns(ShapeRuns([&](std::int64_t y) { return ConvexRow(device, y); }, image_.width(), image_.height(), first, last));
+    DrawRuns(ShapeRuns(TConvexRows(device), image_.width(), image_.height(), first, last));
 }
 
 void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
@@ -143,15 +143,8 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     for (const TPoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     if (Around(width_, height_, kOutlineReach).Misses(BoxOf(l, t, r, b))) return;
 
-    if (ratio_ == 1 && Around(width_, height_, kSafeReach).Holds(BoxOf(l, t, r, b))) {
-        // Whole-pixel vertices take Qt's integer polygon path, the fastest it has; scaled, Qt's
-        // fill rules are no longer mirror-symmetric, and far out its fixed-point overflows.
-        QPolygon poly;
-        poly.reserve(static_cast<qsizetype>(points.size()));
-        for (const TPoint& p : points) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
-        painter_.drawPolygon(poly);
-        return;
-    }
+    // Convex shapes are drawn as pixel runs at every size: faster than Qt's polygon fill, exact
+    // to the 1 px band and mirror-symmetric, which Qt's top-left fill rule is not.
     TPolygonF device;
     device.reserve(points.size());
     for (const TPoint& p : points) device.push_back({static_cast<long double>(p.x) * ratio_, static_cast<long double>(p.y) * ratio_});

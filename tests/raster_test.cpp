@@ -256,18 +256,17 @@ TEST(QImageSurface, CentredBoardsEqualTheirPointReflection) {
         {TTileShape::Circles, 0, {4094, 4096, 4098, 4100}, 1, 4201, 61},
         {TTileShape::Circles, 0, {3274, 3276, 3278, 3280}, 1.25, 3361, 49},
         {TTileShape::Circles, 0, {2046, 2048, 2050, 2052}, 2, 2101, 31},
-        // Hexagons (radius r + 4) whose box lies just within or just beyond kSafeReach = 4096 device px.
+        // Hexagons (radius r + 4) whose box lies just within or just beyond kSafeReach = 4096
+        // device px, where the vector surface starts to cut them.
         {TTileShape::Hexagons, 0, {8244, 8246, 8300}, 1, 8001, 61},
         {TTileShape::Hexagons, 0, {6592, 6594, 6650}, 1.25, 6401, 49},
         {TTileShape::Hexagons, 0, {4118, 4120, 4160}, 2, 4001, 31},
         // Whole boards of ordinary and huge circles, and single hexagons: overlapping hexagons
-        // are drawn in layout order, which no reflection keeps. At ratio 1 hexagons with their
-        // corners on the raster take Qt's integer polygon path, whose fill rule favours the top
-        // left by a pixel at the corners: those are held to the 1 px band only.
+        // are drawn in layout order, which no reflection keeps.
         {TTileShape::Circles, 2, {36, 60, 2000001, INT32_MAX}, 1, 201, 201},
         {TTileShape::Circles, 5, {36, 60, 2000001}, 1.25, 201, 201},
         {TTileShape::Circles, 5, {36, 60, 2000001}, 2, 201, 201},
-        {TTileShape::Hexagons, 0, {2000001, INT32_MAX}, 1, 201, 201},
+        {TTileShape::Hexagons, 0, {36, 61, 2000001, INT32_MAX}, 1, 201, 201},
         {TTileShape::Hexagons, 0, {36, 61, 2000001}, 1.25, 201, 201},
         {TTileShape::Hexagons, 0, {36, 61, 2000001}, 2, 201, 201},
     };
