@@ -112,12 +112,15 @@ TPolygonF EllipseInBox(TPointF c, long double a, long double b, const TBox& box)
 
 namespace {
 
-// Whole pixel columns from ceil(l) to floor(r), as 64-bit values however far out.
+// Whole pixel columns from ceil(l) to floor(r), as 64-bit values however far out; by hand,
+// since the library's long double rounding costs more than the rest of a row.
 TSpan Columns(long double l, long double r) {
     constexpr long double kFar = 4e18L;
     if (!(l <= r)) return {1, 0};
-    return {static_cast<std::int64_t>(std::ceil(std::clamp(l, -kFar, kFar))),
-            static_cast<std::int64_t>(std::floor(std::clamp(r, -kFar, kFar)))};
+    l = l < -kFar ? -kFar : l > kFar ? kFar : l;
+    r = r < -kFar ? -kFar : r > kFar ? kFar : r;
+    const auto left = static_cast<std::int64_t>(l), right = static_cast<std::int64_t>(r);  // toward zero
+    return {left + (static_cast<long double>(left) < l), right - (static_cast<long double>(right) > r)};
 }
 
 }  // namespace
@@ -135,41 +138,58 @@ TSpan EllipseRow(TPointF c, long double a, long double b, std::int64_t y) {
     return Columns(c.x - half, c.x + half);
 }
 
-TSpan ConvexRow(const TPolygonF& poly, std::int64_t y) {
-    const long double line = static_cast<long double>(y);
-    long double l = 0, r = 0;
-    bool any = false;
+TConvexRows::TConvexRows(const TPolygonF& poly) {
+    edges_.reserve(poly.size());
     for (std::size_t i = 0; i < poly.size(); ++i) {
-        const TPointF a = poly[i], b = poly[(i + 1) % poly.size()];
-        if ((line < a.y && line < b.y) || (line > a.y && line > b.y)) continue;
-        long double from = a.x, to = b.x;  // the edge's points on the line
-        if (a.y != b.y) from = to = a.x + (b.x - a.x) * ((line - a.y) / (b.y - a.y));
-        if (!any) l = std::min(from, to), r = std::max(from, to), any = true;
-        else l = std::min({l, from, to}), r = std::max({r, from, to});
+        const double ax = static_cast<double>(poly[i].x), ay = static_cast<double>(poly[i].y);
+        const double bx = static_cast<double>(poly[(i + 1) % poly.size()].x);
+        const double by = static_cast<double>(poly[(i + 1) % poly.size()].y);
+        const bool level = ay == by;
+        // A mirrored edge has the same slope, with both differences negated, so rows mirror exactly.
+        edges_.push_back({std::min(ay, by), std::max(ay, by), ax, ay, level ? 0 : (bx - ax) / (by - ay), bx, level});
+    }
+}
+
+TSpan TConvexRows::operator()(std::int64_t y) const {
+    const double line = static_cast<double>(y);
+    double l = 0, r = 0;
+    bool any = false;
+    for (const TEdge& e : edges_) {
+        if (line < e.top || line > e.bottom) continue;
+        double from = e.x, to = e.otherX;  // the edge's points on the line
+        if (!e.level) from = to = e.x + (line - e.y) * e.slope;
+        else if (from > to) std::swap(from, to);
+        if (!any) {
+            l = from, r = to, any = true;
+        } else {
+            if (from < l) l = from;
+            if (to > r) r = to;
+        }
     }
     return any ? Columns(l, r) : TSpan{1, 0};
 }
 
+TSpan ConvexRow(const TPolygonF& poly, std::int64_t y) { return TConvexRows(poly)(y); }
+
 bool IsConvex(const TPolygonF& poly) {
-    int sign = 0;
+    // Every turn the same way, and the edges heading down and up once each: one loop, no knots.
+    int sign = 0, flips = 0, heading = 0;
     const std::size_t n = poly.size();
     for (std::size_t i = 0; i < n; ++i) {
         const TPointF a = poly[i], b = poly[(i + 1) % n], c = poly[(i + 2) % n];
         const long double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        if (cross == 0) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign && s != sign) return false;
-        sign = s;
+        if (cross != 0) {
+            const int s = cross > 0 ? 1 : -1;
+            if (sign && s != sign) return false;
+            sign = s;
+        }
+        if (b.y != a.y) {
+            const int h = b.y > a.y ? 1 : -1;
+            if (heading && h != heading) ++flips;
+            heading = h;
+        }
     }
-    // One turn around, not several: the edges' directions must sweep 2π once.
-    long double turned = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const TPointF a = poly[i], b = poly[(i + 1) % n], c = poly[(i + 2) % n];
-        const long double t = std::atan2((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x),
-                                         (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y));
-        turned += t;
-    }
-    return std::fabs(std::fabs(turned) - 2 * std::numbers::pi_v<long double>) < 1e-6L || sign == 0;
+    return flips <= 2;
 }
 
 std::ostream& operator<<(std::ostream& out, const TPointF& p) { return out << "(" << p.x << ", " << p.y << ")"; }

@@ -73,6 +73,24 @@ struct TSpan {
 TSpan EllipseRow(TPointF c, long double a, long double b, std::int64_t y);
 // The same for a convex polygon (either winding).
 TSpan ConvexRow(const TPolygonF& poly, std::int64_t y);
+// ConvexRow for many rows of one polygon, its edges worked out once.
+class TConvexRows {
+public:
+    explicit TConvexRows(const TPolygonF& poly);
+    TSpan operator()(std::int64_t y) const;
+
+private:
+    // In double, several times faster per row than long double and exact to 1e-5 px
+    // at the largest coordinates a board has (about 1e10 device px).
+    struct TEdge {
+        double top, bottom;  // the edge's extent in y
+        double x, y;         // one end
+        double slope;        // dx / dy; unused for a level edge
+        double otherX;       // the other end's x
+        bool level;
+    };
+    std::vector<TEdge> edges_;
+};
 bool IsConvex(const TPolygonF& poly);
 
 // A run of pixels in one row: outline ink or fill.

@@ -87,51 +87,32 @@ void TQImageSurface::Rectangle(std::int64_t left, std::int64_t top, std::int64_t
 }
 
 void TQImageSurface::DrawRuns(const std::vector<TPixelRun>& runs) {
-    // Fill runs of consecutive rows with the same ends become one rectangle: a shape larger
-    // than the raster is then a handful of fills.
-    struct TOpen {
-        TPixelRun run;
-        std::int64_t bottom;
-    };
-    std::vector<TOpen> open, next;
-    std::vector<bool> taken;
-    auto flush = [&](const TOpen& o) {
-        const QColor& colour = o.run.outline ? ink_ : brush_;
-        const auto l = static_cast<qreal>(o.run.left), t = static_cast<qreal>(o.run.y);
-        painter_.fillRect(QRectF(l / ratio_, t / ratio_, (static_cast<qreal>(o.run.right) + 1 - l) / ratio_,
-                                 (static_cast<qreal>(o.bottom) + 1 - t) / ratio_),
-                          colour);
-    };
-    std::size_t i = 0;
-    while (i < runs.size()) {
-        const std::int64_t y = runs[i].y;
-        next.clear();
-        taken.assign(open.size(), false);
-        for (; i < runs.size() && runs[i].y == y; ++i) {
-            const TPixelRun& run = runs[i];
-            std::size_t k = 0;
-            while (k < open.size() && (taken[k] || open[k].bottom != y - 1 || open[k].run.left != run.left ||
-                                       open[k].run.right != run.right || open[k].run.outline != run.outline))
-                ++k;
-            if (k < open.size()) {
-                taken[k] = true;
-                next.push_back({open[k].run, y});
-            } else {
-                next.push_back({run, y});
-            }
+    const QImage::Format format = image_.format();
+    const bool direct = (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                         format == QImage::Format_ARGB32_Premultiplied) &&
+                        image_.isDetached();
+    if (direct) {
+        // The raster engine paints straight into the image's memory, so runs may go there too,
+        // far faster than a fill each. Opaque colours read the same in all three formats.
+        const QRgb ink = ink_.rgb(), fill = brush_.rgb();
+        for (const TPixelRun& run : runs) {
+            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(run.y)));
+            std::fill(line + run.left, line + run.right + 1, run.outline ? ink : fill);
         }
-        for (std::size_t k = 0; k < open.size(); ++k)
-            if (!taken[k]) flush(open[k]);
-        std::swap(open, next);
+        return;
     }
-    for (const TOpen& o : open) flush(o);
+    for (const TPixelRun& run : runs) {
+        const auto l = static_cast<qreal>(run.left), t = static_cast<qreal>(run.y);
+        painter_.fillRect(QRectF(l / ratio_, t / ratio_, (static_cast<qreal>(run.right) + 1 - l) / ratio_, 1 / ratio_),
+                          run.outline ? ink_ : brush_);
+    }
 }
 
 void TQImageSurface::ConvexInDevicePixels(const TPolygonF& device) {
     const TBox box = tessaly::BoxOf(device);
     const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(box.top), -2, image_.height() + 2.0L));
     const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::floor(box.bottom), -2, image_.height() + 2.0L));
-    DrawRuns(ShapeRuns([&](std::int64_t y) { return ConvexRow(device, y); }, image_.width(), image_.height(), first, last));
+    DrawRuns(ShapeRuns(TConvexRows(device), image_.width(), image_.height(), first, last));
 }
 
 void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
@@ -143,7 +124,9 @@ void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t r
     const long double ratio = ratio_;
     const long double a = (static_cast<long double>(right) - left) / 2 * ratio;
     const long double b = (static_cast<long double>(bottom) - top) / 2 * ratio;
-    if (a <= kDirectRadius && b <= kDirectRadius) {
+    // At ratio 1 a box of whole px takes Qt's midpoint ellipse, exact and mirror-symmetric;
+    // scaled, Qt draws four Béziers, which stray from the circle and from symmetry.
+    if (ratio_ == 1 && a <= kDirectRadius && b <= kDirectRadius) {
         painter_.drawEllipse(QRectF(static_cast<qreal>(left), static_cast<qreal>(top), static_cast<qreal>(right - left),
                                     static_cast<qreal>(bottom - top)));
         return;
@@ -160,14 +143,8 @@ void TQImageSurface::Polygon(const TPolygon& points) {
     for (const TPoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     if (Around(width_, height_, kOutlineReach).Misses(BoxOf(l, t, r, b))) return;
 
-    if (Around(width_, height_, kSafeReach / ratio_).Holds(BoxOf(l, t, r, b))) {
-        // Whole-pixel vertices take Qt's integer polygon path, the fastest it has.
-        QPolygon poly;
-        poly.reserve(static_cast<qsizetype>(points.size()));
-        for (const TPoint& p : points) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
-        painter_.drawPolygon(poly);
-        return;
-    }
+    // Convex shapes are drawn as pixel runs at every size: faster than Qt's polygon fill, exact
+    // to the 1 px band and mirror-symmetric, which Qt's top-left fill rule is not.
     TPolygonF device;
     device.reserve(points.size());
     for (const TPoint& p : points) device.push_back({static_cast<long double>(p.x) * ratio_, static_cast<long double>(p.y) * ratio_});

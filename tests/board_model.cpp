@@ -54,7 +54,8 @@ void TShapeLog::FinePolygon(const TPolygonF& points) {
 
 void TShapeLog::TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
     shapes.push_back({TShape::TextCell, static_cast<long double>(x), static_cast<long double>(y),
-                      static_cast<long double>(x + lastWidth_), static_cast<long double>(y + lastHeight_), {}, brush_});
+                      static_cast<long double>(x + lastWidth_), static_cast<long double>(y + lastHeight_), {}, brush_,
+                      true, text});
     inner_.TextOut(x, y, text);
 }
 

@@ -22,6 +22,7 @@ public:
         TPolygonF points;        // polygons only
         TColor fill;
         bool framed = true;      // Field only
+        std::string text = {};   // text cells only
     };
     std::vector<TShape> shapes;
 
