@@ -65,13 +65,23 @@ public:
     }
 
     // Applies the weakest rule that makes progress once; false when none does.
+    // Quickly, the cheap rules go first. The rules only ever add to what is known, so they reach
+    // the same end in any order: quick runs answer "solved?" and "broken?" alike, but take other steps.
     bool Step(TState& s, TRule strongest) const {
         if (LastInLine(s)) return true;
-        if (strongest >= TRule::LineSums && LineSums(s)) return true;
-        if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+        if (quick_) {
+            if (strongest >= TRule::LineSums && OnlyNumberLeft(s)) return true;
+            if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+            if (strongest >= TRule::LineSums && NarrowLine(s)) return true;
+        } else {
+            if (strongest >= TRule::LineSums && (OnlyNumberLeft(s) || NarrowLine(s))) return true;
+            if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+        }
         if (strongest >= TRule::Trial && Trial(s)) return true;
         return false;
     }
+
+    void SetQuick() { quick_ = true; }
 
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
@@ -143,7 +153,8 @@ private:
         return false;
     }
 
-    bool LineSums(TState& s) const {
+    // The two halves of "line sums".
+    bool OnlyNumberLeft(TState& s) const {
         for (int cell = 0; cell < kMagicCells; ++cell)
             if (s.value[cell] < 0 && std::has_single_bit(s.candidates[cell])) {
                 const int v = std::countr_zero(s.candidates[cell]);
@@ -151,56 +162,79 @@ private:
                 Note(TRule::LineSums, cell, -1, v, struck);
                 return true;
             }
-        for (; s.dirty; s.dirty &= s.dirty - 1) {
-            const int l = std::countr_zero(s.dirty);
-            if (s.empty[l] < 2) continue;
-            const TMagicLine& ln = board_.lines[l];
-            std::array<int, 5> cells{};
-            int count = 0;
-            for (int k = 0; k < ln.length; ++k)
-                if (s.value[ln.cells[k]] < 0) cells[count++] = ln.cells[k];
-            const int rest = target_[l] - s.sum[l];
-            // Every set of unused numbers with the line's missing sum in which each empty cell finds
-            // one of its own; a cell keeps the numbers of those sets it can take.
-            std::array<std::uint32_t, 5> support{};
-            for (std::uint32_t set : SetsWithSum(count, rest)) {
-                if (set & ~s.unused) continue;
-                bool fits = true;
-                for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
-                if (!fits) continue;
-                for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
-            }
-            int narrowed = 0;
-            for (int i = 0; i < count; ++i) {
-                const int struck = std::popcount(s.candidates[cells[i]] & ~support[i]);
-                if (!struck) continue;
-                Narrow(s, cells[i], support[i]);
-                Note(TRule::LineSums, cells[i], l, std::nullopt, struck);
-                ++narrowed;
-            }
-            if (narrowed) return true;
-        }
         return false;
     }
 
-    bool OnlyCell(TState& s) const {
-        for (std::uint32_t open = s.unused; open; open &= open - 1) {
-            const int v = std::countr_zero(open);
-            int where = -1, places = 0;
-            for (int cell = 0; cell < kMagicCells; ++cell)
-                if (s.value[cell] < 0 && (s.candidates[cell] & (1u << v))) where = cell, ++places;
-            if (places == 0) {
-                s.broken = true;
-                Note(TRule::OnlyCell, -1, -1, v, 0);
-                return true;
+    // Lines in their order; quickly, the lines with the fewest empty cells first, since the long
+    // ones cost the most and rarely narrow while short ones still do.
+    bool NarrowLine(TState& s) const {
+        if (!quick_) {
+            while (s.dirty) {
+                const int l = std::countr_zero(s.dirty);
+                s.dirty &= s.dirty - 1;
+                if (NarrowLine(s, l)) return true;
             }
-            if (places == 1) {
-                const int struck = Place(s, where, v);
-                Note(TRule::OnlyCell, where, -1, v, struck);
-                return true;
-            }
+            return false;
         }
+        for (int count = 2; count <= 5; ++count)
+            for (std::uint32_t lines = s.dirty; lines; lines &= lines - 1) {
+                const int l = std::countr_zero(lines);
+                if (s.empty[l] != count) continue;
+                s.dirty &= ~(1u << l);
+                if (NarrowLine(s, l)) return true;
+            }
         return false;
+    }
+
+    bool NarrowLine(TState& s, int l) const {
+        if (s.empty[l] < 2) return false;
+        const TMagicLine& ln = board_.lines[l];
+        std::array<int, 5> cells{};
+        int count = 0;
+        for (int k = 0; k < ln.length; ++k)
+            if (s.value[ln.cells[k]] < 0) cells[count++] = ln.cells[k];
+        const int rest = target_[l] - s.sum[l];
+        // Every set of unused numbers with the line's missing sum in which each empty cell finds
+        // one of its own; a cell keeps the numbers of those sets it can take.
+        std::array<std::uint32_t, 5> support{};
+        for (std::uint32_t set : SetsWithSum(count, rest)) {
+            if (set & ~s.unused) continue;
+            bool fits = true;
+            for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
+            if (!fits) continue;
+            for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
+        }
+        bool narrowed = false;
+        for (int i = 0; i < count; ++i) {
+            const int struck = std::popcount(s.candidates[cells[i]] & ~support[i]);
+            if (!struck) continue;
+            Narrow(s, cells[i], support[i]);
+            Note(TRule::LineSums, cells[i], l, std::nullopt, struck);
+            narrowed = true;
+        }
+        return narrowed;
+    }
+
+    bool OnlyCell(TState& s) const {
+        std::uint32_t once = 0, twice = 0;  // numbers possible in at least one, two empty cells
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (s.value[cell] < 0) {
+                twice |= once & s.candidates[cell];
+                once |= s.candidates[cell];
+            }
+        const std::uint32_t found = s.unused & ~twice;  // in no cell, or in one
+        if (!found) return false;
+        const int v = std::countr_zero(found);
+        if (!(once & (1u << v))) {
+            s.broken = true;
+            Note(TRule::OnlyCell, -1, -1, v, 0);
+            return true;
+        }
+        int where = 0;
+        while (s.value[where] >= 0 || !(s.candidates[where] & (1u << v))) ++where;
+        const int struck = Place(s, where, v);
+        Note(TRule::OnlyCell, where, -1, v, struck);
+        return true;
     }
 
     // One pass over the cells with few numbers left, fewest first, as a person would: every
@@ -213,7 +247,8 @@ private:
         std::stable_sort(cells.begin(), cells.begin() + count, [&](int a, int b) {
             return std::popcount(s.candidates[a]) < std::popcount(s.candidates[b]);
         });
-        const TEngine quiet(board_, target_, lowest_, nullptr);
+        TEngine quiet(board_, target_, lowest_, nullptr);
+        quiet.SetQuick();
         bool struck = false;
         for (int i = 0; i < count && !s.broken; ++i) {
             const int cell = cells[i];
@@ -239,11 +274,22 @@ private:
     std::array<int, kMagicLines> target_{};
     int lowest_;
     std::vector<TDeductionStep>* record_;
+    bool quick_ = false;
     mutable int steps_ = 0;
     mutable TRule strongest_ = TRule::LastInLine;
 };
 
 }  // namespace
+
+bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest) {
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) return false;
+    TEngine engine(BoardTables(orientation), lowest, *lineSum, nullptr);
+    engine.SetQuick();
+    TState s = engine.Start(givens, lowest);
+    engine.Run(s, std::min(strongest, TRule::Trial));
+    return !s.broken && s.filled == kMagicCells;
+}
 
 TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
                              std::vector<TDeductionStep>* record, TCellValues* values) {
@@ -324,7 +370,7 @@ std::ostream& operator<<(std::ostream& out, TRule rule) { return out << RuleName
 std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
     out << step.rule << ":";
     if (step.line >= 0) out << " line " << step.line;
-    if (step.cell >= 0) out << " cell " << static_cast<char>('A' + step.cell);
+    if (step.cell >= 0) out << " cell " << MagicLetter(step.cell);
     if (step.value) out << " number " << *step.value;
     return out << " (" << step.eliminated << " struck)";
 }

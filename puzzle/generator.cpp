@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/random.h"
@@ -17,9 +18,20 @@ constexpr int kMaxBook = 500;        // puzzles
 constexpr int kAttempts = 400;       // arrangements tried for one puzzle before giving up
 constexpr int kFreshTries = 8;       // puzzles drawn before a repeat within one book is accepted
 
+// The givens are the answer's own numbers, so at least that arrangement agrees.
 bool Unique(const detail::TRangeTables& tables, const TCellValues& givens) {
+    std::array<const std::uint64_t*, kMagicCells> masks{};
+    int given = 0;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (givens[cell]) masks[given++] = tables.Mask(cell, *givens[cell] - tables.lowest);
     int count = 0;
-    for (std::uint64_t word : detail::AgreeingSet(tables, givens)) count += std::popcount(word);
+    for (int w = 0; w < tables.words && count < 2; ++w) {
+        std::uint64_t word = ~std::uint64_t{0};
+        for (int g = 0; g < given && word; ++g) word &= masks[g][w];
+        if (w == tables.words - 1 && tables.arrangements.size() % 64)
+            word &= (std::uint64_t{1} << (tables.arrangements.size() % 64)) - 1;
+        count += std::popcount(word);
+    }
     return count == 1;
 }
 
@@ -41,11 +53,11 @@ std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, co
             givens[cell].reset();
             const bool keeps = Unique(tables, givens) &&
                                (ceiling == TRule::Search ||
-                                detail::DeduceSummary(givens, tables.lowest, orientation, ceiling, nullptr, nullptr).solved);
+                                detail::SolvedBy(givens, tables.lowest, orientation, ceiling));
             if (!keeps) givens[cell] = answer[cell];
         }
         if (level == TLevel::Expert &&
-            detail::DeduceSummary(givens, tables.lowest, orientation, TRule::OnlyCell, nullptr, nullptr).solved)
+            detail::SolvedBy(givens, tables.lowest, orientation, TRule::OnlyCell))
             continue;
         const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
         if (!grade || grade->level != level) continue;
@@ -89,6 +101,8 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
 std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request) {
     if (request.count < 1 || request.count > kMaxBook)
         return "a book holds 1 to " + std::to_string(kMaxBook) + " puzzles, not " + std::to_string(request.count);
+    if (request.level < TLevel::Easy || request.level > TLevel::Expert)
+        return "unknown level " + std::to_string(static_cast<int>(request.level));
     if (!MagicLineSum(request.lowest))
         return RangeText(request.lowest) + " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
     const auto& tables = detail::RangeTables(request.lowest, request.orientation);

@@ -123,7 +123,7 @@ const TMagicLines& MagicLines(TOrientation orientation) {
 
 std::ostream& operator<<(std::ostream& out, const TMagicLine& line) {
     out << "[";
-    for (int k = 0; k < line.length; ++k) out << static_cast<char>('A' + line.cells[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < line.length; ++k) out << MagicLetter(line.cells[static_cast<std::size_t>(k)]);
     return out << "]";
 }
 

@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, TLevel level) { return out << LevelN
 std::ostream& operator<<(std::ostream& out, const TMagicPuzzle& p) {
     out << "#" << p.number << " " << p.level << " (" << p.rule << ", " << p.steps << " steps) givens";
     for (int cell = 0; cell < kMagicCells; ++cell)
-        if (p.givens[cell]) out << " " << static_cast<char>('A' + cell) << "=" << *p.givens[cell];
+        if (p.givens[cell]) out << " " << MagicLetter(cell) << "=" << *p.givens[cell];
     out << " answer";
     for (int v : p.answer) out << " " << v;
     return out;

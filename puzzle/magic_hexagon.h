@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace tessaly {
 inline constexpr int kMagicCells = 19;  // cells 0..18 are the letters 'A'..'S' in LayoutBoard's order
 inline constexpr int kMagicLines = 15;  // 3 directions × 5 parallel lines
 inline constexpr int kMagicValues = 19; // a range holds the numbers lowest .. lowest + 18
+
+// The letter LayoutBoard gives cell 0..18.
+constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
 
 enum class TLevel { Easy, Medium, Hard, Expert };
 std::string_view LevelName(TLevel level);                    // "easy", "medium", "hard", "expert"
@@ -78,13 +82,13 @@ const std::vector<TArrangement>& MagicArrangements(int lowest, TOrientation orie
 // How many arrangements of the range agree with every given, counting no further than `limit`
 // (2 answers "is it unique?").
 int CountAgreeing(const TCellValues& givens, int lowest, TOrientation orientation = TOrientation::LongRow,
-                  int limit = kMagicValues * 1000);
+                  int limit = std::numeric_limits<int>::max());
 // The first arrangement that agrees with the givens, if any.
 std::optional<TArrangement> FirstAgreeing(const TCellValues& givens, int lowest,
                                           TOrientation orientation = TOrientation::LongRow);
 
 // Deduction rules, weakest first. A step applies one rule once: it fills one cell, or narrows
-// the numbers still possible in the cells of one line, or refutes one number in one cell.
+// the numbers still possible in one cell by one line's sum, or refutes one number in one cell.
 enum class TRule {
     LastInLine,  // "last cell of a line": a line with one empty cell fixes it
     LineSums,    // "line sums": the numbers still possible on a line, from the unused numbers; a cell
@@ -93,15 +97,14 @@ enum class TRule {
     Trial,       // "trial and refutation": a number whose trial, followed by the rules above, breaks a line
     Search,      // "search": what is left is found by trying every arrangement
 };
-inline constexpr int kRuleCount = 5;
 std::string_view RuleName(TRule rule);
 TLevel RuleLevel(TRule rule);     // LastInLine easy, LineSums medium, OnlyCell hard, Trial and Search expert
 TRule StrongestRule(TLevel level);  // the strongest rule a level allows: Search for expert
 
 struct TDeductionStep {
     TRule rule = TRule::LastInLine;
-    int cell = -1;         // the cell filled, or refuted in; -1 for a narrowed line
-    int line = -1;         // index into MagicLines for a line rule
+    int cell = -1;         // the cell filled, narrowed or refuted in; -1 where only cell finds no cell for a number
+    int line = -1;         // index into MagicLines for a step that a line decided
     std::optional<int> value;  // the number filled in, or refuted
     int eliminated = 0;    // numbers struck from cells' possibilities by this step
 

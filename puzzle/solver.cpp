@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/tables.h"
@@ -60,29 +61,32 @@ public:
             target_[l] = LineTarget(lineSum, lowest, board.lines[l].length);
             empty_[l] = board.lines[l].length;
         }
-        // Fill the line closest to complete first, so that most cells are forced by a line.
-        std::array<int, kMagicLines> open{};
-        for (int l = 0; l < kMagicLines; ++l) open[l] = board.lines[l].length;
-        std::array<bool, kMagicCells> placed{};
-        for (int step = 0; step < kMagicCells; ++step) {
-            int cell = -1;
-            if (step == 0) {
-                cell = 0;
-            } else {
-                int best = 99;
-                for (int l = 0; l < kMagicLines; ++l)
-                    if (open[l] > 0 && open[l] < best) best = open[l];
-                for (int l = 0; l < kMagicLines && cell < 0; ++l)
-                    if (open[l] == best)
-                        for (int k = 0; k < board.lines[l].length; ++k)
-                            if (!placed[board.lines[l].cells[k]]) {
-                                cell = board.lines[l].cells[k];
-                                break;
-                            }
+        // Fill the line closest to complete first, so that most cells are forced by a line; among
+        // those the shorter line, then the one filled earliest, so that the search walks round the
+        // edges from A and each corner meets the bound set by A's early.
+        std::array<int, kMagicCells> placedAt{};
+        placedAt.fill(-1);
+        placedAt[0] = 0;
+        order_[0] = 0;
+        for (int step = 1; step < kMagicCells; ++step) {
+            std::tuple<int, int, int> best{99, 99, 99};
+            int bestLine = -1;
+            for (int l = 0; l < kMagicLines; ++l) {
+                const TMagicLine& line = board.lines[l];
+                int open = 0, earliest = kMagicCells;
+                for (int k = 0; k < line.length; ++k) {
+                    const int at = placedAt[line.cells[k]];
+                    if (at < 0) ++open;
+                    else earliest = std::min(earliest, at);
+                }
+                const std::tuple<int, int, int> key{open, line.length, earliest};
+                if (open > 0 && key < best) best = key, bestLine = l;
             }
-            placed[cell] = true;
-            order_[step] = cell;
-            for (int l : board.linesOf[cell]) --open[l];
+            const TMagicLine& line = board.lines[bestLine];
+            int k = 0;
+            while (placedAt[line.cells[k]] >= 0) ++k;
+            order_[step] = line.cells[k];
+            placedAt[line.cells[k]] = step;
         }
 
         // One arrangement of each orbit under the twelve symmetries, which act freely since the
@@ -153,7 +157,13 @@ private:
         const std::uint32_t left = unused_ & ~(1u << v);
         for (int l : board_.linesOf[cell]) {
             const int rest = target_[l] - sum_[l] - v, k = empty_[l] - 1;
-            if (k == 0 ? rest != 0 : rest < LowestSum(left, k) || rest > HighestSum(left, k)) return false;
+            if (k == 0) {
+                if (rest != 0) return false;
+            } else if (k == 1) {
+                if (rest < 0 || rest >= kMagicValues || !(left & (1u << rest))) return false;
+            } else if (rest < LowestSum(left, k) || rest > HighestSum(left, k)) {
+                return false;
+            }
         }
         return true;
     }

@@ -54,4 +54,7 @@ struct TDeduceSummary {
 TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
                              std::vector<TDeductionStep>* record, TCellValues* values);
 
+// Whether rules up to `strongest` solve the puzzle, the quickest way.
+bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest);
+
 }  // namespace tessaly::detail

@@ -53,6 +53,8 @@ struct TBookCase {
     int lowest;
 };
 
+void PrintTo(const TBookCase& c, std::ostream* out) { *out << c.level << " from " << c.lowest; }
+
 class FullBook : public testing::TestWithParam<TBookCase> {};
 
 TEST_P(FullBook, EveryPuzzleHasOneAnswerItsLevelAndNoGivenToSpare) {
@@ -77,6 +79,14 @@ TEST_P(FullBook, EveryPuzzleHasOneAnswerItsLevelAndNoGivenToSpare) {
         distinct.insert(p.givens);
         // Checking every puzzle's givens one by one would triple the run; every fifth shows a fault.
         if (i % 5 != 0) continue;
+        // What the engine fills in on its way is the answer's.
+        const TDeduction deduction = Deduce(p.givens, lowest, request.orientation);
+        EXPECT_FALSE(deduction.contradiction);
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            if (deduction.values[cell]) {
+                EXPECT_EQ(*deduction.values[cell], p.answer[cell]) << char('A' + cell);
+            }
+        }
         for (int cell = 0; cell < kMagicCells; ++cell) {
             if (p.givens[cell]) {
                 EXPECT_FALSE(StillAtMost(p.givens, cell, level, lowest, request.orientation)) << char('A' + cell);
@@ -123,6 +133,29 @@ TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
     }
 }
 
+TEST(MakeBook, ExpertPuzzlesThatTrialsSolveNeedTheTrials) {
+    const auto book = Book({99, TLevel::Expert, -14, 500, TOrientation::LongRow});
+    int trials = 0;
+    for (const TMagicPuzzle& p : book) {
+        if (p.rule != RuleName(TRule::Trial)) {
+            EXPECT_EQ(p.rule, RuleName(TRule::Search));
+            EXPECT_FALSE(Deduce(p.givens, -14).solved) << p;
+            continue;
+        }
+        ++trials;
+        EXPECT_FALSE(Deduce(p.givens, -14, TOrientation::LongRow, TRule::OnlyCell).solved) << p;
+        const TDeduction full = Deduce(p.givens, -14, TOrientation::LongRow, TRule::Trial);
+        EXPECT_TRUE(full.solved) << p;
+        EXPECT_EQ(static_cast<int>(full.steps.size()), p.steps);
+        for (const TDeductionStep& step : full.steps) {
+            if (step.rule == TRule::Trial) {
+                EXPECT_NE(*step.value, p.answer[step.cell]) << p << " " << step;
+            }
+        }
+    }
+    EXPECT_GT(trials, 0);
+}
+
 // Pinned so that a generator change, or a machine whose arithmetic differs, shows.
 TEST(MakeBook, DigestOfOneBookIsPinned) {
     const auto book = Book({424242, TLevel::Hard, 1, 25, TOrientation::LongRow});
@@ -133,6 +166,7 @@ TEST(MakeBook, DigestOfOneBookIsPinned) {
 TEST(MakeBook, BadRequestsGiveOneLineReasons) {
     EXPECT_EQ(Reason({0, TLevel::Easy, 1, 0, TOrientation::LongRow}), "a book holds 1 to 500 puzzles, not 0");
     EXPECT_EQ(Reason({0, TLevel::Easy, 1, 501, TOrientation::LongRow}), "a book holds 1 to 500 puzzles, not 501");
+    EXPECT_EQ(Reason({0, static_cast<TLevel>(4), 1, 1, TOrientation::LongRow}), "unknown level 4");
     EXPECT_EQ(Reason({0, TLevel::Easy, 2, 1, TOrientation::LongRow}),
               "the numbers from 2 to 20 have no whole line sum: the lowest number must be 1 more than a multiple of 5");
     for (int lowest : {6, 11, -24})

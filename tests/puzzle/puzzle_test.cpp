@@ -227,7 +227,7 @@ void ExpectSound(const TDeduction& d, const TArrangement& answer) {
     for (const TDeductionStep& step : d.steps) {
         if (step.rule == TRule::Trial) {
             EXPECT_NE(*step.value, answer[step.cell]) << step;
-        } else if (step.value) {
+        } else if (step.value && step.cell >= 0) {
             EXPECT_EQ(*step.value, answer[step.cell]) << step;
         }
     }
