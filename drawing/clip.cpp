@@ -114,28 +114,28 @@ namespace {
 
 // Whole pixel columns from ceil(l) to floor(r), as 64-bit values however far out; by hand,
 // since the library's long double rounding costs more than the rest of a row.
-TSpan Columns(long double l, long double r) {
-    constexpr long double kFar = 4e18L;
+TSpan Columns(double l, double r) {
+    constexpr double kFar = 4e18;
     if (!(l <= r)) return {1, 0};
     l = l < -kFar ? -kFar : l > kFar ? kFar : l;
     r = r < -kFar ? -kFar : r > kFar ? kFar : r;
     const auto left = static_cast<std::int64_t>(l), right = static_cast<std::int64_t>(r);  // toward zero
-    return {left + (static_cast<long double>(left) < l), right - (static_cast<long double>(right) > r)};
+    return {left + (static_cast<double>(left) < l), right - (static_cast<double>(right) > r)};
 }
 
 }  // namespace
 
-TSpan EllipseRow(TPointF c, long double a, long double b, std::int64_t y) {
-    const long double dy = static_cast<long double>(y) - c.y;
-    if (!(std::fabs(dy) <= b) || b == 0) return b == 0 && dy == 0 ? Columns(c.x - a, c.x + a) : TSpan{1, 0};
+TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e.lo, e.hi); }
+
+TExtent EllipseExtent(TPointF c, long double a, long double b, double y) {
+    const long double dy = y - c.y;
+    auto extent = [&](long double half) {
+        return TExtent{static_cast<double>(c.x - half), static_cast<double>(c.x + half), false};
+    };
+    if (b == 0) return dy == 0 ? extent(a) : TExtent{0, 0, true};
+    if (!(std::fabs(dy) <= b)) return {0, 0, true};
     // (b − dy)(b + dy) keeps its precision where b² − dy² would not.
-    const long double half = a * std::sqrt((b - dy) * (b + dy)) / b;
-    // At a whole centre both ends come from one floor, so that the row is exactly symmetric.
-    if (c.x == std::floor(c.x)) {
-        const long double w = std::floor(half);
-        return Columns(c.x - w, c.x + w);
-    }
-    return Columns(c.x - half, c.x + half);
+    return extent(a * std::sqrt((b - dy) * (b + dy)) / b);
 }
 
 TConvexRows::TConvexRows(const TPolygonF& poly) {
@@ -150,8 +150,8 @@ TConvexRows::TConvexRows(const TPolygonF& poly) {
     }
 }
 
-TSpan TConvexRows::operator()(std::int64_t y) const {
-    const double line = static_cast<double>(y);
+TExtent TConvexRows::operator()(double y) const {
+    const double line = y;
     double l = 0, r = 0;
     bool any = false;
     for (const TEdge& e : edges_) {
@@ -166,10 +166,8 @@ TSpan TConvexRows::operator()(std::int64_t y) const {
             if (to > r) r = to;
         }
     }
-    return any ? Columns(l, r) : TSpan{1, 0};
+    return {l, r, !any};
 }
-
-TSpan ConvexRow(const TPolygonF& poly, std::int64_t y) { return TConvexRows(poly)(y); }
 
 bool IsConvex(const TPolygonF& poly) {
     // Every turn the same way, and the edges heading down and up once each: one loop, no knots.

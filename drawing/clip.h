@@ -68,20 +68,23 @@ struct TSpan {
     friend bool operator==(const TSpan&, const TSpan&) = default;
 };
 
-// The pixels of a row whose centres (on whole coordinates) lie within the ellipse of centre
-// c and semi-axes a, b ≥ 0 on the line y. Exactly mirrored for a mirrored ellipse.
-TSpan EllipseRow(TPointF c, long double a, long double b, std::int64_t y);
-// The same for a convex polygon (either winding).
-TSpan ConvexRow(const TPolygonF& poly, std::int64_t y);
-// ConvexRow for many rows of one polygon, its edges worked out once.
+// Where a horizontal line crosses a convex shape: x from lo to hi, or nothing. In double,
+// several times faster per row than long double and within 1e-5 px at the largest
+// coordinates a board has (about 1e10 device px).
+struct TExtent {
+    double lo, hi;
+    bool empty;
+};
+
+// The ellipse of centre c and semi-axes a, b ≥ 0 on the line y.
+TExtent EllipseExtent(TPointF c, long double a, long double b, double y);
+// A convex polygon (either winding) on many lines, its edges worked out once.
 class TConvexRows {
 public:
     explicit TConvexRows(const TPolygonF& poly);
-    TSpan operator()(std::int64_t y) const;
+    TExtent operator()(double y) const;
 
 private:
-    // In double, several times faster per row than long double and exact to 1e-5 px
-    // at the largest coordinates a board has (about 1e10 device px).
     struct TEdge {
         double top, bottom;  // the edge's extent in y
         double x, y;         // one end
@@ -93,6 +96,9 @@ private:
 };
 bool IsConvex(const TPolygonF& poly);
 
+// The pixels of row y whose centres (on whole coordinates) lie within the shape.
+TSpan InsideColumns(const TExtent& e);
+
 // A run of pixels in one row: outline ink or fill.
 struct TPixelRun {
     std::int64_t y, left, right;  // both ends included
@@ -101,51 +107,72 @@ struct TPixelRun {
     friend bool operator==(const TPixelRun&, const TPixelRun&) = default;
 };
 
-// The runs that draw a convex shape on a raster of width × height pixels, given its span in
-// any row: pixels inside with a 4-neighbour outside are outline, the rest of the inside fill.
-// Every outline pixel then lies within 1 px of the exact edge, every pixel farther inside is
-// fill, and a shape mirrored through a pixel centre gives the mirrored runs.
-template <typename RowOf>
-std::vector<TPixelRun> ShapeRuns(RowOf rowOf, int width, int height, std::int64_t firstRow, std::int64_t lastRow);
+// The runs that draw a convex shape on a raster of width × height pixels, given where each
+// horizontal line crosses it (rows firstRow..lastRow and the half rows beside them). A pixel
+// is outline where the shape's edge crosses the horizontal or vertical unit segment through
+// its centre, and fill where its centre is inside otherwise. So the outline is centred on
+// the edge, every inked pixel's centre lies within 0.5 px (along a row or column) of the
+// exact edge, every pixel farther inside is fill, nothing farther outside is touched, and a
+// shape mirrored through a pixel centre gives the mirrored runs.
+template <typename ExtentAt>
+std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::int64_t firstRow, std::int64_t lastRow);
 
 std::ostream& operator<<(std::ostream& out, const TPointF& p);
 std::ostream& operator<<(std::ostream& out, const TBox& box);
 std::ostream& operator<<(std::ostream& out, const TSpan& span);
 std::ostream& operator<<(std::ostream& out, const TPixelRun& run);
 
-template <typename RowOf>
-std::vector<TPixelRun> ShapeRuns(RowOf rowOf, int width, int height, std::int64_t firstRow, std::int64_t lastRow) {
+template <typename ExtentAt>
+std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::int64_t firstRow, std::int64_t lastRow) {
     std::vector<TPixelRun> runs;
     const std::int64_t top = std::max<std::int64_t>(firstRow, 0), bottom = std::min<std::int64_t>(lastRow, height - 1);
     if (top > bottom || width <= 0) return runs;
-    // Ends far off the raster are held two pixels outside it, which keeps every answer inside.
-    auto clamped = [&](std::int64_t y) {
-        TSpan s = y < firstRow || y > lastRow ? TSpan{1, 0} : rowOf(y);
-        if (s.Empty()) return s;
-        s.left = std::max<std::int64_t>(s.left, -2), s.right = std::min<std::int64_t>(s.right, width + 1);
-        return s;
+    // Ends far off the raster are held four pixels outside it, which keeps every answer inside.
+    auto hold = [&](std::int64_t x) { return std::clamp<std::int64_t>(x, -4, std::int64_t{width} + 3); };
+    auto columns = [&](const TExtent& e) {
+        const TSpan s = InsideColumns(e);
+        return s.Empty() ? s : TSpan{hold(s.left), hold(s.right)};
     };
-    TSpan above = clamped(top - 1), row = clamped(top);
+    auto widen = [](TSpan& s, std::int64_t l, std::int64_t r) {
+        if (l > r) return;
+        s = s.Empty() ? TSpan{l, r} : TSpan{std::min(s.left, l), std::max(s.right, r)};
+    };
     runs.reserve(static_cast<std::size_t>(3 * (bottom - top + 1)));
+    TSpan above = columns(extentAt(static_cast<double>(top) - 0.5));
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const TSpan below = clamped(y + 1);
-        if (!row.Empty()) {
-            TSpan inner{row.left + 1, row.right - 1};
-            if (above.Empty() || below.Empty()) inner = {1, 0};
-            else inner = {std::max({inner.left, above.left, below.left}), std::min({inner.right, above.right, below.right})};
-            auto add = [&](std::int64_t l, std::int64_t r, bool outline) {
-                l = std::max<std::int64_t>(l, 0), r = std::min<std::int64_t>(r, width - 1);
-                if (l <= r) runs.push_back({y, l, r, outline});
-            };
-            if (inner.Empty()) {
-                add(row.left, row.right, true);
-            } else {
-                add(row.left, inner.left - 1, true);
-                add(inner.left, inner.right, false);
-                add(inner.right + 1, row.right, true);
-            }
+        const TExtent e = extentAt(static_cast<double>(y));
+        const TSpan inside = columns(e), below = columns(extentAt(static_cast<double>(y) + 0.5));
+        TSpan left{1, 0}, right{1, 0};
+        if (!e.empty) {
+            // Pixels whose horizontal segment the edge crosses: the one nearest each end.
+            const TSpan ends = InsideColumns({e.lo - 0.5, e.hi + 0.5, false});
+            widen(left, hold(ends.left), hold(ends.left));
+            widen(right, hold(ends.right), hold(ends.right));
         }
-        above = row, row = below;
+        // Pixels whose vertical segment the edge crosses: inside at one end, outside at the other.
+        if (above.Empty() != below.Empty()) {
+            const TSpan& only = above.Empty() ? below : above;
+            widen(left, only.left, only.right);
+        } else if (!above.Empty()) {
+            widen(left, std::min(above.left, below.left), std::max(above.left, below.left) - 1);
+            widen(right, std::min(above.right, below.right) + 1, std::max(above.right, below.right));
+        }
+        if (!left.Empty() && !right.Empty() && left.right + 1 >= right.left) widen(left, right.left, right.right), right = {1, 0};
+        auto add = [&](std::int64_t l, std::int64_t r, bool outline) {
+            l = std::max<std::int64_t>(l, 0), r = std::min<std::int64_t>(r, width - 1);
+            if (l <= r) runs.push_back({y, l, r, outline});
+        };
+        // Fill: the inside less the outline, which lies at its ends.
+        TSpan fill = inside;
+        if (!fill.Empty() && !left.Empty()) {
+            if (left.left <= fill.left) fill.left = std::max(fill.left, left.right + 1);
+            else fill.right = std::min(fill.right, left.left - 1);
+        }
+        if (!fill.Empty() && !right.Empty()) fill.right = std::min(fill.right, right.left - 1);
+        add(left.left, left.right, true);
+        if (!fill.Empty()) add(fill.left, fill.right, false);
+        if (!right.Empty()) add(right.left, right.right, true);
+        above = below;
     }
     return runs;
 }

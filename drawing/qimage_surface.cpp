@@ -110,8 +110,8 @@ void TQImageSurface::DrawRuns(const std::vector<TPixelRun>& runs) {
 
 void TQImageSurface::ConvexInDevicePixels(const TPolygonF& device) {
     const TBox box = tessaly::BoxOf(device);
-    const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(box.top), -2, image_.height() + 2.0L));
-    const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::floor(box.bottom), -2, image_.height() + 2.0L));
+    const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::floor(box.top), -2, image_.height() + 2.0L));
+    const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(box.bottom), -2, image_.height() + 2.0L));
     DrawRuns(ShapeRuns(TConvexRows(device), image_.width(), image_.height(), first, last));
 }
 
@@ -132,9 +132,10 @@ void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t r
         return;
     }
     const TPointF c{(static_cast<long double>(left) + right) / 2 * ratio, (static_cast<long double>(top) + bottom) / 2 * ratio};
-    const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(c.y - b), -2, image_.height() + 2.0L));
-    const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::floor(c.y + b), -2, image_.height() + 2.0L));
-    DrawRuns(ShapeRuns([&](std::int64_t y) { return EllipseRow(c, a, b, y); }, image_.width(), image_.height(), first, last));
+    const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::floor(c.y - b), -2, image_.height() + 2.0L));
+    const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(c.y + b), -2, image_.height() + 2.0L));
+    DrawRuns(ShapeRuns([&](double y) { return EllipseExtent(c, a, b, y); }, image_.width(), image_.height(), first,
+                       last));
 }
 
 void TQImageSurface::Polygon(const TPolygon& points) {

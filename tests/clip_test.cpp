@@ -69,8 +69,8 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
     for (long double radius : {17.0L, 2047.5L, 2049.0L, 1e6L + 0.25L, 4.2e9L}) {
         const TPointF c{3000, 77};
         for (std::int64_t dy = -40; dy <= 40; ++dy) {
-            const TSpan row = EllipseRow(c, radius, radius, 77 + dy);
-            const TSpan mirror = EllipseRow(c, radius, radius, 77 - dy);
+            const TSpan row = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 + dy)));
+            const TSpan mirror = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 - dy)));
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
         }
@@ -85,38 +85,58 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
         }
         ASSERT_TRUE(IsConvex(hexagon));
         for (std::int64_t dy = -60; dy <= 60; ++dy) {
-            const TSpan row = ConvexRow(hexagon, 40 + dy), mirror = ConvexRow(mirrored, 40 - dy);
+            const TSpan row = InsideColumns(TConvexRows(hexagon)(static_cast<double>(40 + dy)));
+            const TSpan mirror = InsideColumns(TConvexRows(mirrored)(static_cast<double>(40 - dy)));
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
         }
     }
 }
 
-TEST(PixelRows, OutlineIsTheInsideNextToTheOutside) {
-    // A 3 × 3 square of pixel centres: its ring is outline, its middle fill.
-    const TPolygonF square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
-    EXPECT_EQ(ShapeRuns([&](std::int64_t y) { return ConvexRow(square, y); }, 5, 5, 0, 2),
-              (std::vector<TPixelRun>{{0, 0, 2, true}, {1, 0, 0, true}, {1, 1, 1, false}, {1, 2, 2, true}, {2, 0, 2, true}}));
-    // A circle of radius 10: outline pixels lie within 1 px of the edge, and every pixel
-    // farther inside is fill.
-    const TPointF c{12, 12};
-    const auto runs = ShapeRuns([&](std::int64_t y) { return EllipseRow(c, 10, 10, y); }, 25, 25, 2, 22);
-    std::vector<int> kind(25 * 25, 0);  // 0 outside, 1 outline, 2 fill
+TEST(PixelRows, OutlineIsCentredOnTheEdge) {
+    // A square from 0.3 to 3.3: pixels 0 to 3 hold its sides, pixels 1 and 2 of rows 1 and 2 are
+    // fill. Its top-left corner crosses neither centre line of pixel (0, 0), which stays out.
+    const TPolygonF square{{0.3L, 0.3L}, {3.3L, 0.3L}, {3.3L, 3.3L}, {0.3L, 3.3L}};
+    EXPECT_EQ(ShapeRuns(TConvexRows(square), 6, 6, 0, 4),
+              (std::vector<TPixelRun>{{0, 1, 3, true},
+                                      {1, 0, 0, true},
+                                      {1, 1, 2, false},
+                                      {1, 3, 3, true},
+                                      {2, 0, 0, true},
+                                      {2, 1, 2, false},
+                                      {2, 3, 3, true},
+                                      {3, 0, 3, true}}));
+    // A circle of radius 10: ink only within 0.71 px (half a pixel's diagonal) of its edge,
+    // fill everywhere farther inside, nothing farther outside, and no gap in the ring.
+    const TPointF c{12.25L, 11.5L};
+    const auto runs =
+        ShapeRuns([&](double y) { return EllipseExtent(c, 10, 10, y); }, 25, 25, 0, 24);
+    std::vector<int> kind(25 * 25, 0);  // 0 untouched, 1 outline, 2 fill
     for (const TPixelRun& run : runs)
-        for (std::int64_t x = run.left; x <= run.right; ++x) kind[static_cast<std::size_t>(run.y * 25 + x)] = run.outline ? 1 : 2;
+        for (std::int64_t x = run.left; x <= run.right; ++x)
+            kind[static_cast<std::size_t>(run.y * 25 + x)] = run.outline ? 1 : 2;
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x) {
-            const double d = std::hypot(x - 12.0, y - 12.0);
+            const long double d = std::hypot(x - c.x, y - c.y) - 10;  // signed distance from the edge
             const int k = kind[static_cast<std::size_t>(y * 25 + x)];
-            const int want = d > 10 ? 0 : d < 9 ? 2 : -1;  // -1: outline or fill
-            if (want >= 0) {
-                EXPECT_EQ(k, want) << x << "," << y;
-            } else {
-                EXPECT_NE(k, 0) << x << "," << y;
+            if (k == 1) {
+                EXPECT_LE(std::fabs(d), 0.71L) << x << "," << y;
             }
+            const int want = d < -0.71L ? 2 : d > 0.71L ? 0 : k;
+            EXPECT_EQ(k, want) << x << "," << y;
         }
+    for (int deg = 0; deg < 360; ++deg) {
+        // Every point of the edge has ink within one pixel.
+        const long double t = deg * std::numbers::pi_v<long double> / 180;
+        const long double ex = c.x + 10 * std::cos(t), ey = c.y + 10 * std::sin(t);
+        bool ink = false;
+        for (int y = static_cast<int>(ey) - 1; y <= static_cast<int>(ey) + 2; ++y)
+            for (int x = static_cast<int>(ex) - 1; x <= static_cast<int>(ex) + 2; ++x)
+                        ink = ink || (std::hypot(x - ex, y - ey) <= 1 && kind[static_cast<std::size_t>(y * 25 + x)] == 1);
+        EXPECT_TRUE(ink) << deg << " degrees";
+    }
     // Far off the raster, rows are held at its edges: a huge shape over all of it is fill.
-    const auto all = ShapeRuns([&](std::int64_t y) { return EllipseRow({3, 3}, 4e9L, 4e9L, y); }, 7, 4, -2, 10);
+    const auto all = ShapeRuns([&](double y) { return EllipseExtent({3, 3}, 4e9L, 4e9L, y); }, 7, 4, -2, 10);
     EXPECT_EQ(all, (std::vector<TPixelRun>{{0, 0, 6, false}, {1, 0, 6, false}, {2, 0, 6, false}, {3, 0, 6, false}}));
 }
 

@@ -261,11 +261,12 @@ TEST(QImageSurface, CentredBoardsEqualTheirPointReflection) {
         {TTileShape::Hexagons, 0, {8244, 8246, 8300}, 1, 8001, 61},
         {TTileShape::Hexagons, 0, {6592, 6594, 6650}, 1.25, 6401, 49},
         {TTileShape::Hexagons, 0, {4118, 4120, 4160}, 2, 4001, 31},
-        // Whole boards of ordinary and huge circles, and single hexagons: overlapping hexagons
-        // are drawn in layout order, which no reflection keeps.
+        // Single tiles of every size, and at ratio 1 whole boards of circles. Elsewhere
+        // neighbours' outlines, centred on edges that touch or overlap, cover each other in
+        // layout order, which no reflection keeps.
         {TTileShape::Circles, 2, {36, 60, 2000001, INT32_MAX}, 1, 201, 201},
-        {TTileShape::Circles, 5, {36, 60, 2000001}, 1.25, 201, 201},
-        {TTileShape::Circles, 5, {36, 60, 2000001}, 2, 201, 201},
+        {TTileShape::Circles, 0, {36, 61, 2000001}, 1.25, 201, 201},
+        {TTileShape::Circles, 0, {36, 61, 2000001}, 2, 201, 201},
         {TTileShape::Hexagons, 0, {36, 61, 2000001, INT32_MAX}, 1, 201, 201},
         {TTileShape::Hexagons, 0, {36, 61, 2000001}, 1.25, 201, 201},
         {TTileShape::Hexagons, 0, {36, 61, 2000001}, 2, 201, 201},
