@@ -198,10 +198,9 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     job.tileMm = options.tileMm;
     job.answers = answers;
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
-    if (!json) {
-        const auto layout = PlanWorkbook(job);
-        if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
-    }
+    // JSON too, so that what makes the one makes the other.
+    const auto layout = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
     options.workbook = job;
     return options;
 }
@@ -218,7 +217,8 @@ const std::string& RenderVersion() {
 const std::string& RenderUsage() {
     static const std::string kUsage =
         "Usage: tessaly-render [OPTION]... -o FILE\n"
-        "Draws a Tessaly board, or the 19-tile puzzle sheet with its hints, without a window.\n"
+        "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, or a workbook of\n"
+        "magic-hexagon puzzles, without a window.\n"
         "\n"
         "  --tiles N          1, 7, 19, 37, 61 or 91 tiles (default 19)\n"
         "  --shape S          circles or hexagons (default circles)\n"

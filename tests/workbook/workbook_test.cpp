@@ -134,6 +134,7 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "3", "-o", "b.svg"}, "--puzzles writes a PDF or a JSON file"},
         {{"--puzzles", "3", "-o", "-"}, "--puzzles writes a PDF or a JSON file"},
         {{"--puzzles", "3", "--tile-mm", "60", "-o", "b.pdf"}, "--tile-mm 60 does not fit on a4"},
+        {{"--puzzles", "3", "--tile-mm", "60", "-o", "b.json"}, "--tile-mm 60 does not fit on a4"},
         {{"--level", "easy", "-o", "b.pdf"}, "--level only applies to a workbook"},
         {{"--seed", "5", "-o", "b.pdf"}, "--seed only applies to a workbook"},
         {{"--no-answers", "-o", "b.pdf"}, "--no-answers only applies to a workbook"},
