@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,10 +98,13 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
 
 void DrawFooter(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, int page, int pages) {
     const QRectF box(kMargin, layout.pageHeight - kMargin - kFooterHeight, layout.pageWidth - 2 * kMargin, kFooterHeight);
-    painter.setFont(Font(8));
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Made by: tessaly-render %1").arg(QString::fromStdString(WorkbookOptions(job))));
+    // The options stay on one line, in smaller type when they are many.
+    const QString made = QStringLiteral("Made by: tessaly-render %1").arg(QString::fromStdString(WorkbookOptions(job)));
+    const double wide = QFontMetricsF(Font(8), painter.device()).horizontalAdvance(made);
+    painter.setFont(Font(std::min(8.0, 8 * box.width() / wide * 0.98)));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, made);
+    painter.setFont(Font(8));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Seed %1").arg(job.book.seed));
     painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
 }

@@ -295,7 +295,9 @@ TEST(WorkbookCli, PdfHasThePuzzlePagesThenTheAnswers) {
     const std::vector<TCase> cases = {
         {{"--puzzles", "14", "--shape", "hexagons"}, 14 + 2},
         {{"--puzzles", "3", "--numbers", "-19", "--orientation", "column", "--paper", "letter", "--tile-mm", "22"}, 3 + 1},
-        {{"--puzzles", "12", "--level", "easy", "--shape", "hexagons", "--no-answers"}, 12},
+        {{"--puzzles", "12", "--level", "expert", "--numbers", "-14", "--shape", "hexagons", "--orientation",
+          "column", "--paper", "letter", "--tile-mm", "22.25", "--no-answers"},
+         12},
     };
     for (const TCase& c : cases) {
         QTemporaryDir folder;
