@@ -2,18 +2,22 @@
 #include "geometry/board.h"
 
 #include <cassert>
-#include <cmath>
 #include <ostream>
+
+#include "geometry/extended.h"
 
 namespace tessaly {
 
 namespace {
 
-// Offset of line pair i from the long line: trunc((i × 0.866) × d). The factor is the
-// decimal 0.866, not √3/2, and the product is formed in extended precision in that order.
+// 0.866L: the decimal 0.866 rounded to 64 significant bits, not √3/2.
+constexpr TExtended kPairFactor = {0xddb22d0e56041893ULL, -64, false};
+
+// Offset of line pair i from the long line: trunc((i × 0.866) × d), each product rounded to
+// x87 extended precision and formed in that order.
 std::int64_t PairOffset(int pair, std::int64_t pitch) {
-    const long double factor = static_cast<long double>(pair) * 0.866L;
-    return static_cast<std::int64_t>(std::trunc(factor * static_cast<long double>(pitch)));
+    const TExtended factor = ExtendedMultiply(ExtendedFromInteger(pair), kPairFactor);
+    return ExtendedTruncate(ExtendedMultiply(factor, ExtendedFromInteger(pitch)));
 }
 
 }  // namespace

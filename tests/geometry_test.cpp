@@ -10,6 +10,7 @@
 #include <string>
 
 #include "geometry/board.h"
+#include "geometry/extended.h"
 #include "geometry/outline.h"
 
 namespace tessaly {
@@ -124,6 +125,9 @@ TEST(LayoutBoard, PairOffsetsUseTheDecimalFactorAndTruncate) {
     EXPECT_EQ(offsets(36), (std::vector<std::int64_t>{0, 31, 62, 93, 124, 155}));
     // 4.33 × 100 lands on 433 only when 0.866 is an extended-precision literal.
     EXPECT_EQ(offsets(100)[5], 433);
+    // (3 × 0.866) × 1000 is 2597.99…: in double precision it rounds up to 2598 before the truncation.
+    EXPECT_EQ(offsets(1000)[3], 2597);
+    EXPECT_EQ(offsets(-1000)[3], -2597);
     // Truncation toward zero, not rounding: 0.866 × 38 = 32.908.
     EXPECT_EQ(offsets(38)[1], 32);
     EXPECT_EQ(offsets(-38)[1], -32);
@@ -243,10 +247,80 @@ TEST(MakeHexagon, HugeRadiusKeepsEveryVertexOnTheCircle) {
     }
 }
 
+// cos of the start angle + 60° is not 0 but −2.5e-20, and of + 240° is 1.8e-19: at the largest
+// radius the latter moves the vertex by two pixels, which the extended constants must keep.
+TEST(MakeHexagon, LargestRadiusKeepsTheTinyCosines) {
+    TPolygon poly;
+    MakeHexagon(0, 0, INT64_MAX, 30, poly);
+    EXPECT_EQ(poly[1], (TPoint{0, INT64_MAX}));
+    EXPECT_EQ(poly[4], (TPoint{2, -INT64_MAX}));
+    MakeHexagon(0, 0, INT64_MAX, 0, poly);
+    EXPECT_EQ(poly[0], (TPoint{INT64_MAX, 0}));
+    EXPECT_EQ(poly[3], (TPoint{-INT64_MAX, 2}));
+}
+
 TEST(CircleBox, IsTheTileBoxAndKeepsNegativeRadiiReversed) {
     EXPECT_EQ(CircleBox(164, 240, 18), (TCircleBox{146, 222, 182, 258}));
     EXPECT_EQ(CircleBox(308, 240, -18), (TCircleBox{326, 258, 290, 222}));
     EXPECT_EQ(CircleBox(236, 240, 0), (TCircleBox{236, 240, 236, 240}));
+}
+
+TEST(Extended, IntegersConvertExactly) {
+    EXPECT_EQ(ExtendedFromInteger(0), (TExtended{0, 0, false}));
+    EXPECT_EQ(ExtendedFromInteger(1), (TExtended{1ULL << 63, -63, false}));
+    EXPECT_EQ(ExtendedFromInteger(-3), (TExtended{0xc000000000000000ULL, -62, true}));
+    EXPECT_EQ(ExtendedFromInteger(INT64_MIN), (TExtended{1ULL << 63, 0, true}));
+    EXPECT_EQ(ExtendedFromInteger(INT64_MAX), (TExtended{0xfffffffffffffffeULL, -1, false}));
+}
+
+// Worked by hand, so they hold on every processor; tests/cross checks the same functions
+// against the x87 unit on random operands.
+TEST(Extended, MultiplyRoundsToNearestAndHalvesToEven) {
+    struct TCase {
+        TExtended a, b, product;
+    };
+    const TCase cases[] = {
+        // 3·2^62 × (2^63 + 1) = (0xc000000000000001 + ½) × 2^63: a half, up to the even ...02.
+        {{0xc000000000000000ULL, 0, false}, {0x8000000000000001ULL, 0, false}, {0xc000000000000002ULL, 63, false}},
+        // 3·2^62 × (2^63 + 3) = (0xc000000000000004 + ½) × 2^63: a half, down to the even ...04.
+        {{0xc000000000000000ULL, 0, false}, {0x8000000000000003ULL, 0, false}, {0xc000000000000004ULL, 63, false}},
+        // (2^63 + 1)(2^63 − 1) = 2^126 − 1 rounds up past 64 bits to 2^126.
+        {{0x8000000000000001ULL, 0, false}, ExtendedFromInteger(INT64_MAX), {1ULL << 63, 63, false}},
+        {ExtendedFromInteger(-3), ExtendedFromInteger(5), {0xf000000000000000ULL, -60, true}},
+        {ExtendedFromInteger(-3), ExtendedFromInteger(-5), {0xf000000000000000ULL, -60, false}},
+        {ExtendedFromInteger(0), ExtendedFromInteger(INT64_MIN), {0, 0, true}},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(ExtendedMultiply(c.a, c.b), c.product) << c.a << " times " << c.b;
+}
+
+TEST(Extended, TruncateAndRoundEvenAtHalvesAndLimits) {
+    struct TCase {
+        TExtended x;
+        std::int64_t truncated, rounded;
+    };
+    const TCase cases[] = {
+        {{5, -1, false}, 2, 2},  // 2.5
+        {{7, -1, false}, 3, 4},  // 3.5
+        {{5, -1, true}, -2, -2},
+        {{7, -1, true}, -3, -4},
+        {{3, -1, false}, 1, 2},                      // 1.5
+        {{1ULL << 63, -64, false}, 0, 0},            // 0.5
+        {{0xc000000000000000ULL, -64, true}, 0, -1},  // −0.75
+        {{UINT64_MAX, -65, false}, 0, 0},            // just below 0.5
+        {{1ULL << 63, -263, false}, 0, 0},
+        {ExtendedFromInteger(INT64_MAX), INT64_MAX, INT64_MAX},
+        {ExtendedFromInteger(INT64_MIN), INT64_MIN, INT64_MIN},
+        // 2^63 − ½: truncates to INT64_MAX, rounds to the even 2^63, which does not fit.
+        {{UINT64_MAX, -1, false}, INT64_MAX, INT64_MIN},
+        // Out of range is x87's integer indefinite, whatever the sign.
+        {{1ULL << 63, 0, false}, INT64_MIN, INT64_MIN},
+        {{1ULL << 63, 1, true}, INT64_MIN, INT64_MIN},
+        {{1ULL << 63, 1000, false}, INT64_MIN, INT64_MIN},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(ExtendedTruncate(c.x), c.truncated) << c.x;
+        EXPECT_EQ(ExtendedRoundEven(c.x), c.rounded) << c.x;
+    }
 }
 
 }  // namespace

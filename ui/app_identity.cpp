@@ -1,63 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/app_identity.h"
 
-#include <png.h>
-
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <QResource>
 #include <QString>
-#include <cstddef>
-#include <utility>
 
 // The icons sit in the static library's resource, which nothing else may have pulled in.
 static void InitResources() { Q_INIT_RESOURCE(tessaly); }
 
 namespace tessaly {
 
-namespace {
-
-constexpr png_uint_32 kMaxIconSide = 1024;  // px
-
-// Read with libpng rather than QImageReader, which would first look through every
-// image-format plugin: about 2.5 ms of start-up. A null pixmap on any failure.
-QPixmap IconPixmap(const QString& path) {
-    const QByteArray bytes = QResource(path).uncompressedData();
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, bytes.constData(), static_cast<std::size_t>(bytes.size()))) return {};
-    if (png.width > kMaxIconSide || png.height > kMaxIconSide) {
-        png_image_free(&png);
-        return {};
-    }
-    png.format = PNG_FORMAT_RGBA;
-    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_RGBA8888);
-    if (image.isNull() ||
-        !png_image_finish_read(&png, nullptr, image.bits(), static_cast<png_int_32>(image.bytesPerLine()), nullptr)) {
-        png_image_free(&png);
-        return {};
-    }
-    return QPixmap::fromImage(std::move(image));
+QString AboutText() {
+    return QStringLiteral("tessaly %1\n"
+                          "Copyright (C) 2026 The Tessaly authors\n"
+                          "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(QString::fromLatin1(kVersion));
 }
-
-}  // namespace
 
 void SetAppIdentity() {
     InitResources();
     // Also X11's WM_CLASS, which the desktop entry's StartupWMClass names.
     QCoreApplication::setApplicationName(QStringLiteral("tessaly"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     // Qt appends " — Tessaly" to every window title that does not already end in the
     // display name, so the window's own title "Tessaly" is shown unchanged.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    // PNGs rather than the SVG: no image plugin needs loading at start-up.
+    // Qt's own PNG reader; the SVG would also load Qt SVG's icon engine at start-up.
     QIcon icon;
-    for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"}) {
-        const QPixmap pixmap = IconPixmap(QString::fromLatin1(path));
-        if (!pixmap.isNull()) icon.addPixmap(pixmap);
-    }
+    for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"}) icon.addFile(QString::fromLatin1(path));
     QApplication::setWindowIcon(icon);
 }
 

@@ -1,12 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tessaly {
 
-// The program's own options (--help, --version, anything unknown), read after Qt has taken
-// its own: the exit status when the program is to end without a window.
-std::optional<int> HandleCommandLine();
+// How the program ends without a window: its exit status and what it prints, on standard
+// output for status 0 and on standard error otherwise.
+struct TCommandLineExit {
+    int status = 0;
+    QString text;
+    friend bool operator==(const TCommandLineExit&, const TCommandLineExit&) = default;
+};
+
+// The arguments after the program's name. Qt's own options (-platform NAME, -style NAME,
+// -reverse, ...) are accepted and left for QApplication; --help, --version and anything
+// else end the program. nullopt: open the window.
+std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments);
+
+// Reads argv before any window system is reached, so that --help, --version and bad
+// arguments need no display. The exit status when the program is to end without a window.
+std::optional<int> HandleCommandLine(int argc, char** argv);
 
 }  // namespace tessaly

@@ -2,11 +2,13 @@
 #include <QApplication>
 
 #include "ui/app_identity.h"
+#include "ui/command_line.h"
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
     tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::SetAppIdentity();

@@ -48,6 +48,7 @@ struct TMetainfo {
     QString name;
     QString launchable;
     QString binary;
+    QString license;
 };
 
 TMetainfo ReadMetainfo(const QString& path) {
@@ -79,10 +80,23 @@ TMetainfo ReadMetainfo(const QString& path) {
         } else if (parent == QStringLiteral("provides") && element == QStringLiteral("binary")) {
             info.binary = xml.readElementText();
             open.removeLast();
+        } else if (parent == QStringLiteral("component") && element == QStringLiteral("project_license")) {
+            info.license = xml.readElementText();
+            open.removeLast();
         }
     }
     if (xml.hasError()) info = TMetainfo{};
     return info;
+}
+
+// The version of the newest entry of the Debian-style changelog.
+QString ChangelogVersion() {
+    QFile file(PackagingFile(QStringLiteral("changelog")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString first = QString::fromUtf8(file.readLine());
+    const qsizetype open = first.indexOf(u'(');
+    const qsizetype close = first.indexOf(u')');
+    return open > 0 && close > open ? first.mid(open + 1, close - open - 1) : QString();
 }
 
 }  // namespace
@@ -98,6 +112,15 @@ private slots:
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tessaly"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.tessaly.Tessaly"));
         QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(tessaly::kDesktopId));
+    }
+
+    // One version everywhere: the running program, its --version and the changelog's newest entry.
+    void version() {
+        const QString changelog = ChangelogVersion();
+        QVERIFY2(!changelog.isEmpty(), "packaging/changelog has no version");
+        QCOMPARE(QCoreApplication::applicationVersion(), changelog);
+        QCOMPARE(tessaly::AboutText().section(u'\n', 0, 0), QStringLiteral("tessaly ") + changelog);
+        QVERIFY(tessaly::AboutText().contains(QStringLiteral("GPL-3.0-or-later")));
     }
 
     // Both sizes are there and show the design at their own pixels: a clear corner, the
@@ -143,10 +166,15 @@ private slots:
         QCOMPARE(keys.value(QStringLiteral("StartupWMClass")), QCoreApplication::applicationName());
         QCOMPARE(keys.value(QStringLiteral("Icon")), desktopId);
         QVERIFY2(!PackagingFile(desktopId + QStringLiteral(".svg")).isEmpty(), "no scalable icon of the entry's name");
+        // One main category of the desktop menu, so the program is listed once.
         const QStringList categories = keys.value(QStringLiteral("Categories")).split(u';', Qt::SkipEmptyParts);
-        for (const char* category : {"Game", "BoardGame", "Education"}) {
-            QVERIFY2(categories.contains(QLatin1String(category)), category);
+        const QStringList mainCategories{"AudioVideo", "Audio", "Video", "Development", "Education", "Game",
+                                         "Graphics", "Network", "Office", "Science", "Settings", "System", "Utility"};
+        QStringList mains;
+        for (const QString& category : categories) {
+            if (mainCategories.contains(category)) mains << category;
         }
+        QCOMPARE(mains, QStringList{QStringLiteral("Graphics")});
     }
 
     void metainfo() {
@@ -159,6 +187,7 @@ private slots:
         QCOMPARE(info.name, QGuiApplication::applicationDisplayName());
         QCOMPARE(info.launchable, desktopId + QStringLiteral(".desktop"));
         QCOMPARE(info.binary, QCoreApplication::applicationName());
+        QCOMPARE(info.license, QStringLiteral("GPL-3.0-or-later"));
     }
 };
 

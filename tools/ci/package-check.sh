@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the desktop integration and the Debian package of an already-built tree: the
-# desktop entry and AppStream file validate, the committed icon PNGs match the SVG, an
-# install into a scratch root holds every file and nothing of the tests, benchmarks or
-# tools, the .deb holds the same files and depends on the Qt and JPEG libraries, and the
-# .deb installs with apt, starts a window named "Tessaly" under Xvfb and removes cleanly.
+# desktop entry and AppStream file validate without a remark, the committed icon PNGs match
+# the SVG, an install into a scratch root holds every file and nothing of the tests,
+# benchmarks or tools, the .deb holds the same files with the copyright file, changelog and
+# manual pages, depends on the Qt and JPEG libraries and passes lintian without an error or
+# warning, and the .deb installs with apt, renders its manual pages, prints its version,
+# starts a window named "Tessaly" under Xvfb and removes cleanly.
 # usage: tools/ci/package-check.sh BUILD_DIR   (from the repository root, as root)
-# Needs desktop-file-utils, appstream, dpkg-dev, file, xvfb, xdotool and imagemagick.
+# Needs desktop-file-utils, appstream, dpkg-dev, file, xvfb, xdotool, imagemagick, lintian
+# and man-db.
 set -euo pipefail
 
 build=${1:?usage: package-check.sh BUILD_DIR}
@@ -20,7 +23,18 @@ expected=(
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   "usr/share/icons/hicolor/48x48/apps/$id.png"
   "usr/share/icons/hicolor/256x256/apps/$id.png"
+  usr/share/doc/tessaly/copyright
+  usr/share/doc/tessaly/changelog.gz
+  usr/share/man/man1/tessaly.1.gz
+  usr/share/man/man1/tessaly-render.1.gz
 )
+# Lintian's informational tags that this package keeps, each for a reason:
+#  - hardening-no-bindnow, hardening-no-fortify-functions: the hardening flags are the
+#    packager's, from dpkg-buildflags (tools/ci/minimal-build.sh builds with them); CI's own
+#    build uses the compiler's defaults so that its tests see the code as developers build it.
+#  - binary-has-unneeded-section: CPack strips symbols but keeps the compiler's .comment
+#    note, which Debian's dh_strip would remove; it costs a few hundred bytes.
+allowed_info_tags="hardening-no-bindnow hardening-no-fortify-functions binary-has-unneeded-section"
 
 fail() { echo "package-check: FAIL: $*" >&2; exit 1; }
 ok() { echo "package-check: ok: $*"; }
@@ -29,7 +43,7 @@ ok() { echo "package-check: ok: $*"; }
 [ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build (no CPackConfig.cmake)"
 [ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
 [ -x "$build/render/tessaly-render" ] || fail "$build/render/tessaly-render is not built"
-for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps apt-get file readelf Xvfb xdotool import identify compare; do
+for tool in desktop-file-validate appstreamcli cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog apt-get file readelf lintian man Xvfb xdotool import identify compare; do
   command -v "$tool" >/dev/null || fail "$tool not found (tools/setup.sh installs it)"
 done
 [ "$(id -u)" -eq 0 ] || fail "needs root to install and remove the package"
@@ -53,21 +67,27 @@ cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION)
 homepage=$(cache_value TESSALY_HOMEPAGE_URL)
 
-# (1) The desktop entry: hints are allowed (Game and Education are both main categories).
+# (1) The desktop entry: not even a hint.
 desktop-file-validate "packaging/$id.desktop" >"$work/desktop.log" 2>&1 || { cat "$work/desktop.log" >&2; fail "desktop-file-validate"; }
-if grep -qv ': hint: ' "$work/desktop.log"; then cat "$work/desktop.log" >&2; fail "desktop-file-validate warned"; fi
-sed 's/^/  /' "$work/desktop.log"
-ok "desktop-file-validate packaging/$id.desktop"
+if [ -s "$work/desktop.log" ]; then cat "$work/desktop.log" >&2; fail "desktop-file-validate has remarks"; fi
+ok "desktop-file-validate packaging/$id.desktop: no remarks"
 
 # (2) The AppStream file as configured into the build.
 metainfo=$build/packaging/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "$metainfo was not configured"
 if grep -n '@[A-Z_]*@' "$metainfo"; then fail "unreplaced variables in $metainfo"; fi
-grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo homepage is not TESSALY_HOMEPAGE_URL ($homepage)"
+if [ -n "$homepage" ]; then
+  grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo homepage is not TESSALY_HOMEPAGE_URL ($homepage)"
+elif grep -q '<url\|<screenshot' "$metainfo"; then
+  fail "metainfo names a web address although TESSALY_HOMEPAGE_URL is empty"
+fi
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
-appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" || fail "metainfo licence is not GPL-3.0-or-later"
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "metainfo has no OARS content rating"
+# CI reaches no web site, so the addresses' reachability is not what is checked here.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 || { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic"; }
 grep -v '^\s*$' "$work/appstream.log" | sed 's/^/  /'
-ok "appstreamcli validate --no-net $metainfo"
+ok "appstreamcli validate --pedantic --no-net $metainfo"
 
 # The window's and the package's PNGs are committed renders of the SVG.
 if [ -x "$build/packaging/make_icon_png" ]; then
@@ -123,14 +143,33 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$wo
 check_tree "$work/packaged" "the .deb"
 [ "$(dpkg-deb -f "$deb" Package)" = tessaly ] || fail "package name is not tessaly"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section is not games"
+[ "$(dpkg-deb -f "$deb" Section)" = graphics ] || fail "package section is not graphics"
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "package homepage is not $homepage"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libjpeg62-turbo; do
   grep -qE "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# The window's icon is read through Qt: libpng is no longer linked.
+if grep -q libpng <<<"$depends"; then fail "Depends names libpng: $depends"; fi
 echo "  Depends: $depends"
-ok "$(basename "$deb"), $(stat -c %s "$deb") bytes, every expected file under ./usr"
+for path in usr/share/doc/tessaly/copyright usr/share/doc/tessaly/changelog.gz; do
+  grep -qxF "$path" "$work/packaged" || fail "dpkg-deb -c does not list /$path"
+done
+ok "$(basename "$deb"), $(stat -c %s "$deb") bytes, every expected file under ./usr, copyright and changelog.gz among them"
+
+# Lintian: no error or warning; informational and pedantic tags only from the list above.
+lintian --display-info --pedantic --display-experimental --no-tag-display-limit "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian found errors or warnings"; }
+sed 's/^/  /' "$work/lintian.log"
+while read -r kind _ tag _; do
+  case $kind in
+    E: | W:) fail "lintian: $kind $tag" ;;
+    I: | P: | X: | O:) grep -qw -- "$tag" <<<"$allowed_info_tags" || fail "lintian tag $tag is not among the explained ones" ;;
+    N: | '') ;;
+    *) fail "lintian printed: $kind $tag" ;;
+  esac
+done <"$work/lintian.log"
+ok "lintian $(basename "$deb"): no errors or warnings"
 
 # (5) Install it with apt, start the installed program, remove it.
 if dpkg-query -W -f='${Status}' tessaly 2>/dev/null | grep -q "ok installed"; then
@@ -142,6 +181,25 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=60 "
 [ "$(dpkg-query -W -f='${Version}' tessaly)" = "$version" ] || fail "dpkg does not list tessaly $version"
 for path in "${expected[@]}"; do [ -e "/$path" ] || fail "apt-get install left out /$path"; done
 ok "apt-get install $(basename "$deb")"
+
+# The installed manual pages render without a single warning from man or groff.
+for page in tessaly tessaly-render; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "/usr/share/man/man1/$page.1.gz" >"$work/$page.man" 2>"$work/$page.man.err" ||
+    { cat "$work/$page.man.err" >&2; fail "man -l $page.1.gz"; }
+  [ ! -s "$work/$page.man.err" ] || { cat "$work/$page.man.err" >&2; fail "man -l $page.1.gz warned"; }
+  grep -q '^NAME' "$work/$page.man" && grep -q '^SYNOPSIS' "$work/$page.man" || fail "$page(1) has no NAME or SYNOPSIS"
+done
+ok "man -l renders tessaly(1) and tessaly-render(1)"
+
+changelog_version=$(zcat /usr/share/doc/tessaly/changelog.gz | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$version" ] || fail "changelog.gz starts at $changelog_version, not $version"
+# Without a display: --version must not reach the window system.
+for program in tessaly tessaly-render; do
+  out=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "/usr/bin/$program" --version 2>&1) || fail "/usr/bin/$program --version failed: $out"
+  [ "$(head -n 1 <<<"$out")" = "$program $version" ] || fail "/usr/bin/$program --version printed: $out"
+  grep -q 'GPL-3.0-or-later' <<<"$out" || fail "/usr/bin/$program --version names no licence: $out"
+done
+ok "/usr/bin/tessaly --version and /usr/bin/tessaly-render --version print $version, changelog.gz agrees"
 (cd / && env -u QT_QPA_PLATFORM -u DISPLAY /usr/bin/tessaly-render --puzzle -o "$work/sheet.pdf") >"$work/render.log" 2>&1 ||
   { cat "$work/render.log" >&2; fail "the installed tessaly-render did not write a puzzle sheet"; }
 file -b "$work/sheet.pdf" | grep -q '^PDF document' || fail "the installed tessaly-render wrote no PDF"
