@@ -26,6 +26,15 @@ constexpr std::size_t kMaxArgs = 24;
 }
 
 void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
+    if (const auto& book = options.workbook) {
+        if (book->book.count < 1 || book->book.count > 500) Fail(args, "a book of an impossible size");
+        if (!tessaly::MagicLineSum(book->book.lowest)) Fail(args, "a range without a line sum");
+        if (options.output.empty()) Fail(args, "a workbook on standard output");
+        if (book->format == tessaly::TWorkbookFormat::Pdf &&
+            std::holds_alternative<std::string>(tessaly::PlanWorkbook(*book)))
+            Fail(args, "a workbook whose pages cannot be laid out");
+        return;
+    }
     const tessaly::TBoardSettings& s = options.settings;
     if (s.sizeIndex < 0 || s.sizeIndex >= tessaly::kSizeCount) Fail(args, "size index out of range");
     if (s.hintMode && s.sizeIndex != 2) Fail(args, "hints on a board other than 19 tiles");
@@ -36,6 +45,7 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
     if (options.output.empty() && options.format != tessaly::TOutputFormat::Png)
         Fail(args, "standard output in a format other than PNG");
     if (options.tileMm && !(std::isfinite(*options.tileMm) && *options.tileMm > 0)) Fail(args, "tile size not positive");
+    if (options.format == tessaly::TOutputFormat::Png && options.style.touching) Fail(args, "touching hexagons in a PNG");
     if (options.format != tessaly::TOutputFormat::Pdf && (options.tileMm || options.paper != tessaly::TPaper::A4))
         Fail(args, "paper options accepted for a raster or SVG");
     if (options.format == tessaly::TOutputFormat::Pdf &&
@@ -46,7 +56,8 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
 
 void CheckRefused(const std::vector<std::string>& args, const tessaly::TCliExit& exit) {
     if (exit.status == 0) {
-        if (exit.message != tessaly::RenderUsage()) Fail(args, "status 0 without the usage");
+        if (exit.message != tessaly::RenderUsage() && exit.message != tessaly::RenderVersion())
+            Fail(args, "status 0 without the usage or the version");
         return;
     }
     if (exit.status != 2) Fail(args, "refused with a status other than 2");

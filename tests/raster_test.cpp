@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <algorithm>
 #include <climits>
 #include <numbers>
 #include <cmath>
@@ -33,6 +34,59 @@ QImage Draw(const TBoardSettings& settings, int w = kW, int h = kH) {
 }
 
 bool IsInk(TColor c) { return c.r + c.g + c.b < 3 * 160; }
+
+// Every device pixel on a grid of `step` against the exact shapes: a pixel may take another
+// colour only where an exact outline passes within 1 device px of its centre.
+struct TModelCheck {
+    int wrong = 0, checked = 0, inside = 0;
+    std::string first;
+};
+TModelCheck CheckAgainstShapes(const QImage& image, const std::vector<TShapeLog::TShape>& shapes, int step = 1,
+                               int offset = 0) {
+    TModelCheck result;
+    std::ostringstream first;
+    const double ratio = image.devicePixelRatio();
+    for (int y = offset % step; y < image.height(); y += step)
+        for (int x = (offset * 3) % step; x < image.width(); x += step) {
+            const auto expected = ExpectedOnDevice(shapes, x, y, ratio, image.width(), image.height(), 1);
+            if (!expected) continue;
+            ++result.checked;
+            result.inside += expected->colour == clTileFill;
+            const TColor actual = PixelColour(image, x, y);
+            if (!expected->Accepts(actual) && result.wrong++ < 3)
+                first << " (" << x << "," << y << ") is " << actual << " not " << *expected;
+        }
+    result.first = first.str();
+    return result;
+}
+
+// Relative luminance after the sRGB curve, 0 for black to 1 for white.
+double Luminance(TColor c) {
+    auto channel = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+// The contrast of the darkest pixel in each text cell against the cell's colour, lowest first.
+std::vector<double> HintContrasts(const QImage& image, const std::vector<TShapeLog::TShape>& shapes) {
+    std::vector<double> contrasts;
+    const double ratio = image.devicePixelRatio();
+    for (const auto& cell : shapes) {
+        if (cell.kind != TShapeLog::TShape::TextCell || cell.text == " ") continue;
+        auto within = [](long double v, int extent) { return static_cast<int>(std::clamp<long double>(v, 0, extent)); };
+        const int l = within(cell.l * ratio, image.width()), r = within(cell.r * ratio, image.width());
+        const int t = within(cell.t * ratio, image.height()), b = within(cell.b * ratio, image.height());
+        if (l >= r || t >= b) continue;
+        double darkest = 1;
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x) darkest = std::min(darkest, Luminance(PixelColour(image, x, y)));
+        contrasts.push_back((Luminance(cell.fill) + 0.05) / (darkest + 0.05));
+    }
+    std::sort(contrasts.begin(), contrasts.end());
+    return contrasts;
+}
 
 TEST(QImageSurface, ClearBoardGivesAOnePixelFrameAroundMoneyGreen) {
     QImage image = Raster();
@@ -111,75 +165,128 @@ TEST(QImageSurface, ExtremeSettingsDrawWhatTheExactShapesShow) {
                             shapes = std::move(log.shapes);
                         }
                         // A 5-px grid, shifted each time so the whole raster gets sampled across cases.
-                        const int offset = sample++ % 5;
-                        int wrong = 0, checked = 0;
-                        std::ostringstream first;
-                        for (int y = offset; y < kH; y += 5)
-                            for (int x = (offset * 3) % 5; x < kW; x += 5) {
-                                const auto expected = ExpectedColour(shapes, x, y);
-                                if (!expected) continue;
-                                ++checked;
-                                const TColor actual = PixelColour(image, x, y);
-                                if (!expected->Accepts(actual) && wrong++ < 3)
-                                    first << " (" << x << "," << y << ") is " << actual << " not " << *expected;
-                            }
-                        EXPECT_EQ(wrong, 0) << settings << ":" << first.str();
-                        EXPECT_GT(checked, 1000) << settings;
+                        const TModelCheck check = CheckAgainstShapes(image, shapes, 5, sample++ % 5);
+                        EXPECT_EQ(check.wrong, 0) << settings << ":" << check.first;
+                        EXPECT_GT(check.checked, 1000) << settings;
                     }
 }
 
 // Laid out boards rarely put the outline of a huge tile across the raster, so cross it on
-// purpose: circles and hexagons of every scale whose edge runs through the raster at
-// several slopes, each checked against the exact shape.
+// purpose: circles and hexagons of every scale, on both sides of each size at which the
+// surface changes its way of drawing, whose edge runs through the raster at several slopes
+// and sub-pixel offsets, at the usual device pixel ratios, each checked against the exact shape.
 TEST(QImageSurface, HugeOutlinesCrossingTheRasterAreExact) {
-    const long double radii[] = {3000, 1e5, 1e6, 3e7, 1e9, 4.2e9};
+    constexpr int kSide = 181;  // px
+    // Device px: around kDirectRadius (2048) and kSafeReach (4096), then ever larger.
+    const long double radii[] = {2000, 2047, 2049, 3000, 4095, 4097, 1e5, 3e7, 1e9, 4.2e9};
     // Where the edge crosses, and the direction (degrees, clockwise on screen) from there to the centre.
     struct Crossing {
         long double x, y;
         int towardsCentre;
     };
-    const Crossing crossings[] = {{236, 140, 90}, {236, 400, 270}, {80, 240, 0},  {400, 240, 180},
-                                  {120, 130, 60}, {350, 380, 210}, {10, 10, 30}, {460, 20, 150}};
-    for (long double radius : radii)
-        for (const Crossing& c : crossings)
-            for (bool hexagon : {false, true}) {
-                const auto R = static_cast<std::int64_t>(radius);
-                // A hexagon's side faces the crossing: its centre lies one apothem away.
-                const long double reach = hexagon ? radius * std::sqrt(3.0L) / 2 : radius;
-                const long double phi = c.towardsCentre * std::numbers::pi_v<long double> / 180;
-                const auto cx = static_cast<std::int64_t>(std::llround(c.x + std::cos(phi) * reach));
-                const auto cy = static_cast<std::int64_t>(std::llround(c.y + std::sin(phi) * reach));
-                const int angle = (c.towardsCentre + 150) % 60;
-                QImage image = Raster();
-                std::vector<TShapeLog::TShape> shapes;
-                {
-                    TQImageSurface surface(image);
-                    TShapeLog log(surface);
-                    ClearBoard(log);
-                    log.SetBrushColor(clTileFill);
-                    if (hexagon) {
-                        TPolygon poly;
-                        MakeHexagon(cx, cy, R, angle, poly);
-                        log.Polygon(poly);
-                    } else {
-                        log.Ellipse(cx - R, cy - R, cx + R, cy + R);
+    const Crossing crossings[] = {{90, 50, 90},  {90.3L, 130, 270}, {30, 90.6L, 0},   {150, 90, 180},
+                                  {45, 50, 60}, {130, 140, 210},   {5.5L, 5, 30},   {170, 10.2L, 150}};
+    for (qreal ratio : {1.0, 1.25, 2.0})
+        for (long double deviceRadius : radii)
+            for (const Crossing& c : crossings)
+                for (bool hexagon : {false, true}) {
+                    const auto R = static_cast<std::int64_t>(deviceRadius / ratio);
+                    // A hexagon's side faces the crossing: its centre lies one apothem away.
+                    const long double reach = hexagon ? R * std::sqrt(3.0L) / 2 : R;
+                    const long double phi = c.towardsCentre * std::numbers::pi_v<long double> / 180;
+                    const auto cx = static_cast<std::int64_t>(std::llround(c.x + std::cos(phi) * reach));
+                    const auto cy = static_cast<std::int64_t>(std::llround(c.y + std::sin(phi) * reach));
+                    const int angle = (c.towardsCentre + 150) % 60;
+                    QImage image = Raster(qRound(kSide * ratio), qRound(kSide * ratio));
+                    image.setDevicePixelRatio(ratio);
+                    std::vector<TShapeLog::TShape> shapes;
+                    {
+                        TQImageSurface surface(image);
+                        TShapeLog log(surface);
+                        ClearBoard(log);
+                        log.SetBrushColor(clTileFill);
+                        if (hexagon) {
+                            TPolygon poly;
+                            MakeHexagon(cx, cy, R, angle, poly);
+                            log.Polygon(poly);
+                        } else {
+                            log.Ellipse(cx - R, cy - R, cx + R, cy + R);
+                        }
+                        shapes = std::move(log.shapes);
                     }
-                    shapes = std::move(log.shapes);
+                    const TModelCheck check = CheckAgainstShapes(image, shapes);
+                    EXPECT_EQ(check.wrong, 0) << (hexagon ? "hexagon" : "circle") << " R " << R << " centre " << cx
+                                              << "," << cy << " ratio " << ratio << ":" << check.first;
+                    EXPECT_GT(check.inside, 100) << "the shape must reach into the raster: R " << R << " at " << c.x
+                                                 << "," << c.y;
                 }
-                int wrong = 0, inside = 0;
-                std::ostringstream first;
-                for (int y = 1; y < kH - 1; y += 3)
-                    for (int x = 1; x < kW - 1; x += 3) {
-                        const auto expected = ExpectedColour(shapes, x, y);
-                        if (!expected) continue;
-                        inside += expected->colour == clTileFill;
-                        if (!expected->Accepts(PixelColour(image, x, y)) && wrong++ < 3)
-                            first << " (" << x << "," << y << ") is " << PixelColour(image, x, y);
-                    }
-                EXPECT_EQ(wrong, 0) << (hexagon ? "hexagon" : "circle") << " R " << R << " centre " << cx << ","
-                                    << cy << ":" << first.str();
-                EXPECT_GT(inside, 100) << "the shape must reach into the raster: R " << R << " at " << c.x << "," << c.y;
+}
+
+// Device pixels inside the frame that differ from their point reflection through (cx, cy);
+// the first of them in `first`. (An even raster's frame has no pixel centre in its middle.)
+long long Asymmetry(const QImage& image, int cx, int cy, std::string& first) {
+    long long differ = 0;
+    for (int y = std::max(1, 2 * cy - image.height() + 2); y <= std::min(image.height() - 2, 2 * cy - 1); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* mirror = reinterpret_cast<const QRgb*>(image.constScanLine(2 * cy - y));
+        for (int x = std::max(1, 2 * cx - image.width() + 2); x <= std::min(image.width() - 2, 2 * cx - 1); ++x)
+            if (row[x] != mirror[2 * cx - x] && differ++ == 0) {
+                std::ostringstream out;
+                out << " first at (" << x << "," << y << ") #" << std::hex << (row[x] & 0xffffff) << " vs #"
+                    << (mirror[2 * cx - x] & 0xffffff);
+                first = out.str();
             }
+    }
+    return differ;
+}
+
+// A board centred on a pixel is its own point reflection, on both sides of every size at
+// which the surface changes its way of drawing. Wide, low rasters let a centred tile's
+// sides run through the raster while its box reaches far beyond it.
+TEST(QImageSurface, CentredBoardsEqualTheirPointReflection) {
+    struct TCase {
+        TTileShape shape;
+        int sizeIndex;
+        std::vector<std::int32_t> diameters;
+        qreal ratio;
+        int w, h;  // px, so that the centre (w div 2, h div 2) lands on a whole device pixel
+    };
+    const TCase cases[] = {
+        // Circles around a semi-axis of kDirectRadius = 2048 device px.
+        {TTileShape::Circles, 0, {4094, 4096, 4098, 4100}, 1, 4201, 61},
+        {TTileShape::Circles, 0, {3274, 3276, 3278, 3280}, 1.25, 3361, 49},
+        {TTileShape::Circles, 0, {2046, 2048, 2050, 2052}, 2, 2101, 31},
+        // Hexagons (radius r + 4) whose box lies just within or just beyond kSafeReach = 4096
+        // device px, where the vector surface starts to cut them.
+        {TTileShape::Hexagons, 0, {8244, 8246, 8300}, 1, 8001, 61},
+        {TTileShape::Hexagons, 0, {6592, 6594, 6650}, 1.25, 6401, 49},
+        {TTileShape::Hexagons, 0, {4118, 4120, 4160}, 2, 4001, 31},
+        // Single tiles of every size, and at ratio 1 whole boards of circles. Elsewhere
+        // neighbours' outlines, centred on edges that touch or overlap, cover each other in
+        // layout order, which no reflection keeps.
+        {TTileShape::Circles, 2, {36, 60, 2000001, INT32_MAX}, 1, 201, 201},
+        {TTileShape::Circles, 0, {36, 61, 2000001}, 1.25, 201, 201},
+        {TTileShape::Circles, 0, {36, 61, 2000001}, 2, 201, 201},
+        {TTileShape::Hexagons, 0, {36, 61, 2000001, INT32_MAX}, 1, 201, 201},
+        {TTileShape::Hexagons, 0, {36, 61, 2000001}, 1.25, 201, 201},
+        {TTileShape::Hexagons, 0, {36, 61, 2000001}, 2, 201, 201},
+    };
+    for (const TCase& c : cases)
+        for (std::int32_t diameter : c.diameters) {
+            const TBoardSettings settings{c.shape, c.sizeIndex, diameter, TOrientation::LongRow, false};
+            QImage image = Raster(qRound(c.w * c.ratio), qRound(c.h * c.ratio));
+            image.setDevicePixelRatio(c.ratio);
+            {
+                TQImageSurface surface(image);
+                DrawBoard(surface, settings);
+            }
+            const double cx = c.w / 2 * c.ratio, cy = c.h / 2 * c.ratio;
+            ASSERT_EQ(cx, std::floor(cx));
+            ASSERT_EQ(cy, std::floor(cy));
+            std::string first;
+            EXPECT_EQ(Asymmetry(image, static_cast<int>(cx), static_cast<int>(cy), first), 0)
+                << settings << " ratio " << c.ratio << " on " << c.w << "x" << c.h << first;
+        }
 }
 
 TEST(QImageSurface, ReversedBoxesDrawTheSameEllipse) {
@@ -221,14 +328,10 @@ TEST(QImageSurface, FontHeightAsksForEmSizeDefaultSizeOrCellHeight) {
     EXPECT_NEAR(static_cast<double>(surface.TextWidth("18")), width4096 * (1073741823.0 / 4096), 1073741823.0 / 1000);
 }
 
-TEST(QImageSurface, TextCellTakesTheBrushAndGlyphsTheWindowTextColour) {
-    const QPalette saved = QGuiApplication::palette();
-    QPalette red = saved;
-    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    QGuiApplication::setPalette(red);
+TEST(QImageSurface, TextCellTakesTheBrushAndGlyphsTheSurfaceInk) {
     QImage image = Raster();
     {
-        TQImageSurface surface(image);
+        TQImageSurface surface(image, QGuiApplication::font(), QColor(200, 0, 0));
         ClearBoard(surface);
         surface.SetBrushColor(TColor{0, 0, 250});
         surface.SetFontHeight(-40);
@@ -245,18 +348,103 @@ TEST(QImageSurface, TextCellTakesTheBrushAndGlyphsTheWindowTextColour) {
         EXPECT_GT(glyph, 40);
         EXPECT_EQ(PixelColour(image, static_cast<int>(100 + w + 1), 100), clMoneyGreen) << "nothing beyond the cell";
     }
+    EXPECT_EQ(PixelColour(image, 0, 0), (TColor{200, 0, 0})) << "outlines take the same ink";
+}
+
+// A dark desktop palette (light text on dark windows) must not reach the board: its colours
+// are fixed, so the digits stay black on cream, here measured as contrast on the pixels.
+TEST(QImageSurface, HintsStayBlackUnderADarkPalette) {
+    const QPalette saved = QGuiApplication::palette();
+    QPalette dark(QColor(40, 40, 40));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        dark.setColor(role, QColor(250, 250, 221));
+    QGuiApplication::setPalette(dark);
+    for (qreal ratio : {1.0, 2.0})
+        for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
+            for (std::int32_t diameter : {36, 60, 8200}) {
+                // Glyphs above an em of 4096 px are filled outlines: a one-tile board shows one.
+                const bool giant = diameter > 8192;
+                if (giant && ratio != 1) continue;
+                const TBoardSettings settings{shape, giant ? 0 : 2, diameter, TOrientation::LongRow, true};
+                const int w = giant ? 1600 : kW, h = giant ? 1600 : kH;
+                QImage image = Raster(qRound(w * ratio), qRound(h * ratio));
+                image.setDevicePixelRatio(ratio);
+                std::vector<TShapeLog::TShape> shapes;
+                {
+                    TQImageSurface surface(image);  // as other callers make it, with the application's font
+                    TShapeLog log(surface);
+                    DrawBoard(log, settings);
+                    shapes = std::move(log.shapes);
+                }
+                const std::vector<double> contrasts = HintContrasts(image, shapes);
+                ASSERT_EQ(contrasts.size(), settings.sizeIndex ? 6u : 1u) << settings;
+                EXPECT_GE(contrasts.front(), 7) << settings << " ratio " << ratio;
+            }
     QGuiApplication::setPalette(saved);
 }
 
-TEST(QImageSurface, TinyRastersKeepTheirFrame) {
-    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 5}}) {
-        for (std::int32_t diameter : {INT32_MIN, 0, 36, INT32_MAX}) {
-            const QImage image = Draw(TBoardSettings{TTileShape::Hexagons, 5, diameter, TOrientation::LongRow, true}, w, h);
-            EXPECT_EQ(image.size(), QSize(w, h));
-            ClearBoard(*std::make_unique<TQImageSurface>(const_cast<QImage&>(image)));
-            EXPECT_EQ(PixelColour(image, 0, 0), kBlack);
-        }
-    }
+// Paper: white field without a frame, white tiles, black outlines and digits, on every kind of
+// tile; touching hexagons are rounded to device pixels but stay within the 1 px band.
+TEST(QImageSurface, PlainStyleIsBlackOnWhite) {
+    for (qreal ratio : {1.0, 1.25})
+        for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
+            for (bool touching : {false, true})
+                for (bool hints : {false, true}) {
+                    const TBoardSettings settings{shape, 3, 40, TOrientation::LongColumn, hints};
+                    QImage image = Raster(qRound(kW * ratio), qRound(kH * ratio));
+                    image.setDevicePixelRatio(ratio);
+                    std::vector<TShapeLog::TShape> shapes;
+                    {
+                        TQImageSurface surface(image);
+                        TShapeLog log(surface);
+                        DrawBoard(log, settings, TDrawStyle{true, touching});
+                        shapes = std::move(log.shapes);
+                    }
+                    const std::string what = [&] {
+                        std::ostringstream out;
+                        out << settings << (touching ? " touching" : "") << " ratio " << ratio;
+                        return out.str();
+                    }();
+                    const TModelCheck check = CheckAgainstShapes(image, shapes);
+                    EXPECT_EQ(check.wrong, 0) << what << ":" << check.first;
+                    EXPECT_EQ(PixelColour(image, 0, 0), clPaper) << what << ": no frame";
+                    int grey = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x) {
+                            const TColor c = PixelColour(image, x, y);
+                            if (c == clPaper || c == clInk) continue;
+                            ASSERT_TRUE(hints && c.r == c.g && c.g == c.b) << what << " at " << x << "," << y << ": " << c;
+                            ++grey;  // the digits' blended edges
+                        }
+                    if (!hints) {
+                        EXPECT_EQ(grey, 0);
+                    }
+                }
+}
+
+TEST(QImageSurface, TinyRastersShowWhatTheExactShapesShow) {
+    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {3, 2}, {5, 5}})
+        for (std::int32_t diameter : {INT32_MIN, 0, 1, 36, INT32_MAX})
+            for (auto shape : {TTileShape::Circles, TTileShape::Hexagons}) {
+                const TBoardSettings settings{shape, 5, diameter, TOrientation::LongRow, false};
+                QImage image = Raster(w, h);
+                std::vector<TShapeLog::TShape> shapes;
+                {
+                    TQImageSurface surface(image);
+                    TShapeLog log(surface);
+                    DrawBoard(log, settings);
+                    shapes = std::move(log.shapes);
+                }
+                ASSERT_EQ(image.size(), QSize(w, h));
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) EXPECT_NE(image.pixel(x, y), QColor(Qt::magenta).rgb()) << settings;
+                const TModelCheck check = CheckAgainstShapes(image, shapes);
+                EXPECT_EQ(check.wrong, 0) << settings << " " << w << "x" << h << ":" << check.first;
+                // Circles of D = 1 are single pixels at the centre: the corner keeps the frame.
+                if (diameter == 1 && shape == TTileShape::Circles) {
+                    EXPECT_EQ(PixelColour(image, 0, 0), kBlack) << settings << " " << w << "x" << h;
+                }
+            }
 }
 
 // The surface works in device-independent pixels: a raster at twice the resolution holds

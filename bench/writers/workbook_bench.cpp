@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a 100-puzzle workbook with its answers costs, generation included, against 100 pages of
+// the fixed six-corner puzzle drawn the same way (plain paper, touching hexagons, same header).
+#include <QBuffer>
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+#include "writers/workbook.h"
+
+namespace {
+
+using namespace tessaly;
+using TClock = std::chrono::steady_clock;
+
+constexpr int kPages = 100;
+constexpr int kRuns = 7;  // the median is reported
+
+template <typename TWork>
+double MedianMs(const TWork& work) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = TClock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(TClock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+qsizetype Write(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (const auto error = WriteWorkbookTo(job, puzzles, buffer)) {
+        std::fprintf(stderr, "workbook_bench: %s\n", error->toUtf8().constData());
+        std::exit(1);
+    }
+    return buffer.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    TWorkbookJob book;
+    book.book.count = kPages;
+    book.book.seed = 20261222;
+    book.shape = TTileShape::Hexagons;
+    qsizetype bookBytes = 0;
+    const double bookMs = MedianMs([&] {
+        const auto puzzles = MakeBook(book.book);
+        if (std::holds_alternative<std::string>(puzzles)) std::exit(1);
+        bookBytes = Write(book, std::get<std::vector<TMagicPuzzle>>(puzzles));
+    });
+
+    const double generateMs = MedianMs([&] {
+        if (std::holds_alternative<std::string>(MakeBook(book.book))) std::exit(1);
+    });
+
+    // The window's puzzle sheet: the six corners given, every page alike, no answer pages.
+    TWorkbookJob fixed = book;
+    fixed.answers = false;
+    std::vector<TMagicPuzzle> sheets(kPages);
+    for (int i = 0; i < kPages; ++i) {
+        sheets[static_cast<std::size_t>(i)].number = i + 1;
+        auto& givens = sheets[static_cast<std::size_t>(i)].givens;
+        givens[0] = 10, givens[4] = 18, givens[13] = 16, givens[14] = 15, givens[17] = 3, givens[18] = 9;
+    }
+    qsizetype fixedBytes = 0;
+    const double fixedMs = MedianMs([&] { fixedBytes = Write(fixed, sheets); });
+
+    std::printf("%-44s %10s %10s\n", "median of 7 runs", "ms", "bytes");
+    std::printf("%-44s %10.1f %10lld\n", "100-puzzle book with answers (generated)", bookMs,
+                static_cast<long long>(bookBytes));
+    std::printf("%-44s %10.1f\n", "  of which generating its puzzles", generateMs);
+    std::printf("%-44s %10.1f %10lld\n", "100 pages of the fixed six-corner puzzle", fixedMs,
+                static_cast<long long>(fixedBytes));
+    std::printf("ratio %.2f (goal: at most 2)\n", bookMs / fixedMs);
+    return 0;
+}
