@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -55,6 +56,10 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
     connect(preview_, &QAction::triggered, this, &TBoardActions::PrintPreview);
 
+    // Platforms that activate a popup as a window of its own (offscreen, X servers without a
+    // window manager) may do so after it has closed, leaving the window without focus.
+    menu_->installEventFilter(this);
+
     view_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowMenu(view_.mapToGlobal(pos)); });
@@ -73,6 +78,12 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
 }
 
 TBoardActions::~TBoardActions() = default;
+
+bool TBoardActions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menu_ && event->type() == QEvent::WindowActivate && !menu_->isVisible() && window_.isVisible())
+        window_.activateWindow();
+    return QObject::eventFilter(watched, event);
+}
 
 void TBoardActions::ShowMenu(const QPoint& globalPos) {
     if (menu_->isVisible()) return;

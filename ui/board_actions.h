@@ -52,6 +52,9 @@ public:
     QString DefaultSavePath() const;
     QString DefaultSaveFilter() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ShowMenu(const QPoint& globalPos);
     void CopyShortcut();
