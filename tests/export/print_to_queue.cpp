@@ -2,6 +2,8 @@
 // usage: print_to_queue QUEUE [--puzzle] [--plain]
 // Shows the window, presses Go (or the puzzle button) and prints the board on the named
 // printer through the print dialog's OK path. Exit 0 once the job is handed to the printer.
+// Then writes one line per tile to standard output: "tile X Y HINT", its centre in pt from
+// the paper's top-left corner and its hint, "-" for none, for the checker to look at.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
@@ -9,7 +11,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "drawing/board_drawer.h"
 #include "ui/board_actions.h"
+#include "writers/print_layout.h"
 #include "ui/form1.h"
 #include "ui_TForm1.h"
 
@@ -41,5 +45,17 @@ int main(int argc, char** argv) {
         }
     });
     closer.start(50);
-    return actions && actions->PrintTo(printer, args.contains(QStringLiteral("--plain"))) ? 0 : 1;
+    if (!actions || !actions->PrintTo(printer, args.contains(QStringLiteral("--plain")))) return 1;
+
+    const tessaly::TBoardSettings settings = *window.form().Image1->settings();
+    const QRectF printable = printer.pageRect(QPrinter::Point);
+    const tessaly::TPrintLayout layout = tessaly::PlanPrint(settings, QRectF(QPointF(0, 0), printable.size()), 72);
+    std::printf("page %g %g\n", printer.paperRect(QPrinter::Point).width(), printer.paperRect(QPrinter::Point).height());
+    for (const tessaly::TTilePlacement& tile : tessaly::LayoutBoard(settings, layout.fieldWidth, layout.fieldHeight)) {
+        const std::string& hint = tessaly::HintLabel(tile.letter);
+        std::printf("tile %.2f %.2f %s\n", printable.left() + layout.originX + tile.x * layout.scale,
+                    printable.top() + layout.originY + tile.y * layout.scale,
+                    settings.hintMode && hint != " " ? hint.c_str() : "-");
+    }
+    return 0;
 }
