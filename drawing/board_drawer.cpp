@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/board_drawer.h"
 
+#include <cmath>
+#include <numbers>
 #include <ostream>
 
 namespace tessaly {
@@ -20,24 +22,21 @@ const std::string& HintLabel(unsigned char letter) {
     }
 }
 
-void ClearBoard(TDrawingSurface& surface, const TDrawStyle&) {
-    surface.SetBrushColor(clMoneyGreen);
-    surface.Rectangle(0, 0, surface.Width(), surface.Height());
+void ClearBoard(TDrawingSurface& surface, const TDrawStyle& style) {
+    surface.SetBrushColor(style.plain ? clPaper : clMoneyGreen);
+    surface.Field(!style.plain);
 }
 
-void DrawBoard(TDrawingSurface& surface, const TBoardSettings& settings, const TDrawStyle& style) {
-    ClearBoard(surface, style);
-    const TDrawContext context{TileRadius(settings.diameter), settings.shape, settings.hintMode};
-    surface.SetFontHeight(-context.radius);
-    for (const TTilePlacement& tile : LayoutBoard(settings, surface.Width(), surface.Height()))
-        DrawTile(surface, context, tile.x, tile.y, tile.angle, tile.letter);
-}
+namespace {
 
-void DrawTile(TDrawingSurface& surface, const TDrawContext& context, std::int64_t x, std::int64_t y, int angle,
-              unsigned char letter) {
+void DrawTileAt(TDrawingSurface& surface, const TDrawContext& context, std::int64_t x, std::int64_t y, int angle,
+                unsigned char letter, const TPointF* exact) {
     const std::int64_t r = context.radius;
-    surface.SetBrushColor(clTileFill);
-    if (context.shape == TTileShape::Hexagons) {
+    surface.SetBrushColor(context.style.plain ? clPaper : clTileFill);
+    if (context.shape == TTileShape::Hexagons && context.style.touching) {
+        surface.FinePolygon(TouchingHexagon(exact ? *exact : TPointF{static_cast<long double>(x), static_cast<long double>(y)},
+                                            r, angle));
+    } else if (context.shape == TTileShape::Hexagons) {
         TPolygon poly;
         MakeHexagon(x, y, r + kHexagonExtra, angle, poly);
         surface.Polygon(poly);
@@ -51,6 +50,60 @@ void DrawTile(TDrawingSurface& surface, const TDrawContext& context, std::int64_
     const std::int64_t w = surface.TextWidth(text);
     const std::int64_t h = surface.TextHeight(text);
     surface.TextOut(x - w / 2, y - h / 2, text);
+}
+
+}  // namespace
+
+void DrawBoard(TDrawingSurface& surface, const TBoardSettings& settings, const TDrawStyle& style) {
+    ClearBoard(surface, style);
+    const TDrawContext context{TileRadius(settings.diameter), settings.shape, settings.hintMode, style};
+    surface.SetFontHeight(-context.radius);
+    const bool lattice = style.touching && settings.shape == TTileShape::Hexagons;
+    for (const TTilePlacement& tile : LayoutBoard(settings, surface.Width(), surface.Height())) {
+        const TPointF exact = lattice ? LatticeCentre(settings, surface.Width(), surface.Height(), tile) : TPointF{};
+        DrawTileAt(surface, context, tile.x, tile.y, tile.angle, tile.letter, lattice ? &exact : nullptr);
+    }
+}
+
+void DrawTile(TDrawingSurface& surface, const TDrawContext& context, std::int64_t x, std::int64_t y, int angle,
+              unsigned char letter) {
+    DrawTileAt(surface, context, x, y, angle, letter, nullptr);
+}
+
+TPolygonF TouchingHexagon(TPointF centre, std::int64_t r, int angle) {
+    constexpr long double kPi = std::numbers::pi_v<long double>;
+    const long double R = 2 * static_cast<long double>(r) / std::sqrt(3.0L);  // circumradius, px
+    TPolygonF poly;
+    poly.reserve(6);
+    for (int k = 0; k < 6; ++k) {
+        const long double t = (angle + 60 * k) * kPi / 180;
+        poly.push_back({centre.x + R * std::cos(t), centre.y + R * std::sin(t)});
+    }
+    return poly;
+}
+
+TPointF LatticeCentre(const TBoardSettings& settings, int width, int height, const TTilePlacement& tile) {
+    const bool longRow = settings.orientation == TOrientation::LongRow;
+    const long double d = 2 * static_cast<long double>(TileRadius(settings.diameter));
+    const std::int64_t centreAcross = longRow ? height / 2 : width / 2;
+    const std::int64_t across = longRow ? tile.y : tile.x;
+    long double exact = static_cast<long double>(across);
+    if (d != 0) {
+        // The line pair's index: the layout truncates pair × 0.866 × d toward zero, by less than
+        // a px, and |d| ≥ 2 makes that less than 0.58 of a pair.
+        const long double q = static_cast<long double>(across - centreAcross) / (0.866L * d);
+        const long double pair = std::copysign(std::ceil(std::fabs(q) - 1e-9L), q);
+        exact = static_cast<long double>(centreAcross) + pair * d * std::sqrt(3.0L) / 2;
+    }
+    const long double along = static_cast<long double>(longRow ? tile.x : tile.y);
+    return longRow ? TPointF{along, exact} : TPointF{exact, along};
+}
+
+void TDrawingSurface::FinePolygon(const TPolygonF& points) {
+    TPolygon whole;
+    whole.reserve(points.size());
+    for (const TPointF& p : points) whole.push_back({std::llround(p.x), std::llround(p.y)});
+    Polygon(whole);
 }
 
 std::ostream& operator<<(std::ostream& out, const TColor& c) {

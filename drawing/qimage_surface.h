@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QFont>
-#include <QFontMetrics>
-#include <QPen>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <optional>
 
 #include "drawing/surface.h"
+#include "drawing/text_font.h"
 
 namespace tessaly {
 
 // A drawing surface over a QImage, painted with QPainter without antialiasing so that
 // outlines stay one crisp pixel. Coordinates are the image's device-independent pixels.
-// Shapes far larger than the raster, or far away from it, never reach Qt as they are
-// (its raster engine overflows or misfills there): they are skipped when wholly
-// outside, and otherwise replaced by their exact visible part, clipped just beyond the edges.
+// Shapes that Qt draws exactly at this size (ellipses up to kDirectRadius device px,
+// polygons within kSafeReach of the raster) go to QPainter; larger ones are skipped when
+// wholly outside, and otherwise drawn as rows of device pixels sampled at their centres
+// (the same convention as Qt's: a pixel's centre sits on its whole coordinate).
+// Text is drawn in `font`'s face and in `ink`, which also inks every outline.
 // A painter stays open on the image for the surface's lifetime.
 class TQImageSurface final : public TDrawingSurface {
 public:
-    explicit TQImageSurface(QImage& image);
+    explicit TQImageSurface(QImage& image, const QFont& font = QGuiApplication::font(), QColor ink = Qt::black);
     ~TQImageSurface() override;
     TQImageSurface(const TQImageSurface&) = delete;
     TQImageSurface& operator=(const TQImageSurface&) = delete;
@@ -28,30 +32,30 @@ public:
     int Width() const override;
     int Height() const override;
     void SetBrushColor(TColor color) override;
+    void Field(bool framed) override;
     void Rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
     void Ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) override;
     void Polygon(const TPolygon& points) override;
+    void FinePolygon(const TPolygonF& points) override;
     void SetFontHeight(std::int64_t height) override;
     std::int64_t TextWidth(const std::string& text) override;
     std::int64_t TextHeight(const std::string& text) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
 
 private:
-    // The font for the current height, built when text is first measured or drawn.
-    struct TTextFont {
-        QFont font;
-        QFontMetrics metrics;
-        qreal scale;      // cell metrics of font × scale give the requested size
-        qreal ascent;     // px, already scaled
-        qreal height;     // px, already scaled: ascent + descent
-        bool drawGlyphs;  // false above the reference size: glyphs are then filled from scaled outlines
-    };
     const TTextFont& Font();
+    // Fills whole device pixels [l, r) × [t, b), with the outline on the sides asked for.
+    void DeviceBox(int l, int t, int r, int b, bool outlineLeft, bool outlineTop, bool outlineRight, bool outlineBottom);
+    void DrawRuns(const std::vector<TPixelRun>& runs);
+    void ConvexInDevicePixels(const TPolygonF& device);
 
     QImage& image_;
     QPainter painter_;
     int width_;
     int height_;
+    qreal ratio_;
+    QFont baseFont_;
+    QColor ink_;
     QPen outline_;
     QColor brush_;
     std::int64_t fontHeight_ = 0;

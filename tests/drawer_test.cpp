@@ -14,6 +14,7 @@ using Calls = std::vector<std::string>;
 
 const std::string kField = "SetBrushColor(192, 220, 192)";
 const std::string kTile = "SetBrushColor(250, 250, 221)";
+const std::string kFramed = "Field(framed)";
 
 struct Centre {
     std::int64_t x, y;
@@ -60,16 +61,16 @@ const char* CornerHint(char letter) {
 TEST(ClearBoard, FillsTheWholeSurfaceInMoneyGreen) {
     TRecordingSurface surface(473, 481);
     ClearBoard(surface);
-    EXPECT_EQ(surface.calls, (Calls{kField, "Rectangle(0, 0, 473, 481)"}));
+    EXPECT_EQ(surface.calls, (Calls{kField, kFramed}));
     TRecordingSurface other(1, 2000);
     ClearBoard(other);
-    EXPECT_EQ(other.calls, (Calls{kField, "Rectangle(0, 0, 1, 2000)"}));
+    EXPECT_EQ(other.calls, (Calls{kField, kFramed}));
 }
 
 TEST(DrawBoard, DefaultNineteenCircleBoard) {
     TRecordingSurface surface(473, 481);
     DrawBoard(surface, TBoardSettings{});
-    Calls expected = {kField, "Rectangle(0, 0, 473, 481)", "SetFontHeight(-18)"};
+    Calls expected = {kField, kFramed, "SetFontHeight(-18)"};
     for (const Centre& c : kNineteen) AppendCircleTile(expected, c, nullptr);
     EXPECT_EQ(surface.calls, expected);
 }
@@ -79,7 +80,7 @@ TEST(DrawBoard, PuzzleSheetWritesEveryHintCentredByItsCell) {
     TBoardSettings settings;
     settings.hintMode = true;
     DrawBoard(surface, settings);
-    Calls expected = {kField, "Rectangle(0, 0, 473, 481)", "SetFontHeight(-18)"};
+    Calls expected = {kField, kFramed, "SetFontHeight(-18)"};
     for (const Centre& c : kNineteen) AppendCircleTile(expected, c, CornerHint(c.letter));
     EXPECT_EQ(surface.calls, expected);
 }
@@ -91,7 +92,7 @@ TEST(DrawBoard, OneTileBoardPlainAndWithHints) {
         settings.hintMode = hints;
         TRecordingSurface surface(473, 481);
         DrawBoard(surface, settings);
-        Calls expected = {kField, "Rectangle(0, 0, 473, 481)", "SetFontHeight(-18)"};
+        Calls expected = {kField, kFramed, "SetFontHeight(-18)"};
         AppendCircleTile(expected, {236, 240, 'A'}, hints ? "10" : nullptr);
         EXPECT_EQ(surface.calls, expected) << (hints ? "with hints" : "plain");
     }
@@ -103,7 +104,7 @@ TEST(DrawBoard, HexagonTilesUseTheOutlineFourPixelsLarger) {
     settings.shape = TTileShape::Hexagons;
     TRecordingSurface row(473, 481);
     DrawBoard(row, settings);
-    EXPECT_EQ(row.calls, (Calls{kField, "Rectangle(0, 0, 473, 481)", "SetFontHeight(-18)", kTile,
+    EXPECT_EQ(row.calls, (Calls{kField, kFramed, "SetFontHeight(-18)", kTile,
                                 "Polygon(255,251 236,262 217,251 217,229 236,218 255,229)"}));
     settings.orientation = TOrientation::LongColumn;
     TRecordingSurface column(473, 481);

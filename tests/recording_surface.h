@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,12 +21,21 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     void SetBrushColor(TColor c) override { Log("SetBrushColor", int(c.r), int(c.g), int(c.b)); }
+    void Field(bool framed) override { Log("Field", framed ? "framed" : "unframed"); }
     void Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override { Log("Rectangle", l, t, r, b); }
     void Ellipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override { Log("Ellipse", l, t, r, b); }
     void Polygon(const TPolygon& points) override {
         std::ostringstream out;
         out << "Polygon(";
         for (std::size_t i = 0; i < points.size(); ++i) out << (i ? " " : "") << points[i].x << "," << points[i].y;
+        calls.push_back(out.str() + ")");
+    }
+    // Sub-pixel vertices in 1/256 px, so that the calls read exactly.
+    void FinePolygon(const TPolygonF& points) override {
+        std::ostringstream out;
+        out << "FinePolygon(";
+        for (std::size_t i = 0; i < points.size(); ++i)
+            out << (i ? " " : "") << std::llround(points[i].x * 256) << "," << std::llround(points[i].y * 256);
         calls.push_back(out.str() + ")");
     }
     void SetFontHeight(std::int64_t h) override { Log("SetFontHeight", h); }

@@ -27,7 +27,7 @@ std::optional<QString> Draw(QPaintDevice& device, int width, int height, const T
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
     {
-        TVectorSurface surface(painter, width, height, map);
+        TVectorSurface surface(painter, width, height, map, QGuiApplication::font(), QColor(Qt::black));
         DrawBoard(surface, settings, style);
     }
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
@@ -38,7 +38,7 @@ std::optional<QString> Draw(QPaintDevice& device, int width, int height, const T
 
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
     QImage image(width, height, QImage::Format_RGB32);
-    TQImageSurface surface(image);
+    TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
     DrawBoard(surface, settings, style);
     return image;
 }

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "drawing/board_drawer.h"
+#include "drawing/clip.h"
+
+namespace tessaly {
+namespace {
+
+TEST(ClipToBox, CutsAtEachSideInTurn) {
+    const TBox box{0, 0, 20, 20};
+    // A square over the box's top-left corner keeps the quarter inside, the new edges along the box.
+    EXPECT_EQ(ClipToBox({{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}, box),
+              (TPolygonF{{10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+    // A triangle through the right side: its apex is cut off by a vertical edge at x = 20.
+    EXPECT_EQ(ClipToBox({{10, 5}, {30, 10}, {10, 15}}, box), (TPolygonF{{10, 5}, {20, 7.5L}, {20, 12.5L}, {10, 15}}));
+    const TPolygonF inside{{1, 1}, {19, 2}, {5, 19}};
+    EXPECT_EQ(ClipToBox(inside, box), inside);
+    EXPECT_TRUE(ClipToBox({{30, 30}, {40, 30}, {40, 40}}, box).empty());
+    // A box wholly inside a huge hexagon comes out as the box itself.
+    TPolygonF hexagon;
+    for (int k = 0; k < 6; ++k) {
+        const long double t = (30 + 60 * k) * std::numbers::pi_v<long double> / 180;
+        hexagon.push_back({10 + 4.2e9L * std::cos(t), 10 + 4.2e9L * std::sin(t)});
+    }
+    const TPolygonF cut = ClipToBox(hexagon, box);
+    ASSERT_EQ(cut.size(), 4u);
+    for (const TPointF& p : cut) {
+        EXPECT_TRUE(p.x == 0 || p.x == 20) << p;
+        EXPECT_TRUE(p.y == 0 || p.y == 20) << p;
+    }
+}
+
+// The visible part of a huge circle: its vertices lie in the box and on the circle, and no
+// chord strays farther than kFlatness inside the arc it stands for.
+TEST(EllipseInBox, ChordsStayWithinTheSagittaBound) {
+    const TBox box = TBox{0, 0, 473, 481}.Grown(kClipMargin);
+    for (long double radius : {2049.0L, 1e5L, 3e7L, 4.2e9L})
+        for (int towards : {0, 45, 90, 200}) {
+            const long double phi = towards * std::numbers::pi_v<long double> / 180;
+            // The circle's edge runs through (236, 240), its centre lies `towards` from there.
+            const TPointF c{236 + radius * std::cos(phi), 240 + radius * std::sin(phi)};
+            const TPolygonF region = EllipseInBox(c, radius, radius, box);
+            ASSERT_GE(region.size(), 3u) << radius << " " << towards;
+            int arcChords = 0;
+            for (std::size_t i = 0; i < region.size(); ++i) {
+                const TPointF p = region[i], q = region[(i + 1) % region.size()];
+                EXPECT_TRUE(box.Contains(p)) << p;
+                const long double dp = std::hypot(p.x - c.x, p.y - c.y), dq = std::hypot(q.x - c.x, q.y - c.y);
+                EXPECT_LE(dp, radius * (1 + 1e-15L)) << "outside the circle: " << p;
+                const bool onArc = std::fabs(dp - radius) < 1e-3L && std::fabs(dq - radius) < 1e-3L;
+                if (!onArc) continue;
+                ++arcChords;
+                const TPointF mid{(p.x + q.x) / 2, (p.y + q.y) / 2};
+                const long double sagitta = radius - std::hypot(mid.x - c.x, mid.y - c.y);
+                EXPECT_LE(sagitta, kFlatness * 1.001L) << radius << " " << towards << " chord " << p << " " << q;
+                EXPECT_GE(sagitta, -1e-6L);
+            }
+            EXPECT_GT(arcChords, 0) << radius << " " << towards;
+        }
+}
+
+// Pixel rows mirror exactly for a shape mirrored through a pixel centre, whatever its size:
+// the faults this catches are half a pixel, so no tolerance is given.
+TEST(PixelRows, MirroredShapesGiveMirroredRows) {
+    for (long double radius : {17.0L, 2047.5L, 2049.0L, 1e6L + 0.25L, 4.2e9L}) {
+        const TPointF c{3000, 77};
+        for (std::int64_t dy = -40; dy <= 40; ++dy) {
+            const TSpan row = EllipseRow(c, radius, radius, 77 + dy);
+            const TSpan mirror = EllipseRow(c, radius, radius, 77 - dy);
+            if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
+            else EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
+        }
+    }
+    for (long double R : {10.5L, 4150.0L, 4.2e9L}) {
+        TPolygonF hexagon, mirrored;
+        for (int k = 0; k < 6; ++k) {
+            const long double t = (30 + 60 * k) * std::numbers::pi_v<long double> / 180;
+            const TPointF p{std::round(R * std::cos(t)), std::round(R * std::sin(t))};
+            hexagon.push_back({500 + p.x, 40 + p.y});
+            mirrored.push_back({500 - p.x, 40 - p.y});
+        }
+        ASSERT_TRUE(IsConvex(hexagon));
+        for (std::int64_t dy = -60; dy <= 60; ++dy) {
+            const TSpan row = ConvexRow(hexagon, 40 + dy), mirror = ConvexRow(mirrored, 40 - dy);
+            if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
+            else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
+        }
+    }
+}
+
+TEST(PixelRows, OutlineIsTheInsideNextToTheOutside) {
+    // A 3 × 3 square of pixel centres: its ring is outline, its middle fill.
+    const TPolygonF square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    EXPECT_EQ(ShapeRuns([&](std::int64_t y) { return ConvexRow(square, y); }, 5, 5, 0, 2),
+              (std::vector<TPixelRun>{{0, 0, 2, true}, {1, 0, 0, true}, {1, 1, 1, false}, {1, 2, 2, true}, {2, 0, 2, true}}));
+    // A circle of radius 10: outline pixels lie within 1 px of the edge, and every pixel
+    // farther inside is fill.
+    const TPointF c{12, 12};
+    const auto runs = ShapeRuns([&](std::int64_t y) { return EllipseRow(c, 10, 10, y); }, 25, 25, 2, 22);
+    std::vector<int> kind(25 * 25, 0);  // 0 outside, 1 outline, 2 fill
+    for (const TPixelRun& run : runs)
+        for (std::int64_t x = run.left; x <= run.right; ++x) kind[static_cast<std::size_t>(run.y * 25 + x)] = run.outline ? 1 : 2;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 25; ++x) {
+            const double d = std::hypot(x - 12.0, y - 12.0);
+            const int k = kind[static_cast<std::size_t>(y * 25 + x)];
+            const int want = d > 10 ? 0 : d < 9 ? 2 : -1;  // -1: outline or fill
+            if (want >= 0) {
+                EXPECT_EQ(k, want) << x << "," << y;
+            } else {
+                EXPECT_NE(k, 0) << x << "," << y;
+            }
+        }
+    // Far off the raster, rows are held at its edges: a huge shape over all of it is fill.
+    const auto all = ShapeRuns([&](std::int64_t y) { return EllipseRow({3, 3}, 4e9L, 4e9L, y); }, 7, 4, -2, 10);
+    EXPECT_EQ(all, (std::vector<TPixelRun>{{0, 0, 6, false}, {1, 0, 6, false}, {2, 0, 6, false}, {3, 0, 6, false}}));
+}
+
+TEST(TouchingHexagon, NeighboursShareAnEdgeOnTheExactLattice) {
+    for (std::int32_t diameter : {2, 36, 37, 50, -36, 1000001, 2147483647})
+        for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {
+            const TBoardSettings settings{TTileShape::Hexagons, 5, diameter, orientation, false};
+            const std::int64_t r = TileRadius(diameter);
+            const long double d = 2 * std::fabs(static_cast<long double>(r));
+            const auto tiles = LayoutBoard(settings, 473, 481);
+            std::vector<TPolygonF> hexagons;
+            std::vector<TPointF> centres;
+            for (const auto& tile : tiles) {
+                centres.push_back(LatticeCentre(settings, 473, 481, tile));
+                hexagons.push_back(TouchingHexagon(centres.back(), r, tile.angle));
+                // The layout truncates and takes 0.866 for √3/2: at most 1 px and 2.6e-5 d per line pair off.
+                EXPECT_LE(std::hypot(centres.back().x - tile.x, centres.back().y - tile.y), 1 + 5 * d * 2.6e-5L) << tile;
+            }
+            int pairs = 0;
+            for (std::size_t i = 0; i < tiles.size(); ++i)
+                for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+                    const long double gap = std::hypot(centres[i].x - centres[j].x, centres[i].y - centres[j].y);
+                    if (std::fabs(gap - d) > d * 0.1L) continue;
+                    ++pairs;
+                    EXPECT_NEAR(static_cast<double>(gap / d), 1, 1e-15) << diameter;
+                    int shared = 0;
+                    for (const TPointF& p : hexagons[i])
+                        for (const TPointF& q : hexagons[j]) shared += std::hypot(p.x - q.x, p.y - q.y) <= d * 1e-12L;
+                    EXPECT_EQ(shared, 2) << "tiles " << tiles[i] << " and " << tiles[j] << ", D " << diameter;
+                }
+            EXPECT_EQ(pairs, 240) << "every neighbour pair of the 91 board, D " << diameter;
+        }
+}
+
+}  // namespace
+}  // namespace tessaly
