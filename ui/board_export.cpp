@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "drawing/board_drawer.h"
+#include "ui/png_encode.h"
 #include "writers/board_writer.h"
 #include "writers/print_layout.h"
 #include "writers/sheet_layout.h"
@@ -26,8 +26,9 @@ namespace {
 
 std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
     if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
-    QImageWriter writer(&device, "png");
-    if (!writer.write(raster)) return writer.errorString();
+    const QByteArray png = EncodePng(raster);
+    if (png.isEmpty()) return QStringLiteral("out of memory for %1x%2 px").arg(raster.width()).arg(raster.height());
+    if (device.write(png) != png.size()) return device.errorString();
     return std::nullopt;
 }
 
@@ -99,9 +100,8 @@ QString BoardDescription(const std::optional<TBoardSettings>& settings) {
 
 std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {
     auto data = std::make_unique<QMimeData>();
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    if (!WriteRasterPng(board.raster, png)) data->setData(QStringLiteral("image/png"), png.data());
+    const QByteArray png = EncodePng(board.raster);
+    if (!png.isEmpty()) data->setData(QStringLiteral("image/png"), png);
     data->setImageData(board.raster);
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);

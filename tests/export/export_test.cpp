@@ -32,6 +32,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -41,6 +42,7 @@
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/diameter_edit.h"
+#include "ui/png_encode.h"
 #include "writers/print_layout.h"
 
 using namespace tessaly;
@@ -159,6 +161,8 @@ private slots:
     void copyShortcut();
     void copyFormats_data();
     void copyFormats();
+    void pngEncoding_data();
+    void pngEncoding();
     void description_data();
     void description();
     void saveMatchesRenderer_data();
@@ -337,6 +341,31 @@ void ExportTest::copyFormats() {
     const int tiles = TileCount(puzzle ? 2 : settings.sizeIndex);
     QCOMPARE(CreamShapes(data->data(QStringLiteral("image/svg+xml"))), tiles);
     QCOMPARE(data->text(), BoardDescription(View().settings()));
+}
+
+void ExportTest::pngEncoding_data() {
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<int>("width");
+    // Palettes of 1, 2, 4 and 8 bits, and RGB past 256 colours; widths that leave part of a byte.
+    for (const int colours : {1, 2, 3, 5, 16, 17, 256, 257, 5000})
+        for (const int width : {1, 7, 473}) QTest::addRow("%d colours, %d wide", colours, width) << colours << width;
+}
+
+void ExportTest::pngEncoding() {
+    QFETCH(int, colours);
+    QFETCH(int, width);
+    QImage image(width, 29, QImage::Format_RGB32);
+    std::mt19937 random(static_cast<unsigned>(colours * 1000 + width));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            // Runs of one colour, as boards have, and every colour at least once where there is room.
+            const int i = y * width + x;
+            const int c = i < colours ? i : static_cast<int>(random() % static_cast<unsigned>(colours));
+            image.setPixel(x, y, x % 5 && x ? image.pixel(x - 1, y) : qRgb(c % 256, c / 256 * 7 % 256, 255 - c % 256));
+        }
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(EncodePng(image), "png"));
+    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), image);
 }
 
 void ExportTest::description_data() {
