@@ -153,9 +153,11 @@ bool TBoardActions::SaveBoard(const QString& path, const QString& filter) {
         box.exec();
         return false;
     }
+    // Written only when changed: each write rewrites the settings file under a lock.
     QSettings settings = ExportSettings();
-    settings.setValue(kFolderKey, QFileInfo(target).absolutePath());
-    settings.setValue(kFilterKey, FileFilter(format));
+    const QString folder = QFileInfo(target).absolutePath(), used = FileFilter(format);
+    if (settings.value(kFolderKey).toString() != folder) settings.setValue(kFolderKey, folder);
+    if (settings.value(kFilterKey).toString() != used) settings.setValue(kFilterKey, used);
     return true;
 }
 
