@@ -36,6 +36,7 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
     if (options.output.empty() && options.format != tessaly::TOutputFormat::Png)
         Fail(args, "standard output in a format other than PNG");
     if (options.tileMm && !(std::isfinite(*options.tileMm) && *options.tileMm > 0)) Fail(args, "tile size not positive");
+    if (options.format == tessaly::TOutputFormat::Png && options.style.touching) Fail(args, "touching hexagons in a PNG");
     if (options.format != tessaly::TOutputFormat::Pdf && (options.tileMm || options.paper != tessaly::TPaper::A4))
         Fail(args, "paper options accepted for a raster or SVG");
     if (options.format == tessaly::TOutputFormat::Pdf &&
@@ -46,7 +47,8 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
 
 void CheckRefused(const std::vector<std::string>& args, const tessaly::TCliExit& exit) {
     if (exit.status == 0) {
-        if (exit.message != tessaly::RenderUsage()) Fail(args, "status 0 without the usage");
+        if (exit.message != tessaly::RenderUsage() && exit.message != tessaly::RenderVersion())
+            Fail(args, "status 0 without the usage or the version");
         return;
     }
     if (exit.status != 2) Fail(args, "refused with a status other than 2");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "writers/board_job.h"
+#include "writers/workbook.h"
 
 namespace tessaly {
 
@@ -16,9 +17,10 @@ inline constexpr long long kMaxPixels = 1LL << 26;
 
 struct TRenderOptions : TBoardJob {
     std::string output;  // the file to write; empty for standard output (PNG)
+    std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
 };
 
-// How the program ends without drawing: status 0 with the usage for standard output,
+// How the program ends without drawing: status 0 with the usage or version for standard output,
 // or status 2 with one line for standard error.
 struct TCliExit {
     int status;
@@ -29,5 +31,8 @@ struct TCliExit {
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args);
 
 const std::string& RenderUsage();
+
+// "tessaly-render <version>" and the licence, two lines.
+const std::string& RenderVersion();
 
 }  // namespace tessaly

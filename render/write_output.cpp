@@ -4,32 +4,65 @@
 #include <QBuffer>
 #include <QFile>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "writers/board_writer.h"
+#include "writers/workbook.h"
 
 namespace tessaly {
 
+namespace {
+
+const std::string kPrefix = "tessaly-render: ";
+
+// Straight to the descriptor, past stdio's buffer, so that every failure comes with its errno.
+std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? std::strerror(errno) : "nothing was written";
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return std::nullopt;
+}
+
+TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
+    // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
+    const auto book = MakeBook(job.book);
+    if (const auto* reason = std::get_if<std::string>(&book)) return {2, kPrefix + "--level " + *reason};
+    const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
+    const QString path = QFile::decodeName(QByteArray::fromStdString(output));
+    if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
+        return {1, kPrefix + "cannot write \"" + output + "\": " + error->toStdString()};
+    return {0, ""};
+}
+
+}  // namespace
+
+std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool standardOutputIsTerminal) {
+    if (!options.output.empty() || !standardOutputIsTerminal) return std::nullopt;
+    return TCliExit{2, kPrefix + "-o - writes binary PNG, and standard output is a terminal: redirect it to a file "
+                                 "or a pipe, or name a file with -o"};
+}
+
 TCliExit WriteBoard(const TRenderOptions& options) {
-    const std::string prefix = "tessaly-render: ";
+    if (options.workbook) return WriteWorkbook(*options.workbook, options.output);
     if (options.output.empty()) {
-        QBuffer buffer;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (const auto error = WritePng(options, buffer)) return {1, prefix + "cannot draw: " + error->toStdString()};
-        const QByteArray& bytes = buffer.data();
-        errno = 0;
-        const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
-                                 static_cast<std::size_t>(bytes.size()) &&
-                             std::fflush(stdout) == 0;
-        if (!written)
-            return {1, prefix + "cannot write standard output: " + (errno ? std::strerror(errno) : "write failed")};
+        if (const auto error = WritePng(options, buffer)) return {1, kPrefix + "cannot draw: " + error->toStdString()};
+        if (const auto error = WriteStandardOutput(bytes)) return {1, kPrefix + "cannot write standard output: " + *error};
         return {0, ""};
     }
 
     const QString path = QFile::decodeName(QByteArray::fromStdString(options.output));
     if (const auto error = WriteBoardFile(options, path))
-        return {1, prefix + "cannot write \"" + options.output + "\": " + error->toStdString()};
+        return {1, kPrefix + "cannot write \"" + options.output + "\": " + error->toStdString()};
     return {0, ""};
 }
 

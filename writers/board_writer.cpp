@@ -34,24 +34,7 @@ std::optional<QString> Draw(QPaintDevice& device, int width, int height, const T
     return std::nullopt;
 }
 
-}  // namespace
-
-QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
-    QImage image(width, height, QImage::Format_RGB32);
-    TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
-    DrawBoard(surface, settings, style);
-    return image;
-}
-
-std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
-    const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
-    if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(options.width).arg(options.height);
-    QImageWriter writer(&device, "png");
-    if (!writer.write(image)) return writer.errorString();
-    return std::nullopt;
-}
-
-std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
+std::optional<QString> DrawSvg(const TBoardJob& options, QIODevice& device) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(QSize(options.width, options.height));
@@ -65,7 +48,7 @@ std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
     return Draw(svg, options.width, options.height, map, options.settings, options.style);
 }
 
-std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
+std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     QPdfWriter pdf(&device);
     pdf.setResolution(72);  // device units are points; the cosmetic outline is 1 pt wide
     pdf.setPageSize(QPageSize(options.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
@@ -76,6 +59,58 @@ std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
     return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings, options.style);
+}
+
+// QImageWriter, QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
+// PDF writer closes its device when done: each draws into memory, and the bytes are written after.
+std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const auto error = draw(buffer)) return error;
+    }
+    return WriteBytes(device, bytes);
+}
+
+}  // namespace
+
+std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString reason = device.errorString();
+            return reason.isEmpty() || reason == QStringLiteral("Unknown error") ? QStringLiteral("write failed") : reason;
+        }
+        done += written;
+    }
+    return std::nullopt;
+}
+
+QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
+    QImage image(width, height, QImage::Format_RGB32);
+    TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
+    DrawBoard(surface, settings, style);
+    return image;
+}
+
+std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
+    const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
+    if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(options.width).arg(options.height);
+    return ThroughBuffer(device, [&](QIODevice& buffer) -> std::optional<QString> {
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) return writer.errorString();
+        return std::nullopt;
+    });
+}
+
+std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
+    return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawSvg(options, buffer); });
+}
+
+std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
+    return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
 }
 
 std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
@@ -90,8 +125,11 @@ std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
 std::optional<QString> WriteFileWhole(const QString& path,
                                       const std::function<std::optional<QString>(QIODevice&)>& write) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (const auto error = write(file)) {
+    // Unbuffered, each write reaches the system at once and fails with its reason there:
+    // QSaveFile's commit() does not notice a failed flush of its buffer.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    const auto error = write(file);
+    if (error || file.error() != QFileDevice::NoError) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : *error;
         file.cancelWriting();
         return reason;

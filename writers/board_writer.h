@@ -20,6 +20,9 @@ std::optional<QString> WriteSvg(const TBoardJob& job, QIODevice& device);
 std::optional<QString> WritePdf(const TBoardJob& job, QIODevice& device);
 std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device);
 
+// Every byte onto the device, each write checked; on failure the device's reason.
+std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);
+
 // Runs write on a temporary file beside path that replaces path only once complete; an
 // existing file of that name is left untouched on any failure. On failure, the system's reason.
 std::optional<QString> WriteFileWhole(const QString& path, const std::function<std::optional<QString>(QIODevice&)>& write);

@@ -36,29 +36,32 @@ int FieldSide(double extent, double scale) {
 
 const char* PaperName(TPaper paper) { return paper == TPaper::A4 ? "a4" : "letter"; }
 
-TBoardReach BoardReach(const TBoardSettings& settings) {
+TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style) {
     const std::int64_t r = TileRadius(settings.diameter);
-    std::int64_t reachX = 0, reachY = 0;
-    auto take = [&](std::int64_t x, std::int64_t y) {
+    double reachX = 0, reachY = 0;
+    auto take = [&](double x, double y) {
         reachX = std::max(reachX, std::abs(x));
         reachY = std::max(reachY, std::abs(y));
     };
     TPolygon hexagon;
     for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0)) {
-        if (settings.shape == TTileShape::Hexagons) {
+        if (settings.shape == TTileShape::Hexagons && style.touching) {
+            for (const TPointF& p : TouchingHexagon(LatticeCentre(settings, 0, 0, tile), r, tile.angle))
+                take(static_cast<double>(p.x), static_cast<double>(p.y));
+        } else if (settings.shape == TTileShape::Hexagons) {
             MakeHexagon(tile.x, tile.y, r + kHexagonExtra, tile.angle, hexagon);
-            for (const TPoint& p : hexagon) take(p.x, p.y);
+            for (const TPoint& p : hexagon) take(static_cast<double>(p.x), static_cast<double>(p.y));
         } else {
             const TCircleBox box = CircleBox(tile.x, tile.y, r);
-            take(box.left, box.top);
-            take(box.right, box.bottom);
+            take(static_cast<double>(box.left), static_cast<double>(box.top));
+            take(static_cast<double>(box.right), static_cast<double>(box.bottom));
         }
     }
-    return {static_cast<double>(reachX), static_cast<double>(reachY)};
+    return {reachX, reachY};
 }
 
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
-                                            std::optional<double> tileMm) {
+                                            std::optional<double> tileMm, const TDrawStyle& style) {
     const TPage page = PageSize(paper);
     const double margin = kSheetMarginMm * kPointsPerMm;
     const double insideWidth = page.width - 2 * margin, insideHeight = page.height - 2 * margin;
@@ -67,7 +70,7 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     const double clearance = kSheetOutlineWidth * 1.5 + kBoardBorderMm * kPointsPerMm;
     const double halfX = insideWidth / 2 - clearance, halfY = insideHeight / 2 - clearance;
 
-    const TBoardReach reach = BoardReach(settings);
+    const TBoardReach reach = BoardReach(settings, style);
     // The largest scale at which the board stays inside the margins; none when it has no extent.
     std::optional<double> fitScale;
     if (reach.x > 0) fitScale = halfX / reach.x;

@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "drawing/board_drawer.h"
 #include "geometry/board.h"
 
 namespace tessaly {
@@ -32,18 +33,20 @@ struct TSheet {
     double originX = 0, originY = 0;       // pt
 };
 
-// How far the board's tiles, outlines excluded, reach from the layout centre on each axis.
+// How far the board's tiles, outlines excluded, reach from the layout centre on each axis,
+// drawn in that style: touching hexagons reach 2r/√3 from their lattice centres, the
+// screen's r + 4 from their layout centres.
 struct TBoardReach {
     double x = 0, y = 0;  // board px
 };
-TBoardReach BoardReach(const TBoardSettings& settings);
+TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style = {});
 
 // The board is centred on the page. Without tileMm it is scaled to fill the area inside the
 // margins, the field's frame and the board's border of field; with it every tile is tileMm across (centre to centre of
 // neighbours, 2 × radius px), if the board then fits there.
 // On failure: the one-line reason, without the program's name.
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
-                                            std::optional<double> tileMm);
+                                            std::optional<double> tileMm, const TDrawStyle& style = {});
 
 const char* PaperName(TPaper paper);
 

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <cmath>
+#include <fcntl.h>
 #include <optional>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bad_arguments.h"
@@ -196,7 +200,192 @@ TEST(RenderCli, UnwritableTargetsExitOneAndLeaveNothing) {
 
     const TRun full = RunRender({"-o", "-"}, folder.path(), QStringLiteral("/dev/full"));
     EXPECT_EQ(full.status, 1);
-    EXPECT_TRUE(full.err.contains("tessaly-render: cannot write standard output: ")) << full.err.toStdString();
+    EXPECT_TRUE(full.err.endsWith("tessaly-render: cannot write standard output: No space left on device\n"))
+        << full.err.toStdString();
+}
+
+// A 64 KiB tmpfs under folder/t, filled to the last byte; unmounted when done.
+class TFullDisk {
+public:
+    explicit TFullDisk(const QString& folder) : path_(folder + "/t") {
+        QDir().mkpath(path_);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", path_});
+        mount.waitForFinished(30000);
+        mounted_ = mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
+        if (!mounted_) reason_ = QString::fromUtf8(mount.readAllStandardError()).trimmed();
+    }
+    ~TFullDisk() {
+        if (mounted_) QProcess::execute(QStringLiteral("umount"), {path_});
+    }
+    bool Mounted() const { return mounted_; }
+    const QString& Reason() const { return reason_; }
+    const QString& Path() const { return path_; }
+
+    // Fills what is left; true when the disk then refuses even one more byte.
+    bool Fill() const {
+        const int fd = ::open(QFile::encodeName(path_ + "/filler").constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0) return false;
+        const std::vector<char> block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC && ::write(fd, block.data(), 1) < 0 && errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QString path_;
+    bool mounted_ = false;
+    QString reason_;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+TEST(RenderCli, AFullDiskLeavesTheOldFileAndGivesTheSystemsReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root; CI runs as root";
+    QTemporaryDir folder;
+    const TFullDisk disk(folder.path());
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Reason().toStdString();
+    const QStringList targets{"sheet.pdf", "board.svg", "board.png", "book.pdf", "book.json"};
+    for (const QString& name : targets) {
+        QFile old(disk.Path() + "/" + name);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old " + name.toUtf8());
+    }
+    ASSERT_TRUE(disk.Fill());
+    const QStringList before = Entries(disk.Path());
+
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{"--puzzle"}, "sheet.pdf"},
+        {{"--tiles", "91"}, "board.svg"},
+        {{"--tiles", "91"}, "board.png"},
+        {{"--puzzle", "--shape", "hexagons", "--paper", "letter"}, "sheet.pdf"},
+        {{"--puzzles", "30", "--seed", "1"}, "book.pdf"},
+        {{"--puzzles", "30", "--seed", "1"}, "book.json"},
+    };
+    for (const auto& [args, name] : cases) {
+        const TRun run = RunRender(args + QStringList{"-o", "t/" + name}, folder.path());
+        EXPECT_EQ(run.status, 1) << name.toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("tessaly-render: cannot write \"t/" + name + "\": No space left on device\n"))
+            << run.err.toStdString();
+        EXPECT_EQ(Contents(disk.Path() + "/" + name), "the old " + name.toUtf8());
+        EXPECT_EQ(Entries(disk.Path()), before) << name.toStdString();
+    }
+
+    const TRun piped = RunRender({"--tiles", "91", "-o", "-"}, folder.path(), disk.Path() + "/piped.png");
+    EXPECT_EQ(piped.status, 1) << piped.err.toStdString();
+    EXPECT_TRUE(piped.err.endsWith("tessaly-render: cannot write standard output: No space left on device\n"))
+        << piped.err.toStdString();
+}
+
+TEST(RenderCli, PngRefusesATerminalOnStandardOutput) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0) << std::strerror(errno);
+    QTemporaryDir folder;
+    const QByteArray errPath = QFile::encodeName(folder.filePath("err.txt"));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, slave, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.constData(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addclose(&actions, master);
+    char program[] = TESSALY_RENDER_EXE;
+    std::string o = "-o", dash = "-";
+    char* argv[] = {program, o.data(), dash.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(slave);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    // With no writer left, a terminal that got nothing reads as hung up (EIO), or as empty.
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char byte = 0;
+    EXPECT_LE(::read(master, &byte, 1), 0) << "something reached the terminal";
+    ::close(master);
+    const QString err = QString::fromUtf8(Contents(folder.filePath("err.txt")));
+    EXPECT_TRUE(err.startsWith("tessaly-render: -o - writes binary PNG, and standard output is a terminal"))
+        << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+}
+
+QImage SvgRun(const QStringList& args, int w, int h) {
+    QTemporaryDir folder;
+    const TRun run = RunRender(args + QStringList{"-o", "b.svg"}, folder.path());
+    if (run.status != 0) {
+        ADD_FAILURE() << args.join(' ').toStdString() << ": " << run.err.toStdString();
+        return {};
+    }
+    QFile file(folder.filePath("b.svg"));
+    return file.open(QIODevice::ReadOnly) ? RasteriseSvg(file.readAll(), w, h) : QImage();
+}
+
+// Along the segment between two tile centres: whether the field shows, and the ink runs crossed.
+struct TCrossing {
+    bool field = false;
+    std::vector<std::pair<int, int>> ink;  // first and last step of each run
+};
+
+TCrossing Cross(const QImage& image, const TTilePlacement& a, const TTilePlacement& b) {
+    TCrossing crossing;
+    constexpr int kSteps = 400;
+    bool inInk = false;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const QRgb pixel = image.pixel(static_cast<int>(std::lround(a.x + (b.x - a.x) * t)),
+                                       static_cast<int>(std::lround(a.y + (b.y - a.y) * t)));
+        crossing.field = crossing.field || (std::abs(qRed(pixel) - clMoneyGreen.r) < 12 &&
+                                            std::abs(qGreen(pixel) - clMoneyGreen.g) < 12 &&
+                                            std::abs(qBlue(pixel) - clMoneyGreen.b) < 12);
+        if (IsInk(pixel) && !inInk) crossing.ink.push_back({i, i});
+        if (IsInk(pixel)) crossing.ink.back().second = i;
+        inInk = IsInk(pixel);
+    }
+    return crossing;
+}
+
+TEST(RenderCli, PlainAndTouchingReachTheDrawing) {
+    const QImage plain = SvgRun({"--plain", "--shape", "hexagons"}, 473, 481);
+    ASSERT_FALSE(plain.isNull());
+    // Only greys, from white paper to black ink: neither the field's green nor the tiles' cream.
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb p = plain.pixel(x, y);
+            ASSERT_LT(std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}), 10)
+                << "colour at " << x << "," << y;
+        }
+    for (const TTilePlacement& t : LayoutBoard({TTileShape::Hexagons, 2, 36, TOrientation::LongRow, false}, 473, 481))
+        EXPECT_EQ(plain.pixel(static_cast<int>(t.x), static_cast<int>(t.y)), qRgb(255, 255, 255)) << t;
+
+    // Screen hexagons of r = 100 have an inradius of 104·√3/2 ≈ 90 px and leave field between
+    // neighbours 200 px apart; touching ones share one edge halfway.
+    const TBoardSettings big{TTileShape::Hexagons, 1, 200, TOrientation::LongColumn, false};
+    const QStringList args{"--tiles", "7", "--shape", "hexagons", "--diameter", "200", "--orientation", "column",
+                           "--size", "700x700"};
+    const QImage screen = SvgRun(args, 700, 700);
+    const QImage touching = SvgRun(args + QStringList{"--touching"}, 700, 700);
+    ASSERT_FALSE(screen.isNull());
+    ASSERT_FALSE(touching.isNull());
+    const auto tiles = LayoutBoard(big, 700, 700);
+    int pairs = 0;
+    for (const TTilePlacement& a : tiles)
+        for (const TTilePlacement& b : tiles) {
+            if (a.letter >= b.letter || std::abs(std::hypot(a.x - b.x, a.y - b.y) - 200) > 2) continue;
+            ++pairs;
+            EXPECT_TRUE(Cross(screen, a, b).field) << a << " " << b;
+            const TCrossing shared = Cross(touching, a, b);
+            EXPECT_FALSE(shared.field) << a << " " << b;
+            ASSERT_EQ(shared.ink.size(), 1u) << a << " " << b;
+            // One outline of at most 2 px (a step is half a px) at the midpoint.
+            EXPECT_LE(shared.ink[0].second - shared.ink[0].first, 4) << a << " " << b;
+            EXPECT_NEAR((shared.ink[0].first + shared.ink[0].second) / 2.0, 200, 3) << a << " " << b;
+        }
+    EXPECT_EQ(pairs, 12);
 }
 
 // The PDF's page as pdftoppm draws it at 72 dpi, one pixel a point; null if it cannot.

@@ -43,6 +43,19 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", "2147483647"}, [](auto& o) { o.settings.diameter = INT_MAX; }},
         {{"--diameter", "+007"}, [](auto& o) { o.settings.diameter = 7; }},
         {{"--diameter=-0"}, [](auto& o) { o.settings.diameter = 0; }},
+        // The window's field reads these too.
+        {{"--diameter", "$1F"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", "x1f"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", "0X1F"}, [](auto& o) { o.settings.diameter = 31; }},
+        {{"--diameter", " \t-0x7fffffff"}, [](auto& o) { o.settings.diameter = -INT_MAX; }},
+        {{"--diameter", "-$80000000"}, [](auto& o) { o.settings.diameter = INT_MIN; }},
+        {{"--diameter", "  +12"}, [](auto& o) { o.settings.diameter = 12; }},
+        {{"--diameter", "$e0"}, [](auto& o) { o.settings.diameter = 224; }},
+        {{"--diameter", "$0", "--tiles", "7"}, [](auto& o) { o.settings.diameter = 0, o.settings.sizeIndex = 1; }},
+        {{"--diameter", " -0x000"}, [](auto& o) { o.settings.diameter = 0; }},
+        {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
+        {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
+        {{"--plain"}, [](auto& o) { o.style.plain = true; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
         {{"--puzzle", "--tiles", "91"}, [](auto& o) { o.settings.hintMode = true; }},
@@ -56,7 +69,7 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
     };
     for (const TCase& c : cases) {
         std::vector<std::string> args = c.args;
-        args.insert(args.end(), {"-o", "b.png"});
+        args.insert(args.begin(), {"-o", "b.png"});
         TRenderOptions expected;
         expected.output = "b.png";
         c.expect(expected);
@@ -67,7 +80,35 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         EXPECT_EQ(o.settings, expected.settings) << Join(args);
         EXPECT_EQ(o.width, expected.width) << Join(args);
         EXPECT_EQ(o.height, expected.height) << Join(args);
+        EXPECT_EQ(o.style, expected.style) << Join(args);
     }
+}
+
+TEST(ParseRenderOptions, PlainAndTouchingReachTheStyleAndTheSheet) {
+    for (const char* output : {"b.svg", "b.pdf"}) {
+        const auto parsed = ParseRenderOptions({"--touching", "--plain", "--shape", "hexagons", "-o", output});
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed)) << output;
+        EXPECT_EQ(std::get<TRenderOptions>(parsed).style, (TDrawStyle{.plain = true, .touching = true})) << output;
+    }
+    // Touching hexagons of r = 18 reach 2r/√3 ≈ 20.8 px instead of r + 4: the page fits them larger.
+    const auto screen = ParseRenderOptions({"--puzzle", "--shape", "hexagons", "-o", "s.pdf"});
+    const auto touching = ParseRenderOptions({"--puzzle", "--shape", "hexagons", "--touching", "-o", "s.pdf"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(screen));
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(touching));
+    EXPECT_GT(std::get<TRenderOptions>(touching).sheet.scale, std::get<TRenderOptions>(screen).sheet.scale);
+}
+
+TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
+    const std::string expected = std::string("tessaly-render ") + TESSALY_VERSION +
+                                 "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--tiles", "20", "--version"}, {"-o", "b.jpg", "--version"}}) {
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).status, 0) << Join(args);
+        EXPECT_EQ(std::get<TCliExit>(parsed).message, expected) << Join(args);
+    }
+    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + TESSALY_VERSION), std::string::npos);
 }
 
 TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
@@ -119,6 +160,31 @@ TEST(ParseRenderOptions, RejectedValuesAreQuotedInTheMessage) {
     EXPECT_EQ(std::get<TCliExit>(parsed).message, "tessaly-render: --tiles takes 1, 7, 19, 37, 61 or 91, not \"20\"");
 }
 
+TEST(ParseRenderOptions, MessagesSayWhatIsWrong) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::string says, never;
+    };
+    const std::vector<TCase> cases = {
+        {{"--help=1"}, "--help takes no value, not \"1\"", "unknown"},
+        {{"--tile-mm", "1e3", "-o", "s.pdf"}, "no exponent", "above 0"},
+        {{"--tile-mm", "1e-9", "-o", "s.pdf"}, "no exponent", "above 0"},
+        {{"--tile-mm", "-3", "-o", "s.pdf"}, "above 0", "exponent"},
+        {{"--tile-mm", "1" + std::string(400, '0'), "-o", "s.pdf"}, "too large for any page", "above 0"},
+        {{"--tile-mm", "0." + std::string(400, '0') + "1", "-o", "s.pdf"}, "too small to draw", "above 0"},
+        {{"-o", "b.png", "--", "extra"}, "unexpected argument \"extra\" after --", "unknown"},
+        {{"--diameter", "7 ", "-o", "b.png"}, "--diameter takes an integer from -2147483648 to 2147483647, decimal "
+                                               "or hexadecimal after $, x or 0x", "unknown"},
+    };
+    for (const TCase& c : cases) {
+        const auto parsed = ParseRenderOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(c.args);
+        const std::string& message = std::get<TCliExit>(parsed).message;
+        EXPECT_NE(message.find(c.says), std::string::npos) << Join(c.args) << " -> " << message;
+        EXPECT_EQ(message.find(c.never), std::string::npos) << Join(c.args) << " -> " << message;
+    }
+}
+
 TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, {"-h"}, {"--tiles", "20", "--help"}, {"-o", "b.jpg", "-h"}}) {
@@ -128,7 +194,7 @@ TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
         EXPECT_EQ(std::get<TCliExit>(parsed).message, RenderUsage());
     }
     for (const char* name : {"--tiles", "--shape", "--diameter", "--orientation", "--puzzle", "--size", "--paper",
-                             "--tile-mm", "-o", "--output", "--help"})
+                             "--tile-mm", "--plain", "--touching", "-o", "--output", "--help", "--version"})
         EXPECT_NE(RenderUsage().find(name), std::string::npos) << name;
 }
 

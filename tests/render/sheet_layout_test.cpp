@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
@@ -19,7 +21,7 @@ struct TPageBox {
     double left, top, right, bottom;
 };
 
-TPageBox TilesOnPage(const TBoardSettings& settings, const TSheet& sheet) {
+TPageBox TilesOnPage(const TBoardSettings& settings, const TSheet& sheet, const TDrawStyle& style) {
     const std::int64_t r = TileRadius(settings.diameter);
     TPageBox box{1e300, 1e300, -1e300, -1e300};
     auto take = [&](std::int64_t x, std::int64_t y) {
@@ -29,7 +31,17 @@ TPageBox TilesOnPage(const TBoardSettings& settings, const TSheet& sheet) {
     };
     TPolygon hexagon;
     for (const TTilePlacement& t : LayoutBoard(settings, sheet.fieldWidth, sheet.fieldHeight)) {
-        if (settings.shape == TTileShape::Hexagons) {
+        if (settings.shape == TTileShape::Hexagons && style.touching) {
+            const TPointF c = LatticeCentre(settings, sheet.fieldWidth, sheet.fieldHeight, t);
+            const double R = 2 * std::abs(static_cast<double>(r)) / std::sqrt(3.0);  // reaches every way it can
+            const double cx = sheet.originX + static_cast<double>(c.x) * sheet.scale;
+            const double cy = sheet.originY + static_cast<double>(c.y) * sheet.scale;
+            for (int k = 0; k < 6; ++k) {
+                const double a = (t.angle + 60 * k) * std::numbers::pi / 180;
+                const double px = cx + R * std::cos(a) * sheet.scale, py = cy + R * std::sin(a) * sheet.scale;
+                box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px), std::max(box.bottom, py)};
+            }
+        } else if (settings.shape == TTileShape::Hexagons) {
             MakeHexagon(t.x, t.y, r + kHexagonExtra, t.angle, hexagon);
             for (const TPoint& p : hexagon) take(p.x, p.y);
         } else {
@@ -46,14 +58,16 @@ std::string Describe(const TBoardSettings& s, TPaper paper) {
     return out.str();
 }
 
-TSheet Plan(const TBoardSettings& settings, TPaper paper, std::optional<double> tileMm = std::nullopt) {
-    auto planned = PlanSheet(settings, paper, tileMm);
+TSheet Plan(const TBoardSettings& settings, TPaper paper, std::optional<double> tileMm = std::nullopt,
+           const TDrawStyle& style = {}) {
+    auto planned = PlanSheet(settings, paper, tileMm, style);
     if (auto* reason = std::get_if<std::string>(&planned)) ADD_FAILURE() << Describe(settings, paper) << ": " << *reason;
     return std::holds_alternative<TSheet>(planned) ? std::get<TSheet>(planned) : TSheet{};
 }
 
 // Checks what every sheet must satisfy; returns how close the tiles come to the frame, in pt.
-double ExpectSheetHolds(const TBoardSettings& settings, TPaper paper, const TSheet& sheet) {
+double ExpectSheetHolds(const TBoardSettings& settings, TPaper paper, const TSheet& sheet,
+                        const TDrawStyle& style = {}) {
     const std::string what = Describe(settings, paper);
     const double margin = kSheetMarginMm * kPointsPerMm;
     EXPECT_NEAR(sheet.margin, margin, kEps) << what;
@@ -74,12 +88,20 @@ double ExpectSheetHolds(const TBoardSettings& settings, TPaper paper, const TShe
             << what;
     }
     // Tiles with their outlines stay a border's width clear of the frame, the first pt inside the margins.
-    const TPageBox tiles = TilesOnPage(settings, sheet);
+    const TPageBox tiles = TilesOnPage(settings, sheet, style);
     const double inner = margin + kSheetOutlineWidth + kSheetOutlineWidth / 2 + kBoardBorderMm * kPointsPerMm;
     const double slack = std::min({tiles.left - inner, tiles.top - inner, sheet.pageWidth - inner - tiles.right,
                                    sheet.pageHeight - inner - tiles.bottom});
     EXPECT_GE(slack, -kEps) << what;
     return slack;
+}
+
+// The largest size the error names, read back from its message.
+std::optional<double> LargestNamed(const std::string& message) {
+    const std::string key = "the largest that fits is ";
+    const auto at = message.find(key);
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(message.c_str() + at + key.size(), nullptr);
 }
 
 TEST(PlanSheet, FittedBoardsAreCentredAndFillTheAreaInsideTheMargins) {
@@ -96,6 +118,31 @@ TEST(PlanSheet, FittedBoardsAreCentredAndFillTheAreaInsideTheMargins) {
                     }
 }
 
+TEST(PlanSheet, TouchingHexagonsStillFitAndFillThePage) {
+    const TDrawStyle touching{.plain = false, .touching = true};
+    for (TPaper paper : {TPaper::A4, TPaper::Letter})
+        for (int size = 0; size < kSizeCount; ++size)
+            for (TOrientation orientation : {TOrientation::LongRow, TOrientation::LongColumn})
+                for (std::int32_t diameter : {36, 2, -36, 1001, INT_MAX, INT_MIN}) {
+                    const TBoardSettings settings{TTileShape::Hexagons, size, diameter, orientation, false};
+                    const TSheet sheet = Plan(settings, paper, std::nullopt, touching);
+                    EXPECT_NEAR(ExpectSheetHolds(settings, paper, sheet, touching), 0, 1e-3)
+                        << Describe(settings, paper);
+                    // Circles touch already: the style changes nothing for them.
+                    TBoardSettings circles = settings;
+                    circles.shape = TTileShape::Circles;
+                    EXPECT_EQ(Plan(circles, paper, std::nullopt, touching).scale, Plan(circles, paper).scale);
+                }
+    // The largest --tile-mm named for touching hexagons fits them, a tenth more does not.
+    const TBoardSettings puzzle{TTileShape::Hexagons, 2, 36, TOrientation::LongRow, true};
+    const auto refused = PlanSheet(puzzle, TPaper::A4, 1000, touching);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+    const auto largest = LargestNamed(std::get<std::string>(refused));
+    ASSERT_TRUE(largest);
+    ExpectSheetHolds(puzzle, TPaper::A4, Plan(puzzle, TPaper::A4, *largest, touching), touching);
+    EXPECT_TRUE(std::holds_alternative<std::string>(PlanSheet(puzzle, TPaper::A4, *largest + 0.1, touching)));
+}
+
 TEST(PlanSheet, PuzzleSheetTilesAreAtLeast25mm) {
     for (TPaper paper : {TPaper::A4, TPaper::Letter})
         for (TTileShape shape : {TTileShape::Circles, TTileShape::Hexagons})
@@ -104,14 +151,6 @@ TEST(PlanSheet, PuzzleSheetTilesAreAtLeast25mm) {
                 const TSheet sheet = Plan(settings, paper);
                 EXPECT_GE(36 * sheet.scale / kPointsPerMm, 25) << Describe(settings, paper);
             }
-}
-
-// The largest size the error names, read back from its message.
-std::optional<double> LargestNamed(const std::string& message) {
-    const std::string key = "the largest that fits is ";
-    const auto at = message.find(key);
-    if (at == std::string::npos) return std::nullopt;
-    return std::strtod(message.c_str() + at + key.size(), nullptr);
 }
 
 TEST(PlanSheet, TileMmSetsTheTileSizeAndRefusesWhatDoesNotFit) {

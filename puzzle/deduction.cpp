@@ -1,0 +1,336 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <bit>
+#include <ostream>
+
+#include "puzzle/magic_hexagon.h"
+#include "puzzle/tables.h"
+
+namespace tessaly {
+
+namespace detail {
+
+namespace {
+
+struct TState {
+    std::array<std::uint32_t, kMagicCells> candidates{};  // offsets still possible; a filled cell keeps its own
+    std::array<int, kMagicCells> value{};                 // offset, or -1 while empty
+    std::array<int, kMagicLines> sum{}, empty{};
+    std::uint32_t unused = kAllValues;
+    int filled = 0;
+    bool broken = false;
+    std::uint32_t dirty = (1u << kMagicLines) - 1;  // lines whose cells changed since LineSums last looked
+};
+
+constexpr int kMaxSum = 18 + 17 + 16 + 15 + 14;  // of five offsets
+constexpr int kTrialChoices = 3;  // a person tries cells with this many numbers left, or fewer
+
+// The sets of `count` distinct offsets that add up to `sum`, as bit masks.
+const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
+    using TTable = std::array<std::array<std::vector<std::uint32_t>, kMaxSum + 1>, 6>;
+    static const TTable table = [] {
+        TTable t;
+        for (std::uint32_t set = 0; set <= kAllValues; ++set) {
+            const int n = std::popcount(set);
+            if (n > 5) continue;
+            int total = 0;
+            for (std::uint32_t rest = set; rest; rest &= rest - 1) total += std::countr_zero(rest);
+            t[n][total].push_back(set);
+        }
+        return t;
+    }();
+    static const std::vector<std::uint32_t> none;
+    return count < 0 || count > 5 || sum < 0 || sum > kMaxSum ? none : table[count][sum];
+}
+
+class TEngine {
+public:
+    TEngine(const TBoardTables& board, int lowest, int lineSum, std::vector<TDeductionStep>* record)
+        : board_(board), lowest_(lowest), record_(record) {
+        for (int l = 0; l < kMagicLines; ++l) target_[l] = LineTarget(lineSum, lowest, board.lines[l].length);
+    }
+
+    TState Start(const TCellValues& givens, int lowest) const {
+        TState s;
+        s.candidates.fill(kAllValues);
+        s.value.fill(-1);
+        for (int l = 0; l < kMagicLines; ++l) s.empty[l] = board_.lines[l].length;
+        for (int cell = 0; cell < kMagicCells && !s.broken; ++cell)
+            if (givens[cell]) {
+                const int offset = *givens[cell] - lowest;
+                if (offset < 0 || offset >= kMagicValues) s.broken = true;
+                else Place(s, cell, offset);
+            }
+        return s;
+    }
+
+    // Applies the weakest rule that makes progress once; false when none does.
+    bool Step(TState& s, TRule strongest) const {
+        if (LastInLine(s)) return true;
+        if (strongest >= TRule::LineSums && LineSums(s)) return true;
+        if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
+        if (strongest >= TRule::Trial && Trial(s)) return true;
+        return false;
+    }
+
+    // Runs to the answer, a contradiction, or a standstill.
+    void Run(TState& s, TRule strongest) const {
+        while (!s.broken && s.filled < kMagicCells && Step(s, strongest)) {
+        }
+    }
+
+    int Steps() const { return steps_; }
+    TRule StrongestUsed() const { return strongest_; }
+
+private:
+    void Note(TRule rule, int cell, int line, std::optional<int> value, int eliminated) const {
+        ++steps_;
+        strongest_ = std::max(strongest_, rule);
+        if (record_) {
+            if (value) *value += lowest_;
+            record_->push_back({rule, cell, line, value, eliminated});
+        }
+    }
+
+    // Fills a cell; returns how many possibilities that strikes from other cells.
+    int Place(TState& s, int cell, int v) const {
+        const std::uint32_t bit = 1u << v;
+        if (!(s.candidates[cell] & bit) || !(s.unused & bit) || s.value[cell] >= 0) {
+            s.broken = true;
+            return 0;
+        }
+        s.value[cell] = v;
+        s.candidates[cell] = bit;
+        s.unused &= ~bit;
+        ++s.filled;
+        for (int l : board_.linesOf[cell]) {
+            s.sum[l] += v;
+            s.dirty |= 1u << l;
+            if (--s.empty[l] == 0 && s.sum[l] != target_[l]) s.broken = true;
+        }
+        int struck = 0;
+        for (int other = 0; other < kMagicCells; ++other)
+            if (s.value[other] < 0 && (s.candidates[other] & bit)) {
+                Narrow(s, other, ~bit);
+                ++struck;
+            }
+        return struck;
+    }
+
+    void Narrow(TState& s, int cell, std::uint32_t keep) const {
+        s.candidates[cell] &= keep;
+        if (!s.candidates[cell]) s.broken = true;
+        for (int l : board_.linesOf[cell]) s.dirty |= 1u << l;
+    }
+
+    int EmptyCellOf(const TState& s, int line) const {
+        const TMagicLine& ln = board_.lines[line];
+        for (int k = 0; k < ln.length; ++k)
+            if (s.value[ln.cells[k]] < 0) return ln.cells[k];
+        return -1;
+    }
+
+    bool LastInLine(TState& s) const {
+        for (int l = 0; l < kMagicLines; ++l)
+            if (s.empty[l] == 1) {
+                const int cell = EmptyCellOf(s, l), rest = target_[l] - s.sum[l];
+                int struck = 0;
+                if (rest < 0 || rest >= kMagicValues) s.broken = true;
+                else struck = Place(s, cell, rest);
+                Note(TRule::LastInLine, cell, l, rest, struck);
+                return true;
+            }
+        return false;
+    }
+
+    bool LineSums(TState& s) const {
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (s.value[cell] < 0 && std::has_single_bit(s.candidates[cell])) {
+                const int v = std::countr_zero(s.candidates[cell]);
+                const int struck = Place(s, cell, v);
+                Note(TRule::LineSums, cell, -1, v, struck);
+                return true;
+            }
+        for (; s.dirty; s.dirty &= s.dirty - 1) {
+            const int l = std::countr_zero(s.dirty);
+            if (s.empty[l] < 2) continue;
+            const TMagicLine& ln = board_.lines[l];
+            std::array<int, 5> cells{};
+            int count = 0;
+            for (int k = 0; k < ln.length; ++k)
+                if (s.value[ln.cells[k]] < 0) cells[count++] = ln.cells[k];
+            const int rest = target_[l] - s.sum[l];
+            // Every set of unused numbers with the line's missing sum in which each empty cell finds
+            // one of its own; a cell keeps the numbers of those sets it can take.
+            std::array<std::uint32_t, 5> support{};
+            for (std::uint32_t set : SetsWithSum(count, rest)) {
+                if (set & ~s.unused) continue;
+                bool fits = true;
+                for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
+                if (!fits) continue;
+                for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
+            }
+            int narrowed = 0;
+            for (int i = 0; i < count; ++i) {
+                const int struck = std::popcount(s.candidates[cells[i]] & ~support[i]);
+                if (!struck) continue;
+                Narrow(s, cells[i], support[i]);
+                Note(TRule::LineSums, cells[i], l, std::nullopt, struck);
+                ++narrowed;
+            }
+            if (narrowed) return true;
+        }
+        return false;
+    }
+
+    bool OnlyCell(TState& s) const {
+        for (std::uint32_t open = s.unused; open; open &= open - 1) {
+            const int v = std::countr_zero(open);
+            int where = -1, places = 0;
+            for (int cell = 0; cell < kMagicCells; ++cell)
+                if (s.value[cell] < 0 && (s.candidates[cell] & (1u << v))) where = cell, ++places;
+            if (places == 0) {
+                s.broken = true;
+                Note(TRule::OnlyCell, -1, -1, v, 0);
+                return true;
+            }
+            if (places == 1) {
+                const int struck = Place(s, where, v);
+                Note(TRule::OnlyCell, where, -1, v, struck);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // One pass over the cells with few numbers left, fewest first, as a person would: every
+    // number whose trial breaks a line under the rules above is struck, one step each.
+    bool Trial(TState& s) const {
+        std::array<int, kMagicCells> cells{};
+        int count = 0;
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (s.value[cell] < 0 && std::popcount(s.candidates[cell]) <= kTrialChoices) cells[count++] = cell;
+        std::stable_sort(cells.begin(), cells.begin() + count, [&](int a, int b) {
+            return std::popcount(s.candidates[a]) < std::popcount(s.candidates[b]);
+        });
+        const TEngine quiet(board_, target_, lowest_, nullptr);
+        bool struck = false;
+        for (int i = 0; i < count && !s.broken; ++i) {
+            const int cell = cells[i];
+            for (std::uint32_t open = s.candidates[cell]; open; open &= open - 1) {
+                const int v = std::countr_zero(open);
+                TState trial = s;
+                quiet.Place(trial, cell, v);
+                quiet.Run(trial, TRule::OnlyCell);
+                if (!trial.broken) continue;
+                Narrow(s, cell, ~(1u << v));
+                Note(TRule::Trial, cell, -1, v, 1);
+                struck = true;
+            }
+        }
+        return struck;
+    }
+
+    TEngine(const TBoardTables& board, const std::array<int, kMagicLines>& target, int lowest,
+            std::vector<TDeductionStep>* record)
+        : board_(board), target_(target), lowest_(lowest), record_(record) {}
+
+    const TBoardTables& board_;
+    std::array<int, kMagicLines> target_{};
+    int lowest_;
+    std::vector<TDeductionStep>* record_;
+    mutable int steps_ = 0;
+    mutable TRule strongest_ = TRule::LastInLine;
+};
+
+}  // namespace
+
+TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
+                             std::vector<TDeductionStep>* record, TCellValues* values) {
+    TDeduceSummary summary;
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) {
+        summary.contradiction = true;
+        return summary;
+    }
+    const TEngine engine(BoardTables(orientation), lowest, *lineSum, record);
+    TState s = engine.Start(givens, lowest);
+    engine.Run(s, strongest);
+    summary.strongest = engine.StrongestUsed();
+    summary.steps = engine.Steps();
+    summary.contradiction = s.broken;
+    summary.solved = !s.broken && s.filled == kMagicCells;
+    if (values)
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            (*values)[cell] = s.value[cell] >= 0 ? std::optional<int>(s.value[cell] + lowest) : std::nullopt;
+    return summary;
+}
+
+}  // namespace detail
+
+TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest) {
+    TDeduction result;
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, std::min(strongest, TRule::Trial),
+                                               &result.steps, &result.values);
+    result.solved = summary.solved;
+    result.contradiction = summary.contradiction;
+    return result;
+}
+
+std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrientation orientation) {
+    if (CountAgreeing(givens, lowest, orientation, 2) != 1) return std::nullopt;
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
+    TGrade grade;
+    grade.rule = summary.solved ? summary.strongest : TRule::Search;
+    grade.steps = summary.steps + (summary.solved ? 0 : 1);
+    grade.level = RuleLevel(grade.rule);
+    return grade;
+}
+
+std::string_view RuleName(TRule rule) {
+    switch (rule) {
+        case TRule::LastInLine: return "last cell of a line";
+        case TRule::LineSums: return "line sums";
+        case TRule::OnlyCell: return "only cell for a number";
+        case TRule::Trial: return "trial and refutation";
+        case TRule::Search: return "search";
+    }
+    return "?";
+}
+
+TLevel RuleLevel(TRule rule) {
+    switch (rule) {
+        case TRule::LastInLine: return TLevel::Easy;
+        case TRule::LineSums: return TLevel::Medium;
+        case TRule::OnlyCell: return TLevel::Hard;
+        case TRule::Trial:
+        case TRule::Search: return TLevel::Expert;
+    }
+    return TLevel::Expert;
+}
+
+TRule StrongestRule(TLevel level) {
+    switch (level) {
+        case TLevel::Easy: return TRule::LastInLine;
+        case TLevel::Medium: return TRule::LineSums;
+        case TLevel::Hard: return TRule::OnlyCell;
+        case TLevel::Expert: return TRule::Search;
+    }
+    return TRule::Search;
+}
+
+std::ostream& operator<<(std::ostream& out, TRule rule) { return out << RuleName(rule); }
+
+std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
+    out << step.rule << ":";
+    if (step.line >= 0) out << " line " << step.line;
+    if (step.cell >= 0) out << " cell " << static_cast<char>('A' + step.cell);
+    if (step.value) out << " number " << *step.value;
+    return out << " (" << step.eliminated << " struck)";
+}
+
+std::ostream& operator<<(std::ostream& out, const TGrade& grade) {
+    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps)";
+}
+
+}  // namespace tessaly

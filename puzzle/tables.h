@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tables shared by the solver, the deduction engine and the generator. Numbers are held as
+// offsets 0..18 from the range's lowest number, so one set of bit masks serves every range.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "puzzle/magic_hexagon.h"
+
+namespace tessaly::detail {
+
+inline constexpr std::uint32_t kAllValues = (1u << kMagicValues) - 1;
+
+struct TBoardTables {
+    TMagicLines lines;
+    std::array<std::array<int, 3>, kMagicCells> linesOf;  // every cell lies on one line of each direction
+};
+const TBoardTables& BoardTables(TOrientation orientation);
+
+// The twelve symmetries of the board as cell permutations, the identity first: symmetry g
+// moves the number in cell i to cell g[i].
+const std::array<std::array<int, kMagicCells>, 12>& Symmetries(TOrientation orientation);
+
+// Offset sum of a line of `length` cells; valid only where MagicLineSum(lowest) is.
+inline int LineTarget(int lineSum, int lowest, int length) { return lineSum - length * lowest; }
+
+struct TRangeTables {
+    int lowest = 0;
+    int lineSum = 0;
+    std::vector<TArrangement> arrangements;  // actual numbers
+    int words = 0;                           // 64-bit words per set of arrangements
+    std::vector<std::uint64_t> masks;        // [cell][offset][word]: arrangements with that number there
+
+    const std::uint64_t* Mask(int cell, int offset) const {
+        return masks.data() + (static_cast<std::size_t>(cell) * kMagicValues + static_cast<std::size_t>(offset)) *
+                                  static_cast<std::size_t>(words);
+    }
+};
+// Built once per range and orientation and kept for the process.
+const TRangeTables& RangeTables(int lowest, TOrientation orientation);
+
+// The arrangements agreeing with the givens, as a set over RangeTables' list.
+std::vector<std::uint64_t> AgreeingSet(const TRangeTables& tables, const TCellValues& givens);
+
+struct TDeduceSummary {
+    bool solved = false;
+    bool contradiction = false;
+    TRule strongest = TRule::LastInLine;  // of the rules used
+    int steps = 0;
+};
+// The deduction engine behind Deduce, recording steps and values only where asked.
+TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
+                             std::vector<TDeductionStep>* record, TCellValues* values);
+
+}  // namespace tessaly::detail

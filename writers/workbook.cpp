@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writers/workbook.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "drawing/board_drawer.h"
+#include "writers/board_writer.h"
+#include "writers/vector_surface.h"
+
+namespace tessaly {
+
+namespace {
+
+// Boards are laid out at this diameter and scaled onto the page, so that whole board px are
+// far finer than the printer's dots.
+constexpr std::int32_t kBoardDiameter = 1000;  // px
+constexpr double kMargin = kSheetMarginMm * kPointsPerMm;  // pt
+constexpr double kHeaderHeight = 142;                      // pt: title, rule, level, name and date
+constexpr double kFooterHeight = 24;                       // pt: two lines of 8 pt
+constexpr double kGap = 5 * kPointsPerMm;                  // pt between the board and the text
+constexpr double kAnswerTitleHeight = 30;                  // pt
+constexpr double kAnswerLabelHeight = 16;                  // pt
+constexpr double kOutlineReach = 1;                        // pt: an outline's half width, and some
+
+const QString kFamily = QStringLiteral("Liberation Sans");
+
+TBoardSettings BoardSettings(const TWorkbookJob& job) {
+    return {job.shape, 2, kBoardDiameter, job.book.orientation, false};
+}
+
+constexpr TDrawStyle kPaperStyle{.plain = true, .touching = true};
+
+std::string Decimal(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
+    return std::string(text, end);
+}
+
+// The largest pitch (pt) at which the board fits inside box, outlines included.
+double FitPitch(const TWorkbookJob& job, const QRectF& box) {
+    const TBoardReach reach = BoardReach(BoardSettings(job), kPaperStyle);
+    const double scale = std::min((box.width() / 2 - kOutlineReach) / reach.x, (box.height() / 2 - kOutlineReach) / reach.y);
+    return scale * kBoardDiameter;
+}
+
+QFont Font(double points, bool bold = false) {
+    QFont font(kFamily);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString Number(int value) { return QString::number(value); }
+
+// One board of the book in box, scaled to pitch, with numbers written at its tiles' centres.
+void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, const QRectF& box,
+                   double pitch, const TCellValues& values) {
+    const TBoardSettings settings = BoardSettings(job);
+    const double scale = pitch / kBoardDiameter;  // pt per board px
+    const int width = 2 * static_cast<int>(std::ceil(box.width() / scale / 2));
+    const int height = 2 * static_cast<int>(std::ceil(box.height() / scale / 2));
+    TDeviceMap map;
+    map.scale = scale;
+    map.originX = box.center().x() - width / 2 * scale;
+    map.originY = box.center().y() - height / 2 * scale;
+    map.pageWidth = layout.pageWidth;
+    map.pageHeight = layout.pageHeight;
+    map.area = box;
+    {
+        TVectorSurface surface(painter, width, height, map, Font(12), QColor(Qt::black));
+        DrawBoard(surface, settings, kPaperStyle);
+    }
+    painter.setFont(Font(0.36 * pitch));
+    painter.setPen(Qt::black);
+    const bool lattice = job.shape == TTileShape::Hexagons;
+    for (const TTilePlacement& tile : LayoutBoard(settings, width, height)) {
+        const auto& value = values[static_cast<std::size_t>(tile.letter - 'A')];
+        if (!value) continue;
+        const TPointF centre = lattice ? LatticeCentre(settings, width, height, tile)
+                                       : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
+        const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
+                         map.originY + static_cast<double>(centre.y) * scale);
+        painter.drawText(QRectF(at.x() - pitch / 2, at.y() - pitch / 2, pitch, pitch), Qt::AlignCenter, Number(*value));
+    }
+}
+
+void DrawFooter(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, int page, int pages) {
+    const QRectF box(kMargin, layout.pageHeight - kMargin - kFooterHeight, layout.pageWidth - 2 * kMargin, kFooterHeight);
+    painter.setFont(Font(8));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Made by: tessaly-render %1").arg(QString::fromStdString(WorkbookOptions(job))));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Seed %1").arg(job.book.seed));
+    painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+}
+
+void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
+                    const TMagicPuzzle& puzzle) {
+    const double width = layout.pageWidth - 2 * kMargin;
+    painter.setPen(Qt::black);
+    painter.setFont(Font(20, true));
+    painter.drawText(QRectF(kMargin, kMargin, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Magic hexagon %1").arg(puzzle.number));
+    painter.setFont(Font(11));
+    painter.drawText(QRectF(kMargin, kMargin + 32, width, 46), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromStdString(WorkbookRule(job.book.lowest)));
+    painter.drawText(QRectF(kMargin, kMargin + 80, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Level: %1").arg(QString::fromUtf8(LevelName(puzzle.level).data(),
+                                                                       static_cast<int>(LevelName(puzzle.level).size()))));
+    const double lineY = kMargin + 126;  // pt: the baseline written on
+    painter.drawText(QPointF(kMargin, lineY - 3), QStringLiteral("Name"));
+    painter.drawText(QPointF(kMargin + width * 0.62, lineY - 3), QStringLiteral("Date"));
+    painter.setPen(QPen(Qt::black, 0.5));
+    painter.drawLine(QPointF(kMargin + 36, lineY), QPointF(kMargin + width * 0.58, lineY));
+    painter.drawLine(QPointF(kMargin + width * 0.62 + 32, lineY), QPointF(kMargin + width, lineY));
+    DrawBookBoard(painter, job, layout, layout.boardArea, layout.pitch, puzzle.givens);
+}
+
+void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
+                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
+    painter.setPen(Qt::black);
+    painter.setFont(Font(20, true));
+    painter.drawText(QRectF(kMargin, kMargin, layout.pageWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Answers"));
+    for (std::size_t i = 0; i < layout.answerBoards.size() && first + i < puzzles.size(); ++i) {
+        const TMagicPuzzle& puzzle = puzzles[first + i];
+        const QRectF& board = layout.answerBoards[i];
+        painter.setPen(Qt::black);
+        painter.setFont(Font(11, true));
+        painter.drawText(QRectF(board.left(), board.top() - kAnswerLabelHeight, board.width(), kAnswerLabelHeight),
+                         Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Answer %1").arg(puzzle.number));
+        TCellValues values;
+        for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
+        DrawBookBoard(painter, job, layout, board, layout.answerPitch, values);
+    }
+}
+
+std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookLayout& layout,
+                                       const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(72);  // device units are points
+    pdf.setPageSize(QPageSize(job.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Magic hexagon puzzles"));
+    pdf.setCreator(QStringLiteral("tessaly-render"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+    const int pages = WorkbookPageCount(job, static_cast<int>(puzzles.size()));
+    int page = 0;
+    auto nextPage = [&] {
+        if (page > 0) pdf.newPage();
+        ++page;
+    };
+    for (const TMagicPuzzle& puzzle : puzzles) {
+        nextPage();
+        DrawPuzzlePage(painter, job, layout, puzzle);
+        DrawFooter(painter, job, layout, page, pages);
+    }
+    if (job.answers) {
+        for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+            nextPage();
+            DrawAnswerPage(painter, job, layout, puzzles, first);
+            DrawFooter(painter, job, layout, page, pages);
+        }
+    }
+    if (!painter.end()) return QStringLiteral("cannot finish drawing");
+    return std::nullopt;
+}
+
+QJsonObject ByLetter(const TCellValues& values) {
+    QJsonObject out;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (const auto& value = values[static_cast<std::size_t>(cell)]) out.insert(QString(QChar('A' + cell)), *value);
+    return out;
+}
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+std::string WorkbookRule(int lowest) {
+    const int sum = MagicLineSum(lowest).value_or(0);
+    return "Place the numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1) +
+           " in the tiles so that every straight line of 3, 4 or 5 tiles adds up to " + std::to_string(sum) + ".";
+}
+
+std::string WorkbookOptions(const TWorkbookJob& job) {
+    std::string out = "--puzzles " + std::to_string(job.book.count) + " --level " + std::string(LevelName(job.book.level)) +
+                      " --numbers " + std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed) +
+                      " --shape " + (job.shape == TTileShape::Hexagons ? "hexagons" : "circles") + " --orientation " +
+                      (job.book.orientation == TOrientation::LongRow ? "row" : "column") + " --paper " +
+                      PaperName(job.paper);
+    if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
+    if (!job.answers) out += " --no-answers";
+    return out;
+}
+
+int WorkbookPageCount(const TWorkbookJob& job, int puzzles) {
+    constexpr int kPerPage = kAnswerColumns * kAnswerRows;
+    return puzzles + (job.answers ? (puzzles + kPerPage - 1) / kPerPage : 0);
+}
+
+std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job) {
+    TWorkbookLayout layout;
+    const bool a4 = job.paper == TPaper::A4;
+    layout.pageWidth = a4 ? 595 : 612;  // pt, as the PDF writer makes the page
+    layout.pageHeight = a4 ? 842 : 792;
+    const double width = layout.pageWidth - 2 * kMargin;
+    const double bottom = layout.pageHeight - kMargin - kFooterHeight - kGap;
+    layout.boardArea = QRectF(QPointF(kMargin, kMargin + kHeaderHeight + kGap), QPointF(kMargin + width, bottom));
+    const double fit = FitPitch(job, layout.boardArea);
+    layout.pitch = fit;
+    if (job.tileMm) {
+        layout.pitch = *job.tileMm * kPointsPerMm;
+        if (layout.pitch > fit * (1 + 1e-12)) {
+            const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
+            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + PaperName(job.paper) +
+                   " below the title, the rule and the lines for name and date; the largest that fits is " +
+                   Decimal(largest);
+        }
+    }
+
+    const double top = kMargin + kAnswerTitleHeight;
+    const double cellWidth = width / kAnswerColumns, cellHeight = (bottom - top) / kAnswerRows;
+    for (int row = 0; row < kAnswerRows; ++row)
+        for (int column = 0; column < kAnswerColumns; ++column)
+            layout.answerBoards.emplace_back(kMargin + column * cellWidth + kGap / 2,
+                                             top + row * cellHeight + kAnswerLabelHeight,
+                                             cellWidth - kGap, cellHeight - kAnswerLabelHeight - kGap / 2);
+    layout.answerPitch = FitPitch(job, layout.answerBoards.front());
+    return layout;
+}
+
+QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles) {
+    QJsonArray list;
+    for (const TMagicPuzzle& puzzle : puzzles) {
+        TCellValues answer;
+        for (int cell = 0; cell < kMagicCells; ++cell) answer[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
+        list.append(QJsonObject{{"number", puzzle.number},
+                                {"level", Latin1(LevelName(puzzle.level))},
+                                {"rule", QString::fromStdString(puzzle.rule)},
+                                {"steps", puzzle.steps},
+                                {"givens", ByLetter(puzzle.givens)},
+                                {"answer", ByLetter(answer)}});
+    }
+    const QJsonObject book{
+        {"seed", QString::number(job.book.seed)},
+        {"numbers", QJsonArray{job.book.lowest, job.book.lowest + kMagicValues - 1}},
+        {"line_sum", MagicLineSum(job.book.lowest).value_or(0)},
+        {"orientation", job.book.orientation == TOrientation::LongRow ? "row" : "column"},
+        {"puzzles", list},
+    };
+    return QJsonDocument(book).toJson(QJsonDocument::Indented);
+}
+
+std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
+                                       QIODevice& device) {
+    if (job.format == TWorkbookFormat::Json) return WriteBytes(device, WorkbookJson(job, puzzles));
+    const auto planned = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
+    QByteArray bytes;
+    {
+        // QPdfWriter drops its device's write errors: the book is drawn into memory first.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const auto error = DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer)) return error;
+    }
+    return WriteBytes(device, bytes);
+}
+
+}  // namespace tessaly

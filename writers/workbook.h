@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "puzzle/magic_hexagon.h"
+#include "writers/sheet_layout.h"
+
+namespace tessaly {
+
+enum class TWorkbookFormat { Pdf, Json };
+
+// A book of magic-hexagon puzzles for paper, and how it is printed.
+struct TWorkbookJob {
+    TBookRequest book;
+    TTileShape shape = TTileShape::Circles;
+    TPaper paper = TPaper::A4;
+    std::optional<double> tileMm;  // centre to centre of neighbours; fills the board's area without it
+    bool answers = true;
+    TWorkbookFormat format = TWorkbookFormat::Pdf;
+};
+
+inline constexpr double kWorkbookMinTileMm = 20;  // a default tile must hold a handwritten number
+inline constexpr int kAnswerColumns = 3, kAnswerRows = 4;
+
+// Where things go on the pages, in pt (y downward).
+struct TWorkbookLayout {
+    double pageWidth = 0, pageHeight = 0;
+    QRectF boardArea;                  // a puzzle page's board is centred here
+    double pitch = 0;                  // pt from a tile's centre to its neighbour's on a puzzle page
+    std::vector<QRectF> answerBoards;  // per answer page, in reading order; each holds one board
+    double answerPitch = 0;            // pt
+};
+
+// On failure, the one-line reason without the program's name: a --tile-mm that does not fit.
+std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job);
+
+// The options that make this book again, as tessaly-render takes them: "--puzzles 10 --level ...".
+std::string WorkbookOptions(const TWorkbookJob& job);
+
+// The rule printed on every puzzle page, with the range's numbers and line sum.
+std::string WorkbookRule(int lowest);
+
+// How many pages the PDF has: a page a puzzle, then the answer pages.
+int WorkbookPageCount(const TWorkbookJob& job, int puzzles);
+
+// The book as JSON: seed as a decimal string (a 64-bit seed does not survive a JSON number),
+// numbers, line_sum, orientation, and each puzzle's number, level, rule, steps, givens and answer
+// by the board's letters.
+QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles);
+
+// The whole file for the job's format onto the device, every write checked; on failure, why.
+// Needs a QGuiApplication for the PDF's fonts.
+std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
+                                       QIODevice& device);
+
+}  // namespace tessaly
