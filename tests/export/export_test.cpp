@@ -641,33 +641,31 @@ void ExportTest::printTrueSize() {
 void ExportTest::printFitsLargeBoard_data() {
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<int>("count");
-    QTest::newRow("91 tiles of 200 px") << "200" << 5;
-    QTest::newRow("largest") << "2147483647" << 5;
-    QTest::newRow("smallest") << "-2147483648" << 5;
-    QTest::newRow("D = 0") << "0" << 2;
-    QTest::newRow("D = -1") << "-1" << 2;
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("91 tiles of 200 px") << "200" << 5 << true;  // 1.9 m across at true size
+    QTest::newRow("largest") << "2147483647" << 5 << true;
+    QTest::newRow("smallest") << "-2147483648" << 5 << true;
+    QTest::newRow("19 tiles of 100 px") << "100" << 2 << false;  // 13 cm across
+    QTest::newRow("D = 0") << "0" << 2 << false;
+    QTest::newRow("D = -1") << "-1" << 2 << false;
 }
 
 void ExportTest::printFitsLargeBoard() {
     QFETCH(QString, diameter);
     QFETCH(int, count);
+    QFETCH(bool, scaled);
     form_->form().DiameterEdt->setText(diameter);
     form_->form().countGrp->setItemIndex(count);
     form_->form().GoBtn->click();
     QString text;
     const QImage page = PrintedPage(false, 36, &text);
     QVERIFY(!page.isNull());
-    const TPrintLayout layout = PlanPrint(*View().settings(), QRectF(0, 0, 500, 700), 72);
-    if (layout.scaledTo) {
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Scaled to [0-9.e+-]+ %"))), qPrintable(text));
-        // The board's outer tiles, all of them, inside the page and clear of its edges.
-        const QRect ink = InkBox(page, kWhite, 8);
-        QVERIFY(ink.left() > 0 && ink.top() > 0 && ink.right() < page.width() - 1);
-        QVERIFY(Near(page.pixel(page.width() / 2, ink.top() + 2), kField, 8));
-        QVERIFY(Near(page.pixel(ink.left() + 2, page.height() / 2), kField, 8));
-    } else {
-        QVERIFY(!text.contains(QLatin1String("Scaled")));
-    }
+    QCOMPARE(text.contains(QRegularExpression(QStringLiteral("Scaled to [0-9.e+-]+ %"))), scaled);
+    // The whole field, the outer tiles with it, inside the page and clear of its edges.
+    const QRect ink = InkBox(page, kWhite, 8);
+    QVERIFY(ink.left() > 0 && ink.top() > 0 && ink.right() < page.width() - 1 && ink.bottom() < page.height() - 1);
+    QVERIFY(Near(page.pixel(page.width() / 2, ink.top() + 2), kField, 8));
+    QVERIFY(Near(page.pixel(ink.left() + 2, page.height() / 2), kField, 8));
 }
 
 void ExportTest::printPlainPaper_data() {
