@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "drawing/board_drawer.h"
@@ -81,7 +82,7 @@ QString BoardDescription(const std::optional<TBoardSettings>& settings) {
             if (label == " ") continue;
             const double angle = std::atan2(static_cast<double>(tile.y), static_cast<double>(tile.x));
             if (hints.empty()) start = angle;
-            hints.emplace_back(std::fmod(angle - start + 4 * M_PI, 2 * M_PI), label);
+            hints.emplace_back(std::fmod(angle - start + 4 * std::numbers::pi, 2 * std::numbers::pi), label);
         }
         std::stable_sort(hints.begin(), hints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         QStringList numbers;

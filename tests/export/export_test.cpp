@@ -614,7 +614,6 @@ QImage ExportTest::PrintedPage(bool plain, int dpi, QString* text) {
     if (!Actions().PrintTo(printer, plain)) return {};
     if (text) *text = PdfText(pdf).value_or(QString());
     const std::vector<QImage> pages = RenderPdfPages(pdf, dpi);
-    if (qEnvironmentVariableIsSet("TESSALY_KEEP_PAGES")) QFile::copy(pdf, qEnvironmentVariable("TESSALY_KEEP_PAGES") + QTest::currentDataTag() + ".pdf");
     return pages.size() == 1 ? pages[0] : QImage();
 }
 
