@@ -157,8 +157,8 @@ check() {
     while read -r kind x y hint; do
         [ "$kind" = tile ] || continue
         tiles=$((tiles + 1))
-        px=$(printf '%.0f' "$(echo "$x * $dpi / 72" | bc -l)")
-        py=$(printf '%.0f' "$(echo "$y * $dpi / 72" | bc -l)")
+        px=$(awk -v v="$x" -v d="$dpi" 'BEGIN { printf "%.0f", v * d / 72 }')
+        py=$(awk -v v="$y" -v d="$dpi" 'BEGIN { printf "%.0f", v * d / 72 }')
         if [ "$hint" = - ]; then
             local at
             at=$(pixel "$page" "$px" "$py")
