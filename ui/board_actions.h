@@ -2,7 +2,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
 
+#include "ui/board_export.h"
+
+class QAction;
+class QMenu;
+class QPrinter;
 class QWidget;
 namespace Ui {
 class TForm1;
@@ -10,12 +18,56 @@ class TForm1;
 
 namespace tessaly {
 
+class TBoardView;
+
 // Copy, save and print of the board the drawing area shows: its context menu and the
 // window's shortcuts. A child of the window.
 class TBoardActions : public QObject {
     Q_OBJECT
 public:
     TBoardActions(QWidget& window, Ui::TForm1& form);
+    ~TBoardActions() override;
+
+    // The drawing area's context menu, in its order: copy, save, print, preview.
+    QMenu& menu() const { return *menu_; }
+    QAction& copyAction() const { return *copy_; }
+    QAction& saveAction() const { return *save_; }
+    QAction& printAction() const { return *print_; }
+    QAction& previewAction() const { return *preview_; }
+
+    TShownBoard ShownBoard() const;
+
+    void CopyBoard();
+    // The file dialog, then SaveBoard.
+    void SaveBoardAs();
+    // What the dialog's OK runs: writes the board, shows the reason in a message box on
+    // failure and remembers folder and filter. path gets filter's extension if it has none.
+    bool SaveBoard(const QString& path, const QString& filter);
+    void PrintBoard();
+    void PrintPreview();
+    // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a message box.
+    bool PrintTo(QPrinter& printer, bool plain);
+
+    // The save dialog's starting file and filter, from the settings last saved.
+    QString DefaultSavePath() const;
+    QString DefaultSaveFilter() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowMenu(const QPoint& globalPos);
+    void CopyShortcut();
+    QPrinter& Printer();
+
+    QWidget& window_;
+    TBoardView& view_;
+    QMenu* menu_;
+    QAction* copy_;
+    QAction* save_;
+    QAction* print_;
+    QAction* preview_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace tessaly

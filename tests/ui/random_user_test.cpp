@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
@@ -34,6 +36,7 @@
 #include "drawing/qimage_surface.h"
 #include "geometry/board.h"
 #include "board_model.h"
+#include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
@@ -114,6 +117,7 @@ struct TOutcome {
     QRadioButton* checks = nullptr;   // an item the action checked
     bool radiosMayMove = false;       // arrow keys on an item move the check within its group
     bool fieldMayChange = false;      // editing the field in ways not predicted here
+    bool copied = false;              // the clipboard must hold the board
     QString problem;                  // the action itself went wrong
 };
 
@@ -156,16 +160,17 @@ public:
             Tally(outcome);
         }
         qInfo("random user: %d boards checked (%d puzzles, %d with a diameter below 1, %d above 480), %d field "
-              "texts predicted, %d items checked, %d links opened, %d actions missed the shrunken window",
+              "texts predicted, %d items checked, %d links opened, %d actions missed the shrunken window, %d copies "
+              "checked",
               tally_.boards, tally_.puzzles, tally_.flat, tally_.huge, tally_.texts, tally_.checks, tally_.opens,
-              tally_.outside);
+              tally_.outside, tally_.copies);
         return {};
     }
 
 private:
     // What the run covered, printed at its end.
     struct TTally {
-        int boards = 0, puzzles = 0, flat = 0, huge = 0, texts = 0, checks = 0, opens = 0, outside = 0;
+        int boards = 0, puzzles = 0, flat = 0, huge = 0, texts = 0, checks = 0, opens = 0, outside = 0, copies = 0;
     };
 
     void Tally(const TOutcome& outcome) {
@@ -225,7 +230,9 @@ private:
         if (roll < 72) return PasteText();
         if (roll < 75) return CommitText();
         if (roll < 82) return Spin();
-        if (roll < 96) return Command();
+        if (roll < 94) return Command();
+        if (roll < 96) return CopyBoard();
+        if (roll < 97) return OpenAndDismissMenu();
         if (roll < 99) return Resize();
         return SwitchAway();
     }
@@ -539,6 +546,64 @@ private:
         return SendKey(button, key);
     }
 
+    QMenu& Menu() const { return form_->findChild<TBoardActions*>()->menu(); }
+
+    // Opens the drawing area's menu by right click, the Menu key or Shift+F10.
+    QString OpenMenu() {
+        const int way = Uniform(0, 2);
+        if (way == 0) {
+            const QPoint at = PointIn(ui_.Image1->rect());
+            Log(QStringLiteral("right click on Image1 at %1").arg(PointText(at)));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, ui_.Image1->mapToGlobal(at));
+            QApplication::sendEvent(ui_.Image1, &event);
+        } else {
+            const bool menuKey = way == 1;
+            Log(QStringLiteral("key %1 to %2").arg(menuKey ? QLatin1String("Menu") : QLatin1String("Shift+F10"),
+                                                   Name(FocusTarget())));
+            QTest::keyClick(FocusTarget(), menuKey ? Qt::Key_Menu : Qt::Key_F10,
+                            menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+        }
+        return Menu().isVisible() ? QString() : QStringLiteral("the drawing area's menu did not open");
+    }
+
+    // Once the menu has closed, the window is active again with the focus where it was.
+    QString FocusBack(QWidget* focus) {
+        if (Menu().isVisible()) return QStringLiteral("the menu stayed open");
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == form_ && FocusTarget() == focus; }, 2000))
+            return QStringLiteral("after the menu the focus is on %1, not %2").arg(Name(FocusTarget()), Name(focus));
+        return {};
+    }
+
+    // Ctrl+C on a button or a radio button, or Copy board from the menu.
+    TOutcome CopyBoard() {
+        TOutcome outcome;
+        QWidget* focus = FocusTarget();
+        QApplication::clipboard()->setText(QStringLiteral("not the board"));
+        if (Chance(0.5) && (qobject_cast<QAbstractButton*>(focus) != nullptr)) {
+            Log(QStringLiteral("key Ctrl+C to %1").arg(Name(focus)));
+            QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            outcome.problem = OpenMenu();
+            if (!outcome.problem.isEmpty()) return outcome;
+            Log(QStringLiteral("key C to the menu"));
+            QTest::keyClick(&Menu(), Qt::Key_C);
+        }
+        outcome.copied = true;
+        outcome.problem = FocusBack(focus);
+        return outcome;
+    }
+
+    TOutcome OpenAndDismissMenu() {
+        TOutcome outcome;
+        QWidget* focus = FocusTarget();
+        outcome.problem = OpenMenu();
+        if (!outcome.problem.isEmpty()) return outcome;
+        Log(QStringLiteral("key Escape to the menu"));
+        QTest::keyClick(&Menu(), Qt::Key_Escape);
+        outcome.problem = FocusBack(focus);
+        return outcome;
+    }
+
     TOutcome Resize() {
         QSize size;
         const int kind = Uniform(0, 99);
@@ -701,6 +766,17 @@ private:
             return CheckBoard(raster, drawn);
         }
         if (raster != before) return QStringLiteral("the drawing area changed without a command");
+        if (outcome.copied) {
+            QImage png;
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            if (!data || !png.loadFromData(data->data(QStringLiteral("image/png")), "png"))
+                return QStringLiteral("the clipboard holds no PNG after copying the board");
+            QImage pixels = raster.convertToFormat(QImage::Format_RGB32);
+            pixels.setDevicePixelRatio(1);
+            if (png.convertToFormat(QImage::Format_RGB32) != pixels)
+                return QStringLiteral("the clipboard's PNG differs from the drawing area's pixels");
+            ++tally_.copies;
+        }
         return {};
     }
 

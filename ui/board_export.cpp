@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/board_export.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "drawing/board_drawer.h"
+#include "ui/png_encode.h"
+#include "writers/board_writer.h"
+#include "writers/print_layout.h"
+#include "writers/sheet_layout.h"
+#include "writers/vector_surface.h"
+
+namespace tessaly {
+
+namespace {
+
+std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
+    if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
+    const QByteArray png = EncodePng(raster);
+    if (png.isEmpty()) return QStringLiteral("out of memory for %1x%2 px").arg(raster.width()).arg(raster.height());
+    if (device.write(png) != png.size()) return device.errorString();
+    return std::nullopt;
+}
+
+// Before the first command the area holds the empty field, which no board job draws.
+std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
+    QSvgGenerator svg;
+    QPdfWriter pdf(&device);
+    QPaintDevice* target = &pdf;
+    if (format == TOutputFormat::Svg) {
+        svg.setOutputDevice(&device);
+        svg.setSize(QSize(width, height));
+        svg.setViewBox(QRect(0, 0, width, height));
+        svg.setResolution(96);
+        svg.setTitle(QStringLiteral("Tessaly field"));
+        target = &svg;
+    } else {
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setTitle(QStringLiteral("Tessaly field"));
+    }
+    QPainter painter;
+    if (!painter.begin(target)) return QStringLiteral("cannot start drawing");
+    if (format == TOutputFormat::Svg) {
+        TDeviceMap map;
+        map.pageWidth = width;
+        map.pageHeight = height;
+        TVectorSurface surface(painter, width, height, map);
+        ClearBoard(surface);
+    } else {
+        const double margin = kSheetMarginMm * kPointsPerMm;
+        const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+        DrawPrintPage(painter, std::nullopt, {}, page.adjusted(margin, margin, -margin, -margin), 72, width, height);
+    }
+    if (!painter.end()) return QStringLiteral("cannot finish drawing");
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString BoardDescription(const std::optional<TBoardSettings>& settings) {
+    if (!settings) return QStringLiteral("Tessaly: empty field");
+    if (settings->hintMode) {
+        // Corner hints clockwise on the page, from tile A.
+        const std::vector<TTilePlacement> tiles = LayoutBoard(*settings, 0, 0);
+        std::vector<std::pair<double, std::string>> hints;
+        double start = 0;
+        for (const TTilePlacement& tile : tiles) {
+            const std::string& label = HintLabel(tile.letter);
+            if (label == " ") continue;
+            const double angle = std::atan2(static_cast<double>(tile.y), static_cast<double>(tile.x));
+            if (hints.empty()) start = angle;
+            hints.emplace_back(std::fmod(angle - start + 4 * std::numbers::pi, 2 * std::numbers::pi), label);
+        }
+        std::stable_sort(hints.begin(), hints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList numbers;
+        for (const auto& hint : hints) numbers << QString::fromStdString(hint.second);
+        return QStringLiteral("Tessaly: %1-tile magic hexagon puzzle sheet, hints %2")
+            .arg(TileCount(settings->sizeIndex))
+            .arg(numbers.join(QLatin1Char(' ')));
+    }
+    return QStringLiteral("Tessaly: %1 %2 tiles, %3 px, %4")
+        .arg(TileCount(settings->sizeIndex))
+        .arg(settings->shape == TTileShape::Circles ? QStringLiteral("round") : QStringLiteral("hexagonal"))
+        .arg(settings->diameter)
+        .arg(settings->orientation == TOrientation::LongRow ? QStringLiteral("long row")
+                                                            : QStringLiteral("long column"));
+}
+
+std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {
+    auto data = std::make_unique<QMimeData>();
+    const QByteArray png = EncodePng(board.raster);
+    if (!png.isEmpty()) data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(board.raster);
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    const auto failed = board.settings
+                            ? WriteSvg(SaveJob(*board.settings, TOutputFormat::Svg, board.width, board.height), svg)
+                            : WriteEmptyField(TOutputFormat::Svg, board.width, board.height, svg);
+    if (!failed) data->setData(QStringLiteral("image/svg+xml"), svg.data());
+    data->setText(BoardDescription(board.settings));
+    return data;
+}
+
+QString FileFilter(TOutputFormat format) {
+    switch (format) {
+        case TOutputFormat::Png: return QStringLiteral("PNG image (*.png)");
+        case TOutputFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
+        case TOutputFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
+    }
+    return {};
+}
+
+std::optional<TOutputFormat> FormatOfFilter(const QString& filter) {
+    for (const TOutputFormat format : {TOutputFormat::Png, TOutputFormat::Svg, TOutputFormat::Pdf})
+        if (filter == FileFilter(format)) return format;
+    return std::nullopt;
+}
+
+const char* Extension(TOutputFormat format) {
+    switch (format) {
+        case TOutputFormat::Png: return "png";
+        case TOutputFormat::Svg: return "svg";
+        case TOutputFormat::Pdf: return "pdf";
+    }
+    return "";
+}
+
+std::optional<TOutputFormat> FormatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const TOutputFormat format : {TOutputFormat::Png, TOutputFormat::Svg, TOutputFormat::Pdf})
+        if (suffix == QLatin1String(Extension(format))) return format;
+    return std::nullopt;
+}
+
+QString WithExtension(const QString& path, TOutputFormat format) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || name.contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + QLatin1String(Extension(format));
+}
+
+TBoardJob SaveJob(const TBoardSettings& settings, TOutputFormat format, int width, int height) {
+    TBoardJob job;
+    job.settings = settings;
+    job.format = format;
+    job.width = width;
+    job.height = height;
+    if (format == TOutputFormat::Pdf) {
+        // Every 32-bit board fits an A4 sheet when no tile size is asked for.
+        auto sheet = PlanSheet(settings, job.paper, std::nullopt);
+        if (const auto* planned = std::get_if<TSheet>(&sheet)) job.sheet = *planned;
+    }
+    return job;
+}
+
+std::optional<QString> SaveBoardFile(const TShownBoard& board, TOutputFormat format, const QString& path) {
+    if (format == TOutputFormat::Png)
+        return WriteFileWhole(path, [&](QIODevice& device) { return WriteRasterPng(board.raster, device); });
+    if (!board.settings)
+        return WriteFileWhole(
+            path, [&](QIODevice& device) { return WriteEmptyField(format, board.width, board.height, device); });
+    return WriteBoardFile(SaveJob(*board.settings, format, board.width, board.height), path);
+}
+
+std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board, bool plain) {
+    if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
+    // Device units are points, as in the PDF writer: the outlines' cosmetic pen is 1 pt wide.
+    printer.setResolution(72);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("The printer \"%1\" could not start printing.").arg(printer.printerName());
+    const QRectF printable(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    TDrawStyle style;
+    style.plain = plain;
+    DrawPrintPage(painter, board.settings, style, printable, printer.resolution(), board.width, board.height);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("The printer \"%1\" reported an error while printing.").arg(printer.printerName());
+    return std::nullopt;
+}
+
+}  // namespace tessaly
