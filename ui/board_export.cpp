@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "drawing/board_drawer.h"
-#include "ui/png_encode.h"
+#include "writers/png_encode.h"
 #include "writers/board_writer.h"
 #include "writers/print_layout.h"
 #include "writers/sheet_layout.h"
@@ -27,10 +27,7 @@ namespace {
 
 std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
     if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
-    const QByteArray png = EncodePng(raster);
-    if (png.isEmpty()) return QStringLiteral("out of memory for %1x%2 px").arg(raster.width()).arg(raster.height());
-    if (device.write(png) != png.size()) return device.errorString();
-    return std::nullopt;
+    return WriteImagePng(raster, device);
 }
 
 // Before the first command the area holds the empty field, which no board job draws.

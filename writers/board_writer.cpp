@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,6 +11,7 @@
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
+#include "writers/png_encode.h"
 #include "writers/vector_surface.h"
 
 namespace tessaly {
@@ -61,7 +61,7 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings, options.style);
 }
 
-// QImageWriter, QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
+// QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
 // PDF writer closes its device when done: each draws into memory, and the bytes are written after.
 std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
     QByteArray bytes;
@@ -98,11 +98,13 @@ QImage RenderRaster(const TBoardSettings& settings, int width, int height, const
 std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
     const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
     if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(options.width).arg(options.height);
-    return ThroughBuffer(device, [&](QIODevice& buffer) -> std::optional<QString> {
-        QImageWriter writer(&buffer, "png");
-        if (!writer.write(image)) return writer.errorString();
-        return std::nullopt;
-    });
+    return WriteImagePng(image, device);
+}
+
+std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device) {
+    const QByteArray png = EncodePng(image);
+    if (png.isEmpty()) return QStringLiteral("out of memory for %1x%2 px").arg(image.width()).arg(image.height());
+    return WriteBytes(device, png);
 }
 
 std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {

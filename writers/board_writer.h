@@ -22,6 +22,8 @@ std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device);
 
 // Every byte onto the device, each write checked; on failure the device's reason.
 std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);
+// The image's exact pixels as PNG.
+std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device);
 
 // Runs write on a temporary file beside path that replaces path only once complete; an
 // existing file of that name is left untouched on any failure. On failure, the system's reason.

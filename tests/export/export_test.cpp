@@ -42,7 +42,7 @@
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/diameter_edit.h"
-#include "ui/png_encode.h"
+#include "writers/png_encode.h"
 #include "writers/print_layout.h"
 
 using namespace tessaly;

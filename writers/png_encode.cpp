@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/png_encode.h"
+#include "writers/png_encode.h"
 
 #include <zlib.h>
 
