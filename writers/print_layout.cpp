@@ -16,11 +16,11 @@ namespace tessaly {
 
 namespace {
 
-// reachX, reachY: board px from the board's middle to its tiles' farthest edges. The
-// border keeps its true size on paper however far the board is scaled down.
-TPrintLayout Plan(double reachX, double reachY, const QRectF& printable, double dpi) {
-    const double trueScale = dpi / kDesignDpi;
-    const double border = kPrintBorderPx * trueScale;
+// reachX, reachY: board px from the board's middle to its tiles' farthest edges; trueScale:
+// device units per board px at true size. The border keeps its true size on paper however
+// far the board is scaled down.
+TPrintLayout Plan(double reachX, double reachY, const QRectF& printable, double dpi, double trueScale) {
+    const double border = kPrintBorderPx * dpi / kDesignDpi;
     const double band = kCaptionBandPt / 72 * dpi;
     TPrintLayout layout;
     layout.scale = trueScale;
@@ -81,12 +81,14 @@ std::ostream& operator<<(std::ostream& out, const TPrintLayout& l) {
 
 TPrintLayout PlanPrint(const TBoardSettings& settings, const QRectF& printable, double dotsPerInch) {
     const TBoardReach reach = BoardReach(settings);
-    return Plan(reach.x, reach.y, printable, dotsPerInch);
+    // Tiles of no size have no true size: they print as the renderer's PDF draws them, 1 px = 1 pt.
+    const double trueScale = TileRadius(settings.diameter) == 0 ? dotsPerInch / 72 : dotsPerInch / kDesignDpi;
+    return Plan(reach.x, reach.y, printable, dotsPerInch, trueScale);
 }
 
 TPrintLayout PlanPrintField(int width, int height, const QRectF& printable, double dotsPerInch) {
     return Plan(std::max(width - 2 * kPrintBorderPx, 0) / 2.0, std::max(height - 2 * kPrintBorderPx, 0) / 2.0,
-                printable, dotsPerInch);
+                printable, dotsPerInch, dotsPerInch / kDesignDpi);
 }
 
 QString ScaleCaption(double fraction) {

@@ -585,7 +585,8 @@ void ExportTest::printLayout() {
     const TPrintLayout layout = PlanPrint(settings, printable, 72);
     QVERIFY2(layout.scale > 0 && std::isfinite(layout.scale), (std::ostringstream() << layout).str().c_str());
     QCOMPARE(layout.scaledTo.has_value(), scaled);
-    if (!scaled) QCOMPARE(layout.scale, 72 / kDesignDpi);
+    // True size is 1/96 inch a px; tiles of no size print as the renderer's PDF draws them, 1 px = 1 pt.
+    if (!scaled) QCOMPARE(layout.scale, TileRadius(settings.diameter) == 0 ? 1.0 : 72 / kDesignDpi);
     QVERIFY(printable.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(layout.field));
     QCOMPARE(layout.field.center().x(), printable.center().x());
     const TBoardReach reach = BoardReach(settings);
