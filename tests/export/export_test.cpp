@@ -113,8 +113,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray WithoutCreationDate(QByteArray pdf) {
-    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9Z+'-]*\\)"));
-    return QString::fromLatin1(pdf).replace(date, QStringLiteral("/CreationDate ()")).toLatin1();
+    static const QByteArray key = "/CreationDate (";
+    for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1)) {
+        const qsizetype end = pdf.indexOf(')', at + key.size());
+        if (end < 0) break;
+        pdf.remove(at + key.size(), end - at - key.size());
+    }
+    return pdf;
 }
 
 // Shapes filled with the tiles' cream, text cells excepted: one per tile.

@@ -22,13 +22,14 @@ random_actions=${TESSALY_LEAK_CHECK_ACTIONS:-1000}
 logs="$build/leak-check"
 mkdir -p "$logs"
 
-tests=(form1_test diameter_edit_test jpeg_decode_test random_user_test app_identity_test)
+tests=(ui/form1_test ui/diameter_edit_test ui/jpeg_decode_test ui/random_user_test ui/app_identity_test
+       export/export_test a11y/accessibility_test)
 
 failed=0
 step_start=$SECONDS
 
 run() {
-    local name=$1 exe="$build/tests/ui/$1" start=$SECONDS
+    local exe="$build/tests/$1" name=${1##*/} start=$SECONDS
     if QT_QPA_PLATFORM=offscreen TESSALY_RANDOM_ACTIONS=$random_actions \
         valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=1 \
             --suppressions=tools/ci/valgrind.supp --gen-suppressions=all --num-callers=40 \
@@ -45,10 +46,10 @@ run() {
 }
 
 for name in "${tests[@]}"; do
-    if [ -x "$build/tests/ui/$name" ]; then
+    if [ -x "$build/tests/$name" ]; then
         run "$name"
     else
-        echo "leak-check: $build/tests/ui/$name is not built" >&2
+        echo "leak-check: $build/tests/$name is not built" >&2
         failed=1
     fi
 done
