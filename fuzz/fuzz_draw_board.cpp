@@ -26,6 +26,7 @@
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "geometry/board.h"
+#include "geometry/outline.h"
 
 namespace {
 
@@ -114,6 +115,17 @@ void CheckReflection(const QImage& image, const TBoardSettings& settings, int wi
     const qreal cx = width / 2 * ratio, cy = height / 2 * ratio;
     if (cx != std::floor(cx) || cy != std::floor(cy) || settings.hintMode) return;
     if (settings.sizeIndex != 0 && !(settings.shape == tessaly::TTileShape::Circles && ratio == 1)) return;
+    if (settings.shape == tessaly::TTileShape::Hexagons) {
+        // Only a hexagon whose whole-pixel corners are themselves symmetric can be: at a
+        // coordinate of exactly half a pixel they may round the same way on both sides.
+        tessaly::TPolygon corners;
+        const std::int64_t r = tessaly::TileRadius(settings.diameter) + tessaly::kHexagonExtra;
+        const int angle = settings.orientation == tessaly::TOrientation::LongRow ? 30 : 0;
+        tessaly::MakeHexagon(width / 2, height / 2, r, angle, corners);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (corners[i].x + corners[i + 3].x != 2 * (width / 2) || corners[i].y + corners[i + 3].y != 2 * (height / 2))
+                return;
+    }
     const int x0 = static_cast<int>(cx), y0 = static_cast<int>(cy);
     // Pixels inside the frame whose mirror is inside it too.
     for (int y = std::max(1, 2 * y0 - image.height() + 2); y <= std::min(image.height() - 2, 2 * y0 - 1); ++y)
