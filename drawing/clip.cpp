@@ -136,6 +136,14 @@ double Snap(double v) {
 TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e.lo, e.hi); }
 
 TExtent EllipseExtent(TPointF c, long double a, long double b, double y) {
+    if (b > 0 && b < 1e7L && std::fabs(c.x) < 1e9L && std::fabs(c.y) < 1e9L) {
+        // Tiles of the window's size: double is exact enough and several times faster.
+        const double dy = y - static_cast<double>(c.y), bd = static_cast<double>(b);
+        if (!(std::fabs(dy) <= bd)) return {0, 0, true};
+        const double half = static_cast<double>(a) * std::sqrt((bd - dy) * (bd + dy)) / bd;
+        const auto cx = static_cast<double>(c.x);
+        return {Snap(cx - half), Snap(cx + half), false};
+    }
     const long double dy = y - c.y;
     auto extent = [&](long double half) {
         return TExtent{Snap(static_cast<double>(c.x - half)), Snap(static_cast<double>(c.x + half)), false};

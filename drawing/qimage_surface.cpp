@@ -173,6 +173,7 @@ void TQImageSurface::SetFontHeight(std::int64_t height) {
     if (font_ && height == fontHeight_) return;
     fontHeight_ = height;
     font_.reset();
+    measured_.reset();
     painterHasFont_ = false;
 }
 
@@ -181,7 +182,11 @@ const TTextFont& TQImageSurface::Font() {
     return *font_;
 }
 
-std::int64_t TQImageSurface::TextWidth(const std::string& text) { return TextWidthOf(Font(), QString::fromUtf8(text)); }
+std::int64_t TQImageSurface::TextWidth(const std::string& text) {
+    // Every tile asks twice, and most ask for the same blank.
+    if (!measured_ || measured_->first != text) measured_.emplace(text, TextWidthOf(Font(), QString::fromUtf8(text)));
+    return measured_->second;
+}
 
 std::int64_t TQImageSurface::TextHeight(const std::string&) { return static_cast<std::int64_t>(Font().height); }
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "drawing/surface.h"
 #include "drawing/text_font.h"
@@ -61,6 +63,7 @@ private:
     std::int64_t fontHeight_ = 0;
     bool painterHasFont_ = false;
     std::optional<TTextFont> font_;
+    std::optional<std::pair<std::string, std::int64_t>> measured_;  // the last text measured, px wide
 };
 
 }  // namespace tessaly
