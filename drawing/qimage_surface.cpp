@@ -198,6 +198,7 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     const qreal l = JustOutside(x, width_), t = JustOutside(y, height_);
     painter_.fillRect(QRectF(l, t, JustOutside(x + w, width_) - l, JustOutside(y + h, height_) - t), brush_);
 
+    if (text.find_first_not_of(' ') == std::string::npos) return;  // the blank hints: a cell, no ink
     const QString string = QString::fromUtf8(text);
     if (f.drawGlyphs) {
         if (!painterHasFont_) painter_.setFont(f.font), painterHasFont_ = true;
