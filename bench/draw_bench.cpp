@@ -27,11 +27,11 @@ constexpr int kW = 473, kH = 481;
 const TBoardSettings kDefault{};
 const TBoardSettings kHex91{TTileShape::Hexagons, 5, 36, TOrientation::LongRow, false};
 
-void DrawWithDrawer(benchmark::State& state, TBoardSettings settings) {
+void DrawWithDrawer(benchmark::State& state, TBoardSettings settings, TDrawStyle style) {
     QImage image(kW, kH, QImage::Format_RGB32);
     for (auto _ : state) {
-        TQImageSurface surface(image);
-        DrawBoard(surface, settings);
+        TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
+        DrawBoard(surface, settings, style);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -71,10 +71,10 @@ void DrawRaw(benchmark::State& state, TBoardSettings settings) {
     }
 }
 
-std::string Name(const TBoardSettings& s) {
+std::string Name(const TBoardSettings& s, const TDrawStyle& style) {
     return std::string(s.shape == TTileShape::Circles ? "circles" : "hexagons") + "/" + std::to_string(TileCount(s.sizeIndex)) +
            "/D" + std::to_string(s.diameter) + (s.orientation == TOrientation::LongRow ? "/row" : "/column") +
-           (s.hintMode ? "/hints" : "");
+           (s.hintMode ? "/hints" : "") + (style.touching ? "/touching" : "");
 }
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
@@ -110,20 +110,24 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    benchmark::RegisterBenchmark("BM_DrawBoard/default", DrawWithDrawer, kDefault);
+    benchmark::RegisterBenchmark("BM_DrawBoard/default", DrawWithDrawer, kDefault, TDrawStyle{});
     benchmark::RegisterBenchmark("BM_RawQPainter/default", DrawRaw, kDefault);
-    benchmark::RegisterBenchmark("BM_DrawBoard/hex91", DrawWithDrawer, kHex91);
+    benchmark::RegisterBenchmark("BM_DrawBoard/hex91", DrawWithDrawer, kHex91, TDrawStyle{});
     benchmark::RegisterBenchmark("BM_RawQPainter/hex91", DrawRaw, kHex91);
     std::vector<std::string> extremes;
     for (std::int32_t d : {INT32_MIN, -1000001, -36, -1, 0, 1, 36, 60, 2001, 200001, 2000001, INT32_MAX})
         for (int k = 0; k < kSizeCount; ++k)
             for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
                 for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn})
-                    for (bool hints : {false, true}) {
-                        const TBoardSettings s{shape, k, d, orientation, hints};
-                        extremes.push_back("BM_DrawBoard/extreme/" + Name(s));
-                        benchmark::RegisterBenchmark(extremes.back().c_str(), DrawWithDrawer, s)->MinTime(0.02);
-                    }
+                    for (bool hints : {false, true})
+                        // Touching hexagons take the sub-pixel polygon path.
+                        for (bool touching : {false, true}) {
+                            if (touching && shape == TTileShape::Circles) continue;
+                            const TBoardSettings s{shape, k, d, orientation, hints};
+                            const TDrawStyle style{false, touching};
+                            extremes.push_back("BM_DrawBoard/extreme/" + Name(s, style));
+                            benchmark::RegisterBenchmark(extremes.back().c_str(), DrawWithDrawer, s, style)->MinTime(0.02);
+                        }
 
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

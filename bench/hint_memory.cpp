@@ -34,7 +34,7 @@ int DrawSheets(std::int32_t diameter, int argc, char** argv) {
     QImage image(473, 481, QImage::Format_RGB32);
     for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
         for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {
-            TQImageSurface surface(image);
+            TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
             DrawBoard(surface, TBoardSettings{shape, 2, diameter, orientation, true});
         }
     std::printf("%ld\n", PeakKiB());

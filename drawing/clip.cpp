@@ -123,14 +123,30 @@ TSpan Columns(double l, double r) {
     return {left + (static_cast<double>(left) < l), right - (static_cast<double>(right) > r)};
 }
 
+// Crossings onto a grid of 2^-16 px, far finer than any pixel decision but far coarser than
+// rounding error: x + t and its mirror (2c − x) − t round differently in floating point, and
+// at a crossing of exactly half a pixel that difference would pick different pixels.
+double Snap(double v) {
+    constexpr double kGrid = 65536;
+    return std::fabs(v) < 0x1p36 ? std::nearbyint(v * kGrid) / kGrid : v;
+}
+
 }  // namespace
 
 TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e.lo, e.hi); }
 
 TExtent EllipseExtent(TPointF c, long double a, long double b, double y) {
+    if (b > 0 && b < 1e7L && std::fabs(c.x) < 1e9L && std::fabs(c.y) < 1e9L) {
+        // Tiles of the window's size: double is exact enough and several times faster.
+        const double dy = y - static_cast<double>(c.y), bd = static_cast<double>(b);
+        if (!(std::fabs(dy) <= bd)) return {0, 0, true};
+        const double half = static_cast<double>(a) * std::sqrt((bd - dy) * (bd + dy)) / bd;
+        const auto cx = static_cast<double>(c.x);
+        return {Snap(cx - half), Snap(cx + half), false};
+    }
     const long double dy = y - c.y;
     auto extent = [&](long double half) {
-        return TExtent{static_cast<double>(c.x - half), static_cast<double>(c.x + half), false};
+        return TExtent{Snap(static_cast<double>(c.x - half)), Snap(static_cast<double>(c.x + half)), false};
     };
     if (b == 0) return dy == 0 ? extent(a) : TExtent{0, 0, true};
     if (!(std::fabs(dy) <= b)) return {0, 0, true};
@@ -157,7 +173,7 @@ TExtent TConvexRows::operator()(double y) const {
     for (const TEdge& e : edges_) {
         if (line < e.top || line > e.bottom) continue;
         double from = e.x, to = e.otherX;  // the edge's points on the line
-        if (!e.level) from = to = e.x + (line - e.y) * e.slope;
+        if (!e.level) from = to = Snap(e.x + (line - e.y) * e.slope);
         else if (from > to) std::swap(from, to);
         if (!any) {
             l = from, r = to, any = true;

@@ -11,11 +11,12 @@ namespace tessaly {
 // The shape work that every surface shares: cutting huge shapes down to what a page or
 // raster can show, and turning curves into chords or pixel runs. Std only.
 
-// Shapes within this reach of the visible area go to the painter as they are; farther
-// out a raster's fixed-point arithmetic overflows.
-inline constexpr long double kSafeReach = 4096;  // device px or units
-// Ellipses up to this semi-axis go to the painter as they are; larger ones are cut here.
-inline constexpr long double kDirectRadius = 2048;  // device px or units
+// Vector surfaces hand shapes within this reach of the page to the painter as they are, and
+// cut those farther out: files then hold coordinates of about the page's size only.
+inline constexpr long double kSafeReach = 4096;  // device units
+// Vector surfaces hand ellipses up to this semi-axis to the painter as they are; larger ones
+// become the polygon of their visible part.
+inline constexpr long double kDirectRadius = 2048;  // device units
 // A shape whose box misses the visible area grown by this much cannot show, outline included.
 inline constexpr long double kOutlineReach = 2;  // device px or units
 // Cut shapes end this far beyond the visible area, so that their cut edges never show.

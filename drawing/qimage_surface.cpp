@@ -124,13 +124,8 @@ void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t r
     const long double ratio = ratio_;
     const long double a = (static_cast<long double>(right) - left) / 2 * ratio;
     const long double b = (static_cast<long double>(bottom) - top) / 2 * ratio;
-    // At ratio 1 a box of whole px takes Qt's midpoint ellipse, exact and mirror-symmetric;
-    // scaled, Qt draws four Béziers, which stray from the circle and from symmetry.
-    if (ratio_ == 1 && a <= kDirectRadius && b <= kDirectRadius) {
-        painter_.drawEllipse(QRectF(static_cast<qreal>(left), static_cast<qreal>(top), static_cast<qreal>(right - left),
-                                    static_cast<qreal>(bottom - top)));
-        return;
-    }
+    // Pixel runs at every size: faster than Qt's ellipses, and the same rule on both sides of
+    // any size, where Qt's midpoint ellipse gives way to Béziers that stray from the circle.
     const TPointF c{(static_cast<long double>(left) + right) / 2 * ratio, (static_cast<long double>(top) + bottom) / 2 * ratio};
     const auto first = static_cast<std::int64_t>(std::clamp<long double>(std::floor(c.y - b), -2, image_.height() + 2.0L));
     const auto last = static_cast<std::int64_t>(std::clamp<long double>(std::ceil(c.y + b), -2, image_.height() + 2.0L));
@@ -178,6 +173,7 @@ void TQImageSurface::SetFontHeight(std::int64_t height) {
     if (font_ && height == fontHeight_) return;
     fontHeight_ = height;
     font_.reset();
+    measured_.reset();
     painterHasFont_ = false;
 }
 
@@ -186,7 +182,11 @@ const TTextFont& TQImageSurface::Font() {
     return *font_;
 }
 
-std::int64_t TQImageSurface::TextWidth(const std::string& text) { return TextWidthOf(Font(), QString::fromUtf8(text)); }
+std::int64_t TQImageSurface::TextWidth(const std::string& text) {
+    // Every tile asks twice, and most ask for the same blank.
+    if (!measured_ || measured_->first != text) measured_.emplace(text, TextWidthOf(Font(), QString::fromUtf8(text)));
+    return measured_->second;
+}
 
 std::int64_t TQImageSurface::TextHeight(const std::string&) { return static_cast<std::int64_t>(Font().height); }
 
@@ -198,6 +198,7 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     const qreal l = JustOutside(x, width_), t = JustOutside(y, height_);
     painter_.fillRect(QRectF(l, t, JustOutside(x + w, width_) - l, JustOutside(y + h, height_) - t), brush_);
 
+    if (text.find_first_not_of(' ') == std::string::npos) return;  // the blank hints: a cell, no ink
     const QString string = QString::fromUtf8(text);
     if (f.drawGlyphs) {
         if (!painterHasFont_) painter_.setFont(f.font), painterHasFont_ = true;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "drawing/surface.h"
 #include "drawing/text_font.h"
@@ -16,10 +18,10 @@ namespace tessaly {
 
 // A drawing surface over a QImage, painted with QPainter without antialiasing so that
 // outlines stay one crisp pixel. Coordinates are the image's device-independent pixels.
-// Shapes wholly off the raster are skipped. Ellipses that Qt draws exactly (at ratio 1, up
-// to kDirectRadius px) go to QPainter; other ellipses and every convex polygon are drawn as
-// rows of device pixels sampled at their centres, with Qt's convention that a pixel's centre
-// sits on its whole coordinate: inside pixels next to the outside are outline, the rest fill.
+// Shapes wholly off the raster are skipped. Ellipses and convex polygons of every size are
+// drawn as rows of device pixels sampled at their centres, with Qt's convention that a
+// pixel's centre sits on its whole coordinate (see ShapeRuns); only other polygons and text
+// go to QPainter, huge ones cut to their part just beyond the raster first.
 // Text is drawn in `font`'s face and in `ink`, which also inks every outline.
 // A painter stays open on the image for the surface's lifetime.
 class TQImageSurface final : public TDrawingSurface {
@@ -61,6 +63,7 @@ private:
     std::int64_t fontHeight_ = 0;
     bool painterHasFont_ = false;
     std::optional<TTextFont> font_;
+    std::optional<std::pair<std::string, std::int64_t>> measured_;  // the last text measured, px wide
 };
 
 }  // namespace tessaly

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one board per input on a QImage the way the window does, then checks that the
 // whole raster was painted and, without hints, that its edge and middle lines hold
-// nothing but frame, field and tile colours.
+// nothing but frame, field and tile colours. Where the board is centred on a device pixel
+// and cannot overlap itself in drawing order (one tile, or circles at ratio 1), the raster
+// inside the frame must also equal its own point reflection through that pixel.
 //
 // Input layout (missing bytes read as 0):
 //   byte 0     bits 0-2 size index (mod 6), bit 3 hexagons, bit 4 long column, bit 5 hints,
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -23,6 +26,7 @@
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "geometry/board.h"
+#include "geometry/outline.h"
 
 namespace {
 
@@ -105,6 +109,31 @@ bool IsPlain(QRgb pixel) {
     std::abort();
 }
 
+// A centred board is its own point reflection: a shape drawn half a pixel off is not.
+void CheckReflection(const QImage& image, const TBoardSettings& settings, int width, int height) {
+    const qreal ratio = image.devicePixelRatio();
+    const qreal cx = width / 2 * ratio, cy = height / 2 * ratio;
+    if (cx != std::floor(cx) || cy != std::floor(cy) || settings.hintMode) return;
+    if (settings.sizeIndex != 0 && !(settings.shape == tessaly::TTileShape::Circles && ratio == 1)) return;
+    if (settings.shape == tessaly::TTileShape::Hexagons) {
+        // Only a hexagon whose whole-pixel corners are themselves symmetric can be: at a
+        // coordinate of exactly half a pixel they may round the same way on both sides.
+        tessaly::TPolygon corners;
+        const std::int64_t r = tessaly::TileRadius(settings.diameter) + tessaly::kHexagonExtra;
+        const int angle = settings.orientation == tessaly::TOrientation::LongRow ? 30 : 0;
+        tessaly::MakeHexagon(width / 2, height / 2, r, angle, corners);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (corners[i].x + corners[i + 3].x != 2 * (width / 2) || corners[i].y + corners[i + 3].y != 2 * (height / 2))
+                return;
+    }
+    const int x0 = static_cast<int>(cx), y0 = static_cast<int>(cy);
+    // Pixels inside the frame whose mirror is inside it too.
+    for (int y = std::max(1, 2 * y0 - image.height() + 2); y <= std::min(image.height() - 2, 2 * y0 - 1); ++y)
+        for (int x = std::max(1, 2 * x0 - image.width() + 2); x <= std::min(image.width() - 2, 2 * x0 - 1); ++x)
+            if (image.pixel(x, y) != image.pixel(2 * x0 - x, 2 * y0 - y))
+                Fail("pixel unlike its point reflection", x, y, image.pixel(x, y), settings, image);
+}
+
 void Check(const QImage& image, const TBoardSettings& settings) {
     const int w = image.width(), h = image.height();
     auto check = [&](int x, int y, bool edge) {
@@ -154,9 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     image.setDevicePixelRatio(ratio);
     image.fill(kUnpainted);
     {
-        tessaly::TQImageSurface surface(image);
+        tessaly::TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
         tessaly::DrawBoard(surface, settings);
     }
     Check(image, settings);
+    CheckReflection(image, settings, width, height);
     return 0;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "drawing/board_drawer.h"
@@ -91,6 +93,24 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
             else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
         }
     }
+}
+
+// A crossing of exactly half a pixel, which floating point reaches from one side as
+// 27.500000000000014 and from the other as 27.5: the runs must mirror all the same.
+TEST(PixelRows, RunsMirrorAtHalfPixelCrossings) {
+    const TPolygonF hexagon{{-94, 538}, {68, 258}, {392, 258}, {554, 538}, {392, 818}, {68, 818}};
+    const auto runs = ShapeRuns(TConvexRows(hexagon), 460, 1076, 250, 826);
+    std::vector<TPixelRun> mirrored;
+    for (const TPixelRun& run : runs) mirrored.push_back({1076 - run.y, 460 - run.right, 460 - run.left, run.outline});
+    std::sort(mirrored.begin(), mirrored.end(), [](const TPixelRun& a, const TPixelRun& b) {
+        return a.y != b.y ? a.y < b.y : a.left < b.left;
+    });
+    // Only the rows and columns whose mirror is on the raster too.
+    auto inside = [](const TPixelRun& r) { return r.y >= 1 && r.y <= 1075 && r.left >= 1 && r.right <= 459; };
+    std::vector<TPixelRun> a, b;
+    std::copy_if(runs.begin(), runs.end(), std::back_inserter(a), inside);
+    std::copy_if(mirrored.begin(), mirrored.end(), std::back_inserter(b), inside);
+    EXPECT_EQ(a, b);
 }
 
 TEST(PixelRows, OutlineIsCentredOnTheEdge) {

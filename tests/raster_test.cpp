@@ -150,25 +150,34 @@ TEST(QImageSurface, PuzzleSheetShowsHintsOnExactlyTheSixCorners) {
 TEST(QImageSurface, ExtremeSettingsDrawWhatTheExactShapesShow) {
     const std::int32_t diameters[] = {INT32_MIN, -1000001, -36, -1, 0, 1, 36, 60, 2001, 200001, 2000001, INT32_MAX};
     int sample = 0;
-    for (std::int32_t diameter : diameters)
-        for (int k = 0; k < kSizeCount; ++k)
-            for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
-                for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn})
-                    for (bool hints : {false, true}) {
-                        const TBoardSettings settings{shape, k, diameter, orientation, hints};
-                        QImage image = Raster();
-                        std::vector<TShapeLog::TShape> shapes;
-                        {
-                            TQImageSurface surface(image);
-                            TShapeLog log(surface);
-                            DrawBoard(log, settings);
-                            shapes = std::move(log.shapes);
-                        }
-                        // A 5-px grid, shifted each time so the whole raster gets sampled across cases.
-                        const TModelCheck check = CheckAgainstShapes(image, shapes, 5, sample++ % 5);
-                        EXPECT_EQ(check.wrong, 0) << settings << ":" << check.first;
-                        EXPECT_GT(check.checked, 1000) << settings;
-                    }
+    for (qreal ratio : {1.0, 1.25, 2.0})
+        for (std::int32_t diameter : diameters)
+            for (int k = 0; k < kSizeCount; ++k)
+                for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
+                    for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn})
+                        for (bool hints : {false, true})
+                            for (bool touching : {false, true}) {
+                                // Scaled rasters and touching hexagons on fewer boards, to keep the time.
+                                if ((ratio != 1 || touching) && (k % 2 == 1 || orientation == TOrientation::LongColumn))
+                                    continue;
+                                if (touching && shape == TTileShape::Circles) continue;
+                                const TBoardSettings settings{shape, k, diameter, orientation, hints};
+                                QImage image = Raster(qRound(kW * ratio), qRound(kH * ratio));
+                                image.setDevicePixelRatio(ratio);
+                                std::vector<TShapeLog::TShape> shapes;
+                                {
+                                    TQImageSurface surface(image);
+                                    TShapeLog log(surface);
+                                    DrawBoard(log, settings, TDrawStyle{false, touching});
+                                    shapes = std::move(log.shapes);
+                                }
+                                // A grid of 5 px, shifted each time so the whole raster gets sampled across cases.
+                                const int step = qRound(5 * ratio);
+                                const TModelCheck check = CheckAgainstShapes(image, shapes, step, sample++ % step);
+                                EXPECT_EQ(check.wrong, 0) << settings << (touching ? " touching" : "") << " ratio "
+                                                          << ratio << ":" << check.first;
+                                EXPECT_GT(check.checked, 1000) << settings;
+                            }
 }
 
 // Laid out boards rarely put the outline of a huge tile across the raster, so cross it on

@@ -10,8 +10,10 @@
 namespace tessaly {
 
 // The drawing area. Its raster is made at the first ClearBoard, at the widget's size in
-// device pixels, and keeps that size for good: a later resize shows part of it or leaves
-// the rest of the widget unpainted. Only ClearBoard and DrawBoard change it.
+// device pixels, and keeps that size in px for good: a later resize shows part of it or
+// leaves the rest of the widget unpainted. Only ClearBoard and DrawBoard change what it
+// shows; when the window's device pixel ratio changes (it moved to another screen), the
+// raster is made again at the new ratio and the last command drawn again on it.
 class TBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -26,16 +28,22 @@ public:
     const std::optional<TBoardSettings>& settings() const { return settings_; }
 
 signals:
-    // After every ClearBoard and DrawBoard.
+    // After every ClearBoard and DrawBoard; not when a new ratio only redraws the same board.
     void boardChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage& Raster();
+    // Draws what settings_ says on the raster.
+    void Paint();
+    // A new raster at the widget's ratio, with the last command drawn again, if the ratio changed.
+    void FollowRatio();
 
     QImage raster_;
+    QSize rasterSize_;  // px, fixed at the first command
     std::optional<TBoardSettings> settings_;
 };
 
