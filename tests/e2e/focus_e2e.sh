@@ -11,29 +11,10 @@ tessaly=${1:?usage: focus_e2e.sh TESSALY SCREEN_CHECK [WORK_DIR]}
 work=${3:-$(mktemp -d)}
 mkdir -p "$work"
 
-for tool in Xvfb xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "focus-e2e: $tool not found" >&2; exit 2; }
-done
-
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-# shellcheck source=../../tools/xvfb.sh
-. "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$work/xvfb.log" || exit 1
-
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 "$tessaly" >"$work/tessaly.log" 2>&1 &
-app_pid=$!
-
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaly$' 2>/dev/null | head -n 1)
-[ -n "$wid" ] || { echo "focus-e2e: the Tessaly window did not appear" >&2; cat "$work/tessaly.log" >&2; exit 1; }
-timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+# shellcheck source=window_e2e.sh
+. "$(dirname "$0")/window_e2e.sh"
+e2e_require "focus-e2e" Xvfb xdotool import convert compare
+e2e_start_window "focus-e2e" "$tessaly" "$work"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 
 # GoBtn's designed place in the client area, px at scale 1.

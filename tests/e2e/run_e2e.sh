@@ -10,32 +10,10 @@ checker=${2:?usage: run_e2e.sh TESSALY SCREEN_CHECK [WORK_DIR]}
 work=${3:-$(mktemp -d)}
 mkdir -p "$work"
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool not found" >&2; exit 2; }
-done
-
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-
-# shellcheck source=../../tools/xvfb.sh
-. "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$work/xvfb.log" || exit 1
-
-QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 "$tessaly" >"$work/tessaly.log" 2>&1 &
-app_pid=$!
-
-# Qt's own helper windows carry no title; the main window is the visible one named Tessaly.
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaly$' 2>/dev/null | head -n 1)
-[ -n "$wid" ] || { echo "e2e: the Tessaly window did not appear" >&2; cat "$work/tessaly.log" >&2; exit 1; }
-
-# No window manager: give the window the input focus ourselves, then type into it.
-timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+# shellcheck source=window_e2e.sh
+. "$(dirname "$0")/window_e2e.sh"
+e2e_require "e2e" Xvfb xdotool import
+e2e_start_window "e2e" "$tessaly" "$work"
 xdotool key --clearmodifiers Return
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
