@@ -153,15 +153,6 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
 
 bool IsJson(std::string_view path) { return Lower(path).ends_with(".json"); }
 
-std::optional<TOutputFormat> FormatOf(std::string_view path) {
-    const std::string lower = Lower(path);
-    const std::string_view name = std::string_view(lower).substr(lower.rfind('/') + 1);
-    for (auto [extension, format] : {std::pair{".png", TOutputFormat::Png}, std::pair{".svg", TOutputFormat::Svg},
-                                     std::pair{".pdf", TOutputFormat::Pdf}})
-        if (name.ends_with(extension)) return format;
-    return std::nullopt;
-}
-
 const char* FormatName(TOutputFormat format) {
     switch (format) {
         case TOutputFormat::Png: return "PNG";

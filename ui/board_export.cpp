@@ -4,11 +4,8 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,7 +16,6 @@
 #include "writers/board_writer.h"
 #include "writers/print_layout.h"
 #include "writers/sheet_layout.h"
-#include "writers/vector_surface.h"
 
 namespace tessaly {
 
@@ -28,41 +24,6 @@ namespace {
 std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
     if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
     return WriteImagePng(raster, device);
-}
-
-// Before the first command the area holds the empty field, which no board job draws.
-std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
-    QSvgGenerator svg;
-    QPdfWriter pdf(&device);
-    QPaintDevice* target = &pdf;
-    if (format == TOutputFormat::Svg) {
-        svg.setOutputDevice(&device);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setResolution(96);
-        svg.setTitle(QStringLiteral("Tessaly field"));
-        target = &svg;
-    } else {
-        pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QStringLiteral("Tessaly field"));
-    }
-    QPainter painter;
-    if (!painter.begin(target)) return QStringLiteral("cannot start drawing");
-    if (format == TOutputFormat::Svg) {
-        TDeviceMap map;
-        map.pageWidth = width;
-        map.pageHeight = height;
-        TVectorSurface surface(painter, width, height, map);
-        ClearBoard(surface);
-    } else {
-        const double margin = kSheetMarginMm * kPointsPerMm;
-        const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-        DrawPrintPage(painter, std::nullopt, {}, page.adjusted(margin, margin, -margin, -margin), 72, width, height);
-    }
-    if (!painter.end()) return QStringLiteral("cannot finish drawing");
-    return std::nullopt;
 }
 
 }  // namespace
@@ -126,20 +87,8 @@ std::optional<TOutputFormat> FormatOfFilter(const QString& filter) {
     return std::nullopt;
 }
 
-const char* Extension(TOutputFormat format) {
-    switch (format) {
-        case TOutputFormat::Png: return "png";
-        case TOutputFormat::Svg: return "svg";
-        case TOutputFormat::Pdf: return "pdf";
-    }
-    return "";
-}
-
 std::optional<TOutputFormat> FormatOfName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const TOutputFormat format : {TOutputFormat::Png, TOutputFormat::Svg, TOutputFormat::Pdf})
-        if (suffix == QLatin1String(Extension(format))) return format;
-    return std::nullopt;
+    return FormatOf(QFile::encodeName(QFileInfo(path).fileName()).toStdString());
 }
 
 QString WithExtension(const QString& path, TOutputFormat format) {

@@ -31,7 +31,6 @@ std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board);
 // PNG, SVG and PDF, in the save dialog's order.
 QString FileFilter(TOutputFormat format);
 std::optional<TOutputFormat> FormatOfFilter(const QString& filter);
-const char* Extension(TOutputFormat format);
 // The format a file name asks for by its extension, if it names one of ours.
 std::optional<TOutputFormat> FormatOfName(const QString& path);
 // path with the format's extension appended when it has no extension at all.

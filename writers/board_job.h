@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
@@ -10,6 +11,11 @@
 namespace tessaly {
 
 enum class TOutputFormat { Png, Svg, Pdf };
+
+// "png", "svg" or "pdf".
+const char* Extension(TOutputFormat format);
+// The format a file name asks for by its extension, in any case, if it names one of ours.
+std::optional<TOutputFormat> FormatOf(std::string_view path);
 
 // One board as a file: what is drawn, and how it lies in the file.
 struct TBoardJob {

@@ -12,6 +12,7 @@
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "writers/png_encode.h"
+#include "writers/print_layout.h"
 #include "writers/vector_surface.h"
 
 namespace tessaly {
@@ -21,44 +22,66 @@ namespace {
 const QString kTitle = QStringLiteral("Tessaly board");
 const QString kPuzzleTitle = QStringLiteral("Tessaly puzzle sheet");
 
+const QString kFieldTitle = QStringLiteral("Tessaly field");
+
 // The vector devices' painters fail to begin only when the device cannot be written.
-std::optional<QString> Draw(QPaintDevice& device, int width, int height, const TDeviceMap& map,
-                            const TBoardSettings& settings, const TDrawStyle& style) {
+std::optional<QString> Paint(QPaintDevice& device, const std::function<void(QPainter&)>& paint) {
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    {
-        TVectorSurface surface(painter, width, height, map, QGuiApplication::font(), QColor(Qt::black));
-        DrawBoard(surface, settings, style);
-    }
+    paint(painter);
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
 }
 
-std::optional<QString> DrawSvg(const TBoardJob& options, QIODevice& device) {
+// A drawing area of width × height px as SVG, in CSS px, drawn by draw.
+std::optional<QString> DrawSvgArea(int width, int height, const QString& title, const QString& description,
+                                   const std::function<void(TDrawingSurface&)>& draw, QIODevice& device) {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(QSize(options.width, options.height));
-    svg.setViewBox(QRect(0, 0, options.width, options.height));
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(QRect(0, 0, width, height));
     svg.setResolution(96);  // CSS px, so the file's width and height are the drawing area's px
-    svg.setTitle(options.settings.hintMode ? kPuzzleTitle : kTitle);
-    svg.setDescription(QStringLiteral("Drawn by tessaly-render"));
+    svg.setTitle(title);
+    if (!description.isEmpty()) svg.setDescription(description);
     TDeviceMap map;
-    map.pageWidth = options.width;
-    map.pageHeight = options.height;
-    return Draw(svg, options.width, options.height, map, options.settings, options.style);
+    map.pageWidth = width;
+    map.pageHeight = height;
+    return Paint(svg, [&](QPainter& painter) {
+        TVectorSurface surface(painter, width, height, map, QGuiApplication::font(), QColor(Qt::black));
+        draw(surface);
+    });
+}
+
+std::optional<QString> DrawSvg(const TBoardJob& options, QIODevice& device) {
+    return DrawSvgArea(
+        options.width, options.height, options.settings.hintMode ? kPuzzleTitle : kTitle,
+        QStringLiteral("Drawn by tessaly-render"),
+        [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
 }
 
 std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     QPdfWriter pdf(&device);
-    pdf.setResolution(72);  // device units are points; the cosmetic outline is 1 pt wide
-    pdf.setPageSize(QPageSize(options.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(options.settings.hintMode ? kPuzzleTitle : kTitle);
+    SetUpPage(pdf, options.paper, options.settings.hintMode ? kPuzzleTitle : kTitle);
     pdf.setCreator(QStringLiteral("tessaly-render"));
     const TSheet& sheet = options.sheet;
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
-    return Draw(pdf, sheet.fieldWidth, sheet.fieldHeight, map, options.settings, options.style);
+    return Paint(pdf, [&](QPainter& painter) {
+        TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map, QGuiApplication::font(),
+                               QColor(Qt::black));
+        DrawBoard(surface, options.settings, options.style);
+    });
+}
+
+// The empty field on A4 as it prints: a drawing area's field inside the sheet's margins.
+std::optional<QString> DrawFieldPdf(int width, int height, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    SetUpPage(pdf, TPaper::A4, kFieldTitle);
+    const double margin = kSheetMarginMm * kPointsPerMm;
+    const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+    return Paint(pdf, [&](QPainter& painter) {
+        DrawPrintPage(painter, std::nullopt, {}, page.adjusted(margin, margin, -margin, -margin), 72, width, height);
+    });
 }
 
 // QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
@@ -74,6 +97,13 @@ std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std:
 }
 
 }  // namespace
+
+void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title) {
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(title);
+}
 
 std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
     qint64 done = 0;
@@ -113,6 +143,28 @@ std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
 
 std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
     return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
+}
+
+std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
+    switch (format) {
+        case TOutputFormat::Png: {
+            QImage image(width, height, QImage::Format_RGB32);
+            if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(width).arg(height);
+            {
+                TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
+                ClearBoard(surface);
+            }
+            return WriteImagePng(image, device);
+        }
+        case TOutputFormat::Svg:
+            return ThroughBuffer(device, [&](QIODevice& buffer) {
+                return DrawSvgArea(width, height, kFieldTitle, {}, [](TDrawingSurface& surface) { ClearBoard(surface); },
+                                   buffer);
+            });
+        case TOutputFormat::Pdf:
+            return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
+    }
+    return QStringLiteral("unknown format");
 }
 
 std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {

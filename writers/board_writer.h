@@ -9,7 +9,13 @@
 
 #include "writers/board_job.h"
 
+class QPdfWriter;
+
 namespace tessaly {
+
+// A page of paper without margins whose device units are points, so that a cosmetic
+// outline is 1 pt wide.
+void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title);
 
 // The window's pixels for these settings and drawing area (device pixel ratio 1).
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style = {});
@@ -19,6 +25,9 @@ std::optional<QString> WritePng(const TBoardJob& job, QIODevice& device);
 std::optional<QString> WriteSvg(const TBoardJob& job, QIODevice& device);
 std::optional<QString> WritePdf(const TBoardJob& job, QIODevice& device);
 std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device);
+// The empty field the window shows before its first board, for a width × height px drawing
+// area: PNG and SVG of that area, PDF on A4 as it prints.
+std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device);
 
 // Every byte onto the device, each write checked; on failure the device's reason.
 std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);

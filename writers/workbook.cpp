@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -153,10 +152,7 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
 std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookLayout& layout,
                                        const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
     QPdfWriter pdf(&device);
-    pdf.setResolution(72);  // device units are points
-    pdf.setPageSize(QPageSize(job.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(QStringLiteral("Magic hexagon puzzles"));
+    SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
     pdf.setCreator(QStringLiteral("tessaly-render"));
     QPainter painter;
     if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
