@@ -30,7 +30,11 @@ step_start=$SECONDS
 
 run() {
     local exe="$build/tests/$1" name=${1##*/} start=$SECONDS
-    if QT_QPA_PLATFORM=offscreen TESSALY_RANDOM_ACTIONS=$random_actions \
+    # QT_ENABLE_REGEXP_JIT=0: PCRE2's compiled patterns (QDir name filters, for one) scan
+    # a string a machine word at a time past its end, and which words depends on the
+    # processor's vector units; memcheck sees anonymous code reading padding and reports
+    # it with no frame to suppress by. The interpreter gives the same matches.
+    if QT_QPA_PLATFORM=offscreen QT_ENABLE_REGEXP_JIT=0 TESSALY_RANDOM_ACTIONS=$random_actions \
         valgrind --quiet --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=1 \
             --suppressions=tools/ci/valgrind.supp --gen-suppressions=all --num-callers=40 \
             --log-file="$logs/$name.valgrind" "$exe" >"$logs/$name.out" 2>&1; then
