@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's command line: arguments are the input split at NUL bytes. Parsing must
 // never crash, and what it accepts must be drawable: a board of a known size, a drawing
-// area within the limits and a page the board fits on. What it refuses must be one line
-// for standard error, or the usage.
+// area within the limits and a page the board fits on; a workbook's footer options must give
+// the same book back. What it refuses must be one line for standard error, or the usage.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -33,6 +34,20 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
         if (book->format == tessaly::TWorkbookFormat::Pdf &&
             std::holds_alternative<std::string>(tessaly::PlanWorkbook(*book)))
             Fail(args, "a workbook whose pages cannot be laid out");
+        // The footer prints the book's options; given back, they must make the same book.
+        std::vector<std::string> again;
+        std::istringstream words(tessaly::WorkbookOptions(*book));
+        for (std::string word; words >> word;) again.push_back(word);
+        again.insert(again.end(), {"-o", options.output});
+        const auto reparsed = tessaly::ParseRenderOptions(again);
+        const auto* remade = std::get_if<tessaly::TRenderOptions>(&reparsed);
+        if (!remade || !remade->workbook) Fail(args, "footer options refused");
+        const tessaly::TWorkbookJob& r = *remade->workbook;
+        if (r.book.seed != book->book.seed || r.book.level != book->book.level || r.book.lowest != book->book.lowest ||
+            r.book.count != book->book.count || r.book.orientation != book->book.orientation ||
+            r.shape != book->shape || r.paper != book->paper || r.tileMm != book->tileMm ||
+            r.answers != book->answers || r.format != book->format)
+            Fail(args, "footer options that make another book");
         return;
     }
     const tessaly::TBoardSettings& s = options.settings;

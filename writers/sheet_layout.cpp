@@ -2,11 +2,11 @@
 #include "writers/sheet_layout.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "geometry/outline.h"
+#include "writers/number_text.h"
 
 namespace tessaly {
 
@@ -18,13 +18,6 @@ struct TPage {
 
 // The sizes Qt's PDF writer gives these pages, so that sheet and file agree to the point.
 TPage PageSize(TPaper paper) { return paper == TPaper::A4 ? TPage{595, 842} : TPage{612, 792}; }
-
-std::string Format(double value, std::chars_format format, int precision = -1) {
-    char text[64];
-    const auto result = precision < 0 ? std::to_chars(text, text + sizeof text, value, format)
-                                      : std::to_chars(text, text + sizeof text, value, format, precision);
-    return std::string(text, result.ptr);
-}
 
 // The even number of board px nearest to `extent` pt at `scale` pt/px, so that its middle is whole.
 int FieldSide(double extent, double scale) {
@@ -84,11 +77,15 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
             return "--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not " +
                    std::to_string(settings.diameter);
         scale = *tileMm * kPointsPerMm / pitch;
+        // Near 1e-307 mm (sooner for tiles of many px) the pt per px underflow, and the page
+        // would be laid out at a scale of 0.
+        if (!std::isnormal(scale))
+            return "--tile-mm " + NumberText(*tileMm, std::chars_format::general) + " is too small to draw";
         if (fitScale && scale > *fitScale * (1 + 1e-12)) {
             const double largest = std::floor(*fitScale * pitch / kPointsPerMm * 10) / 10;
-            return "--tile-mm " + Format(*tileMm, std::chars_format::general) + " does not fit on " +
-                   PaperName(paper) + " within " + Format(kSheetMarginMm, std::chars_format::general) +
-                   " mm margins; the largest that fits is " + Format(largest, std::chars_format::fixed, 1);
+            return "--tile-mm " + NumberText(*tileMm, std::chars_format::general) + " does not fit on " +
+                   PaperName(paper) + " within " + NumberText(kSheetMarginMm, std::chars_format::general) +
+                   " mm margins; the largest that fits is " + NumberText(largest, std::chars_format::fixed, 1);
         }
     } else if (radius != 0 && fitScale) {
         scale = *fitScale;

@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "drawing/board_drawer.h"
 #include "writers/board_writer.h"
+#include "writers/number_text.h"
 #include "writers/vector_surface.h"
 
 namespace tessaly {
@@ -40,11 +40,8 @@ TBoardSettings BoardSettings(const TWorkbookJob& job) {
 
 constexpr TDrawStyle kPaperStyle{.plain = true, .touching = true};
 
-std::string Decimal(double value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
-    return std::string(text, end);
-}
+// Fixed notation, because the footer's options must read back: --tile-mm takes no exponent.
+std::string Decimal(double value) { return NumberText(value, std::chars_format::fixed); }
 
 // The largest pitch (pt) at which the board fits inside box, outlines included.
 double FitPitch(const TWorkbookJob& job, const QRectF& box) {
@@ -223,6 +220,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     layout.pitch = fit;
     if (job.tileMm) {
         layout.pitch = *job.tileMm * kPointsPerMm;
+        if (!std::isnormal(layout.pitch / kBoardDiameter))  // pt per board px, as the boards are drawn
+            return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
             return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + PaperName(job.paper) +

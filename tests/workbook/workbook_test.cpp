@@ -110,6 +110,21 @@ TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
     EXPECT_FALSE(defaults.tileMm);
 }
 
+// The footer writes --tile-mm in full, however many digits the value takes, so that the
+// options read back to the same tile size.
+TEST(WorkbookOptions, FooterGivesEveryTileSizeBack) {
+    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.0000001", "0." + std::string(80, '0') + "1"}) {
+        const TWorkbookJob job = Parsed({"--puzzles", "2", "--tile-mm", tileMm, "-o", "b.pdf"});
+        const std::string options = WorkbookOptions(job);
+        EXPECT_NE(options.find(" --tile-mm " + tileMm), std::string::npos) << options;
+        std::vector<std::string> again;
+        std::istringstream words(options);
+        for (std::string word; words >> word;) again.push_back(word);
+        again.insert(again.end(), {"-o", "again.pdf"});
+        EXPECT_EQ(Parsed(again).tileMm, job.tileMm) << tileMm;
+    }
+}
+
 TEST(WorkbookOptions, RefusalsNameTheProblem) {
     struct TCase {
         std::vector<std::string> args;
@@ -135,6 +150,19 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "3", "-o", "-"}, "--puzzles writes a PDF or a JSON file"},
         {{"--puzzles", "3", "--tile-mm", "60", "-o", "b.pdf"}, "--tile-mm 60 does not fit on a4"},
         {{"--puzzles", "3", "--tile-mm", "60", "-o", "b.json"}, "--tile-mm 60 does not fit on a4"},
+        // Seventy digits, written out whole (as the double they read as) rather than cut off.
+        {{"--puzzles", "3", "--tile-mm", "1" + std::string(69, '0'), "-o", "b.pdf"},
+         "--tile-mm 1000000000000000072531436381529235126158374409646521955518210155479040 does not fit on a4 "
+         "below the title"},
+        {{"--puzzle", "--tile-mm", "1" + std::string(69, '0'), "-o", "b.pdf"},
+         "--tile-mm 1e+69 does not fit on a4 within 15 mm margins"},
+        // Tiles this small would be laid out at a scale of 0 pt per px.
+        {{"--puzzle", "--tile-mm", "0." + std::string(310, '0') + "3", "-o", "b.pdf"},
+         "--tile-mm 3e-311 is too small to draw"},
+        {{"--tiles", "1", "--diameter", "2147483647", "--tile-mm", "0." + std::string(300, '0') + "3", "-o", "b.pdf"},
+         "--tile-mm 3e-301 is too small to draw"},
+        {{"--puzzles", "3", "--tile-mm", "0." + std::string(305, '0') + "3", "-o", "b.pdf"},
+         "--tile-mm 3e-306 is too small to draw"},
         {{"--level", "easy", "-o", "b.pdf"}, "--level only applies to a workbook"},
         {{"--seed", "5", "-o", "b.pdf"}, "--seed only applies to a workbook"},
         {{"--no-answers", "-o", "b.pdf"}, "--no-answers only applies to a workbook"},

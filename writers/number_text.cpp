@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writers/number_text.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+std::string NumberText(double value, std::chars_format format, int precision) {
+    // 309 integer digits at most, a sign, a point, and up to 17 significant digits after
+    // 323 zeros at the small end.
+    std::string text(352 + static_cast<std::size_t>(std::max(precision, 0)), '\0');
+    char* const first = text.data();
+    char* const last = first + text.size();
+    const auto result = precision < 0 ? std::to_chars(first, last, value, format)
+                                      : std::to_chars(first, last, value, format, precision);
+    text.resize(result.ec == std::errc{} ? static_cast<std::size_t>(result.ptr - first) : 0);
+    return text;
+}
+
+}  // namespace tessaly
