@@ -6,9 +6,9 @@
 
 namespace tessaly {
 
-// `value` as std::to_chars writes it: the shortest text that reads back as the same double,
-// or `precision` digits where one is given. Never cut short: a fixed-notation double can
-// run to some 330 characters (1e300, or the digits of 1e-300).
+// `value` as std::to_chars writes it: a text that reads back as the same double (the fewest
+// digits it can), or `precision` digits where one is given. Never cut short: a fixed-notation
+// double runs to some 330 characters (1e300, or the digits of 1e-300).
 std::string NumberText(double value, std::chars_format format, int precision = -1);
 
 }  // namespace tessaly
