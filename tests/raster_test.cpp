@@ -33,6 +33,23 @@ QImage Draw(const TBoardSettings& settings, int w = kW, int h = kH) {
     return image;
 }
 
+// The board on a fresh raster of w × h px at `ratio`, with the exact shapes it was drawn from.
+struct TLoggedDrawing {
+    QImage image;
+    std::vector<TShapeLog::TShape> shapes;
+};
+TLoggedDrawing DrawLogged(const TBoardSettings& settings, const TDrawStyle& style, int w, int h, qreal ratio = 1) {
+    TLoggedDrawing drawn{Raster(qRound(w * ratio), qRound(h * ratio)), {}};
+    drawn.image.setDevicePixelRatio(ratio);
+    {
+        TQImageSurface surface(drawn.image);  // as other callers make it, with the application's font
+        TShapeLog log(surface);
+        DrawBoard(log, settings, style);
+        drawn.shapes = std::move(log.shapes);
+    }
+    return drawn;
+}
+
 bool IsInk(TColor c) { return c.r + c.g + c.b < 3 * 160; }
 
 // Every device pixel on a grid of `step` against the exact shapes: a pixel may take another
@@ -162,15 +179,7 @@ TEST(QImageSurface, ExtremeSettingsDrawWhatTheExactShapesShow) {
                                     continue;
                                 if (touching && shape == TTileShape::Circles) continue;
                                 const TBoardSettings settings{shape, k, diameter, orientation, hints};
-                                QImage image = Raster(qRound(kW * ratio), qRound(kH * ratio));
-                                image.setDevicePixelRatio(ratio);
-                                std::vector<TShapeLog::TShape> shapes;
-                                {
-                                    TQImageSurface surface(image);
-                                    TShapeLog log(surface);
-                                    DrawBoard(log, settings, TDrawStyle{false, touching});
-                                    shapes = std::move(log.shapes);
-                                }
+                                auto [image, shapes] = DrawLogged(settings, TDrawStyle{false, touching}, kW, kH, ratio);
                                 // A grid of 5 px, shifted each time so the whole raster gets sampled across cases.
                                 const int step = qRound(5 * ratio);
                                 const TModelCheck check = CheckAgainstShapes(image, shapes, step, sample++ % step);
@@ -376,15 +385,7 @@ TEST(QImageSurface, HintsStayBlackUnderADarkPalette) {
                 if (giant && ratio != 1) continue;
                 const TBoardSettings settings{shape, giant ? 0 : 2, diameter, TOrientation::LongRow, true};
                 const int w = giant ? 1600 : kW, h = giant ? 1600 : kH;
-                QImage image = Raster(qRound(w * ratio), qRound(h * ratio));
-                image.setDevicePixelRatio(ratio);
-                std::vector<TShapeLog::TShape> shapes;
-                {
-                    TQImageSurface surface(image);  // as other callers make it, with the application's font
-                    TShapeLog log(surface);
-                    DrawBoard(log, settings);
-                    shapes = std::move(log.shapes);
-                }
+                auto [image, shapes] = DrawLogged(settings, TDrawStyle{}, w, h, ratio);
                 const std::vector<double> contrasts = HintContrasts(image, shapes);
                 ASSERT_EQ(contrasts.size(), settings.sizeIndex ? 6u : 1u) << settings;
                 EXPECT_GE(contrasts.front(), 7) << settings << " ratio " << ratio;
@@ -400,15 +401,7 @@ TEST(QImageSurface, PlainStyleIsBlackOnWhite) {
             for (bool touching : {false, true})
                 for (bool hints : {false, true}) {
                     const TBoardSettings settings{shape, 3, 40, TOrientation::LongColumn, hints};
-                    QImage image = Raster(qRound(kW * ratio), qRound(kH * ratio));
-                    image.setDevicePixelRatio(ratio);
-                    std::vector<TShapeLog::TShape> shapes;
-                    {
-                        TQImageSurface surface(image);
-                        TShapeLog log(surface);
-                        DrawBoard(log, settings, TDrawStyle{true, touching});
-                        shapes = std::move(log.shapes);
-                    }
+                    auto [image, shapes] = DrawLogged(settings, TDrawStyle{true, touching}, kW, kH, ratio);
                     const std::string what = [&] {
                         std::ostringstream out;
                         out << settings << (touching ? " touching" : "") << " ratio " << ratio;
@@ -436,14 +429,7 @@ TEST(QImageSurface, TinyRastersShowWhatTheExactShapesShow) {
         for (std::int32_t diameter : {INT32_MIN, 0, 1, 36, INT32_MAX})
             for (auto shape : {TTileShape::Circles, TTileShape::Hexagons}) {
                 const TBoardSettings settings{shape, 5, diameter, TOrientation::LongRow, false};
-                QImage image = Raster(w, h);
-                std::vector<TShapeLog::TShape> shapes;
-                {
-                    TQImageSurface surface(image);
-                    TShapeLog log(surface);
-                    DrawBoard(log, settings);
-                    shapes = std::move(log.shapes);
-                }
+                auto [image, shapes] = DrawLogged(settings, TDrawStyle{}, w, h);
                 ASSERT_EQ(image.size(), QSize(w, h));
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) EXPECT_NE(image.pixel(x, y), QColor(Qt::magenta).rgb()) << settings;

@@ -30,17 +30,11 @@
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
-#include "ui/link_opener.h"
+#include "recording_opener.h"
 
 using namespace tessaly;
 
 namespace {
-
-class TRecordingOpener final : public TLinkOpener {
-public:
-    QList<QUrl> urls;
-    void Open(const QUrl& url) override { urls << url; }
-};
 
 // The window's own accessibility events, by object and type.
 std::multimap<QObject*, QAccessible::Event>& Events() {

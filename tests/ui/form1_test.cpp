@@ -24,16 +24,11 @@
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
 #include "ui/window_place.h"
+#include "recording_opener.h"
 
 using namespace tessaly;
 
 namespace {
-
-class TRecordingOpener final : public TLinkOpener {
-public:
-    QList<QUrl> urls;
-    void Open(const QUrl& url) override { urls << url; }
-};
 
 // Remembers whether the view already had a raster when its first paint arrived.
 class TFirstPaintProbe : public QObject {

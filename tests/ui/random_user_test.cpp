@@ -41,6 +41,7 @@
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
 #include "geometry/diameter_text.h"
+#include "recording_opener.h"
 
 using namespace tessaly;
 
@@ -51,12 +52,6 @@ constexpr int kDefaultActions = 5000;
 constexpr std::size_t kRememberedActions = 40;
 constexpr int kUniformSamples = 200;  // pixels checked per command, besides the corners and tiles
 constexpr int kTileSamples = 120;
-
-class TRecordingOpener final : public TLinkOpener {
-public:
-    QList<QUrl> urls;
-    void Open(const QUrl& url) override { urls << url; }
-};
 
 QtMessageHandler previousHandler = nullptr;
 
