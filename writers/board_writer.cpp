@@ -84,6 +84,19 @@ std::optional<QString> DrawFieldPdf(int width, int height, QIODevice& device) {
     });
 }
 
+QString OutOfMemory(int width, int height) { return QStringLiteral("out of memory for %1x%2 px").arg(width).arg(height); }
+
+// A raster of width × height px drawn by draw; null when there is no memory for it.
+QImage DrawRaster(int width, int height, const std::function<void(TDrawingSurface&)>& draw) {
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    {
+        TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
+        draw(surface);
+    }
+    return image;
+}
+
 // QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
 // PDF writer closes its device when done: each draws into memory, and the bytes are written after.
 std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
@@ -119,21 +132,18 @@ std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
 }
 
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style) {
-    QImage image(width, height, QImage::Format_RGB32);
-    TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
-    DrawBoard(surface, settings, style);
-    return image;
+    return DrawRaster(width, height, [&](TDrawingSurface& surface) { DrawBoard(surface, settings, style); });
 }
 
 std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
     const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
-    if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(options.width).arg(options.height);
+    if (image.isNull()) return OutOfMemory(options.width, options.height);
     return WriteImagePng(image, device);
 }
 
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device) {
     const QByteArray png = EncodePng(image);
-    if (png.isEmpty()) return QStringLiteral("out of memory for %1x%2 px").arg(image.width()).arg(image.height());
+    if (png.isEmpty()) return OutOfMemory(image.width(), image.height());
     return WriteBytes(device, png);
 }
 
@@ -148,12 +158,8 @@ std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
     switch (format) {
         case TOutputFormat::Png: {
-            QImage image(width, height, QImage::Format_RGB32);
-            if (image.isNull()) return QStringLiteral("out of memory for %1x%2 px").arg(width).arg(height);
-            {
-                TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
-                ClearBoard(surface);
-            }
+            const QImage image = DrawRaster(width, height, [](TDrawingSurface& surface) { ClearBoard(surface); });
+            if (image.isNull()) return OutOfMemory(width, height);
             return WriteImagePng(image, device);
         }
         case TOutputFormat::Svg:
