@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "drawing/board_drawer.h"
@@ -182,24 +181,12 @@ std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
     return QStringLiteral("unknown format");
 }
 
-std::optional<QString> WriteFileWhole(const QString& path,
-                                      const std::function<std::optional<QString>(QIODevice&)>& write) {
-    QSaveFile file(path);
-    // Unbuffered, each write reaches the system at once and fails with its reason there:
-    // QSaveFile's commit() does not notice a failed flush of its buffer.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    const auto error = write(file);
-    if (error || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : *error;
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QByteArray& path) {
+    return WriteFileWhole(path, [&](QIODevice& device) { return WriteBoardTo(job, device); });
 }
 
 std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path) {
-    return WriteFileWhole(path, [&](QIODevice& device) { return WriteBoardTo(job, device); });
+    return WriteBoardFile(job, QFile::encodeName(path));
 }
 
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "writers/board_job.h"
+#include "writers/safe_file.h"
 
 class QPdfWriter;
 
@@ -34,11 +35,8 @@ std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);
 // The image's exact pixels as PNG.
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device);
 
-// Runs write on a temporary file beside path that replaces path only once complete; an
-// existing file of that name is left untouched on any failure. On failure, the system's reason.
-std::optional<QString> WriteFileWhole(const QString& path, const std::function<std::optional<QString>(QIODevice&)>& write);
-
 // The job's board into the file at path, whole or not at all. Needs a QGuiApplication.
 std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path);
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QByteArray& path);
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@
 
 #include "drawing/board_drawer.h"
 #include "writers/board_writer.h"
+#include "writers/fonts.h"
 #include "writers/number_text.h"
 #include "writers/vector_surface.h"
 
@@ -32,8 +33,6 @@ constexpr double kAnswerTitleHeight = 30;                  // pt
 constexpr double kAnswerLabelHeight = 16;                  // pt
 constexpr double kOutlineReach = 1;                        // pt: an outline's half width, and some
 
-const QString kFamily = QStringLiteral("Liberation Sans");
-
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
     return {job.shape, 2, kBoardDiameter, job.book.orientation, false};
 }
@@ -51,7 +50,7 @@ double FitPitch(const TWorkbookJob& job, const QRectF& box) {
 }
 
 QFont Font(double points, bool bold = false) {
-    QFont font(kFamily);
+    QFont font(QString::fromLatin1(kWorkbookFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
