@@ -219,7 +219,10 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     layout.pitch = fit;
     if (job.tileMm) {
         layout.pitch = *job.tileMm * kPointsPerMm;
-        if (!std::isnormal(layout.pitch / kBoardDiameter))  // pt per board px, as the boards are drawn
+        // pt per board px, as the boards are drawn; the board's area in those px must fit an int.
+        const double scale = layout.pitch / kBoardDiameter;
+        const double side = std::max(layout.boardArea.width(), layout.boardArea.height());
+        if (!std::isnormal(scale) || side / scale > kMaxFieldPx)
             return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
