@@ -10,6 +10,7 @@
 #include "writers/board_job.h"
 #include "writers/safe_file.h"
 
+class QPainter;
 class QPdfWriter;
 
 namespace tessaly {
@@ -17,6 +18,10 @@ namespace tessaly {
 // A page of paper without margins whose device units are points, so that a cosmetic
 // outline is 1 pt wide.
 void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title);
+
+// Paints on a vector device (SVG, PDF) that writes to output; an allocation failure on the
+// way is "out of memory", however deep in Qt it happens. On failure, why.
+std::optional<QString> Paint(QPaintDevice& device, QIODevice& output, const std::function<void(QPainter&)>& paint);
 
 // The window's pixels for these settings and drawing area (device pixel ratio 1).
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style = {});

@@ -150,28 +150,26 @@ std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookL
     QPdfWriter pdf(&device);
     SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
     pdf.setCreator(QStringLiteral("tessaly-render"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
     const int pages = WorkbookPageCount(job, static_cast<int>(puzzles.size()));
-    int page = 0;
-    auto nextPage = [&] {
-        if (page > 0) pdf.newPage();
-        ++page;
-    };
-    for (const TMagicPuzzle& puzzle : puzzles) {
-        nextPage();
-        DrawPuzzlePage(painter, job, layout, puzzle);
-        DrawFooter(painter, job, layout, page, pages);
-    }
-    if (job.answers) {
-        for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+    return Paint(pdf, device, [&](QPainter& painter) {
+        int page = 0;
+        auto nextPage = [&] {
+            if (page > 0) pdf.newPage();
+            ++page;
+        };
+        for (const TMagicPuzzle& puzzle : puzzles) {
             nextPage();
-            DrawAnswerPage(painter, job, layout, puzzles, first);
+            DrawPuzzlePage(painter, job, layout, puzzle);
             DrawFooter(painter, job, layout, page, pages);
         }
-    }
-    if (!painter.end()) return QStringLiteral("cannot finish drawing");
-    return std::nullopt;
+        if (job.answers) {
+            for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+                nextPage();
+                DrawAnswerPage(painter, job, layout, puzzles, first);
+                DrawFooter(painter, job, layout, page, pages);
+            }
+        }
+    });
 }
 
 QJsonObject ByLetter(const TCellValues& values) {
