@@ -84,9 +84,16 @@ TEST(SafeFile, EachKindOfTargetIsWrittenOrRefusedWithItsReason) {
         {"a named pipe", [](const QByteArray& f) { ASSERT_EQ(::mkfifo(f + "/pipe.png", 0644), 0); }, "pipe.png",
          "it is a named pipe, not a regular file",
          [](const QByteArray& f) { EXPECT_TRUE(S_ISFIFO(Stat(f + "/pipe.png").st_mode)); }},
-        {"a link to a device", [](const QByteArray& f) { ASSERT_EQ(::symlink("/dev/null", f + "/null.png"), 0); },
+        // Root links to a null device of its own: a fault must not turn the system's into a PNG.
+        {"a link to a device",
+         [](const QByteArray& f) {
+             if (kRoot) {
+                 ASSERT_EQ(::mknod(f + "/null", S_IFCHR | 0666, makedev(1, 3)), 0);
+             }
+             ASSERT_EQ(::symlink(kRoot ? f + "/null" : QByteArray("/dev/null"), f + "/null.png"), 0);
+         },
          "null.png", "it is a character device, not a regular file",
-         [](const QByteArray&) { EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode)); }},
+         [](const QByteArray& f) { EXPECT_TRUE(S_ISCHR(Stat(kRoot ? f + "/null" : QByteArray("/dev/null")).st_mode)); }},
         {"a directory", [](const QByteArray& f) { ASSERT_EQ(::mkdir(f + "/dir.png", 0755), 0); }, "dir.png",
          "Is a directory", [](const QByteArray& f) { EXPECT_TRUE(QDir(QFile::decodeName(f + "/dir.png")).isEmpty()); }},
         {"a link to nothing", [](const QByteArray& f) { ASSERT_EQ(::symlink("nowhere.png", f + "/dangling.png"), 0); },
