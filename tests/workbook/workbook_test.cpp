@@ -111,7 +111,7 @@ TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
 }
 
 // The footer writes --tile-mm in full, however many digits the value takes, so that the
-// options read back to the same tile size. (Below about 0.00016 mm the board's area has more
+// options read back to the same tile size. (Below about 0.00019 mm the board's area has more
 // board px than an int holds, and the size is refused.)
 TEST(WorkbookOptions, FooterGivesEveryTileSizeBack) {
     for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.0002", "0.0009876543210987", "20.000000000000004"}) {
