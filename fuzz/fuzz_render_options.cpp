@@ -2,7 +2,10 @@
 // The renderer's command line: arguments are the input split at NUL bytes. Parsing must
 // never crash, and what it accepts must be drawable: a board of a known size, a drawing
 // area within the limits and a page the board fits on; a workbook's footer options must give
-// the same book back. What it refuses must be one line for standard error, or the usage.
+// the same book back. Each accepted line is then drawn into memory, so that the writers'
+// arithmetic meets every value the parser lets through. What it refuses must be one line for
+// standard error, or the usage.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +16,20 @@
 #include <variant>
 #include <vector>
 
+#include <QBuffer>
+#include <QGuiApplication>
+
 #include "render/render_options.h"
+#include "writers/board_writer.h"
+#include "writers/workbook.h"
 
 namespace {
 
 constexpr std::size_t kMaxArgs = 24;
+// Larger rasters are drawn by fuzz_draw_board; here they would only slow the runs down.
+constexpr long long kMaxDrawnPixels = 1 << 18;
+// A book's pages all share one layout: two puzzles show it, at a fraction of the time.
+constexpr int kMaxDrawnPuzzles = 2;
 
 [[noreturn]] void Fail(const std::vector<std::string>& args, const char* what) {
     std::fprintf(stderr, "render options: %s for", what);
@@ -69,6 +81,23 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
         Fail(args, "a page without a usable scale");
 }
 
+void Draw(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (const auto& book = options.workbook) {
+        tessaly::TWorkbookJob job = *book;
+        job.book.count = std::min(job.book.count, kMaxDrawnPuzzles);
+        const auto made = tessaly::MakeBook(job.book);
+        const auto* puzzles = std::get_if<std::vector<tessaly::TMagicPuzzle>>(&made);
+        if (puzzles && tessaly::WriteWorkbookTo(job, *puzzles, buffer)) Fail(args, "a workbook that cannot be drawn");
+        return;
+    }
+    if (options.format == tessaly::TOutputFormat::Png &&
+        static_cast<long long>(options.width) * options.height > kMaxDrawnPixels)
+        return;
+    if (tessaly::WriteBoardTo(options, buffer)) Fail(args, "a board that cannot be drawn");
+}
+
 void CheckRefused(const std::vector<std::string>& args, const tessaly::TCliExit& exit) {
     if (exit.status == 0) {
         if (exit.message != tessaly::RenderUsage() && exit.message != tessaly::RenderVersion())
@@ -84,6 +113,17 @@ void CheckRefused(const std::vector<std::string>& args, const tessaly::TCliExit&
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt keeps argc by reference and may edit argv, so it gets arguments of its own.
+    static int argc = 1;
+    static char name[] = "fuzz_render_options";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args(1);
     for (std::size_t i = 0; i < size; ++i) {
@@ -98,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = tessaly::ParseRenderOptions(args);
     if (const auto* options = std::get_if<tessaly::TRenderOptions>(&parsed)) {
         CheckAccepted(args, *options);
+        Draw(args, *options);
     } else {
         CheckRefused(args, std::get<tessaly::TCliExit>(parsed));
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "geometry/diameter_text.h"
+#include "render/quote.h"
 
 namespace tessaly {
 
@@ -54,23 +55,6 @@ constexpr std::array kOptions{
     TOptionInfo{TOption::Help, "--help", "-h", ""},
     TOptionInfo{TOption::Version, "--version", "", ""},
 };
-
-// Quoted for an error line; control characters are escaped so that it stays one line.
-std::string Quote(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
 

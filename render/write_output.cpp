@@ -2,11 +2,11 @@
 #include "render/write_output.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
 
+#include "render/quote.h"
 #include "writers/board_writer.h"
 #include "writers/workbook.h"
 
@@ -30,15 +30,20 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// The name as given, escaped: it may hold any byte but NUL.
+TCliExit CannotWrite(const std::string& output, const QString& reason) {
+    return {1, kPrefix + "cannot write " + Quote(output) + ": " + reason.toStdString()};
+}
+
 TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
     // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
     const auto book = MakeBook(job.book);
     if (const auto* reason = std::get_if<std::string>(&book))
         return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + *reason};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
-    const QString path = QFile::decodeName(QByteArray::fromStdString(output));
+    const QByteArray path = QByteArray::fromStdString(output);
     if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
-        return {1, kPrefix + "cannot write \"" + output + "\": " + error->toStdString()};
+        return CannotWrite(output, *error);
     return {0, ""};
 }
 
@@ -48,6 +53,11 @@ std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool stand
     if (!options.output.empty() || !standardOutputIsTerminal) return std::nullopt;
     return TCliExit{2, kPrefix + "-o - writes binary PNG, and standard output is a terminal: redirect it to a file "
                                  "or a pipe, or name a file with -o"};
+}
+
+TFontNeeds TextNeeded(const TRenderOptions& options) {
+    if (options.workbook) return {false, options.workbook->format == TWorkbookFormat::Pdf};
+    return {options.settings.hintMode, false};
 }
 
 TCliExit WriteBoard(const TRenderOptions& options) {
@@ -61,9 +71,8 @@ TCliExit WriteBoard(const TRenderOptions& options) {
         return {0, ""};
     }
 
-    const QString path = QFile::decodeName(QByteArray::fromStdString(options.output));
-    if (const auto error = WriteBoardFile(options, path))
-        return {1, kPrefix + "cannot write \"" + options.output + "\": " + error->toStdString()};
+    if (const auto error = WriteBoardFile(options, QByteArray::fromStdString(options.output)))
+        return CannotWrite(options.output, *error);
     return {0, ""};
 }
 

@@ -6,8 +6,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <memory>
+#include <new>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
@@ -24,14 +25,33 @@ const QString kPuzzleTitle = QStringLiteral("Tessaly puzzle sheet");
 
 const QString kFieldTitle = QStringLiteral("Tessaly field");
 
-// The vector devices' painters fail to begin only when the device cannot be written.
-std::optional<QString> Paint(QPaintDevice& device, const std::function<void(QPainter&)>& paint) {
-    QPainter painter;
-    if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    paint(painter);
-    if (!painter.end()) return QStringLiteral("cannot finish drawing");
-    return std::nullopt;
+}  // namespace
+
+std::optional<QString> Paint(QPaintDevice& device, QIODevice& output, const std::function<void(QPainter&)>& paint) {
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&device)) return QStringLiteral("cannot start drawing");
+    try {
+        paint(*painter);
+        if (!painter->end()) return QStringLiteral("cannot finish drawing");
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+    }
+    // The PDF engine allocates as it ends the document, and a painter destroyed while active
+    // ends it: an allocation failing in that destructor ends the process. The bytes written
+    // so far are given back first; should the end fail even so, the painter is left undestroyed.
+    if (auto* buffer = qobject_cast<QBuffer*>(&output)) {
+        buffer->buffer() = QByteArray();
+        buffer->seek(0);
+    }
+    try {
+        painter->end();
+    } catch (const std::bad_alloc&) {
+        (void)painter.release();
+    }
+    return QStringLiteral("out of memory");
 }
+
+namespace {
 
 // A drawing area of width × height px as SVG, in CSS px, drawn by draw.
 std::optional<QString> DrawSvgArea(int width, int height, const QString& title, const QString& description,
@@ -46,7 +66,7 @@ std::optional<QString> DrawSvgArea(int width, int height, const QString& title, 
     TDeviceMap map;
     map.pageWidth = width;
     map.pageHeight = height;
-    return Paint(svg, [&](QPainter& painter) {
+    return Paint(svg, device, [&](QPainter& painter) {
         TVectorSurface surface(painter, width, height, map, QGuiApplication::font(), QColor(Qt::black));
         draw(surface);
     });
@@ -66,7 +86,7 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     const TSheet& sheet = options.sheet;
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
-    return Paint(pdf, [&](QPainter& painter) {
+    return Paint(pdf, device, [&](QPainter& painter) {
         TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map, QGuiApplication::font(),
                                QColor(Qt::black));
         DrawBoard(surface, options.settings, options.style);
@@ -79,7 +99,7 @@ std::optional<QString> DrawFieldPdf(int width, int height, QIODevice& device) {
     SetUpPage(pdf, TPaper::A4, kFieldTitle);
     const double margin = kSheetMarginMm * kPointsPerMm;
     const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-    return Paint(pdf, [&](QPainter& painter) {
+    return Paint(pdf, device, [&](QPainter& painter) {
         DrawPrintPage(painter, std::nullopt, {}, page.adjusted(margin, margin, -margin, -margin), 72, width, height);
     });
 }
@@ -182,24 +202,12 @@ std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
     return QStringLiteral("unknown format");
 }
 
-std::optional<QString> WriteFileWhole(const QString& path,
-                                      const std::function<std::optional<QString>(QIODevice&)>& write) {
-    QSaveFile file(path);
-    // Unbuffered, each write reaches the system at once and fails with its reason there:
-    // QSaveFile's commit() does not notice a failed flush of its buffer.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    const auto error = write(file);
-    if (error || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : *error;
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QByteArray& path) {
+    return WriteFileWhole(path, [&](QIODevice& device) { return WriteBoardTo(job, device); });
 }
 
 std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path) {
-    return WriteFileWhole(path, [&](QIODevice& device) { return WriteBoardTo(job, device); });
+    return WriteBoardFile(job, QFile::encodeName(path));
 }
 
 }  // namespace tessaly

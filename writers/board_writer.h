@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "writers/board_job.h"
+#include "writers/safe_file.h"
 
+class QPainter;
 class QPdfWriter;
 
 namespace tessaly {
@@ -16,6 +18,10 @@ namespace tessaly {
 // A page of paper without margins whose device units are points, so that a cosmetic
 // outline is 1 pt wide.
 void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title);
+
+// Paints on a vector device (SVG, PDF) that writes to output; an allocation failure on the
+// way is "out of memory", however deep in Qt it happens. On failure, why.
+std::optional<QString> Paint(QPaintDevice& device, QIODevice& output, const std::function<void(QPainter&)>& paint);
 
 // The window's pixels for these settings and drawing area (device pixel ratio 1).
 QImage RenderRaster(const TBoardSettings& settings, int width, int height, const TDrawStyle& style = {});
@@ -34,11 +40,8 @@ std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);
 // The image's exact pixels as PNG.
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device);
 
-// Runs write on a temporary file beside path that replaces path only once complete; an
-// existing file of that name is left untouched on any failure. On failure, the system's reason.
-std::optional<QString> WriteFileWhole(const QString& path, const std::function<std::optional<QString>(QIODevice&)>& write);
-
 // The job's board into the file at path, whole or not at all. Needs a QGuiApplication.
 std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path);
+std::optional<QString> WriteBoardFile(const TBoardJob& job, const QByteArray& path);
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@
 
 #include "drawing/board_drawer.h"
 #include "writers/board_writer.h"
+#include "writers/fonts.h"
 #include "writers/number_text.h"
 #include "writers/vector_surface.h"
 
@@ -32,8 +33,6 @@ constexpr double kAnswerTitleHeight = 30;                  // pt
 constexpr double kAnswerLabelHeight = 16;                  // pt
 constexpr double kOutlineReach = 1;                        // pt: an outline's half width, and some
 
-const QString kFamily = QStringLiteral("Liberation Sans");
-
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
     return {job.shape, 2, kBoardDiameter, job.book.orientation, false};
 }
@@ -51,7 +50,7 @@ double FitPitch(const TWorkbookJob& job, const QRectF& box) {
 }
 
 QFont Font(double points, bool bold = false) {
-    QFont font(kFamily);
+    QFont font(QString::fromLatin1(kWorkbookFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -151,28 +150,26 @@ std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookL
     QPdfWriter pdf(&device);
     SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
     pdf.setCreator(QStringLiteral("tessaly-render"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
     const int pages = WorkbookPageCount(job, static_cast<int>(puzzles.size()));
-    int page = 0;
-    auto nextPage = [&] {
-        if (page > 0) pdf.newPage();
-        ++page;
-    };
-    for (const TMagicPuzzle& puzzle : puzzles) {
-        nextPage();
-        DrawPuzzlePage(painter, job, layout, puzzle);
-        DrawFooter(painter, job, layout, page, pages);
-    }
-    if (job.answers) {
-        for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+    return Paint(pdf, device, [&](QPainter& painter) {
+        int page = 0;
+        auto nextPage = [&] {
+            if (page > 0) pdf.newPage();
+            ++page;
+        };
+        for (const TMagicPuzzle& puzzle : puzzles) {
             nextPage();
-            DrawAnswerPage(painter, job, layout, puzzles, first);
+            DrawPuzzlePage(painter, job, layout, puzzle);
             DrawFooter(painter, job, layout, page, pages);
         }
-    }
-    if (!painter.end()) return QStringLiteral("cannot finish drawing");
-    return std::nullopt;
+        if (job.answers) {
+            for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+                nextPage();
+                DrawAnswerPage(painter, job, layout, puzzles, first);
+                DrawFooter(painter, job, layout, page, pages);
+            }
+        }
+    });
 }
 
 QJsonObject ByLetter(const TCellValues& values) {
@@ -220,7 +217,10 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     layout.pitch = fit;
     if (job.tileMm) {
         layout.pitch = *job.tileMm * kPointsPerMm;
-        if (!std::isnormal(layout.pitch / kBoardDiameter))  // pt per board px, as the boards are drawn
+        // pt per board px, as the boards are drawn; the board's area in those px must fit an int.
+        const double scale = layout.pitch / kBoardDiameter;
+        const double side = std::max(layout.boardArea.width(), layout.boardArea.height());
+        if (!std::isnormal(scale) || side / scale > kMaxFieldPx)
             return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;

@@ -174,4 +174,28 @@ TEST(TCommandLineWindow, OpensWithoutArgumentsOrWithQtOptionsOnly) {
 #endif
 }
 
+// A platform that cannot start (no such plugin, no display for xcb) is one line and status 2,
+// where Qt alone aborts.
+TEST(TCommandLineWindow, APlatformThatCannotStartIsOneLine) {
+#ifndef TESSALY_EXE
+    GTEST_SKIP() << "tessaly is not built";
+#else
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{QStringLiteral("-platform"), QStringLiteral("nonexist")}, QStringLiteral("\"nonexist\"")},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), QStringLiteral(":4242")},
+         QStringLiteral("display")},
+    };
+    for (const auto& [args, named] : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const TRun run = RunProgram(QStringLiteral(TESSALY_EXE), args, scratch, false);
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("tessaly: cannot start: "))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(named)) << run.err.toStdString();
+    }
+#endif
+}
+
 }  // namespace

@@ -111,9 +111,10 @@ TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
 }
 
 // The footer writes --tile-mm in full, however many digits the value takes, so that the
-// options read back to the same tile size.
+// options read back to the same tile size. (Below about 0.00019 mm the board's area has more
+// board px than an int holds, and the size is refused.)
 TEST(WorkbookOptions, FooterGivesEveryTileSizeBack) {
-    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.0000001", "0." + std::string(80, '0') + "1"}) {
+    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.0002", "0.0009876543210987", "20.000000000000004"}) {
         const TWorkbookJob job = Parsed({"--puzzles", "2", "--tile-mm", tileMm, "-o", "b.pdf"});
         const std::string options = WorkbookOptions(job);
         EXPECT_NE(options.find(" --tile-mm " + tileMm), std::string::npos) << options;
@@ -163,6 +164,8 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
          "--tile-mm 3e-301 is too small to draw"},
         {{"--puzzles", "3", "--tile-mm", "0." + std::string(305, '0') + "3", "-o", "b.pdf"},
          "--tile-mm 3e-306 is too small to draw"},
+        // The board's area would be more board px than an int holds.
+        {{"--puzzles", "1", "--tile-mm", "0.00001", "-o", "b.pdf"}, "--tile-mm 1e-05 is too small to draw"},
         {{"--level", "easy", "-o", "b.pdf"}, "--level only applies to a workbook"},
         {{"--seed", "5", "-o", "b.pdf"}, "--seed only applies to a workbook"},
         {{"--no-answers", "-o", "b.pdf"}, "--no-answers only applies to a workbook"},

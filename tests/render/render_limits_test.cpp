@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tessaly-render against what its surroundings may do to it: odd targets, signals, resource
+// limits, a closed descriptor, a platform without a display, no fonts. It must end with a
+// status and one line, never a signal, never a hang, never a file it did not name.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "drawing/board_drawer.h"
+#include "geometry/board.h"
+
+namespace tessaly {
+namespace {
+
+const bool kRoot = ::geteuid() == 0;
+
+enum class TStdout { File, Closed, BrokenPipe };
+
+struct TRun {
+    std::vector<std::string> args = {};
+    std::string folder = {};
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment = {};  // set, or unset
+    TStdout out = TStdout::File;
+    std::string outFile = "/dev/null";
+    std::optional<std::pair<int, rlim_t>> limit = std::nullopt;
+};
+
+struct TEnd {
+    int status = -1;  // the exit status; -1 when ended by a signal or not at all
+    int signal = 0;
+    std::string err;  // standard error's last line, without its newline
+    int errLines = 0;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::string bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "(unreadable)";
+    char block[4096];
+    for (ssize_t n; (n = ::read(fd, block, sizeof block)) > 0;) bytes.append(block, static_cast<std::size_t>(n));
+    ::close(fd);
+    return bytes;
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Forks and execs the built program with its signals at their defaults, as a shell starts it.
+TEnd RunRender(const TRun& run) {
+    const std::string errPath = run.folder + "/../err-" + std::to_string(::getpid()) + ".txt";
+    int pipeEnds[2] = {-1, -1};
+    if (run.out == TStdout::BrokenPipe) {
+        EXPECT_EQ(::pipe(pipeEnds), 0);
+        ::close(pipeEnds[0]);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (::chdir(run.folder.c_str()) != 0) ::_exit(121);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, STDERR_FILENO);
+        if (run.out == TStdout::Closed) ::close(STDOUT_FILENO);
+        if (run.out == TStdout::BrokenPipe) ::dup2(pipeEnds[1], STDOUT_FILENO);
+        if (run.out == TStdout::File) {
+            const int out = ::open(run.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+        }
+        for (const auto& [name, value] : run.environment) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+        if (run.limit) {
+            const rlimit limit{run.limit->second, run.limit->second};
+            ::setrlimit(run.limit->first, &limit);
+        }
+        std::vector<char*> argv{const_cast<char*>(TESSALY_RENDER_EXE)};
+        for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(TESSALY_RENDER_EXE, argv.data());
+        ::_exit(122);
+    }
+    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    TEnd end;
+    int status = 0;
+    // A target that blocks the program (a pipe without a reader) must not block the suite.
+    for (int waited = 0; waited < 1200 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited) ::usleep(100000);
+    if (::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        end.err = "(did not finish)";
+        return end;
+    }
+    if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    std::string err = ReadAll(errPath);
+    ::unlink(errPath.c_str());
+    end.errLines = static_cast<int>(std::count(err.begin(), err.end(), '\n'));
+    if (!err.empty() && err.back() == '\n') err.pop_back();
+    end.err = err.substr(err.rfind('\n') == std::string::npos ? 0 : err.rfind('\n') + 1);
+    return end;
+}
+
+class TFolder {
+public:
+    TFolder() {
+        char name[] = "/tmp/tessaly-limits-XXXXXX";
+        base_ = ::mkdtemp(name);
+        path_ = base_ + "/work";
+        ::mkdir(path_.c_str(), 0755);
+    }
+    ~TFolder() {
+        const std::string command = "rm -rf '" + base_ + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string base_, path_;
+};
+
+std::string What(const TEnd& end) {
+    return "status " + std::to_string(end.status) + ", signal " + std::to_string(end.signal) + ": " + end.err;
+}
+
+struct TTargetCase {
+    const char* what;
+    std::function<void(const std::string& folder)> make;
+    std::string name;
+    int status;
+    std::string err;  // the last line of standard error, whole; empty when written
+    std::function<void(const std::string& folder)> check;
+};
+
+TEST(RenderLimits, TargetsAreWrittenOrRefusedWithTheirReason) {
+    const std::string longName = std::string(251, 'n') + ".png";
+    const std::vector<TTargetCase> cases = {
+        {"a named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo((f + "/pipe.png").c_str(), 0644), 0); }, "pipe.png", 1,
+         "tessaly-render: cannot write \"pipe.png\": it is a named pipe, not a regular file",
+         [](const std::string& f) {
+             struct stat st {};
+             EXPECT_EQ(::lstat((f + "/pipe.png").c_str(), &st), 0);
+             EXPECT_TRUE(S_ISFIFO(st.st_mode));
+         }},
+        // Root links to a null device of its own: a fault must not turn the system's into a PNG.
+        {"a link to a device",
+         [](const std::string& f) {
+             if (kRoot) {
+                 ASSERT_EQ(::mknod((f + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+             }
+             ASSERT_EQ(::symlink(kRoot ? (f + "/null").c_str() : "/dev/null", (f + "/null.png").c_str()), 0);
+         },
+         "null.png", 1, "tessaly-render: cannot write \"null.png\": it is a character device, not a regular file",
+         [](const std::string& f) {
+             struct stat st {};
+             EXPECT_EQ(::stat(kRoot ? (f + "/null").c_str() : "/dev/null", &st), 0);
+             EXPECT_TRUE(S_ISCHR(st.st_mode));
+         }},
+        {"a link to nothing", [](const std::string& f) { ASSERT_EQ(::symlink("gone.png", (f + "/dangling.png").c_str()), 0); },
+         "dangling.png", 1,
+         "tessaly-render: cannot write \"dangling.png\": it is a symbolic link to a file that does not exist",
+         [](const std::string&) {}},
+        {"a directory", [](const std::string& f) { ASSERT_EQ(::mkdir((f + "/dir.png").c_str(), 0755), 0); }, "dir.png", 1,
+         "tessaly-render: cannot write \"dir.png\": Is a directory", [](const std::string&) {}},
+        {"a name of 255 bytes, replaced", [&](const std::string& f) { Put(f + "/" + longName, "old"); }, longName, 0, "",
+         [&](const std::string& f) { EXPECT_EQ(ReadAll(f + "/" + longName).substr(1, 3), "PNG"); }},
+        {"a name that is not UTF-8", [](const std::string&) {}, "caf\xe9.svg", 0, "",
+         [](const std::string& f) { EXPECT_EQ(Names(f), std::vector<std::string>{"caf\xe9.svg"}); }},
+        {"a name with a newline and an escape, in a missing folder", [](const std::string&) {},
+         "no\nsuch/\x1b[31mred\xe9.png", 1,
+         "tessaly-render: cannot write \"no\\x0asuch/\\x1b[31mred\\xe9.png\": No such file or directory",
+         [](const std::string&) {}},
+        {"a read-only file", [](const std::string& f) {
+             Put(f + "/ro.png", "old");
+             ASSERT_EQ(::chmod((f + "/ro.png").c_str(), 0444), 0);
+         },
+         "ro.png", kRoot ? 0 : 1, kRoot ? "" : "tessaly-render: cannot write \"ro.png\": Permission denied",
+         [](const std::string& f) {
+             EXPECT_EQ(ReadAll(f + "/ro.png") == "old", !kRoot);
+             struct stat st {};
+             EXPECT_EQ(::stat((f + "/ro.png").c_str(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07777, 0444u);
+         }},
+    };
+    for (const TTargetCase& c : cases) {
+        const TFolder folder;
+        c.make(folder.Path());
+        std::vector<std::string> expected = Names(folder.Path());
+        const TEnd end = RunRender({.args = {"--puzzle", "-o", c.name}, .folder = folder.Path()});
+        EXPECT_EQ(end.status, c.status) << c.what << ": " << What(end);
+        if (c.status != 0) {
+            EXPECT_EQ(end.err, c.err) << c.what;
+        }
+        c.check(folder.Path());
+        if (c.status == 0 && std::find(expected.begin(), expected.end(), c.name) == expected.end()) expected.push_back(c.name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(folder.Path()), expected) << c.what << ": nothing but the target may appear";
+    }
+}
+
+TEST(RenderLimits, SignalsAndLimitsBecomeMessages) {
+    const TFolder folder;
+    const TEnd pipe = RunRender({.args = {"--tiles", "91", "-o", "-"}, .folder = folder.Path(), .out = TStdout::BrokenPipe});
+    EXPECT_EQ(pipe.status, 1) << What(pipe);
+    EXPECT_EQ(pipe.err, "tessaly-render: cannot write standard output: Broken pipe");
+
+    const TEnd closed = RunRender({.args = {"--puzzle", "-o", "-"}, .folder = folder.Path(), .out = TStdout::Closed});
+    EXPECT_EQ(closed.status, 1) << What(closed);
+    EXPECT_EQ(closed.err, "tessaly-render: cannot write standard output: Bad file descriptor");
+
+    Put(folder.Path() + "/big.png", "old");
+    const TEnd large = RunRender({.args = {"--tiles", "91", "-o", "big.png"},
+                                  .folder = folder.Path(),
+                                  .limit = std::pair{RLIMIT_FSIZE, rlim_t{4096}}});
+    EXPECT_EQ(large.status, 1) << What(large);
+    EXPECT_EQ(large.err, "tessaly-render: cannot write \"big.png\": File too large");
+    EXPECT_EQ(ReadAll(folder.Path() + "/big.png"), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"big.png"});
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Address space below what the drawing needs: each run writes the file, or says it is out of
+// memory and leaves the old one. The program's libraries take most of the first 100 MB.
+TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> jobs = {
+        {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png"},
+        {{"--puzzles", "200", "--seed", "1"}, "book.pdf"},
+        {{"--tiles", "91"}, "sheet.pdf"},
+    };
+    for (const auto& [args, name] : jobs) {
+        const TFolder folder;
+        int refused = 0;
+        for (rlim_t megabytes = 100; megabytes <= 460; megabytes += 40) {
+            Put(folder.Path() + "/" + name, "old");
+            std::vector<std::string> line = args;
+            line.insert(line.end(), {"-o", name});
+            const TEnd end = RunRender({.args = line, .folder = folder.Path(), .limit = std::pair{RLIMIT_AS, megabytes << 20}});
+            const std::string what = name + " in " + std::to_string(megabytes) + " MB: " + What(end);
+            ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
+            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{name}) << what;
+            if (end.status == 0) continue;
+            ++refused;
+            EXPECT_EQ(end.err.rfind("tessaly-render: cannot write \"" + name + "\": out of memory", 0), 0u) << what;
+            EXPECT_EQ(ReadAll(folder.Path() + "/" + name), "old") << what;
+        }
+        EXPECT_GT(refused, 0) << name << ": no limit was tight enough";
+    }
+}
+#endif
+
+std::vector<std::pair<std::string, std::optional<std::string>>> Platform(const char* platform, bool display) {
+    std::vector<std::pair<std::string, std::optional<std::string>>> environment = {{"QT_QPA_PLATFORM", platform}};
+    if (!display) environment.insert(environment.end(), {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    return environment;
+}
+
+TEST(RenderLimits, ThePlatformAskedForChangesNothing) {
+    const TFolder folder;
+    const TEnd reference = RunRender({.args = {"--puzzle", "-o", "offscreen.png"}, .folder = folder.Path(), .environment = Platform("offscreen", true)});
+    ASSERT_EQ(reference.status, 0) << What(reference);
+    const std::string png = ReadAll(folder.Path() + "/offscreen.png");
+    for (const char* platform : {"xcb", "minimal", "wayland", "nonexistent"}) {
+        const TEnd end = RunRender({.args = {"--puzzle", "-o", "other.png"}, .folder = folder.Path(), .environment = Platform(platform, false)});
+        EXPECT_EQ(end.status, 0) << platform << ": " << What(end);
+        EXPECT_TRUE(ReadAll(folder.Path() + "/other.png") == png) << platform << ": another picture";
+    }
+}
+
+// The ink of the hint in tile `letter`'s middle, as a picture of its own.
+QImage HintInk(const QImage& image, const TTilePlacement& tile, int radius) {
+    QImage ink(2 * radius, 2 * radius, QImage::Format_Mono);
+    ink.fill(0);
+    for (int y = 0; y < 2 * radius; ++y)
+        for (int x = 0; x < 2 * radius; ++x) {
+            const QRgb p = image.pixel(static_cast<int>(tile.x) - radius + x, static_cast<int>(tile.y) - radius + y);
+            ink.setPixel(x, y, std::max({qRed(p), qGreen(p), qBlue(p)}) < 128 ? 1 : 0);
+        }
+    return ink;
+}
+
+TEST(RenderLimits, WithoutConfiguredFontsTextIsStillGlyphs) {
+    const TFolder folder;
+    Put(folder.Path() + "/../empty.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    const std::vector<std::pair<std::string, std::optional<std::string>>> noFonts = {
+        {"FONTCONFIG_FILE", folder.Path() + "/../empty.conf"}, {"QT_QPA_PLATFORM", "offscreen"}};
+
+    // Boxes look alike whatever the digits: each hint must have ink, and hints of two digits
+    // must differ from each other ("16", "10", "18", "15").
+    const TEnd sheet = RunRender({.args = {"--puzzle", "-o", "p.png"}, .folder = folder.Path(), .environment = noFonts});
+    ASSERT_EQ(sheet.status, 0) << What(sheet);
+    const QImage image(QString::fromStdString(folder.Path() + "/p.png"));
+    ASSERT_FALSE(image.isNull());
+    const TBoardSettings settings{TTileShape::Circles, 2, 36, TOrientation::LongRow, true};
+    std::vector<std::pair<std::string, QImage>> twoDigits;
+    for (const TTilePlacement& tile : LayoutBoard(settings, image.width(), image.height())) {
+        const std::string& label = HintLabel(tile.letter);
+        if (label == " ") continue;
+        const QImage ink = HintInk(image, tile, 14);
+        EXPECT_GT(std::count_if(ink.constBits(), ink.constBits() + ink.sizeInBytes(), [](uchar b) { return b != 0; }), 0)
+            << "no ink for " << label;
+        if (label.size() == 2) twoDigits.emplace_back(label, ink);
+    }
+    ASSERT_EQ(twoDigits.size(), 4u);
+    for (std::size_t i = 0; i < twoDigits.size(); ++i)
+        for (std::size_t j = i + 1; j < twoDigits.size(); ++j)
+            EXPECT_NE(twoDigits[i].second, twoDigits[j].second) << twoDigits[i].first << " and " << twoDigits[j].first;
+
+    // The workbook's texts are in Liberation Sans, embedded (as a subset: "/FontName /ABCDEF+LiberationSans").
+    const TEnd book = RunRender({.args = {"--puzzles", "2", "--seed", "1", "-o", "book.pdf"}, .folder = folder.Path(), .environment = noFonts});
+    ASSERT_EQ(book.status, 0) << What(book);
+    EXPECT_NE(ReadAll(folder.Path() + "/book.pdf").find("+LiberationSans"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessaly
