@@ -7,10 +7,20 @@
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
+#include "geometry/board_words.h"
 
 namespace tessaly {
 
 enum class TPaper { A4, Letter };
+
+inline constexpr std::array<TWord<TPaper>, 2> kPaperWords{{{TPaper::A4, "a4"}, {TPaper::Letter, "letter"}}};
+
+// A portrait page as Qt's PDF writer makes it, so that sheet, workbook and file agree to the point.
+struct TPageSize {
+    double width, height;  // pt
+    friend bool operator==(const TPageSize&, const TPageSize&) = default;
+};
+constexpr TPageSize PageSize(TPaper paper) { return paper == TPaper::A4 ? TPageSize{595, 842} : TPageSize{612, 792}; }
 
 inline constexpr double kPointsPerMm = 72 / 25.4;
 inline constexpr double kSheetMarginMm = 15;
@@ -48,6 +58,6 @@ TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style =
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
                                             std::optional<double> tileMm, const TDrawStyle& style = {});
 
-const char* PaperName(TPaper paper);
+constexpr std::string_view PaperName(TPaper paper) { return WordOf(kPaperWords, paper); }
 
 }  // namespace tessaly

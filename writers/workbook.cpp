@@ -35,7 +35,7 @@ constexpr double kOutlineReach = 1;                        // pt: an outline's h
 const QString kFamily = QStringLiteral("Liberation Sans");
 
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
-    return {job.shape, 2, kBoardDiameter, job.book.orientation, false};
+    return {job.shape, kNineteenTilesIndex, kBoardDiameter, job.book.orientation, false};
 }
 
 constexpr TDrawStyle kPaperStyle{.plain = true, .touching = true};
@@ -195,9 +195,9 @@ std::string WorkbookRule(int lowest) {
 std::string WorkbookOptions(const TWorkbookJob& job) {
     std::string out = "--puzzles " + std::to_string(job.book.count) + " --level " + std::string(LevelName(job.book.level)) +
                       " --numbers " + std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed) +
-                      " --shape " + (job.shape == TTileShape::Hexagons ? "hexagons" : "circles") + " --orientation " +
-                      (job.book.orientation == TOrientation::LongRow ? "row" : "column") + " --paper " +
-                      PaperName(job.paper);
+                      " --shape " + std::string(WordOf(kShapeWords, job.shape)) + " --orientation " +
+                      std::string(WordOf(kOrientationWords, job.book.orientation)) + " --paper " +
+                      std::string(PaperName(job.paper));
     if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
     if (!job.answers) out += " --no-answers";
     return out;
@@ -210,9 +210,8 @@ int WorkbookPageCount(const TWorkbookJob& job, int puzzles) {
 
 std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job) {
     TWorkbookLayout layout;
-    const bool a4 = job.paper == TPaper::A4;
-    layout.pageWidth = a4 ? 595 : 612;  // pt, as the PDF writer makes the page
-    layout.pageHeight = a4 ? 842 : 792;
+    layout.pageWidth = PageSize(job.paper).width;
+    layout.pageHeight = PageSize(job.paper).height;
     const double width = layout.pageWidth - 2 * kMargin;
     const double bottom = layout.pageHeight - kMargin - kFooterHeight - kGap;
     layout.boardArea = QRectF(QPointF(kMargin, kMargin + kHeaderHeight + kGap), QPointF(kMargin + width, bottom));
@@ -224,7 +223,7 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
             return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
-            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + PaperName(job.paper) +
+            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + std::string(PaperName(job.paper)) +
                    " below the title, the rule and the lines for name and date; the largest that fits is " +
                    Decimal(largest);
         }
@@ -257,7 +256,7 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
         {"seed", QString::number(job.book.seed)},
         {"numbers", QJsonArray{job.book.lowest, job.book.lowest + kMagicValues - 1}},
         {"line_sum", MagicLineSum(job.book.lowest).value_or(0)},
-        {"orientation", job.book.orientation == TOrientation::LongRow ? "row" : "column"},
+        {"orientation", Latin1(WordOf(kOrientationWords, job.book.orientation))},
         {"puzzles", list},
     };
     return QJsonDocument(book).toJson(QJsonDocument::Indented);

@@ -6,6 +6,7 @@
 
 #include "bad_arguments.h"
 #include "render/render_options.h"
+#include "version/version.h"
 
 namespace tessaly {
 namespace {
@@ -99,7 +100,7 @@ TEST(ParseRenderOptions, PlainAndTouchingReachTheStyleAndTheSheet) {
 }
 
 TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
-    const std::string expected = std::string("tessaly-render ") + TESSALY_VERSION +
+    const std::string expected = std::string("tessaly-render ") + kVersion +
                                  "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--version"}, {"--tiles", "20", "--version"}, {"-o", "b.jpg", "--version"}}) {
@@ -108,7 +109,7 @@ TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
         EXPECT_EQ(std::get<TCliExit>(parsed).status, 0) << Join(args);
         EXPECT_EQ(std::get<TCliExit>(parsed).message, expected) << Join(args);
     }
-    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + TESSALY_VERSION), std::string::npos);
+    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + kVersion), std::string::npos);
 }
 
 TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
