@@ -313,7 +313,7 @@ const std::string& RenderUsage() {
                  "given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the "
                  "same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm "
                  "margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, "
-                 "drawn at 1 px = 1 pt, and --tile-mm refuses it. The file is written whole or not at all: on any "
+                 "drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any "
                  "failure, a full disk among them, an existing file of that name is left as it was. -o - refuses "
                  "a terminal.",
                  "Exit status: 0 written, 1 the file could not be written, 2 bad arguments."})

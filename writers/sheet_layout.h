@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -19,6 +20,9 @@ inline constexpr std::array<TWord<TPaper>, 2> kPaperWords{{{TPaper::A4, "a4"}, {
 struct TPageSize {
     double width, height;  // pt
     friend bool operator==(const TPageSize&, const TPageSize&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const TPageSize& page) {
+        return out << page.width << " x " << page.height << " pt";
+    }
 };
 constexpr TPageSize PageSize(TPaper paper) { return paper == TPaper::A4 ? TPageSize{595, 842} : TPageSize{612, 792}; }
 
