@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QPageSize>
+#include <QSize>
 
 #include <algorithm>
 #include <cmath>
