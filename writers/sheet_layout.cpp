@@ -86,11 +86,8 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     sheet.pageWidth = page.width;
     sheet.pageHeight = page.height;
     sheet.margin = margin;
-    sheet.scale = scale;
-    sheet.fieldWidth = FieldSide(insideWidth, scale);
-    sheet.fieldHeight = FieldSide(insideHeight, scale);
-    sheet.originX = page.width / 2 - sheet.fieldWidth / 2 * scale;
-    sheet.originY = page.height / 2 - sheet.fieldHeight / 2 * scale;
+    static_cast<TBoardOnPage&>(sheet) =
+        CentredOn(scale, FieldSide(insideWidth, scale), FieldSide(insideHeight, scale), page.width / 2, page.height / 2);
     return sheet;
 }
 

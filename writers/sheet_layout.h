@@ -9,6 +9,7 @@
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
 #include "geometry/board_words.h"
+#include "writers/board_on_page.h"
 
 namespace tessaly {
 
@@ -35,16 +36,14 @@ inline constexpr double kBoardBorderMm = 5;
 // The field's sides stay within int, with room to spare, however small the scale gets.
 inline constexpr int kMaxFieldPx = 1 << 30;
 
-// One portrait page in PDF points (y downward), and how the board's pixels sit on it:
-// board px (x, y) lands at (originX + x × scale, originY + y × scale). The drawing area
-// stands for the area inside the margins, where its field is drawn, and its middle
-// (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
-struct TSheet {
+// One portrait page in PDF points (y downward), and how the board's pixels sit on it. The
+// drawing area stands for the area inside the margins, where its field is drawn, and its
+// middle (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
+struct TSheet : TBoardOnPage {
     double pageWidth = 0, pageHeight = 0;  // pt, as the PDF writer makes the page
     double margin = 0;                     // pt on every side
-    double scale = 1;                      // pt per board px
-    int fieldWidth = 0, fieldHeight = 0;   // board px, even: the area inside the margins, near enough
-    double originX = 0, originY = 0;       // pt
+
+    friend bool operator==(const TSheet&, const TSheet&) = default;
 };
 
 // How far the board's tiles, outlines excluded, reach from the layout centre on each axis,
