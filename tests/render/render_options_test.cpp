@@ -61,6 +61,8 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", " -0x000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
+        // Qt's parser takes long options with one dash too.
+        {{"-tiles", "7", "-shape=hexagons"}, [](auto& o) { o.settings.sizeIndex = 1, o.settings.shape = TTileShape::Hexagons; }},
         {{"--plain"}, [](auto& o) { o.style.plain = true; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
