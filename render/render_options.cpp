@@ -60,6 +60,8 @@ constexpr std::array<TCliOption, 18> kOptions{{
     {"--version", "", "", "show the version and the licence and exit"},
 }};
 
+static_assert(kOptions.size() == static_cast<std::size_t>(TOption::Version) + 1);
+
 const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
 
 std::string NameOf(TOption option) { return std::string(Info(option).name); }
