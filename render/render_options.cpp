@@ -136,9 +136,9 @@ std::optional<TOption> OptionNamed(std::string_view bare) {
     return index < 0 ? std::nullopt : std::optional(static_cast<TOption>(index));
 }
 
-// Quoted for an error line; control characters are escaped so that it stays one line.
-std::string Quote(std::string_view text) {
-    std::string out = "\"";
+// Control characters escaped, so that an error line stays one line.
+std::string Escape(std::string_view text) {
+    std::string out;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7f) {
@@ -150,8 +150,10 @@ std::string Quote(std::string_view text) {
             out += c;
         }
     }
-    return out + "\"";
+    return out;
 }
+
+std::string Quote(std::string_view text) { return "\"" + Escape(text) + "\""; }
 
 TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
 
@@ -353,7 +355,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
             valueGiven = arg->substr(equals + 1);
         }
     }
-    // An index into kOptions, or -1: a plain int, as GCC takes an optional enum here for uninitialised.
+    // An index into kOptions, or -1: an int, as GCC 12 warns that an optional enum here may be uninitialised.
     const int refusedFlag =
         valueGivenTo ? OptionIndex(std::string_view(*valueGivenTo).substr(valueGivenTo->find_first_not_of('-'))) : -1;
     const auto refused = [&](TOption option) { return refusedFlag == static_cast<int>(option); };
@@ -381,7 +383,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         }
         return Bad("unknown option " + Quote(shown) + " (see --help)");
     }
-    if (!parsed) return Bad(ToBytes(qtError));
+    if (!parsed) return Bad(Escape(ToBytes(qtError)));
 
     // Arguments after the "--" that ends the options are the last positional ones; a "--" that
     // an option took as its value ends nothing.
