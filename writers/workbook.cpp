@@ -65,26 +65,27 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
                    double pitch, const TCellValues& values) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
-    const int width = 2 * static_cast<int>(std::ceil(box.width() / scale / 2));
-    const int height = 2 * static_cast<int>(std::ceil(box.height() / scale / 2));
+    const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
+                                      2 * static_cast<int>(std::ceil(box.height() / scale / 2)), box.center().x(),
+                                      box.center().y());
     TDeviceMap map;
     map.scale = scale;
-    map.originX = box.center().x() - width / 2 * scale;
-    map.originY = box.center().y() - height / 2 * scale;
+    map.originX = on.originX;
+    map.originY = on.originY;
     map.pageWidth = layout.pageWidth;
     map.pageHeight = layout.pageHeight;
     map.area = box;
     {
-        TVectorSurface surface(painter, width, height, map, Font(12), QColor(Qt::black));
+        TVectorSurface surface(painter, on.fieldWidth, on.fieldHeight, map, Font(12), QColor(Qt::black));
         DrawBoard(surface, settings, kPaperStyle);
     }
     painter.setFont(Font(0.36 * pitch));
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
-    for (const TTilePlacement& tile : LayoutBoard(settings, width, height)) {
+    for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
         const auto& value = values[static_cast<std::size_t>(tile.letter - 'A')];
         if (!value) continue;
-        const TPointF centre = lattice ? LatticeCentre(settings, width, height, tile)
+        const TPointF centre = lattice ? LatticeCentre(settings, on.fieldWidth, on.fieldHeight, tile)
                                        : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
         const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
                          map.originY + static_cast<double>(centre.y) * scale);
