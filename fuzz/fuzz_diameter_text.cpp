@@ -67,9 +67,9 @@ int DigitValue(char c) {
     return c - 'A' + 10;
 }
 
-std::int32_t Reference(std::string_view text) {
+std::optional<std::int32_t> Reference(std::string_view text) {
     const std::optional<TReading> reading = Classify(text);
-    if (!reading) return 0;
+    if (!reading) return std::nullopt;
 
     std::string magnitude(reading->digits.substr(std::min(reading->digits.find_first_not_of('0'), reading->digits.size())));
     for (char& c : magnitude)
@@ -78,8 +78,8 @@ std::int32_t Reference(std::string_view text) {
     std::string_view limit;
     if (reading->base == 10) limit = reading->negative ? "2147483648" : "2147483647";
     else limit = reading->negative ? "80000000" : "7FFFFFFF";
-    if (magnitude.size() > limit.size()) return 0;
-    if (magnitude.size() == limit.size() && magnitude > limit) return 0;
+    if (magnitude.size() > limit.size()) return std::nullopt;
+    if (magnitude.size() == limit.size() && magnitude > limit) return std::nullopt;
 
     std::int64_t value = 0;  // at most ten decimal or eight hex digits: well inside 64 bits
     for (char c : magnitude) value = value * reading->base + DigitValue(c);
@@ -111,11 +111,13 @@ void CheckStep(std::int32_t value, int delta) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::int32_t got = tessaly::DiameterFromText(text);
-    const std::int32_t expected = Reference(text);
+    const std::optional<std::int32_t> got = tessaly::DiameterFromText(text);
+    const std::optional<std::int32_t> expected = Reference(text);
     if (got != expected) {
         PrintText(text);
-        std::fprintf(stderr, "DiameterFromText gives %d, the reference reader %d\n", got, expected);
+        const auto shown = [](std::optional<std::int32_t> v) { return v ? std::to_string(*v) : std::string("none"); };
+        std::fprintf(stderr, "DiameterFromText gives %s, the reference reader %s\n", shown(got).c_str(),
+                     shown(expected).c_str());
         std::abort();
     }
 
@@ -124,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int rawDelta = 0;
     std::memcpy(&raw, data, std::min(size, sizeof raw));
     if (size > sizeof raw) std::memcpy(&rawDelta, data + sizeof raw, std::min(size - sizeof raw, sizeof rawDelta));
-    for (std::int32_t value : {got, raw}) {
+    for (std::int32_t value : {got.value_or(0), raw}) {
         CheckStep(value, +1);
         CheckStep(value, -1);
         CheckStep(value, rawDelta);

@@ -64,7 +64,7 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
     }
     const tessaly::TBoardSettings& s = options.settings;
     if (s.sizeIndex < 0 || s.sizeIndex >= tessaly::kSizeCount) Fail(args, "size index out of range");
-    if (s.hintMode && s.sizeIndex != 2) Fail(args, "hints on a board other than 19 tiles");
+    if (s.hintMode && s.sizeIndex != tessaly::kNineteenTilesIndex) Fail(args, "hints on a board other than 19 tiles");
     if (options.width < 1 || options.height < 1 || options.width > tessaly::kMaxSide ||
         options.height > tessaly::kMaxSide ||
         static_cast<long long>(options.width) * options.height > tessaly::kMaxPixels)

@@ -10,10 +10,13 @@ namespace tessaly {
 enum class TTileShape { Circles, Hexagons };
 enum class TOrientation { LongRow, LongColumn };
 
+// The board of 19 tiles: the magic hexagon's, the window's first and the workbook's.
+inline constexpr int kNineteenTilesIndex = 2;
+
 // The choices for one drawing, as read from the window at each command.
 struct TBoardSettings {
     TTileShape shape = TTileShape::Circles;
-    int sizeIndex = 2;           // 0..5 for boards of 1, 7, 19, 37, 61, 91 tiles
+    int sizeIndex = kNineteenTilesIndex;  // 0..5 for boards of 1, 7, 19, 37, 61, 91 tiles
     std::int32_t diameter = 36;  // px, exactly as typed; any value, negatives included
     TOrientation orientation = TOrientation::LongRow;
     bool hintMode = false;

@@ -17,7 +17,7 @@ int DigitValue(char c, int base) {
 
 }  // namespace
 
-std::int32_t DiameterFromText(std::string_view text) {
+std::optional<std::int32_t> DiameterFromText(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
 
@@ -36,7 +36,7 @@ std::int32_t DiameterFromText(std::string_view text) {
         base = 16;
         i += 2;
     }
-    if (i == text.size()) return 0;
+    if (i == text.size()) return std::nullopt;
 
     // The magnitude is held in 64 bits and the loop stops as soon as it passes 2^31,
     // so no input length can overflow it.
@@ -44,9 +44,9 @@ std::int32_t DiameterFromText(std::string_view text) {
     std::int64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const int digit = DigitValue(text[i], base);
-        if (digit < 0) return 0;
+        if (digit < 0) return std::nullopt;
         magnitude = magnitude * base + digit;
-        if (magnitude > limit) return 0;
+        if (magnitude > limit) return std::nullopt;
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }

@@ -18,7 +18,7 @@ constexpr std::int32_t kPitch = 1000;  // px
 
 std::vector<TTilePlacement> Tiles(TOrientation orientation) {
     TBoardSettings settings;
-    settings.sizeIndex = 2;
+    settings.sizeIndex = kNineteenTilesIndex;
     settings.diameter = kPitch;
     settings.orientation = orientation;
     return LayoutBoard(settings, 0, 0);

@@ -36,9 +36,9 @@ std::size_t PrintableSequence(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::string Quote(std::string_view text) {
+std::string Escape(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out = "\"";
+    std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '\\' || c == '"') {
@@ -56,7 +56,9 @@ std::string Quote(std::string_view text) {
             ++i;
         }
     }
-    return out + "\"";
+    return out;
 }
+
+std::string Quote(std::string_view text) { return "\"" + Escape(text) + "\""; }
 
 }  // namespace tessaly

@@ -11,5 +11,7 @@ namespace tessaly {
 // \\ and \", so that the line stays one line, no escape sequence reaches a terminal, and two
 // different texts never read the same.
 std::string Quote(std::string_view text);
+// The same escapes without the quotes.
+std::string Escape(std::string_view text);
 
 }  // namespace tessaly

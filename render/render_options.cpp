@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/render_options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
-#include <chrono>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
+#include "geometry/board_words.h"
 #include "geometry/diameter_text.h"
 #include "render/quote.h"
+#include "version/version.h"
 
 namespace tessaly {
 
@@ -24,37 +30,112 @@ enum class TOption {
     Puzzles, Level, Numbers, Seed, NoAnswers, Output, Help, Version
 };
 
-struct TOptionInfo {
-    TOption option;
-    std::string_view name, alias;
-    std::string_view accepts;  // empty: the option takes no value
-};
+// In TOption's order.
+constexpr std::array<TCliOption, 18> kOptions{{
+    {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
+    {"--shape", "", "S", "circles or hexagons (default circles)"},
+    {"--diameter", "", "N",
+     "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
+     "optional sign, as the window reads it; a negative one point-reflects the board"},
+    {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
+    {"--puzzle", "", "", "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
+                         "window's puzzle button does"},
+    {"--size", "", "WxH", "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
+                          "at most 67108864 px in all"},
+    {"--paper", "", "P", "PDF only: a4 or letter, portrait (default a4)"},
+    {"--tile-mm", "", "X", "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
+                           "board fills the page"},
+    {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
+    {"--touching", "", "", "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
+                           "(circles touch already)"},
+    {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
+                           "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
+    {"--level", "", "L", "workbook: easy, medium, hard or expert (default medium)"},
+    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1 (default 1)"},
+    {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
+                        "(default from the clock, printed in the footer)"},
+    {"--no-answers", "", "", "workbook: leave out the answer pages"},
+    {"-o", "--output", "FILE", "the file to write, in the format its extension names: .png, .svg or .pdf, in "
+                               "any case; - writes PNG to standard output"},
+    {"--help", "-h", "", "show this help and exit"},
+    {"--version", "", "", "show the version and the licence and exit"},
+}};
 
-constexpr std::array kOptions{
-    TOptionInfo{TOption::Tiles, "--tiles", "", "1, 7, 19, 37, 61 or 91"},
-    TOptionInfo{TOption::Shape, "--shape", "", "circles or hexagons"},
-    TOptionInfo{TOption::Diameter, "--diameter", "",
-                "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
-                "with an optional sign and leading blanks"},
-    TOptionInfo{TOption::Orientation, "--orientation", "", "row or column"},
-    TOptionInfo{TOption::Puzzle, "--puzzle", "", ""},
-    TOptionInfo{TOption::Size, "--size", "", "WxH, each side 1..16384 px and at most 67108864 px in all"},
-    TOptionInfo{TOption::Paper, "--paper", "", "a4 or letter"},
-    TOptionInfo{TOption::TileMm, "--tile-mm", "", "a number of mm such as 30 or 27.5"},
-    TOptionInfo{TOption::Plain, "--plain", "", ""},
-    TOptionInfo{TOption::Touching, "--touching", "", ""},
-    TOptionInfo{TOption::Puzzles, "--puzzles", "", "a number of puzzles from 1 to 500"},
-    TOptionInfo{TOption::Level, "--level", "", "easy, medium, hard or expert"},
-    TOptionInfo{TOption::Numbers, "--numbers", "",
-                "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-                "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19"},
-    TOptionInfo{TOption::Seed, "--seed", "", "a decimal number from 0 to 18446744073709551615"},
-    TOptionInfo{TOption::NoAnswers, "--no-answers", "", ""},
-    TOptionInfo{TOption::Output, "-o", "--output",
-                "a file name ending in .png, .svg or .pdf, or - for PNG on standard output"},
-    TOptionInfo{TOption::Help, "--help", "-h", ""},
-    TOptionInfo{TOption::Version, "--version", "", ""},
-};
+static_assert(kOptions.size() == static_cast<std::size_t>(TOption::Version) + 1);
+
+const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
+
+std::string NameOf(TOption option) { return std::string(Info(option).name); }
+
+// "a, b or c"
+std::string OneOf(const std::vector<std::string_view>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return out;
+}
+
+template <typename T, std::size_t N>
+std::string OneOf(const std::array<TWord<T>, N>& words) {
+    std::vector<std::string_view> list;
+    for (const TWord<T>& w : words) list.push_back(w.word);
+    return OneOf(list);
+}
+
+// What a refusal says the option takes.
+std::string Accepts(TOption option) {
+    switch (option) {
+        case TOption::Tiles: return "1, 7, 19, 37, 61 or 91";
+        case TOption::Shape: return OneOf(kShapeWords);
+        case TOption::Diameter:
+            return "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
+                   "with an optional sign and leading blanks";
+        case TOption::Orientation: return OneOf(kOrientationWords);
+        case TOption::Size: return "WxH, each side 1..16384 px and at most 67108864 px in all";
+        case TOption::Paper: return OneOf(kPaperWords);
+        case TOption::TileMm: return "a number of mm such as 30 or 27.5";
+        case TOption::Puzzles: return "a number of puzzles from 1 to 500";
+        case TOption::Level: {
+            std::vector<std::string_view> names;
+            for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
+                names.push_back(LevelName(level));
+            return OneOf(names);
+        }
+        case TOption::Numbers:
+            return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
+                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
+        case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
+        case TOption::Output: return "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
+        case TOption::Puzzle:
+        case TOption::Plain:
+        case TOption::Touching:
+        case TOption::NoAnswers:
+        case TOption::Help:
+        case TOption::Version: break;
+    }
+    return "";
+}
+
+// Arguments reach Qt as Latin-1, one character a byte, and come back with toLatin1(): file
+// names are bytes, and option names are ASCII either way.
+QString FromBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+// The option a name as Qt reports it ("tiles", "o"; without dashes) stands for.
+int OptionIndex(std::string_view bare) {
+    for (std::size_t i = 0; i < kOptions.size(); ++i)
+        for (std::string_view name : {kOptions[i].name, kOptions[i].alias})
+            if (!name.empty() && name.substr(name.find_first_not_of('-')) == bare) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<TOption> OptionNamed(std::string_view bare) {
+    const int index = OptionIndex(bare);
+    return index < 0 ? std::nullopt : std::optional(static_cast<TOption>(index));
+}
 
 TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
 
@@ -115,18 +196,6 @@ std::variant<double, std::string> ParseMillimetres(std::string_view text) {
     return value;
 }
 
-// The window's reading of its diameter field, but a text that it reads as 0 without being a
-// number (empty, words, a fraction, trailing blanks, out of range) is refused.
-std::optional<std::int32_t> ParseDiameter(std::string_view text) {
-    if (const std::int32_t value = DiameterFromText(text); value != 0) return value;
-    // A written zero ("0", "-0", "$00", " 0x0") ends in 0 and reads as ±1 with a 1 appended;
-    // of the refused texts, only those that end before their first digit ("", "-", "0x") would.
-    if (!text.ends_with('0')) return std::nullopt;
-    const std::int32_t extended = DiameterFromText(std::string(text) + "1");
-    if (extended != 1 && extended != -1) return std::nullopt;
-    return 0;
-}
-
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     std::uint64_t value = 0;
     if (!AllDigits(text)) return std::nullopt;
@@ -144,10 +213,6 @@ const char* FormatName(TOutputFormat format) {
         case TOutputFormat::Pdf: return "PDF";
     }
     return "";
-}
-
-std::string_view NameOf(TOption option) {
-    return std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) { return o.option == option; })->name;
 }
 
 // A workbook takes 19-tile boards on paper: the options for other boards are refused by name.
@@ -180,65 +245,146 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     return options;
 }
 
+// Greedy word wrap of one paragraph: the first line after `first`, the others after `indent`.
+std::string Wrap(std::string_view text, const std::string& first, const std::string& indent) {
+    std::string out = first, line = first;
+    bool lineEmpty = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (!lineEmpty && line.size() + 1 + word.size() > kUsageColumns) {
+            out += "\n" + indent;
+            line = indent;
+            lineEmpty = true;
+        }
+        const std::string piece = (lineEmpty ? "" : " ") + std::string(word);
+        out += piece;
+        line += piece;
+        lineEmpty = false;
+    }
+    return out + "\n";
+}
+
 }  // namespace
 
+std::span<const TCliOption> RenderCliOptions() { return kOptions; }
+
 const std::string& RenderVersion() {
-    static const std::string kVersion = "tessaly-render " TESSALY_VERSION
-                                        "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
-                                        "<https://gnu.org/licenses/gpl.html>\n";
-    return kVersion;
+    static const std::string kText = std::string("tessaly-render ") + kVersion +
+                                     "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later "
+                                     "<https://gnu.org/licenses/gpl.html>\n";
+    return kText;
 }
 
 const std::string& RenderUsage() {
-    static const std::string kUsage =
-        "Usage: tessaly-render [OPTION]... -o FILE\n"
-        "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, or a workbook of\n"
-        "magic-hexagon puzzles, without a window.\n"
-        "\n"
-        "  --tiles N          1, 7, 19, 37, 61 or 91 tiles (default 19)\n"
-        "  --shape S          circles or hexagons (default circles)\n"
-        "  --diameter N       tile diameter in px, a 32-bit integer (default 36): decimal,\n"
-        "                     or hexadecimal after $, x or 0x, with an optional sign, as\n"
-        "                     the window reads it; a negative one point-reflects the board\n"
-        "  --orientation O    row: a long row across; column: a long column down (default row)\n"
-        "  --puzzle           the puzzle sheet: 19 tiles with the corner hints; it overrides\n"
-        "                     --tiles, as the window's puzzle button does\n"
-        "  --size WxH         drawing area for PNG and SVG (default 473x481, the window's);\n"
-        "                     each side 1..16384 px, at most 67108864 px in all\n"
-        "  --paper P          PDF only: a4 or letter, portrait (default a4)\n"
-        "  --tile-mm X        PDF only: every tile X mm across, centre to centre of\n"
-        "                     neighbours; without it the board fills the page\n"
-        "  --plain            tiles on white paper: no field, white tiles, black outlines\n"
-        "  --touching         PDF and SVG: hexagons sized so that neighbours share their\n"
-        "                     edges, for cutting out (circles touch already)\n"
-        "  --puzzles K        a workbook of K magic-hexagon puzzles (1 to 500), then their\n"
-        "                     answers, as PDF, or as JSON with -o NAME.json; not with\n"
-        "                     --puzzle, --tiles, --size or --diameter\n"
-        "  --level L          workbook: easy, medium, hard or expert (default medium)\n"
-        "  --numbers N        workbook: the smallest number, -19, -14, -9, -4 or 1 (default 1)\n"
-        "  --seed N           workbook: a decimal 64-bit number; the same seed and options\n"
-        "                     make the same book (default from the clock, printed in the footer)\n"
-        "  --no-answers       workbook: leave out the answer pages\n"
-        "  -o, --output FILE  the file to write, in the format its extension names: .png,\n"
-        "                     .svg or .pdf, in any case; - writes PNG to standard output\n"
-        "  -h, --help         show this help and exit\n"
-        "  --version          show the version and the licence and exit\n"
-        "\n"
-        "A value follows its option as the next argument or after '=' (--tiles=7); each\n"
-        "option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the\n"
-        "same settings and drawing area. On a PDF page the money-green field fills the\n"
-        "area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0\n"
-        "or 1 gives tiles of no size, drawn at 1 px = 1 pt, and --tile-mm refuses it.\n"
-        "The file is written whole or not at all: on any failure, a full disk among them,\n"
-        "an existing file of that name is left as it was. -o - refuses a terminal.\n"
-        "\n"
-        "Exit status: 0 written, 1 the file could not be written, 2 bad arguments.\n"
-        "\n"
-        "tessaly-render " TESSALY_VERSION ", free software under GPL-3.0-or-later.\n";
+    static const std::string kUsage = [] {
+        constexpr std::size_t kTextColumn = 21;  // characters before an option's text
+        std::string out =
+            "Usage: tessaly-render [OPTION]... -o FILE\n"
+            "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, or a workbook of\n"
+            "magic-hexagon puzzles, without a window.\n"
+            "\n";
+        for (const TCliOption& o : kOptions) {
+            const bool shortFirst = !o.alias.empty() && o.alias.size() < o.name.size();
+            std::string left = "  " + std::string(shortFirst ? o.alias : o.name);
+            if (!o.alias.empty()) left += ", " + std::string(shortFirst ? o.name : o.alias);
+            if (!o.valueName.empty()) left += " " + std::string(o.valueName);
+            left.resize(std::max(kTextColumn, left.size() + 2), ' ');
+            out += Wrap(o.help, left, std::string(kTextColumn, ' '));
+        }
+        out += "\n";
+        for (const std::string_view paragraph : {
+                 "A value follows its option as the next argument or after '=' (--tiles=7); each option may be "
+                 "given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the "
+                 "same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm "
+                 "margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, "
+                 "drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any "
+                 "failure, a full disk among them, an existing file of that name is left as it was. -o - refuses "
+                 "a terminal.",
+                 "Exit status: 0 written, 1 the file could not be written, 2 bad arguments."})
+            out += Wrap(paragraph, "", "") + "\n";
+        return out + "tessaly-render " + kVersion + ", free software under GPL-3.0-or-later.\n";
+    }();
     return kUsage;
 }
 
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    std::vector<QCommandLineOption> qtOptions;
+    for (const TCliOption& o : kOptions) {
+        QStringList names;
+        for (std::string_view name : {o.name, o.alias})
+            if (!name.empty()) names << FromBytes(name.substr(name.find_first_not_of('-')));
+        qtOptions.emplace_back(names, QString(), FromBytes(o.valueName));
+        parser.addOption(qtOptions.back());
+    }
+    const auto qt = [&](TOption option) -> const QCommandLineOption& { return qtOptions[static_cast<std::size_t>(option)]; };
+    QStringList qtArgs{QStringLiteral("tessaly-render")};
+    for (const std::string& arg : args) qtArgs << FromBytes(arg);
+    const bool parsed = parser.parse(qtArgs);
+    const QString qtError = parser.errorText();
+
+    // Qt keeps the last of these errors; the argument it names is found by matching its text.
+    std::optional<std::string> valueGivenTo, valueGiven;
+    for (auto arg = args.rbegin(); arg != args.rend() && !parsed && !valueGivenTo; ++arg) {
+        const std::size_t equals = arg->find('=');
+        if (arg->starts_with('-') && equals != std::string::npos &&
+            qtError == QCommandLineParser::tr("Unexpected value after '%1'.").arg(FromBytes(arg->substr(0, equals)))) {
+            valueGivenTo = arg->substr(0, equals);
+            valueGiven = arg->substr(equals + 1);
+        }
+    }
+    // An index into kOptions, or -1: an int, as GCC 12 warns that an optional enum here may be uninitialised.
+    const int refusedFlag =
+        valueGivenTo ? OptionIndex(std::string_view(*valueGivenTo).substr(valueGivenTo->find_first_not_of('-'))) : -1;
+    const auto refused = [&](TOption option) { return refusedFlag == static_cast<int>(option); };
+
+    // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
+    if (parser.isSet(qt(TOption::Help)) && !refused(TOption::Help)) return TCliExit{0, RenderUsage()};
+    if (parser.isSet(qt(TOption::Version)) && !refused(TOption::Version)) return TCliExit{0, RenderVersion()};
+
+    if (refusedFlag >= 0) return Bad(NameOf(static_cast<TOption>(refusedFlag)) + " takes no value, not " + Quote(*valueGiven));
+    if (!parsed && !args.empty() && qtError == QCommandLineParser::tr("Missing value after '%1'.").arg(FromBytes(args.back()))) {
+        const std::string& last = args.back();
+        if (const auto option = OptionNamed(std::string_view(last).substr(last.find_first_not_of('-'))))
+            return Bad(NameOf(*option) + " needs a value: " + Accepts(*option));
+    }
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const std::string bare = ToBytes(parser.unknownOptionNames().front());
+        std::string shown = bare;
+        for (const std::string& arg : args) {
+            const std::size_t dashes = arg.starts_with("--") ? 2 : 1;
+            if (arg.size() > 1 && arg[0] == '-' && arg.compare(dashes, bare.size(), bare) == 0 &&
+                (arg.size() == dashes + bare.size() || arg[dashes + bare.size()] == '=')) {
+                shown = arg.substr(0, dashes + bare.size());
+                break;
+            }
+        }
+        return Bad("unknown option " + Quote(shown) + " (see --help)");
+    }
+    if (!parsed) return Bad(Escape(ToBytes(qtError)));
+
+    // Arguments after the "--" that ends the options are the last positional ones; a "--" that
+    // an option took as its value ends nothing.
+    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
+        std::size_t takenAsValues = 0;
+        for (const QCommandLineOption& option : qtOptions)
+            takenAsValues += static_cast<std::size_t>(parser.values(option).count(QStringLiteral("--")));
+        std::size_t afterEnd = 0;
+        for (std::size_t i = 0, dashes = 0; i < args.size(); ++i)
+            if (args[i] == "--" && dashes++ == takenAsValues) {
+                afterEnd = args.size() - i - 1;
+                break;
+            }
+        const std::string first = ToBytes(positional.front());
+        if (static_cast<std::size_t>(positional.size()) == afterEnd)
+            return Bad("unexpected argument " + Quote(first) + " after --: the file to write goes after -o (see --help)");
+        return Bad("unexpected argument " + Quote(first) + " (see --help)");
+    }
+
     TRenderOptions options;
     bool puzzle = false;
     std::optional<std::string> output;
@@ -247,60 +393,21 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     TBookRequest book;
     std::optional<std::uint64_t> seedGiven;
     bool answers = true, json = false;
-    auto given = [&](TOption option) {
-        const auto at = std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) { return o.option == option; });
-        return seen[static_cast<std::size_t>(at - kOptions.begin())];
-    };
+    auto given = [&](TOption option) { return seen[static_cast<std::size_t>(option)]; };
 
-    // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
-    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
-    if (std::any_of(args.begin(), optionsEnd, [](const std::string& a) { return a == "-h" || a == "--help"; }))
-        return TCliExit{0, RenderUsage()};
-    if (std::find(args.begin(), optionsEnd, "--version") != optionsEnd) return TCliExit{0, RenderVersion()};
-
-    bool endOfOptions = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (endOfOptions)
-            return Bad("unexpected argument " + Quote(arg) + " after --: the file to write goes after -o (see --help)");
-        if (arg == "--") {
-            endOfOptions = true;
-            continue;
-        }
-
-        std::string_view name = arg;
-        std::optional<std::string_view> inlineValue;
-        if (arg.starts_with("--")) {
-            if (const auto equals = arg.find('='); equals != std::string_view::npos) {
-                name = arg.substr(0, equals);
-                inlineValue = arg.substr(equals + 1);
-            }
-        }
-        const auto info = std::find_if(kOptions.begin(), kOptions.end(), [&](const TOptionInfo& o) {
-            return name == o.name || (!o.alias.empty() && name == o.alias);
-        });
-        if (info == kOptions.end()) {
-            if (arg.size() > 1 && arg[0] == '-') return Bad("unknown option " + Quote(name) + " (see --help)");
-            return Bad("unexpected argument " + Quote(arg) + " (see --help)");
-        }
-        const std::string optionName(info->name);
-        auto& once = seen[static_cast<std::size_t>(info - kOptions.begin())];
+    for (const QString& qtName : parser.optionNames()) {
+        const auto option = OptionNamed(ToBytes(qtName));
+        if (!option) continue;
+        const std::string optionName = NameOf(*option);
+        auto& once = seen[static_cast<std::size_t>(*option)];
         if (once) return Bad(optionName + " is given more than once");
         once = true;
 
-        std::string_view value;
-        if (info->accepts.empty()) {
-            if (inlineValue) return Bad(optionName + " takes no value, not " + Quote(*inlineValue));
-        } else if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];  // taken as it is, so that "--diameter -5" works
-        } else {
-            return Bad(optionName + " needs a value: " + std::string(info->accepts));
-        }
-        auto reject = [&] { return Bad(optionName + " takes " + std::string(info->accepts) + ", not " + Quote(value)); };
+        const std::string valueBytes = Info(*option).valueName.empty() ? std::string() : ToBytes(parser.value(qt(*option)));
+        const std::string_view value = valueBytes;
+        auto reject = [&] { return Bad(optionName + " takes " + Accepts(*option) + ", not " + Quote(value)); };
 
-        switch (info->option) {
+        switch (*option) {
             case TOption::Tiles: {
                 const auto count = ParseInt32(value);
                 int index = 0;
@@ -310,30 +417,28 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Shape: {
-                const std::string word = Lower(value);
-                if (word == "circles") options.settings.shape = TTileShape::Circles;
-                else if (word == "hexagons") options.settings.shape = TTileShape::Hexagons;
-                else return reject();
+                const auto shape = ValueOf(kShapeWords, Lower(value));
+                if (!shape) return reject();
+                options.settings.shape = *shape;
                 break;
             }
             case TOption::Diameter: {
-                const auto diameter = ParseDiameter(value);
+                const auto diameter = DiameterFromText(value);
                 if (!diameter) return reject();
                 options.settings.diameter = *diameter;
                 break;
             }
             case TOption::Orientation: {
-                const std::string word = Lower(value);
-                if (word == "row") options.settings.orientation = TOrientation::LongRow;
-                else if (word == "column") options.settings.orientation = TOrientation::LongColumn;
-                else return reject();
+                const auto orientation = ValueOf(kOrientationWords, Lower(value));
+                if (!orientation) return reject();
+                options.settings.orientation = *orientation;
                 break;
             }
             case TOption::Puzzle: puzzle = true; break;
             case TOption::Plain: options.style.plain = true; break;
             case TOption::Touching: options.style.touching = true; break;
             case TOption::Help:
-            case TOption::Version: break;  // only "--help=..." and "--version=..." get here, refused above
+            case TOption::Version: break;  // shown above
             case TOption::Size: {
                 const auto cross = value.find_first_of("xX");
                 if (cross == std::string_view::npos) return reject();
@@ -345,10 +450,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Paper: {
-                const std::string word = Lower(value);
-                if (word == "a4") options.paper = TPaper::A4;
-                else if (word == "letter") options.paper = TPaper::Letter;
-                else return reject();
+                const auto paper = ValueOf(kPaperWords, Lower(value));
+                if (!paper) return reject();
+                options.paper = *paper;
                 paperGiven = true;
                 break;
             }
@@ -418,7 +522,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (pdf && sizeGiven) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
 
     if (puzzle) {
-        options.settings.sizeIndex = 2;
+        options.settings.sizeIndex = kNineteenTilesIndex;
         options.settings.hintMode = true;
     }
     if (pdf) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -30,6 +32,18 @@ struct TCliExit {
 // args excludes the program name. Everything that makes the exit status 2 is found here.
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args);
 
+// One option of tessaly-render, as its parser, its usage and its manual page take it.
+struct TCliOption {
+    std::string_view name, alias;  // as typed: "--tiles"; "-o" with "--output"; messages use name
+    std::string_view valueName;    // the usage's word for the value; empty: the option takes none
+    std::string_view help;         // the usage's paragraph, wrapped where it is printed
+};
+
+// Every option, in the usage's order.
+std::span<const TCliOption> RenderCliOptions();
+
+// Every line at most kUsageColumns characters long.
+inline constexpr std::size_t kUsageColumns = 80;
 const std::string& RenderUsage();
 
 // "tessaly-render <version>" and the licence, two lines.

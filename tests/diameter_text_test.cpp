@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,11 +18,12 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 struct TextCase {
     std::string_view text;
-    std::int32_t value;
+    std::optional<std::int32_t> value;  // nullopt: not a number
 };
 
 std::ostream& operator<<(std::ostream& out, const TextCase& c) {
-    return out << '"' << c.text << "\" -> " << c.value;
+    out << '"' << c.text << "\" -> ";
+    return c.value ? out << *c.value : out << "not a number";
 }
 
 class DiameterFromTextTest : public ::testing::TestWithParam<TextCase> {};
@@ -64,54 +66,54 @@ INSTANTIATE_TEST_SUITE_P(Hexadecimal, DiameterFromTextTest, ::testing::Values(
     TextCase{"-0x80000000", kMin},
     TextCase{"$00000000000000000000007FFFFFFF", kMax}));
 
-INSTANTIATE_TEST_SUITE_P(ReadsAsZero, DiameterFromTextTest, ::testing::Values(
-    TextCase{"", 0},
-    TextCase{" ", 0},
-    TextCase{" \t ", 0},
-    TextCase{"+", 0},
-    TextCase{"-", 0},
-    TextCase{"$", 0},
-    TextCase{"x", 0},
-    TextCase{"0x", 0},
-    TextCase{"-0x", 0},
-    TextCase{"36 ", 0},
-    TextCase{"36\t", 0},
-    TextCase{"3.5", 0},
-    TextCase{"3,5", 0},
-    TextCase{"abc", 0},
-    TextCase{"36a", 0},
-    TextCase{"a36", 0},
-    TextCase{"$1G", 0},
-    TextCase{"1F", 0},
-    TextCase{"+-36", 0},
-    TextCase{"--36", 0},
-    TextCase{"- 36", 0},
-    TextCase{"\n36", 0},
-    TextCase{"0$1F", 0},
-    TextCase{"00x1F", 0},
-    TextCase{"0xx1F", 0},
-    TextCase{"$0x1F", 0},
-    TextCase{"x$1F", 0},
-    TextCase{"1e3", 0},
-    TextCase{"\xEF\xBC\x93\xEF\xBC\x96", 0},  // full-width "36" in UTF-8
-    TextCase{"\xC2\xA0" "36", 0},             // no-break space is not a blank
-    TextCase{std::string_view("36\0", 3), 0}));
+INSTANTIATE_TEST_SUITE_P(NotANumber, DiameterFromTextTest, ::testing::Values(
+    TextCase{"", std::nullopt},
+    TextCase{" ", std::nullopt},
+    TextCase{" \t ", std::nullopt},
+    TextCase{"+", std::nullopt},
+    TextCase{"-", std::nullopt},
+    TextCase{"$", std::nullopt},
+    TextCase{"x", std::nullopt},
+    TextCase{"0x", std::nullopt},
+    TextCase{"-0x", std::nullopt},
+    TextCase{"36 ", std::nullopt},
+    TextCase{"36\t", std::nullopt},
+    TextCase{"3.5", std::nullopt},
+    TextCase{"3,5", std::nullopt},
+    TextCase{"abc", std::nullopt},
+    TextCase{"36a", std::nullopt},
+    TextCase{"a36", std::nullopt},
+    TextCase{"$1G", std::nullopt},
+    TextCase{"1F", std::nullopt},
+    TextCase{"+-36", std::nullopt},
+    TextCase{"--36", std::nullopt},
+    TextCase{"- 36", std::nullopt},
+    TextCase{"\n36", std::nullopt},
+    TextCase{"0$1F", std::nullopt},
+    TextCase{"00x1F", std::nullopt},
+    TextCase{"0xx1F", std::nullopt},
+    TextCase{"$0x1F", std::nullopt},
+    TextCase{"x$1F", std::nullopt},
+    TextCase{"1e3", std::nullopt},
+    TextCase{"\xEF\xBC\x93\xEF\xBC\x96", std::nullopt},  // full-width "36" in UTF-8
+    TextCase{"\xC2\xA0" "36", std::nullopt},             // no-break space is not a blank
+    TextCase{std::string_view("36\0", 3), std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, DiameterFromTextTest, ::testing::Values(
-    TextCase{"2147483648", 0},
-    TextCase{"-2147483649", 0},
-    TextCase{"4294967296", 0},
-    TextCase{"4294967332", 0},  // 2^32 + 36: a wrapping reader would give 36
-    TextCase{"99999999999999999999999", 0},
-    TextCase{"-99999999999999999999999", 0},
-    TextCase{"0x80000000", 0},
-    TextCase{"$FFFFFFFF", 0},
-    TextCase{"-0x80000001", 0},
-    TextCase{"0x100000024", 0},
-    TextCase{"$FFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", 0}));
+    TextCase{"2147483648", std::nullopt},
+    TextCase{"-2147483649", std::nullopt},
+    TextCase{"4294967296", std::nullopt},
+    TextCase{"4294967332", std::nullopt},  // 2^32 + 36: a wrapping reader would give 36
+    TextCase{"99999999999999999999999", std::nullopt},
+    TextCase{"-99999999999999999999999", std::nullopt},
+    TextCase{"0x80000000", std::nullopt},
+    TextCase{"$FFFFFFFF", std::nullopt},
+    TextCase{"-0x80000001", std::nullopt},
+    TextCase{"0x100000024", std::nullopt},
+    TextCase{"$FFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", std::nullopt}));
 
 TEST(DiameterFromText, VeryLongInputsDoNotOverflow) {
-    EXPECT_EQ(DiameterFromText(std::string(10000, '9')), 0);
+    EXPECT_EQ(DiameterFromText(std::string(10000, '9')), std::nullopt);
     EXPECT_EQ(DiameterFromText(std::string(10000, '0') + "36"), 36);
     EXPECT_EQ(DiameterFromText("-0x" + std::string(10000, '0') + "80000000"), kMin);
 }

@@ -8,30 +8,47 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "== build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_BUILD_TOOLS=ON
+# The window's end-to-end tests are required here: a missing X tool stops the configuration.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_BUILD_TOOLS=ON \
+    -DTESSALY_REQUIRE_E2E=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-for step in package-check leak-check cross-arch print-check atspi-check include-boundary minimal-build; do
-    if [ -x "tools/ci/$step.sh" ]; then
-        echo "== $step"
-        # Installing and removing the package needs root.
-        if [ "$step" = package-check ] && [ "$(id -u)" -ne 0 ]; then
-            sudo "tools/ci/$step.sh" build
-        else
-            "tools/ci/$step.sh" build
-        fi
+# A step that cannot run fails the whole check; every one of them is required.
+require_step() {  # SCRIPT
+    if [ ! -e "$1" ]; then
+        echo "test-all: $1 is missing" >&2
+        exit 1
+    fi
+    if [ ! -x "$1" ]; then
+        echo "test-all: $1 is not executable (chmod +x $1)" >&2
+        exit 1
+    fi
+}
+steps=(package-check leak-check cross-arch print-check atspi-check include-boundary minimal-build)
+for step in "${steps[@]}" fuzz; do
+    require_step "tools/ci/$step.sh"
+done
+
+# Steps that would skip a check for a missing tool fail instead.
+export TESSALY_REQUIRE_ALL=1
+for step in "${steps[@]}"; do
+    echo "== $step"
+    # Installing and removing the package needs root.
+    if [ "$step" = package-check ] && [ "$(id -u)" -ne 0 ]; then
+        sudo TESSALY_REQUIRE_ALL=1 "tools/ci/$step.sh" build
+    else
+        "tools/ci/$step.sh" build
     fi
 done
 
 echo "== build and test with address and undefined-behaviour sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF \
+    -DTESSALY_REQUIRE_E2E=ON
 cmake --build build-asan -j "$jobs"
 # Leaks are not counted here: Qt and fontconfig keep one-time allocations until exit.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if [ -x tools/ci/fuzz.sh ]; then
-    echo "== fuzz"
-    tools/ci/fuzz.sh build-fuzz
-fi
+echo "== fuzz"
+tools/ci/fuzz.sh build-fuzz

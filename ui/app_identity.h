@@ -3,14 +3,13 @@
 
 #include <QString>
 
+#include "version/version.h"
+
 namespace tessaly {
 
 // The program's id on the desktop: its desktop entry without ".desktop", its icon's
 // name and its AppStream id.
 inline constexpr char kDesktopId[] = "io.github.tessaly.Tessaly";
-
-// CMake's PROJECT_VERSION, as in the package and the AppStream releases.
-inline constexpr char kVersion[] = TESSALY_VERSION;
 
 // What --version prints: the name and version, the copyright and the licence.
 QString AboutText();

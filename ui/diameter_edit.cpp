@@ -71,7 +71,8 @@ TDiameterEdit::TDiameterEdit(QWidget* parent)
 
 std::int32_t TDiameterEdit::value() const {
     const QByteArray utf8 = edit_->text().toUtf8();
-    return DiameterFromText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    // Whatever is not a number reads as 0, as the field always has.
+    return DiameterFromText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))).value_or(0);
 }
 
 QString TDiameterEdit::text() const { return edit_->text(); }

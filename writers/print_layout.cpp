@@ -44,10 +44,8 @@ TPrintLayout Plan(double reachX, double reachY, const QRectF& printable, double 
         const double half = std::ceil(extent / (2 * layout.scale));
         return 2 * static_cast<int>(std::clamp(half, 1.0, static_cast<double>(kMaxFieldPx / 2)));
     };
-    layout.fieldWidth = side(fieldWidth);
-    layout.fieldHeight = side(fieldHeight);
-    layout.originX = layout.field.center().x() - layout.fieldWidth / 2 * layout.scale;
-    layout.originY = layout.field.center().y() - layout.fieldHeight / 2 * layout.scale;
+    static_cast<TBoardOnPage&>(layout) = CentredOn(layout.scale, side(fieldWidth), side(fieldHeight),
+                                                   layout.field.center().x(), layout.field.center().y());
     return layout;
 }
 

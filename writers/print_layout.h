@@ -8,6 +8,7 @@
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
+#include "writers/board_on_page.h"
 
 class QPainter;
 
@@ -24,10 +25,7 @@ inline constexpr double kCaptionBandPt = 2 * kCaptionPt;
 // How a board lies on a printed page, in the painter's device units. The field is the
 // board's extent plus a border, centred on the printable area; the board is at true size
 // unless that would not fit, and then scaled down, proportions kept, with a caption below.
-struct TPrintLayout {
-    double scale = 1;                     // device units per board px, > 0
-    int fieldWidth = 0, fieldHeight = 0;  // board px given to the drawer: even, the board at their middle
-    double originX = 0, originY = 0;      // where board px (0, 0) lands
+struct TPrintLayout : TBoardOnPage {
     QRectF field;                         // the field's box; may be wider than fieldWidth × scale for giant boards
     std::optional<double> scaledTo;       // the fraction of true size, when scaled down
     QRectF caption;                       // where the caption goes when scaled

@@ -12,13 +12,6 @@ namespace tessaly {
 
 namespace {
 
-struct TPage {
-    double width, height;  // pt
-};
-
-// The sizes Qt's PDF writer gives these pages, so that sheet and file agree to the point.
-TPage PageSize(TPaper paper) { return paper == TPaper::A4 ? TPage{595, 842} : TPage{612, 792}; }
-
 // The even number of board px nearest to `extent` pt at `scale` pt/px, so that its middle is whole.
 int FieldSide(double extent, double scale) {
     const double halfSide = std::round(extent / (2 * scale));
@@ -26,8 +19,6 @@ int FieldSide(double extent, double scale) {
 }
 
 }  // namespace
-
-const char* PaperName(TPaper paper) { return paper == TPaper::A4 ? "a4" : "letter"; }
 
 TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style) {
     const std::int64_t r = TileRadius(settings.diameter);
@@ -55,7 +46,7 @@ TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style) 
 
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
                                             std::optional<double> tileMm, const TDrawStyle& style) {
-    const TPage page = PageSize(paper);
+    const TPageSize page = PageSize(paper);
     const double margin = kSheetMarginMm * kPointsPerMm;
     const double insideWidth = page.width - 2 * margin, insideHeight = page.height - 2 * margin;
     // Tiles and their outlines stay a border's width clear of the frame, which runs just
@@ -84,7 +75,7 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
         if (fitScale && scale > *fitScale * (1 + 1e-12)) {
             const double largest = std::floor(*fitScale * pitch / kPointsPerMm * 10) / 10;
             return "--tile-mm " + NumberText(*tileMm, std::chars_format::general) + " does not fit on " +
-                   PaperName(paper) + " within " + NumberText(kSheetMarginMm, std::chars_format::general) +
+                   std::string(PaperName(paper)) + " within " + NumberText(kSheetMarginMm, std::chars_format::general) +
                    " mm margins; the largest that fits is " + NumberText(largest, std::chars_format::fixed, 1);
         }
     } else if (radius != 0 && fitScale) {
@@ -95,11 +86,8 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     sheet.pageWidth = page.width;
     sheet.pageHeight = page.height;
     sheet.margin = margin;
-    sheet.scale = scale;
-    sheet.fieldWidth = FieldSide(insideWidth, scale);
-    sheet.fieldHeight = FieldSide(insideHeight, scale);
-    sheet.originX = page.width / 2 - sheet.fieldWidth / 2 * scale;
-    sheet.originY = page.height / 2 - sheet.fieldHeight / 2 * scale;
+    static_cast<TBoardOnPage&>(sheet) =
+        CentredOn(scale, FieldSide(insideWidth, scale), FieldSide(insideHeight, scale), page.width / 2, page.height / 2);
     return sheet;
 }
 

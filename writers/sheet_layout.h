@@ -2,15 +2,30 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
+#include "geometry/board_words.h"
+#include "writers/board_on_page.h"
 
 namespace tessaly {
 
 enum class TPaper { A4, Letter };
+
+inline constexpr std::array<TWord<TPaper>, 2> kPaperWords{{{TPaper::A4, "a4"}, {TPaper::Letter, "letter"}}};
+
+// A portrait page as Qt's PDF writer makes it, so that sheet, workbook and file agree to the point.
+struct TPageSize {
+    double width, height;  // pt
+    friend bool operator==(const TPageSize&, const TPageSize&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const TPageSize& page) {
+        return out << page.width << " x " << page.height << " pt";
+    }
+};
+constexpr TPageSize PageSize(TPaper paper) { return paper == TPaper::A4 ? TPageSize{595, 842} : TPageSize{612, 792}; }
 
 inline constexpr double kPointsPerMm = 72 / 25.4;
 inline constexpr double kSheetMarginMm = 15;
@@ -21,16 +36,14 @@ inline constexpr double kBoardBorderMm = 5;
 // The field's sides stay within int, with room to spare, however small the scale gets.
 inline constexpr int kMaxFieldPx = 1 << 30;
 
-// One portrait page in PDF points (y downward), and how the board's pixels sit on it:
-// board px (x, y) lands at (originX + x × scale, originY + y × scale). The drawing area
-// stands for the area inside the margins, where its field is drawn, and its middle
-// (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
-struct TSheet {
+// One portrait page in PDF points (y downward), and how the board's pixels sit on it. The
+// drawing area stands for the area inside the margins, where its field is drawn, and its
+// middle (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
+struct TSheet : TBoardOnPage {
     double pageWidth = 0, pageHeight = 0;  // pt, as the PDF writer makes the page
     double margin = 0;                     // pt on every side
-    double scale = 1;                      // pt per board px
-    int fieldWidth = 0, fieldHeight = 0;   // board px, even: the area inside the margins, near enough
-    double originX = 0, originY = 0;       // pt
+
+    friend bool operator==(const TSheet&, const TSheet&) = default;
 };
 
 // How far the board's tiles, outlines excluded, reach from the layout centre on each axis,
@@ -48,6 +61,6 @@ TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style =
 std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
                                             std::optional<double> tileMm, const TDrawStyle& style = {});
 
-const char* PaperName(TPaper paper);
+constexpr std::string_view PaperName(TPaper paper) { return WordOf(kPaperWords, paper); }
 
 }  // namespace tessaly

@@ -34,7 +34,7 @@ constexpr double kAnswerLabelHeight = 16;                  // pt
 constexpr double kOutlineReach = 1;                        // pt: an outline's half width, and some
 
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
-    return {job.shape, 2, kBoardDiameter, job.book.orientation, false};
+    return {job.shape, kNineteenTilesIndex, kBoardDiameter, job.book.orientation, false};
 }
 
 constexpr TDrawStyle kPaperStyle{.plain = true, .touching = true};
@@ -64,26 +64,27 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
                    double pitch, const TCellValues& values) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
-    const int width = 2 * static_cast<int>(std::ceil(box.width() / scale / 2));
-    const int height = 2 * static_cast<int>(std::ceil(box.height() / scale / 2));
+    const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
+                                      2 * static_cast<int>(std::ceil(box.height() / scale / 2)), box.center().x(),
+                                      box.center().y());
     TDeviceMap map;
     map.scale = scale;
-    map.originX = box.center().x() - width / 2 * scale;
-    map.originY = box.center().y() - height / 2 * scale;
+    map.originX = on.originX;
+    map.originY = on.originY;
     map.pageWidth = layout.pageWidth;
     map.pageHeight = layout.pageHeight;
     map.area = box;
     {
-        TVectorSurface surface(painter, width, height, map, Font(12), QColor(Qt::black));
+        TVectorSurface surface(painter, on.fieldWidth, on.fieldHeight, map, Font(12), QColor(Qt::black));
         DrawBoard(surface, settings, kPaperStyle);
     }
     painter.setFont(Font(0.36 * pitch));
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
-    for (const TTilePlacement& tile : LayoutBoard(settings, width, height)) {
+    for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
         const auto& value = values[static_cast<std::size_t>(tile.letter - 'A')];
         if (!value) continue;
-        const TPointF centre = lattice ? LatticeCentre(settings, width, height, tile)
+        const TPointF centre = lattice ? LatticeCentre(settings, on.fieldWidth, on.fieldHeight, tile)
                                        : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
         const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
                          map.originY + static_cast<double>(centre.y) * scale);
@@ -192,9 +193,9 @@ std::string WorkbookRule(int lowest) {
 std::string WorkbookOptions(const TWorkbookJob& job) {
     std::string out = "--puzzles " + std::to_string(job.book.count) + " --level " + std::string(LevelName(job.book.level)) +
                       " --numbers " + std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed) +
-                      " --shape " + (job.shape == TTileShape::Hexagons ? "hexagons" : "circles") + " --orientation " +
-                      (job.book.orientation == TOrientation::LongRow ? "row" : "column") + " --paper " +
-                      PaperName(job.paper);
+                      " --shape " + std::string(WordOf(kShapeWords, job.shape)) + " --orientation " +
+                      std::string(WordOf(kOrientationWords, job.book.orientation)) + " --paper " +
+                      std::string(PaperName(job.paper));
     if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
     if (!job.answers) out += " --no-answers";
     return out;
@@ -207,9 +208,8 @@ int WorkbookPageCount(const TWorkbookJob& job, int puzzles) {
 
 std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job) {
     TWorkbookLayout layout;
-    const bool a4 = job.paper == TPaper::A4;
-    layout.pageWidth = a4 ? 595 : 612;  // pt, as the PDF writer makes the page
-    layout.pageHeight = a4 ? 842 : 792;
+    layout.pageWidth = PageSize(job.paper).width;
+    layout.pageHeight = PageSize(job.paper).height;
     const double width = layout.pageWidth - 2 * kMargin;
     const double bottom = layout.pageHeight - kMargin - kFooterHeight - kGap;
     layout.boardArea = QRectF(QPointF(kMargin, kMargin + kHeaderHeight + kGap), QPointF(kMargin + width, bottom));
@@ -224,7 +224,7 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
             return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
-            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + PaperName(job.paper) +
+            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + std::string(PaperName(job.paper)) +
                    " below the title, the rule and the lines for name and date; the largest that fits is " +
                    Decimal(largest);
         }
@@ -257,7 +257,7 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
         {"seed", QString::number(job.book.seed)},
         {"numbers", QJsonArray{job.book.lowest, job.book.lowest + kMagicValues - 1}},
         {"line_sum", MagicLineSum(job.book.lowest).value_or(0)},
-        {"orientation", job.book.orientation == TOrientation::LongRow ? "row" : "column"},
+        {"orientation", Latin1(WordOf(kOrientationWords, job.book.orientation))},
         {"puzzles", list},
     };
     return QJsonDocument(book).toJson(QJsonDocument::Indented);

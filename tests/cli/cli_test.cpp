@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "version/version.h"
+
 namespace {
 
 constexpr int kFinishMs = 60000;  // a hang guard, not a speed goal
@@ -94,7 +96,7 @@ TEST_P(TCommandLineTest, PrintsExitsAndOpensNothing) {
     switch (c.expect) {
         case TExpect::Version:
             EXPECT_EQ(run.status, 0);
-            EXPECT_EQ(run.out.section(u'\n', 0, 0).toStdString(), c.program + std::string(" ") + TESSALY_VERSION);
+            EXPECT_EQ(run.out.section(u'\n', 0, 0).toStdString(), c.program + std::string(" ") + tessaly::kVersion);
             EXPECT_TRUE(run.out.contains(QStringLiteral("GPL-3.0-or-later"))) << run.out.toStdString();
             EXPECT_EQ(run.err.toStdString(), "");
             break;

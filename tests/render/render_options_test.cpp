@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
 
 #include "bad_arguments.h"
 #include "render/render_options.h"
+#include "version/version.h"
 
 namespace tessaly {
 namespace {
@@ -55,6 +61,8 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", " -0x000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
+        // Qt's parser takes long options with one dash too.
+        {{"-tiles", "7", "-shape=hexagons"}, [](auto& o) { o.settings.sizeIndex = 1, o.settings.shape = TTileShape::Hexagons; }},
         {{"--plain"}, [](auto& o) { o.style.plain = true; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
@@ -99,7 +107,7 @@ TEST(ParseRenderOptions, PlainAndTouchingReachTheStyleAndTheSheet) {
 }
 
 TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
-    const std::string expected = std::string("tessaly-render ") + TESSALY_VERSION +
+    const std::string expected = std::string("tessaly-render ") + kVersion +
                                  "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--version"}, {"--tiles", "20", "--version"}, {"-o", "b.jpg", "--version"}}) {
@@ -108,7 +116,7 @@ TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
         EXPECT_EQ(std::get<TCliExit>(parsed).status, 0) << Join(args);
         EXPECT_EQ(std::get<TCliExit>(parsed).message, expected) << Join(args);
     }
-    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + TESSALY_VERSION), std::string::npos);
+    EXPECT_NE(RenderUsage().find(std::string("tessaly-render ") + kVersion), std::string::npos);
 }
 
 TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
@@ -116,6 +124,9 @@ TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
         {"b.png", TOutputFormat::Png, "b.png"},     {"dir.pdf/B.PNG", TOutputFormat::Png, "dir.pdf/B.PNG"},
         {"b.Svg", TOutputFormat::Svg, "b.Svg"},     {"/tmp/x.y.pdf", TOutputFormat::Pdf, "/tmp/x.y.pdf"},
         {"-", TOutputFormat::Png, ""},
+        // File names are bytes: Latin-1 and UTF-8 alike come back as given.
+        {"caf\xe9.svg", TOutputFormat::Svg, "caf\xe9.svg"}, {"caf\xc3\xa9.PDF", TOutputFormat::Pdf, "caf\xc3\xa9.PDF"},
+        {"\xff\x80\x01.png", TOutputFormat::Png, "\xff\x80\x01.png"},
     };
     for (const auto& [path, format, output] : cases) {
         const auto parsed = ParseRenderOptions({"--output", path});
@@ -175,6 +186,20 @@ TEST(ParseRenderOptions, MessagesSayWhatIsWrong) {
         {{"-o", "b.png", "--", "extra"}, "unexpected argument \"extra\" after --", "unknown"},
         {{"--diameter", "7 ", "-o", "b.png"}, "--diameter takes an integer from -2147483648 to 2147483647, decimal "
                                                "or hexadecimal after $, x or 0x", "unknown"},
+        // Qt's own errors, in this program's words.
+        {{"-o", "b.png", "--tiles"}, "tessaly-render: --tiles needs a value: 1, 7, 19, 37, 61 or 91", "Missing"},
+        {{"--plain=yes", "-o", "b.png"}, "tessaly-render: --plain takes no value, not \"yes\"", "Unexpected"},
+        {{"-h=", "-o", "b.png"}, "tessaly-render: --help takes no value, not \"\"", "Unexpected"},
+        {{"--colour=red", "--size", "1x1", "-o", "b.png"}, "tessaly-render: unknown option \"--colour\" (see --help)",
+         "Unknown"},
+        {{"--a\nb", "-o", "b.png"}, "tessaly-render: unknown option \"--a\\x0ab\" (see --help)", "Unknown"},
+        {{"-o", "b.png", "-x", "-y"}, "tessaly-render: unknown option \"-x\" (see --help)", "Unknown"},
+        {{"b.png", "-o", "c.png"}, "tessaly-render: unexpected argument \"b.png\" (see --help)", "after --"},
+        // A "--" taken as a value ends nothing; the next one does.
+        {{"--tiles", "--", "x", "-o", "b.png"}, "unexpected argument \"x\" (see --help)", "after --"},
+        {{"-o", "b.png", "--shape", "--", "--", "-- "}, "unexpected argument \"-- \" after --", "unknown"},
+        {{"-o", "b.png", "--", "--", "x"}, "unexpected argument \"--\" after --", "unknown"},
+        {{"--output", "b.png", "-o", "c.png"}, "tessaly-render: -o is given more than once", "unknown"},
     };
     for (const TCase& c : cases) {
         const auto parsed = ParseRenderOptions(c.args);
@@ -196,6 +221,59 @@ TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
     for (const char* name : {"--tiles", "--shape", "--diameter", "--orientation", "--puzzle", "--size", "--paper",
                              "--tile-mm", "--plain", "--touching", "-o", "--output", "--help", "--version"})
         EXPECT_NE(RenderUsage().find(name), std::string::npos) << name;
+}
+
+TEST(RenderUsage, EveryLineFitsEightyColumnsAndEveryOptionHasOne) {
+    std::istringstream lines(RenderUsage());
+    std::set<std::string> listed;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), kUsageColumns) << line;
+        if (line.starts_with("  -")) listed.insert(line.substr(2, line.find("  ", 2) - 2));
+    }
+    std::set<std::string> expected;
+    for (const TCliOption& o : RenderCliOptions()) {
+        std::string names = std::string(o.alias.empty() || o.name.size() < o.alias.size() ? o.name : o.alias);
+        if (!o.alias.empty()) names += ", " + std::string(o.name.size() < o.alias.size() ? o.alias : o.name);
+        if (!o.valueName.empty()) names += " " + std::string(o.valueName);
+        expected.insert(names);
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+// The manual page's option list, item by item: ".BI \-\-tiles " N"" gives {"--tiles", "N"}.
+std::set<std::vector<std::string>> ManPageOptions(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    std::set<std::vector<std::string>> items;
+    bool item = false, inOptions = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(".SH")) inOptions = line == ".SH OPTIONS";
+        if (line == ".TP") {
+            item = inOptions;
+            continue;
+        }
+        if (!item) continue;
+        item = false;
+        line = std::regex_replace(line, std::regex(R"(\\f[IRB]|\\(?=-)|"|,)"), "");
+        std::istringstream words(line);
+        std::vector<std::string> names;
+        for (std::string word; words >> word;)
+            if (!word.starts_with('.')) names.push_back(word);
+        items.insert(names);
+    }
+    return items;
+}
+
+TEST(RenderUsage, TheManualPageListsTheSameOptions) {
+    std::set<std::vector<std::string>> expected;
+    for (const TCliOption& o : RenderCliOptions()) {
+        std::vector<std::string> names{std::string(o.name)};
+        if (!o.alias.empty()) names.emplace_back(o.alias);
+        if (names.size() == 2 && names[1].size() < names[0].size()) std::swap(names[0], names[1]);
+        if (!o.valueName.empty()) names.emplace_back(o.valueName);
+        expected.insert(names);
+    }
+    EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), expected);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QPageSize>
+#include <QSize>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -102,6 +105,15 @@ std::optional<double> LargestNamed(const std::string& message) {
     const auto at = message.find(key);
     if (at == std::string::npos) return std::nullopt;
     return std::strtod(message.c_str() + at + key.size(), nullptr);
+}
+
+// The page the sheet and the workbook plan on is the page Qt's PDF writer makes.
+TEST(PageSize, IsQtsPageInPoints) {
+    for (const auto& [paper, qt] : {std::pair{TPaper::A4, QPageSize::A4}, std::pair{TPaper::Letter, QPageSize::Letter}}) {
+        const QSize points = QPageSize(qt).sizePoints();
+        EXPECT_EQ(PageSize(paper), (TPageSize{static_cast<double>(points.width()), static_cast<double>(points.height())}))
+            << PaperName(paper);
+    }
 }
 
 TEST(PlanSheet, FittedBoardsAreCentredAndFillTheAreaInsideTheMargins) {

@@ -77,7 +77,7 @@ QString PointText(QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.
 
 std::int32_t DiameterOf(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    return DiameterFromText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return DiameterFromText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))).value_or(0);
 }
 
 // What the field keeps of typed text: digits, signs and the locale's decimal point.

@@ -39,6 +39,15 @@ allowed_info_tags="hardening-no-bindnow hardening-no-fortify-functions binary-ha
 fail() { echo "package-check: FAIL: $*" >&2; exit 1; }
 ok() { echo "package-check: ok: $*"; }
 
+# A check that cannot run here: a note on a developer's machine, a failure in CI
+# (CI=true, or TESSALY_REQUIRE_ALL=1 from tools/test-all.sh).
+skipped() {  # WHAT
+  if [ "${CI:-}" = true ] || [ "${TESSALY_REQUIRE_ALL:-}" = 1 ]; then
+    fail "cannot check $1"
+  fi
+  echo "package-check: skipped: $1"
+}
+
 [ -f packaging/$id.desktop ] || fail "run from the repository root"
 [ -f "$build/CPackConfig.cmake" ] || fail "$build is not a configured build (no CPackConfig.cmake)"
 [ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
@@ -99,7 +108,7 @@ if [ -x "$build/packaging/make_icon_png" ]; then
   done
   ok "icon PNGs (48, 256) match packaging/$id.svg"
 else
-  echo "package-check: skipped: icon PNGs against the SVG (no make_icon_png: Qt SVG missing)"
+  skipped "icon PNGs against the SVG (no make_icon_png: Qt SVG missing)"
 fi
 
 # Executables that only the tests, benchmarks and tools build; none may be installed.
@@ -226,7 +235,7 @@ if command -v xprop >/dev/null; then
   done
   ok "WM_CLASS $wm_class_key, window icons: $icons"
 else
-  echo "package-check: skipped: WM_CLASS and window icon (no xprop: x11-utils)"
+  skipped "WM_CLASS and window icon (no xprop: x11-utils)"
 fi
 
 # The drawing area's field, well inside its frame: top-left and bottom-right.
