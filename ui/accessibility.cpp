@@ -13,11 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <vector>
 
-#include "drawing/board_drawer.h"
+#include "drawing/board_words.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -204,36 +202,6 @@ private:
     QLabel& footer_;
 };
 
-QString TileWords(const TBoardSettings& settings) {
-    const int count = TileCount(settings.sizeIndex);
-    const char* shape = settings.shape == TTileShape::Circles ? "round" : "hexagonal";
-    return QStringLiteral("%1 %2 %3").arg(count).arg(QLatin1String(shape)).arg(QLatin1String(count == 1 ? "tile" : "tiles"));
-}
-
-// The hints once round the board, from the first corner drawn on to its nearest neighbour
-// each time (ties go to the one drawn first).
-QString HintWords(const TBoardSettings& settings) {
-    std::vector<TTilePlacement> corners;
-    for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
-        if (HintLabel(tile.letter) != " ") corners.push_back(tile);
-    QStringList hints;
-    for (auto at = corners.begin(); at != corners.end(); ++at) {
-        hints << QString::fromStdString(HintLabel(at->letter));
-        const auto distance = [&](const TTilePlacement& tile) {
-            // Doubles: squares of 64-bit coordinates overflow for the largest diameters.
-            return std::hypot(static_cast<double>(tile.x - at->x), static_cast<double>(tile.y - at->y));
-        };
-        const auto nearest = std::min_element(at + 1, corners.end(), [&](const TTilePlacement& a, const TTilePlacement& b) {
-            return distance(a) < distance(b);
-        });
-        if (nearest != corners.end()) std::rotate(at + 1, nearest, nearest + 1);
-    }
-    if (hints.isEmpty()) return {};
-    if (hints.size() == 1) return QStringLiteral("corner hint ") + hints.front();
-    const QString last = hints.takeLast();
-    return QStringLiteral("corner hints %1 and %2").arg(hints.join(QStringLiteral(", ")), last);
-}
-
 double Luminance(const QColor& c) {
     const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
@@ -242,20 +210,7 @@ double Luminance(const QColor& c) {
 }  // namespace
 
 QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
-    if (!settings) return QStringLiteral("Empty field");
-    const std::int64_t radius = TileRadius(settings->diameter);
-    QString text = TileWords(*settings);
-    if (radius == 0) {
-        text += QStringLiteral(" of no size at the centre");
-    } else {
-        text += QStringLiteral(", %1 pixels across, %2")
-                    .arg(2 * std::abs(radius))
-                    .arg(QLatin1String(settings->orientation == TOrientation::LongRow ? "long row" : "long column"));
-        if (radius < 0) text += QStringLiteral(", turned half a turn about the centre");
-    }
-    if (!settings->hintMode) return text;
-    const QString hints = HintWords(*settings);
-    return QStringLiteral("Puzzle sheet: ") + text + (hints.isEmpty() ? QString() : QStringLiteral("; ") + hints);
+    return QString::fromStdString(SpokenBoard(settings));
 }
 
 TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink) {
