@@ -3,19 +3,27 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QColor>
 #include <QEvent>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "drawing/board_words.h"
+#include "ui/board_actions.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -23,6 +31,10 @@ namespace tessaly {
 namespace {
 
 const QString kBoardName = QStringLiteral("Board");
+const QString kPanelName = QStringLiteral("Board maker");
+// Marks the window's one panel: Qt reads every QFrame as a frame, which a screen reader takes
+// for a window of its own.
+constexpr char kPanelProperty[] = "tessalyPanel";
 const QString kDiameterName = QStringLiteral("Tile pixel diameter");
 const QString kDiameterDescription =
     QStringLiteral("Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
@@ -150,6 +162,23 @@ private:
     TClickLabel& label() const { return *static_cast<TClickLabel*>(widget()); }
 };
 
+// A window to assistive technology (AT-SPI's frame), named by its title: Qt reads a plain
+// QWidget as a client area, which a screen reader does not take for the window.
+class TWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+class TPanelAccessible : public QAccessibleWidget {
+public:
+    explicit TPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return kPanelName;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Only ever called when an assistive technology or a test asks for an interface.
 QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
@@ -157,14 +186,17 @@ QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     if (key == QLatin1String(TBoardView::staticMetaObject.className())) return new TBoardAccessible(widget);
     if (key == QLatin1String(TDiameterEdit::staticMetaObject.className())) return new TDiameterAccessible(widget);
     if (key == QLatin1String(TClickLabel::staticMetaObject.className())) return new TLinkAccessible(widget);
+    if (key == QLatin1String("tessaly::TForm1") && widget->isWindow()) return new TWindowAccessible(widget);
+    if (key == QLatin1String("QFrame") && widget->property(kPanelProperty).toBool()) return new TPanelAccessible(widget);
     return nullptr;
 }
 
-// Building the form made Qt's own interface for the footer, listening or not (a label's
-// text change raises an event); it gives way to ours.
+// Building the form made Qt's own interfaces for some widgets, listening or not (a label's
+// text change raises an event); they give way to ours.
+template <typename Ours>
 void ReplaceEarlyInterface(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
+    if (iface == nullptr || dynamic_cast<Ours*>(iface) != nullptr) return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -202,6 +234,82 @@ private:
     QLabel& footer_;
 };
 
+// Highlights a menu's first item as it opens, so that a screen reader announces it at once
+// rather than after the first arrow key.
+class TFirstItemFocus : public QObject {
+public:
+    explicit TFirstItemFocus(QMenu& menu) : QObject(&menu), menu_(menu) { menu.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &menu_ && event->type() == QEvent::Show) {
+            const QList<QAction*> items = menu_.actions();
+            const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+                return !item->isSeparator() && item->isVisible() && item->isEnabled();
+            });
+            if (first != items.end()) menu_.setActiveAction(*first);
+        }
+        return false;
+    }
+
+private:
+    QMenu& menu_;
+};
+
+bool IsMenuKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier) || (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+// A text field's menu, whichever way it is asked for (the Menu key, Shift+F10, a right
+// click): the field's own items, then the board's. The keys are claimed before the window's
+// shortcuts, which open the board menu alone everywhere else.
+class TFieldMenu : public QObject {
+public:
+    using TMake = std::function<QMenu*()>;
+    TFieldMenu(QWidget& field, QWidget* viewport, TMake make, QList<QAction*> boardItems)
+        : QObject(&field), field_(field), make_(std::move(make)), boardItems_(std::move(boardItems)) {
+        field.installEventFilter(this);
+        // A scroll area's right clicks arrive at its viewport.
+        if (viewport != nullptr) viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+            open(field_.mapToGlobal(field_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+            return true;
+        case QEvent::ContextMenu:
+            open(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void open(const QPoint& globalPos) {
+        // The X server follows the Menu key with a context-menu event of its own.
+        if (QApplication::activePopupWidget() != nullptr) return;
+        QMenu* menu = make_();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addActions(boardItems_);
+        new TFirstItemFocus(*menu);
+        menu->popup(globalPos);
+    }
+
+    QWidget& field_;
+    TMake make_;
+    QList<QAction*> boardItems_;
+};
+
 double Luminance(const QColor& c) {
     const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
@@ -224,13 +332,16 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void MakeAccessible(QWidget& window, Ui::TForm1& form) {
+void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&InterfaceFor);
         return true;
     }();
     static_cast<void>(factoryInstalled);
-    ReplaceEarlyInterface(form.StaticText1);
+    ReplaceEarlyInterface<TLinkAccessible>(form.StaticText1);
+    ReplaceEarlyInterface<TWindowAccessible>(&window);
+    form.Panel1->setProperty(kPanelProperty, true);
+    ReplaceEarlyInterface<TPanelAccessible>(form.Panel1);
 
     new TBoardDescriber(*form.Image1);
     form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
@@ -238,6 +349,7 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
     form.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
     // The text inside the spin button is what takes the focus: a screen reader names it too.
     form.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
+    form.DiameterEdt->lineEdit()->setAccessibleDescription(kDiameterDescription);
     form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
     form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
     QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt, [field = form.DiameterEdt] {
@@ -251,6 +363,15 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
     memo.setColor(QPalette::Text, Qt::black);
     form.Memo1->setPalette(memo);
     new TWindowKeeper(window, *form.StaticText1);
+
+    actions.menu().setAccessibleName(kBoardName);
+    new TFirstItemFocus(actions.menu());
+    const QList<QAction*> boardItems{&actions.copyAction(), &actions.saveAction(), &actions.printAction(),
+                                     &actions.previewAction()};
+    new TFieldMenu(*form.Memo1, form.Memo1->viewport(), [memo = form.Memo1] { return memo->createStandardContextMenu(); },
+                   boardItems);
+    QLineEdit* diameter = form.DiameterEdt->lineEdit();
+    new TFieldMenu(*diameter, nullptr, [diameter] { return diameter->createStandardContextMenu(); }, boardItems);
 
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
     QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);

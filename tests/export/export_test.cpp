@@ -254,7 +254,6 @@ void ExportTest::menuKeys_data() {
     QTest::newRow("Menu on Go") << int(Qt::Key_Menu) << 0 << "GoBtn";
     QTest::newRow("Shift+F10 on Go") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "GoBtn";
     QTest::newRow("Menu on a radio button") << int(Qt::Key_Menu) << 0 << "HexagonsRb";
-    QTest::newRow("Shift+F10 in the diameter") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "DiameterEdt";
 }
 
 void ExportTest::menuKeys() {
