@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -243,13 +244,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &menu_ && event->type() == QEvent::Show) {
-            const QList<QAction*> items = menu_.actions();
-            const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
-                return !item->isSeparator() && item->isVisible() && item->isEnabled();
-            });
-            if (first != items.end()) menu_.setActiveAction(*first);
+            highlight();
+            // On X the pointer's crossing events as the popup grabs it clear the highlight again.
+            QTimer::singleShot(0, this, [this] { if (menu_.isVisible() && menu_.activeAction() == nullptr) highlight(); });
         }
         return false;
+    }
+
+    void highlight() {
+        const QList<QAction*> items = menu_.actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+            return !item->isSeparator() && item->isVisible() && item->isEnabled();
+        });
+        if (first != items.end()) menu_.setActiveAction(*first);
     }
 
 private:

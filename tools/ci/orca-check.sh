@@ -3,7 +3,8 @@
 # Checks that a real screen reader follows the window's focus: starts Xvfb, a D-Bus session
 # with the accessibility bus, Orca (speech and braille off, so no speech server can stall it)
 # and the built tessaly, gives the window the input focus, presses Tab, and reads Orca's
-# debug log: the focus must reach "Make empty board" and then the next control.
+# debug log: the focus must reach "Make empty board", the board menu's first item on
+# Shift+F10, and after Escape and Tab the next control.
 # usage: tools/ci/orca-check.sh BUILD_DIR   (from the repository root)
 # Needs orca, at-spi2-core, dbus, xvfb and xdotool.
 set -euo pipefail
@@ -110,6 +111,16 @@ else
   echo "orca-check: FAIL: Orca did not follow the focus to \"Make empty board\"" >&2
   status=1
 fi
+# The board menu opens with its first item focused, before any arrow key.
+xdotool key --clearmodifiers shift+F10
+if wait_focus "menu item | Copy board"; then
+  echo "orca-check: ok: Shift+F10 opens the board menu on \"Copy board\""
+else
+  echo "orca-check: FAIL: Shift+F10 did not bring the focus to the board menu's first item" >&2
+  status=1
+fi
+xdotool key Escape
+sleep 0.3
 xdotool key --window "$window" Tab
 if wait_focus "text | Introduction"; then
   echo "orca-check: ok: after Tab, Orca follows the focus on to the introduction"
