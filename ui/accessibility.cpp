@@ -3,21 +3,28 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QColor>
 #include <QEvent>
 #include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <functional>
 #include <limits>
-#include <vector>
 
-#include "drawing/board_drawer.h"
+#include "drawing/board_words.h"
+#include "ui/board_actions.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -25,6 +32,10 @@ namespace tessaly {
 namespace {
 
 const QString kBoardName = QStringLiteral("Board");
+const QString kPanelName = QStringLiteral("Board maker");
+// Marks the window's one panel: Qt reads every QFrame as a frame, which a screen reader takes
+// for a window of its own.
+constexpr char kPanelProperty[] = "tessalyPanel";
 const QString kDiameterName = QStringLiteral("Tile pixel diameter");
 const QString kDiameterDescription =
     QStringLiteral("Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
@@ -152,6 +163,23 @@ private:
     TClickLabel& label() const { return *static_cast<TClickLabel*>(widget()); }
 };
 
+// A window to assistive technology (AT-SPI's frame), named by its title: Qt reads a plain
+// QWidget as a client area, which a screen reader does not take for the window.
+class TWindowAccessible : public QAccessibleWidget {
+public:
+    explicit TWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+class TPanelAccessible : public QAccessibleWidget {
+public:
+    explicit TPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return kPanelName;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Only ever called when an assistive technology or a test asks for an interface.
 QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
@@ -159,14 +187,17 @@ QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     if (key == QLatin1String(TBoardView::staticMetaObject.className())) return new TBoardAccessible(widget);
     if (key == QLatin1String(TDiameterEdit::staticMetaObject.className())) return new TDiameterAccessible(widget);
     if (key == QLatin1String(TClickLabel::staticMetaObject.className())) return new TLinkAccessible(widget);
+    if (key == QLatin1String("tessaly::TForm1") && widget->isWindow()) return new TWindowAccessible(widget);
+    if (key == QLatin1String("QFrame") && widget->property(kPanelProperty).toBool()) return new TPanelAccessible(widget);
     return nullptr;
 }
 
-// Building the form made Qt's own interface for the footer, listening or not (a label's
-// text change raises an event); it gives way to ours.
+// Building the form made Qt's own interfaces for some widgets, listening or not (a label's
+// text change raises an event); they give way to ours.
+template <typename Ours>
 void ReplaceEarlyInterface(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (iface == nullptr || dynamic_cast<TLinkAccessible*>(iface) != nullptr) return;
+    if (iface == nullptr || dynamic_cast<Ours*>(iface) != nullptr) return;
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -204,35 +235,87 @@ private:
     QLabel& footer_;
 };
 
-QString TileWords(const TBoardSettings& settings) {
-    const int count = TileCount(settings.sizeIndex);
-    const char* shape = settings.shape == TTileShape::Circles ? "round" : "hexagonal";
-    return QStringLiteral("%1 %2 %3").arg(count).arg(QLatin1String(shape)).arg(QLatin1String(count == 1 ? "tile" : "tiles"));
+// Highlights a menu's first item as it opens, so that a screen reader announces it at once
+// rather than after the first arrow key.
+class TFirstItemFocus : public QObject {
+public:
+    explicit TFirstItemFocus(QMenu& menu) : QObject(&menu), menu_(menu) { menu.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &menu_ && event->type() == QEvent::Show) {
+            highlight();
+            // On X the pointer's crossing events as the popup grabs it clear the highlight again.
+            QTimer::singleShot(0, this, [this] { if (menu_.isVisible() && menu_.activeAction() == nullptr) highlight(); });
+        }
+        return false;
+    }
+
+    void highlight() {
+        const QList<QAction*> items = menu_.actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](const QAction* item) {
+            return !item->isSeparator() && item->isVisible() && item->isEnabled();
+        });
+        if (first != items.end()) menu_.setActiveAction(*first);
+    }
+
+private:
+    QMenu& menu_;
+};
+
+bool IsMenuKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier) || (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
-// The hints once round the board, from the first corner drawn on to its nearest neighbour
-// each time (ties go to the one drawn first).
-QString HintWords(const TBoardSettings& settings) {
-    std::vector<TTilePlacement> corners;
-    for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
-        if (HintLabel(tile.letter) != " ") corners.push_back(tile);
-    QStringList hints;
-    for (auto at = corners.begin(); at != corners.end(); ++at) {
-        hints << QString::fromStdString(HintLabel(at->letter));
-        const auto distance = [&](const TTilePlacement& tile) {
-            // Doubles: squares of 64-bit coordinates overflow for the largest diameters.
-            return std::hypot(static_cast<double>(tile.x - at->x), static_cast<double>(tile.y - at->y));
-        };
-        const auto nearest = std::min_element(at + 1, corners.end(), [&](const TTilePlacement& a, const TTilePlacement& b) {
-            return distance(a) < distance(b);
-        });
-        if (nearest != corners.end()) std::rotate(at + 1, nearest, nearest + 1);
+// A text field's menu, whichever way it is asked for (the Menu key, Shift+F10, a right
+// click): the field's own items, then the board's. The keys are claimed before the window's
+// shortcuts, which open the board menu alone everywhere else.
+class TFieldMenu : public QObject {
+public:
+    using TMake = std::function<QMenu*()>;
+    TFieldMenu(QWidget& field, QWidget* viewport, TMake make, QList<QAction*> boardItems)
+        : QObject(&field), field_(field), make_(std::move(make)), boardItems_(std::move(boardItems)) {
+        field.installEventFilter(this);
+        // A scroll area's right clicks arrive at its viewport.
+        if (viewport != nullptr) viewport->installEventFilter(this);
     }
-    if (hints.isEmpty()) return {};
-    if (hints.size() == 1) return QStringLiteral("corner hint ") + hints.front();
-    const QString last = hints.takeLast();
-    return QStringLiteral("corner hints %1 and %2").arg(hints.join(QStringLiteral(", ")), last);
-}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+            open(field_.mapToGlobal(field_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+            return true;
+        case QEvent::ContextMenu:
+            open(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void open(const QPoint& globalPos) {
+        // The X server follows the Menu key with a context-menu event of its own.
+        if (QApplication::activePopupWidget() != nullptr) return;
+        QMenu* menu = make_();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addActions(boardItems_);
+        new TFirstItemFocus(*menu);
+        menu->popup(globalPos);
+    }
+
+    QWidget& field_;
+    TMake make_;
+    QList<QAction*> boardItems_;
+};
 
 double Luminance(const QColor& c) {
     const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -242,20 +325,7 @@ double Luminance(const QColor& c) {
 }  // namespace
 
 QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
-    if (!settings) return QStringLiteral("Empty field");
-    const std::int64_t radius = TileRadius(settings->diameter);
-    QString text = TileWords(*settings);
-    if (radius == 0) {
-        text += QStringLiteral(" of no size at the centre");
-    } else {
-        text += QStringLiteral(", %1 pixels across, %2")
-                    .arg(2 * std::abs(radius))
-                    .arg(QLatin1String(settings->orientation == TOrientation::LongRow ? "long row" : "long column"));
-        if (radius < 0) text += QStringLiteral(", turned half a turn about the centre");
-    }
-    if (!settings->hintMode) return text;
-    const QString hints = HintWords(*settings);
-    return QStringLiteral("Puzzle sheet: ") + text + (hints.isEmpty() ? QString() : QStringLiteral("; ") + hints);
+    return QString::fromStdString(SpokenBoard(settings));
 }
 
 TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink) {
@@ -269,13 +339,16 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void MakeAccessible(QWidget& window, Ui::TForm1& form) {
+void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&InterfaceFor);
         return true;
     }();
     static_cast<void>(factoryInstalled);
-    ReplaceEarlyInterface(form.StaticText1);
+    ReplaceEarlyInterface<TLinkAccessible>(form.StaticText1);
+    ReplaceEarlyInterface<TWindowAccessible>(&window);
+    form.Panel1->setProperty(kPanelProperty, true);
+    ReplaceEarlyInterface<TPanelAccessible>(form.Panel1);
 
     new TBoardDescriber(*form.Image1);
     form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
@@ -283,6 +356,7 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
     form.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
     // The text inside the spin button is what takes the focus: a screen reader names it too.
     form.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
+    form.DiameterEdt->lineEdit()->setAccessibleDescription(kDiameterDescription);
     form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
     form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
     QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt, [field = form.DiameterEdt] {
@@ -296,6 +370,15 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form) {
     memo.setColor(QPalette::Text, Qt::black);
     form.Memo1->setPalette(memo);
     new TWindowKeeper(window, *form.StaticText1);
+
+    actions.menu().setAccessibleName(kBoardName);
+    new TFirstItemFocus(actions.menu());
+    const QList<QAction*> boardItems{&actions.copyAction(), &actions.saveAction(), &actions.printAction(),
+                                     &actions.previewAction()};
+    new TFieldMenu(*form.Memo1, form.Memo1->viewport(), [memo = form.Memo1] { return memo->createStandardContextMenu(); },
+                   boardItems);
+    QLineEdit* diameter = form.DiameterEdt->lineEdit();
+    new TFieldMenu(*diameter, nullptr, [diameter] { return diameter->createStandardContextMenu(); }, boardItems);
 
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
     QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);

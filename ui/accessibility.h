@@ -15,13 +15,17 @@ class TForm1;
 
 namespace tessaly {
 
+class TBoardActions;
+
 // The footer's shortcut, which opens the project's web page; the footer stays out of the
 // Tab order.
 inline constexpr char kFooterShortcut[] = "Alt+W";
 
 // Names, roles and descriptions for assistive technology, the keyboard's ways in, and
 // text colours that hold up under any palette.
-void MakeAccessible(QWidget& window, Ui::TForm1& form);
+// The Menu key and Shift+F10 open the board menu of actions, or in a text field the field's
+// own menu with the board's items at its end.
+void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions);
 
 // Where the window's own accessibility events go (the drawing area's description, the
 // diameter's value): to QAccessible while someone listens. A test may record them instead;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/board_drawer.h"
+#include "drawing/board_words.h"
 #include "writers/png_encode.h"
 #include "writers/board_writer.h"
 #include "writers/print_layout.h"
@@ -29,32 +30,7 @@ std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
 }  // namespace
 
 QString BoardDescription(const std::optional<TBoardSettings>& settings) {
-    if (!settings) return QStringLiteral("Tessaly: empty field");
-    if (settings->hintMode) {
-        // Corner hints clockwise on the page, from tile A.
-        const std::vector<TTilePlacement> tiles = LayoutBoard(*settings, 0, 0);
-        std::vector<std::pair<double, std::string>> hints;
-        double start = 0;
-        for (const TTilePlacement& tile : tiles) {
-            const std::string& label = HintLabel(tile.letter);
-            if (label == " ") continue;
-            const double angle = std::atan2(static_cast<double>(tile.y), static_cast<double>(tile.x));
-            if (hints.empty()) start = angle;
-            hints.emplace_back(std::fmod(angle - start + 4 * std::numbers::pi, 2 * std::numbers::pi), label);
-        }
-        std::stable_sort(hints.begin(), hints.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        QStringList numbers;
-        for (const auto& hint : hints) numbers << QString::fromStdString(hint.second);
-        return QStringLiteral("Tessaly: %1-tile magic hexagon puzzle sheet, hints %2")
-            .arg(TileCount(settings->sizeIndex))
-            .arg(numbers.join(QLatin1Char(' ')));
-    }
-    return QStringLiteral("Tessaly: %1 %2 tiles, %3 px, %4")
-        .arg(TileCount(settings->sizeIndex))
-        .arg(settings->shape == TTileShape::Circles ? QStringLiteral("round") : QStringLiteral("hexagonal"))
-        .arg(settings->diameter)
-        .arg(settings->orientation == TOrientation::LongRow ? QStringLiteral("long row")
-                                                            : QStringLiteral("long column"));
+    return QString::fromStdString(BoardLine(settings));
 }
 
 std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {

@@ -80,12 +80,12 @@ TForm1::TForm1(TLinkOpener& linkOpener, QWidget* parent)
 
     ui_->Image2->setPixmap(BoardPicture(ui_->Image2->size(), ui_->Image2->devicePixelRatioF()));
 
-    connect(ui_->GoBtn, &QPushButton::clicked, this, [this] { GoBtnClick(ui_->GoBtn); });
-    connect(ui_->PuzzleBtn, &QPushButton::clicked, this, [this] { PuzzleBtnClick(ui_->PuzzleBtn); });
+    // The drawing area as the receiver: assistive technology reads it as what the buttons control.
+    connect(ui_->GoBtn, &QPushButton::clicked, ui_->Image1, [this] { GoBtnClick(ui_->GoBtn); });
+    connect(ui_->PuzzleBtn, &QPushButton::clicked, ui_->Image1, [this] { PuzzleBtnClick(ui_->PuzzleBtn); });
     connect(ui_->StaticText1, &TClickLabel::clicked, this, [this] { StaticText1Click(ui_->StaticText1); });
 
-    new TBoardActions(*this, *ui_);
-    MakeAccessible(*this, *ui_);
+    MakeAccessible(*this, *ui_, *new TBoardActions(*this, *ui_));
 
     ui_->GoBtn->setFocus();
 }

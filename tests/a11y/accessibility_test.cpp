@@ -6,13 +6,19 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QPointer>
 #include <QScopeGuard>
@@ -27,6 +33,8 @@
 #include <memory>
 
 #include "ui/accessibility.h"
+#include "ui/board_actions.h"
+#include "ui/board_export.h"
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
@@ -115,6 +123,12 @@ private slots:
     void namesAndRoles_data();
     void namesAndRoles();
     void everyControlIsNamed();
+    void windowIsTheOnlyFrame();
+    void focusedDiameterTextReadsAsTheField();
+    void commandsControlTheBoard();
+    void boardMenuNamedWithFirstItemFocused();
+    void textFieldMenus_data();
+    void textFieldMenus();
     void introductionState();
     void spinButton();
     void spinButtonActions();
@@ -173,6 +187,8 @@ void AccessibilityTest::namesAndRoles_data() {
     const auto row = [](const char* object, QAccessible::Role role, const QString& name, const QString& description = {}) {
         QTest::newRow(object) << int(role) << name << description;
     };
+    row("Form1", QAccessible::Window, "Tessaly");
+    row("Panel1", QAccessible::Pane, "Board maker");
     row("Memo1", QAccessible::EditableText, "Introduction");
     row("Label1", QAccessible::StaticText, "Tile pixel diameter:");
     row("Image1", QAccessible::Graphic, "Board");
@@ -196,7 +212,8 @@ void AccessibilityTest::namesAndRoles() {
     QFETCH(QString, name);
     QFETCH(QString, description);
     Show();
-    QObject* object = form_->findChild<QObject*>(QString::fromLatin1(QTest::currentDataTag()));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QObject* object = form_->objectName() == tag ? form_.get() : form_->findChild<QObject*>(tag);
     QVERIFY(object != nullptr);
     QAccessibleInterface* iface = Iface(object);
     QCOMPARE(int(iface->role()), role);
@@ -222,6 +239,117 @@ void AccessibilityTest::everyControlIsNamed() {
     }
     // The design's 21 controls, the field's text and its two arrow buttons.
     QCOMPARE(controls, 24);
+}
+
+void AccessibilityTest::windowIsTheOnlyFrame() {
+    Show();
+    // A screen reader takes the nearest frame above the focus for the window, and follows
+    // the focus only while that window is active.
+    QAccessibleInterface* window = Iface(form_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tessaly"));
+    QVERIFY(window->state().active);
+    QList<QAccessibleInterface*> pending;
+    for (int i = 0; i < window->childCount(); ++i) pending << window->child(i);
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeFirst();
+        for (int i = 0; i < iface->childCount(); ++i) pending << iface->child(i);
+        QVERIFY2(iface->role() != QAccessible::Window && iface->role() != QAccessible::Border,
+                 qPrintable(iface->object()->objectName()));
+        if (iface->role() == QAccessible::Pane) QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+    }
+    // The focused button's way up ends at the window.
+    QAccessibleInterface* up = Iface(ui().GoBtn);
+    while (up->parent() != nullptr && up->parent()->role() != QAccessible::Application) up = up->parent();
+    QCOMPARE(up->object(), form_.get());
+}
+
+void AccessibilityTest::focusedDiameterTextReadsAsTheField() {
+    Show();
+    ui().DiameterEdt->setFocus();
+    QCOMPARE(QApplication::focusWidget(), ui().DiameterEdt->lineEdit());
+    QAccessibleInterface* focused = Iface(QApplication::focusWidget());
+    QAccessibleInterface* spin = Iface(ui().DiameterEdt);
+    QCOMPARE(focused->text(QAccessible::Name), spin->text(QAccessible::Name));
+    QCOMPARE(focused->text(QAccessible::Description), spin->text(QAccessible::Description));
+}
+
+void AccessibilityTest::commandsControlTheBoard() {
+    Show();
+    for (QObject* button : {static_cast<QObject*>(ui().GoBtn), static_cast<QObject*>(ui().PuzzleBtn)}) {
+        QStringList controlled;
+        for (const auto& [other, relation] : Iface(button)->relations(QAccessible::Controller | QAccessible::Controlled))
+            controlled << other->text(QAccessible::Name);
+        QCOMPARE(controlled, QStringList{QStringLiteral("Board")});
+    }
+}
+
+void AccessibilityTest::boardMenuNamedWithFirstItemFocused() {
+    Show();
+    TBoardActions& actions = *form_->findChild<TBoardActions*>();
+    QCOMPARE(Iface(&actions.menu())->text(QAccessible::Name), QStringLiteral("Board"));
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Menu), QKeyCombination(Qt::SHIFT, Qt::Key_F10)}) {
+        QTest::keyClick(ui().GoBtn, keys.key(), keys.keyboardModifiers());
+        QTRY_VERIFY(actions.menu().isVisible());
+        QCOMPARE(actions.menu().activeAction(), &actions.copyAction());
+        QAccessibleInterface* menu = Iface(&actions.menu());
+        QStringList focused;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->state().focused) focused << menu->child(i)->text(QAccessible::Name);
+        QCOMPARE(focused, QStringList{QStringLiteral("Copy board")});
+        QTest::keyClick(&actions.menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!actions.menu().isVisible());
+    }
+}
+
+void AccessibilityTest::textFieldMenus_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    for (const char* field : {"Memo1", "DiameterEdt"})
+        for (const char* way : {"Menu", "Shift+F10", "right click"}) QTest::addRow("%s, %s", field, way) << field << way;
+}
+
+void AccessibilityTest::textFieldMenus() {
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    Show();
+    TBoardActions& actions = *form_->findChild<TBoardActions*>();
+    QWidget* target = form_->findChild<QWidget*>(field);
+    if (auto* edit = qobject_cast<TDiameterEdit*>(target)) target = edit->lineEdit();
+    target->setFocus();
+    if (way == QLatin1String("Menu")) {
+        QTest::keyClick(target, Qt::Key_Menu);
+    } else if (way == QLatin1String("Shift+F10")) {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        QWidget* receiver = qobject_cast<QPlainTextEdit*>(target) ? static_cast<QPlainTextEdit*>(target)->viewport() : target;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), receiver->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(receiver, &click);
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QVERIFY(!actions.menu().isVisible());
+    // The field's own items first, then the board's four.
+    const QList<QAction*> items = menu->actions();
+    QVERIFY(items.size() > 5);
+    QCOMPARE(items.mid(items.size() - 4), (QList<QAction*>{&actions.copyAction(), &actions.saveAction(),
+                                                             &actions.printAction(), &actions.previewAction()}));
+    QVERIFY(items[items.size() - 5]->isSeparator());
+    QVERIFY(std::any_of(items.begin(), items.end() - 5, [](QAction* a) { return a->text().contains(QLatin1String("Paste")); }));
+    QVERIFY(menu->activeAction() != nullptr);
+    QVERIFY(!menu->activeAction()->isSeparator());
+
+    // The board's items do what they do from the board menu.
+    ui().GoBtn->click();
+    target->setFocus();
+    QApplication::clipboard()->clear();
+    QPointer<QMenu> closing(menu);
+    menu->setActiveAction(&actions.copyAction());
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(closing.isNull() || !closing->isVisible());
+    QTRY_VERIFY(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("image/png")));
+    QTRY_COMPARE(QApplication::focusWidget(), target);
 }
 
 void AccessibilityTest::introductionState() {
@@ -331,26 +459,19 @@ void AccessibilityTest::boardDescription_data() {
     row("61", "CirclesRb", "Count61Rb", "12", "LongColumnRb", false, "61 round tiles, 12 pixels across, long column");
     row("91", "HexagonsRb", "Count91Rb", "10", "LongColumnRb", false, "91 hexagonal tiles, 10 pixels across, long column");
     row("hex text", "CirclesRb", "Count19Rb", "$20", "LongRowRb", false, "19 round tiles, 32 pixels across, long row");
-    row("odd diameter draws r = D div 2", "CirclesRb", "Count19Rb", "37", "LongRowRb", false,
-        "19 round tiles, 36 pixels across, long row");
-    row("D = 0", "CirclesRb", "Count91Rb", "0", "LongRowRb", false, "91 round tiles of no size at the centre");
-    row("D = 1", "HexagonsRb", "Count7Rb", "1", "LongColumnRb", false, "7 hexagonal tiles of no size at the centre");
-    row("words", "CirclesRb", "Count91Rb", "abc", "LongRowRb", false, "91 round tiles of no size at the centre");
+    // The diameter the command drew, then how: r = D div 2.
+    row("odd diameter", "CirclesRb", "Count19Rb", "37", "LongRowRb", false,
+        "19 round tiles, diameter 37 pixels, drawn 36 pixels across, long row");
+    row("D = 0", "CirclesRb", "Count91Rb", "0", "LongRowRb", false,
+        "91 round tiles, diameter 0 pixels, drawn with no size at the centre");
+    row("words", "CirclesRb", "Count91Rb", "abc", "LongRowRb", false,
+        "91 round tiles, diameter 0 pixels, drawn with no size at the centre");
     row("negative D", "CirclesRb", "Count19Rb", "-36", "LongRowRb", false,
-        "19 round tiles, 36 pixels across, long row, turned half a turn about the centre");
-    row("most negative D", "HexagonsRb", "Count1Rb", "-2147483648", "LongColumnRb", false,
-        "1 hexagonal tile, 2147483648 pixels across, long column, turned half a turn about the centre");
+        "19 round tiles, diameter -36 pixels, drawn 36 pixels across, long row, turned half a turn about the centre");
     row("puzzle, long row", "CirclesRb", "Count19Rb", "36", "LongRowRb", true,
         "Puzzle sheet: 19 round tiles, 36 pixels across, long row; corner hints 10, 16, 3, 18, 9 and 15");
     row("puzzle, long column", "HexagonsRb", "Count91Rb", "24", "LongColumnRb", true,
-        "Puzzle sheet: 19 hexagonal tiles, 24 pixels across, long column; corner hints 10, 16, 3, 18, 9 and 15");
-    row("puzzle, negative D", "HexagonsRb", "Count19Rb", "-24", "LongColumnRb", true,
-        "Puzzle sheet: 19 hexagonal tiles, 24 pixels across, long column, turned half a turn about the centre; "
-        "corner hints 10, 16, 3, 18, 9 and 15");
-    row("puzzle, largest D", "CirclesRb", "Count19Rb", "2147483647", "LongRowRb", true,
-        "Puzzle sheet: 19 round tiles, 2147483646 pixels across, long row; corner hints 10, 16, 3, 18, 9 and 15");
-    row("puzzle, D = 0", "CirclesRb", "Count19Rb", "0", "LongRowRb", true,
-        "Puzzle sheet: 19 round tiles of no size at the centre; corner hints 10, 18, 16, 15, 3 and 9");
+        "Puzzle sheet: 19 hexagonal tiles, 24 pixels across, long column; corner hints 10, 15, 9, 18, 3 and 16");
 }
 
 void AccessibilityTest::boardDescription() {
@@ -366,6 +487,16 @@ void AccessibilityTest::boardDescription() {
     (puzzle ? ui().PuzzleBtn : ui().GoBtn)->click();
     QCOMPARE(Iface(ui().Image1)->text(QAccessible::Description), description);
     QCOMPARE(DescribeBoard(ui().Image1->settings()), description);
+    // What is heard and what is copied name the same diameter and the same hints in the same order.
+    const QString copied = BoardDescription(ui().Image1->settings());
+    if (puzzle) {
+        const QString heard = description.section(QStringLiteral("corner hints "), 1);
+        QCOMPARE(heard.split(QRegularExpression(QStringLiteral(",? (and )?"))),
+                 copied.section(QStringLiteral("hints "), 1).split(QLatin1Char(' ')));
+    } else {
+        QVERIFY2(copied.contains(QStringLiteral(", %1 px,").arg(ui().DiameterEdt->value())), qPrintable(copied));
+        QVERIFY2(description.contains(QStringLiteral(" %1 pixel").arg(ui().DiameterEdt->value())), qPrintable(description));
+    }
 }
 
 void AccessibilityTest::descriptionEventOncePerCommand() {

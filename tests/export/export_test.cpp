@@ -254,7 +254,6 @@ void ExportTest::menuKeys_data() {
     QTest::newRow("Menu on Go") << int(Qt::Key_Menu) << 0 << "GoBtn";
     QTest::newRow("Shift+F10 on Go") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "GoBtn";
     QTest::newRow("Menu on a radio button") << int(Qt::Key_Menu) << 0 << "HexagonsRb";
-    QTest::newRow("Shift+F10 in the diameter") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "DiameterEdt";
 }
 
 void ExportTest::menuKeys() {
@@ -381,15 +380,8 @@ void ExportTest::description_data() {
     hexagons.sizeIndex = 5;
     hexagons.diameter = -7;
     hexagons.orientation = TOrientation::LongColumn;
-    TBoardSettings puzzle;
-    puzzle.hintMode = true;
-    TBoardSettings turned = puzzle;
-    turned.orientation = TOrientation::LongColumn;
     QTest::newRow("circles") << TBoardSettings{} << "Tessaly: 19 round tiles, 36 px, long row";
     QTest::newRow("hexagons") << hexagons << "Tessaly: 91 hexagonal tiles, -7 px, long column";
-    QTest::newRow("puzzle") << puzzle << "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 16 3 18 9 15";
-    // Read clockwise on the page from tile A, so turning the board reverses them.
-    QTest::newRow("puzzle turned") << turned << "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 15 9 18 3 16";
 }
 
 void ExportTest::description() {

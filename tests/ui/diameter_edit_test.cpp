@@ -82,10 +82,8 @@ private slots:
     void editingKeysWork();
     void pastesUnfiltered();
 
-    void arrowKeysStepOnce_data();
-    void arrowKeysStepOnce();
-    void pageKeysStepTen_data();
-    void pageKeysStepTen();
+    void stepKeys_data();
+    void stepKeys();
     void wheelStepsOncePerNotch_data();
     void wheelStepsOncePerNotch();
     void buttonsStepOnRelease_data();
@@ -280,48 +278,34 @@ void DiameterEditTest::pastesUnfiltered() {
     QCOMPARE(refused.count(), 0);
 }
 
-void DiameterEditTest::arrowKeysStepOnce_data() {
+// Up and Down step once, Page Up and Page Down ten times, all held at the 32-bit limits.
+void DiameterEditTest::stepKeys_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("result");
-    QTest::newRow("up") << "36" << int{Qt::Key_Up} << "37";
-    QTest::newRow("down") << "36" << int{Qt::Key_Down} << "35";
-    QTest::newRow("down through zero") << "0" << int{Qt::Key_Down} << "-1";
-    QTest::newRow("hex rewritten as decimal") << "$1F" << int{Qt::Key_Up} << "32";
-    QTest::newRow("blanks dropped") << "  36" << int{Qt::Key_Up} << "37";
-    QTest::newRow("word up") << "abc" << int{Qt::Key_Up} << "1";
-    QTest::newRow("word down") << "abc" << int{Qt::Key_Down} << "-1";
-    QTest::newRow("saturates up") << "2147483647" << int{Qt::Key_Up} << "2147483647";
-    QTest::newRow("saturates down") << "-2147483648" << int{Qt::Key_Down} << "-2147483648";
-    QTest::newRow("out of range up") << "2147483648" << int{Qt::Key_Up} << "1";
+    const auto row = [](const char* tag, const char* start, Qt::Key key, const char* result) {
+        QTest::newRow(tag) << start << int{key} << result;
+    };
+    row("up", "36", Qt::Key_Up, "37");
+    row("down", "36", Qt::Key_Down, "35");
+    row("down through zero", "0", Qt::Key_Down, "-1");
+    row("hex rewritten as decimal", "$1F", Qt::Key_Up, "32");
+    row("blanks dropped", "  36", Qt::Key_Up, "37");
+    row("word up", "abc", Qt::Key_Up, "1");
+    row("word down", "abc", Qt::Key_Down, "-1");
+    row("saturates up", "2147483647", Qt::Key_Up, "2147483647");
+    row("saturates down", "-2147483648", Qt::Key_Down, "-2147483648");
+    row("out of range up", "2147483648", Qt::Key_Up, "1");
+    row("page up", "36", Qt::Key_PageUp, "46");
+    row("page down", "36", Qt::Key_PageDown, "26");
+    row("page down through zero", "4", Qt::Key_PageDown, "-6");
+    row("page on hex", "0x10", Qt::Key_PageUp, "26");
+    row("page on a word", "abc", Qt::Key_PageUp, "10");
+    row("page saturates up", "2147483640", Qt::Key_PageUp, "2147483647");
+    row("page saturates down", "-2147483641", Qt::Key_PageDown, "-2147483648");
 }
 
-void DiameterEditTest::arrowKeysStepOnce() {
-    QFETCH(QString, start);
-    QFETCH(int, key);
-    QFETCH(QString, result);
-    KeyRecorder parent;
-    auto* field = new TDiameterEdit(&parent);
-    field->setText(start);
-    QTest::keyClick(field->lineEdit(), Qt::Key(key));
-    QCOMPARE(field->text(), result);
-    QCOMPARE(parent.keys, QList<int>{});
-}
-
-void DiameterEditTest::pageKeysStepTen_data() {
-    QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("page up") << "36" << int{Qt::Key_PageUp} << "46";
-    QTest::newRow("page down") << "36" << int{Qt::Key_PageDown} << "26";
-    QTest::newRow("down through zero") << "4" << int{Qt::Key_PageDown} << "-6";
-    QTest::newRow("hex rewritten as decimal") << "0x10" << int{Qt::Key_PageUp} << "26";
-    QTest::newRow("word") << "abc" << int{Qt::Key_PageUp} << "10";
-    QTest::newRow("saturates up") << "2147483640" << int{Qt::Key_PageUp} << "2147483647";
-    QTest::newRow("saturates down") << "-2147483641" << int{Qt::Key_PageDown} << "-2147483648";
-}
-
-void DiameterEditTest::pageKeysStepTen() {
+void DiameterEditTest::stepKeys() {
     QFETCH(QString, start);
     QFETCH(int, key);
     QFETCH(QString, result);
@@ -335,7 +319,7 @@ void DiameterEditTest::pageKeysStepTen() {
     window.field->lineEdit()->setFocus();
     QTest::keyClick(window.field->lineEdit(), Qt::Key(key));
     QCOMPARE(window.field->text(), result);
-    // The field takes the key before any window shortcut, and refuses nothing.
+    // The field takes the key before any window shortcut or its parent, and refuses nothing.
     QCOMPARE(activated.count(), 0);
     QCOMPARE(window.top.keys, QList<int>{});
     QCOMPARE(refused.count(), 0);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -543,9 +544,12 @@ private:
 
     QMenu& Menu() const { return form_->findChild<TBoardActions*>()->menu(); }
 
-    // Opens the drawing area's menu by right click, the Menu key or Shift+F10.
+    // Opens the drawing area's menu by right click, the Menu key or Shift+F10; in a text field
+    // those keys open the field's own menu, so there only the right click.
     QString OpenMenu() {
-        const int way = Uniform(0, 2);
+        int way = Uniform(0, 2);
+        if (qobject_cast<QLineEdit*>(FocusTarget()) != nullptr || qobject_cast<QPlainTextEdit*>(FocusTarget()) != nullptr)
+            way = 0;
         if (way == 0) {
             const QPoint at = PointIn(ui_.Image1->rect());
             Log(QStringLiteral("right click on Image1 at %1").arg(PointText(at)));

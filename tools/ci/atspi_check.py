@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the running window's AT-SPI tree as a screen reader does and checks what it
-finds: every control's name and role, the diameter field's value and description, the
-drawing area's description before and after "Make 19 tile puzzle board with hints" is
+finds: the window as the one frame, every control's name and role, the diameter field's
+value and description (on its focused text too), what the commands control, the drawing area's description before and after a command
 pressed through its AT-SPI action, and a value set through the value interface.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 Exit 0 pass, 1 fail."""
@@ -85,6 +85,11 @@ def board_description(app, want):
     return board is not None and board.description == want
 
 
+def press(node):
+    action = node.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
 def main():
     app = wait_for("the application named tessaly", find_app)
     if app is None:
@@ -93,7 +98,18 @@ def main():
     wait_for("the drawing area", lambda: any(n.name == "Board" for n in walk(app, [])))
     nodes = walk(app, [])
 
+    # A screen reader takes the nearest frame above the focus for the window.
+    windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    if [(w.getRoleName(), w.name) for w in windows if w is not None] != [("frame", "Tessaly")]:
+        fail("the application's windows are %s, want one frame named 'Tessaly'"
+             % [(w.getRoleName(), w.name) for w in windows if w is not None])
+    inner_frames = [n for n in nodes if n.getRoleName() == "frame" and n.name != "Tessaly"]
+    if inner_frames:
+        fail("frames inside the window: %s" % [n.name for n in inner_frames])
+
     expected = [
+        ("Tessaly", "frame"),
+        ("Board maker", "panel"),
         ("Introduction", "text"),
         ("Board", "image"),
         ("Tile pixel diameter:", "label"),
@@ -123,7 +139,7 @@ def main():
     # Every control a user meets has a name; the containers around them may not.
     unnamed = [n.getRoleName() for n in nodes
                if not n.name and n.getRoleName() in ("push button", "text", "image", "spin button", "link",
-                                                     "radio button", "label", "panel", "check box")]
+                                                     "radio button", "label", "panel", "check box", "frame")]
     if unnamed:
         fail("unnamed controls: %s" % unnamed)
 
@@ -149,6 +165,11 @@ def main():
                     targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
         if not any(t is not None and t.name == "Tile pixel diameter" for t in targets):
             fail("Label1 is not the label for the diameter field")
+        # The text inside the spin button is what takes the focus.
+        texts = [n for n in nodes if n.getRoleName() == "text" and n.name == "Tile pixel diameter"]
+        if len(texts) != 1 or texts[0].description != spin.description:
+            fail("the diameter's focused text reads %s, want its name and the field's description"
+                 % [(n.name, n.description) for n in texts])
         # A screen reader's value beyond the 32-bit range saturates.
         value.currentValue = 1e12
         wait_for("the diameter to saturate", lambda: spin.queryValue().currentValue == 2147483647)
@@ -156,6 +177,31 @@ def main():
         wait_for("the diameter to read 24", lambda: spin.queryValue().currentValue == 24)
 
     wait_for("the empty field's description", lambda: board_description(app, "Empty field"))
+
+    for button in ("Make empty board", "Make 19 tile puzzle board with hints"):
+        node = find(nodes, button, "push button")
+        if node is None:
+            continue
+        controlled = []
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_CONTROLLER_FOR:
+                controlled += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        if controlled != ["Board"]:
+            fail("%r controls %s, want ['Board']" % (button, controlled))
+        else:
+            print("atspi-check: ok: %r controls the Board" % button)
+
+    # The description names the diameter the command drew, and how it was drawn.
+    go = find(nodes, "Make empty board", "push button")
+    if spin is not None and go is not None:
+        spin.queryValue().currentValue = 37
+        wait_for("the diameter to read 37", lambda: spin.queryValue().currentValue == 37)
+        press(go)
+        want = "19 round tiles, diameter 37 pixels, drawn 36 pixels across, long row"
+        if wait_for("the board's description for a diameter of 37", lambda: board_description(app, want)):
+            print("atspi-check: ok: Board reads %r" % want)
+        spin.queryValue().currentValue = 24
+        wait_for("the diameter to read 24", lambda: spin.queryValue().currentValue == 24)
 
     puzzle = find(nodes, "Make 19 tile puzzle board with hints", "push button")
     link = find(nodes, "Tessaly, by the Tessaly authors. Visit the project's web page", "link")

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that a real screen reader follows the window's focus: starts Xvfb, a D-Bus session
+# with the accessibility bus, Orca (speech and braille off, so no speech server can stall it)
+# and the built tessaly, gives the window the input focus, presses Tab, and reads Orca's
+# debug log: the focus must reach "Make empty board", the board menu's first item on
+# Shift+F10, and after Escape and Tab the next control.
+# usage: tools/ci/orca-check.sh BUILD_DIR   (from the repository root)
+# Needs orca, at-spi2-core, dbus, xvfb and xdotool.
+set -euo pipefail
+
+fail() { echo "orca-check: FAIL: $*" >&2; exit 1; }
+
+if [ "${1:-}" != --inside-session ]; then
+  build=${1:?usage: orca-check.sh BUILD_DIR}
+  build=$(cd "$build" && pwd)
+  [ -f tools/xvfb.sh ] || fail "run from the repository root"
+  [ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
+  for tool in Xvfb dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher orca xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool not found (tools/setup.sh installs it)"
+  done
+  # The session bus lives as long as the command it runs, and goes with it.
+  exec timeout 90 dbus-run-session -- "$0" --inside-session "$build"
+fi
+
+build=$2
+work=$(mktemp -d)
+xvfb_pid=
+bus_pid=
+orca_pid=
+app_pid=
+cleanup() {
+  for pid in "$app_pid" "$orca_pid" "$bus_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+log=${ORCA_CHECK_LOG:-$work/orca-debug.log}
+
+# Orca keeps its settings under the home directory: a fresh one, so that no user's settings
+# (or an earlier run's) change what it does.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
+  XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# shellcheck source=../xvfb.sh
+. tools/xvfb.sh
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+bus_up=
+for _ in $(seq 100); do
+  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
+    bus_up=1
+    break
+  fi
+  kill -0 "$bus_pid" 2>/dev/null || { cat "$work/bus.log" >&2; fail "at-spi-bus-launcher exited"; }
+  sleep 0.1
+done
+[ -n "$bus_up" ] || fail "the accessibility bus did not come up within 10 s"
+
+# --replace kills every other Orca of this user, and without it Orca refuses to start beside
+# one: in a PID namespace of its own it sees none but itself. Its debug file is block
+# buffered unless it is a terminal, so it writes to the terminal of script(1), which copies
+# each line into the log as it comes.
+unshare --pid --fork --mount-proc --kill-child true 2>/dev/null ||
+  fail "cannot start Orca in a PID namespace of its own (unshare needs root)"
+unshare --pid --fork --mount-proc --kill-child \
+  script -qfec "orca --replace --disable speech --disable braille --disable braille-monitor --debug-file=/dev/tty" \
+  "$log" >/dev/null 2>&1 </dev/null &
+orca_pid=$!
+for _ in $(seq 200); do
+  grep -q 'ORCA: Startup complete' "$log" 2>/dev/null && break
+  kill -0 "$orca_pid" 2>/dev/null || { tail -n 20 "$log" >&2; fail "orca exited before it was ready"; }
+  sleep 0.1
+done
+grep -q 'ORCA: Startup complete' "$log" || { tail -n 20 "$log" >&2; fail "orca did not come up within 20 s"; }
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+  "$build/ui/tessaly" >"$work/tessaly.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Tessaly$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || { cat "$work/tessaly.log" >&2; fail "tessaly exited"; }
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not appear within 10 s"
+
+# Lines of Orca's log where the focus it follows moves to ROLE | NAME.
+focus_reaches() { grep -qF "Changing locusOfFocus from" "$log" && grep -F "Changing locusOfFocus from" "$log" | grep -qF "to [$1]"; }
+wait_focus() {
+  for _ in $(seq 100); do
+    focus_reaches "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+status=0
+xdotool windowfocus --sync "$window"
+if wait_focus "push button | Make empty board"; then
+  echo "orca-check: ok: Orca follows the focus to \"Make empty board\""
+else
+  echo "orca-check: FAIL: Orca did not follow the focus to \"Make empty board\"" >&2
+  status=1
+fi
+# The board menu opens with its first item focused, before any arrow key.
+xdotool key --clearmodifiers shift+F10
+if wait_focus "menu item | Copy board"; then
+  echo "orca-check: ok: Shift+F10 opens the board menu on \"Copy board\""
+else
+  echo "orca-check: FAIL: Shift+F10 did not bring the focus to the board menu's first item" >&2
+  status=1
+fi
+xdotool key Escape
+sleep 0.3
+xdotool key --window "$window" Tab
+if wait_focus "text | Introduction"; then
+  echo "orca-check: ok: after Tab, Orca follows the focus on to the introduction"
+else
+  echo "orca-check: FAIL: after Tab, Orca did not follow the focus on" >&2
+  status=1
+fi
+if [ "$status" -ne 0 ]; then
+  echo "orca-check: what Orca logged about the focus:" >&2
+  grep -E 'locusOfFocus|is not active|iconified' "$log" | head -n 40 >&2 || true
+fi
+kill -0 "$orca_pid" 2>/dev/null || { echo "orca-check: orca exited during the check:" >&2; tail -n 20 "$log" >&2; status=1; }
+kill -0 "$app_pid" 2>/dev/null || { echo "orca-check: tessaly exited early:" >&2; cat "$work/tessaly.log" >&2; status=1; }
+exit "$status"
