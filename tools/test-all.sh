@@ -25,7 +25,7 @@ require_step() {  # SCRIPT
         exit 1
     fi
 }
-steps=(package-check leak-check cross-arch print-check atspi-check include-boundary minimal-build)
+steps=(package-check leak-check cross-arch print-check atspi-check orca-check include-boundary minimal-build)
 for step in "${steps[@]}" fuzz; do
     require_step "tools/ci/$step.sh"
 done
@@ -34,8 +34,8 @@ done
 export TESSALY_REQUIRE_ALL=1
 for step in "${steps[@]}"; do
     echo "== $step"
-    # Installing and removing the package needs root.
-    if [ "$step" = package-check ] && [ "$(id -u)" -ne 0 ]; then
+    # Installing and removing the package needs root, and so does the namespace Orca runs in.
+    if { [ "$step" = package-check ] || [ "$step" = orca-check ]; } && [ "$(id -u)" -ne 0 ]; then
         sudo TESSALY_REQUIRE_ALL=1 "tools/ci/$step.sh" build
     else
         "tools/ci/$step.sh" build
