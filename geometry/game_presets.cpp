@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -243,33 +242,42 @@ int ParseSide(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// A parametric board: "side:N" or "rhombus:NxM", checked; nullopt if name is neither form.
-std::optional<TBoardLookup> Parametric(std::string_view name, TPreset& preset) {
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// The preset a name stands for: a named one, or "side:N" / "rhombus:NxM" built into storage.
+// Null, with error set, for anything else.
+const TPreset* Resolve(std::string_view name, TPreset& storage, std::string& error) {
+    for (const TPreset& p : Presets())
+        if (p.name == name) return &p;
     constexpr std::string_view kSide = "side:", kRhombus = "rhombus:";
     if (name.substr(0, kSide.size()) == kSide) {
         const int side = ParseSide(name.substr(kSide.size()));
-        if (side == 0) return TBoardLookup{{}, "board " + Quoted(name) + ": the side must be a whole number in 1..40"};
-        preset = {name, HexagonGrid(side), TOrientation::LongRow, TScheme::RowsAndDiagonals, false, false, NoPieces};
-        return TBoardLookup{};
+        if (side == 0) {
+            error = "board " + Quoted(name) + ": the side must be a whole number in 1..40";
+            return nullptr;
+        }
+        storage = {name, HexagonGrid(side), TOrientation::LongRow, TScheme::RowsAndDiagonals, false, false, NoPieces};
+        return &storage;
     }
     if (name.substr(0, kRhombus.size()) == kRhombus) {
         const std::string_view sizes = name.substr(kRhombus.size());
         const std::size_t x = sizes.find('x');
         const int n = x == std::string_view::npos ? 0 : ParseSide(sizes.substr(0, x));
         const int m = x == std::string_view::npos ? 0 : ParseSide(sizes.substr(x + 1));
-        if (n == 0 || m == 0)
-            return TBoardLookup{{}, "board " + Quoted(name) + ": both sizes must be whole numbers in 1..40, as NxM"};
-        preset = {name, RhombusGrid(n, m), TOrientation::LongRow, TScheme::LetteredColumnsNumberedRows, false, false,
-                  NoPieces};
-        return TBoardLookup{};
+        if (n == 0 || m == 0) {
+            error = "board " + Quoted(name) + ": both sizes must be whole numbers in 1..40, as NxM";
+            return nullptr;
+        }
+        storage = {name, RhombusGrid(n, m), TOrientation::LongRow, TScheme::LetteredColumnsNumberedRows, false, false,
+                   NoPieces};
+        return &storage;
     }
-    return std::nullopt;
-}
-
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out;
+    error = "unknown board " + Quoted(name) + "; boards: " + Joined(GamePresetNames()) + ", side:N, rhombus:NxM";
+    return nullptr;
 }
 
 }  // namespace
@@ -306,41 +314,28 @@ const std::vector<std::string>& GamePresetNames() {
 }
 
 std::vector<std::string> GameBoardStarts(std::string_view name) {
-    TPreset preset{};
-    const TPreset* found = nullptr;
-    for (const TPreset& p : Presets())
-        if (p.name == name) found = &p;
-    if (!found) {
-        const auto parametric = Parametric(name, preset);
-        if (!parametric || !parametric->error.empty()) return {};
-        found = &preset;
-    }
+    TPreset storage{};
+    std::string error;
+    const TPreset* preset = Resolve(name, storage, error);
     std::vector<std::string> out;
-    for (const TStart& s : found->starts()) out.emplace_back(s.name);
+    if (preset)
+        for (const TStart& s : preset->starts()) out.emplace_back(s.name);
     return out;
 }
 
 TBoardLookup FindGameBoard(std::string_view name, std::string_view start) {
-    TPreset preset{};
-    const TPreset* found = nullptr;
-    for (const TPreset& p : Presets())
-        if (p.name == name) found = &p;
-    if (!found) {
-        const auto parametric = Parametric(name, preset);
-        if (!parametric)
-            return {{}, "unknown board " + Quoted(name) + "; boards: " + Joined(GamePresetNames()) +
-                            ", side:N, rhombus:NxM"};
-        if (!parametric->error.empty()) return *parametric;
-        found = &preset;
-    }
-    const std::vector<TStart>& starts = found->starts();
+    TPreset storage{};
+    std::string error;
+    const TPreset* preset = Resolve(name, storage, error);
+    if (!preset) return {{}, error};
+    const std::vector<TStart>& starts = preset->starts();
     const auto it = start.empty() ? starts.begin()
                                   : std::find_if(starts.begin(), starts.end(),
                                                  [&](const TStart& s) { return s.name == start; });
     if (it == starts.end())
         return {{}, "board " + Quoted(name) + " has no start " + Quoted(start) + "; its starts: " +
                         Joined(GameBoardStarts(name))};
-    return {Build(name, *it, *found), {}};
+    return {Build(name, *it, *preset), {}};
 }
 
 std::ostream& operator<<(std::ostream& out, const TGameBoard& b) {

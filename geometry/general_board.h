@@ -84,7 +84,8 @@ struct TCellPlacement {
 // trunc((j × 0.866) × r) from the board's middle, j counting half line pitches and both
 // products rounded to x87 extended precision. For hexagons of side 1..6 this is LayoutBoard's
 // board of sizeIndex side − 1, tile for tile. Exact, without overflow, for every 32-bit D.
-// A rhombus whose extent is an odd number of px sits with its extra px on the right or below.
+// A rhombus whose span along its lines is an odd number of px sits half a px off centre,
+// toward its last cell.
 std::vector<TCellPlacement> LayoutGrid(const TGrid& grid, std::int32_t diameter, TOrientation orientation, int width,
                                        int height);
 
