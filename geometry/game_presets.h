@@ -18,7 +18,7 @@ struct TGameBoard {
     std::string name;  // as looked up, e.g. "abalone", "side:7"
     std::string start;
     TGrid grid;
-    TOrientation orientation;          // as the game is usually drawn
+    TOrientation orientation = TOrientation::LongRow;  // as the game is usually drawn
     std::vector<TCellStyle> cells;     // GridCells(grid) order
     std::vector<TEdgeLabel> edgeLabels;
     std::vector<TEdgeMark> edgeMarks;  // the players' sides, where the game has them
