@@ -12,13 +12,13 @@ namespace {
 constexpr std::array<TPaletteEntry, kPaletteSize> kPalette = {{
     {"light", {236, 218, 180}, TFillPattern::Plain, 'L'},
     {"medium", {190, 164, 130}, TFillPattern::Dots, 'M'},
-    {"dark", {130, 80, 50}, TFillPattern::Hatch, 'D'},
+    {"dark", {130, 80, 50}, TFillPattern::Strokes, 'D'},
     {"white", {245, 243, 235}, TFillPattern::Rings, 'W'},
-    {"black", {35, 35, 35}, TFillPattern::CrossHatch, 'B'},
-    {"red", {210, 80, 70}, TFillPattern::Stripes, 'R'},
-    {"blue", {30, 60, 150}, TFillPattern::Grid, 'U'},
-    {"green", {100, 170, 100}, TFillPattern::Zigzag, 'G'},
-    {"yellow", {238, 190, 60}, TFillPattern::Waves, 'Y'},
+    {"black", {35, 35, 35}, TFillPattern::Crosses, 'B'},
+    {"red", {210, 80, 70}, TFillPattern::Squares, 'R'},
+    {"blue", {30, 60, 150}, TFillPattern::Triangles, 'U'},
+    {"green", {100, 170, 100}, TFillPattern::Diamonds, 'G'},
+    {"yellow", {238, 190, 60}, TFillPattern::Bars, 'Y'},
 }};
 
 }  // namespace
@@ -28,8 +28,8 @@ const TPaletteEntry& PaletteEntry(TPaletteColor color) { return kPalette[static_
 int GreyLevel(TColor c) { return (299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000; }
 
 std::ostream& operator<<(std::ostream& out, TFillPattern pattern) {
-    static constexpr const char* kNames[] = {"Plain", "Dots", "Hatch", "CrossHatch", "Stripes",
-                                             "Grid",  "Rings", "Zigzag", "Waves"};
+    static constexpr const char* kNames[] = {"Plain",     "Dots",     "Strokes", "Crosses", "Squares",
+                                             "Triangles", "Diamonds", "Rings",   "Bars"};
     return out << kNames[static_cast<int>(pattern)];
 }
 

@@ -9,9 +9,9 @@
 
 namespace tessaly {
 
-// A texture drawn over a fill so that it still reads where colour is not seen (grey-scale
-// prints, colour-blind readers).
-enum class TFillPattern { Plain, Dots, Hatch, CrossHatch, Stripes, Grid, Rings, Zigzag, Waves };
+// Small marks drawn over a fill so that it still reads where colour is not seen (grey-scale
+// prints, colour-blind readers): none, or one shape repeated near a cell's corners.
+enum class TFillPattern { Plain, Dots, Strokes, Crosses, Squares, Triangles, Diamonds, Rings, Bars };
 
 // How a palette colour is inked: a name, an RGB that presses reproduce (no channel at the
 // screen-only extremes, no fully saturated primary), its own pattern and letter; all nine

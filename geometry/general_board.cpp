@@ -74,7 +74,7 @@ std::vector<TCellPlacement> LayoutGrid(const TGrid& grid, std::int32_t diameter,
     const std::vector<TAxial> cells = GridCells(grid);
     out.reserve(cells.size());
     for (const TAxial& c : cells) {
-        const int halfPitches = rhombus ? 2 * c.r - (grid.m - 1) : 2 * c.r;
+        const int halfPitches = LineHalfPitches(grid, c);
         const std::int64_t offset = LineOffset(std::abs(halfPitches), r);
         const std::int64_t along = alongStart + c.q * d + c.r * r;
         const std::int64_t across = halfPitches < 0 ? centreAcross - offset : centreAcross + offset;

@@ -71,6 +71,12 @@ bool InGrid(const TGrid& grid, TAxial cell);
 // LayoutBoard draws in. Rhombi: row by row from r = 0, q ascending. Invalid grids give none.
 std::vector<TAxial> GridCells(const TGrid& grid);
 
+// How far the line through the cell lies from the board's middle, in half line pitches, signed
+// as r: 2r for a hexagon, 2r − (m − 1) for a rhombus. Defined for cells off the board too.
+constexpr int LineHalfPitches(const TGrid& grid, TAxial cell) {
+    return grid.kind == TGridKind::Rhombus ? 2 * cell.r - (grid.m - 1) : 2 * cell.r;
+}
+
 struct TCellPlacement {
     TAxial cell;
     std::int64_t x, y;  // centre, drawing-area px, y downward
