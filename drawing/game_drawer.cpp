@@ -95,7 +95,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     };
     // A cell beyond the rim: one step from its neighbour on the board, 2r along q and r along r.
     auto beyond = [&](TAxial c, int direction) {
-        const TAxial step = kAxialDirections[static_cast<std::size_t>(direction)];
+        const TAxial step = Neighbour({0, 0}, direction);
         const TAxial n = Neighbour(c, direction);
         return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, n,
                                  along.at(c) + step.q * 2 * r + step.r * r);
@@ -106,6 +106,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     };
 
     for (const TCellStyle& cell : board.cells) {
+        if (!along.count(cell.cell)) continue;
         const TPointF c = centre(cell.cell);
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
@@ -116,6 +117,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
 
     // Corner k of the hexagon lies between edges k and k + 1, so edge k runs from corner k − 1.
     for (const TEdgeMark& m : board.edgeMarks) {
+        if (!along.count(m.cell)) continue;
         const TPointF c = centre(m.cell);
         const TPointF a = corner(c, m.direction + 5), b = corner(c, m.direction);
         const TPaletteEntry& player = PaletteEntry(m.color);
@@ -126,13 +128,13 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
 
     surface.SetFontHeight(-(r * 5 / 4));
     for (const TCellStyle& cell : board.cells) {
-        if (!cell.piece || cell.piece->glyph.empty()) continue;
+        if (!cell.piece || cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
         surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
         Text(surface, centre(cell.cell), cell.piece->glyph);
     }
     surface.SetFontHeight(-(r / 2));
     for (const TCellStyle& cell : board.cells) {
-        if (!cell.piece || !cell.piece->glyph.empty()) continue;
+        if (!cell.piece || !cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
         const TPointF c = centre(cell.cell);
         surface.SetBrushColor(PaletteEntry(cell.piece->color).rgb);
         Disc(surface, c, kDisc * rf);
@@ -143,6 +145,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     if (drawing.labels == TLabelPlace::Inside) {
         surface.SetFontHeight(-(r * 2 / 5));
         for (const TCellStyle& cell : board.cells) {
+            if (!along.count(cell.cell)) continue;
             TPointF c = centre(cell.cell);
             if (cell.piece) c.y += rf * 0.75L;
             surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
@@ -151,7 +154,8 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     } else if (drawing.labels == TLabelPlace::Outside) {
         surface.SetFontHeight(-(r * 2 / 3));
         surface.SetBrushColor(drawing.plain ? clPaper : clMoneyGreen);
-        for (const TEdgeLabel& l : board.edgeLabels) Text(surface, beyond(l.cell, l.direction), l.text);
+        for (const TEdgeLabel& l : board.edgeLabels)
+            if (along.count(l.cell)) Text(surface, beyond(l.cell, l.direction), l.text);
     }
 }
 

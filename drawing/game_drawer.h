@@ -34,6 +34,7 @@ TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation
 //  - each piece: a disc of radius 0.6 r in its colour carrying the colour's letter on a white
 //    chip, or its glyph in ink on the cell;
 //  - the labels: each cell's name in it (below the piece, if any), or the line names outside.
+// Cells, marks and labels off the board's grid are left out.
 void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGameDrawing& drawing);
 
 }  // namespace tessaly

@@ -265,6 +265,15 @@ TEST(DrawGameBoard, EveryDiameterDrawsTheSameShapes) {
                 for (const TPointF& p : s.points) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
         }
     }
+    TGameBoard stray = Board("abalone", "standard");
+    stray.cells.push_back({{9, 9}, TPaletteColor::Dark, "Z9", TPiece{TPaletteColor::Red, ""}});
+    stray.edgeLabels.push_back({"Z", {-9, 0}, 3});
+    stray.edgeMarks.push_back({{0, 9}, 1, TPaletteColor::Red});
+    TShapeLog strayLog, plainLog;
+    DrawGameBoard(strayLog, stray, {36, TLabelPlace::Outside, false});
+    DrawGameBoard(plainLog, Board("abalone", "standard"), {36, TLabelPlace::Outside, false});
+    EXPECT_EQ(strayLog.shapes.size(), plainLog.shapes.size()) << "cells off the grid are left out";
+
     TGameBoard broken = Board("side:3");
     broken.grid = HexagonGrid(0);
     TShapeLog log;
