@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing/game_drawer.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "drawing/board_drawer.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+constexpr long double kSqrt3 = std::numbers::sqrt3_v<long double>;
+constexpr long double kMarkReach = 0.62L;  // of the circumradius: where corner marks sit
+constexpr long double kStrip = 0.18L;      // of the circumradius: width of an edge mark
+constexpr long double kDisc = 0.6L;        // of r
+
+TPointF Toward(TPointF from, TPointF to, long double t) {
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+std::int64_t Whole(long double v) { return std::llround(v); }
+
+void Disc(TDrawingSurface& surface, TPointF c, long double radius) {
+    surface.Ellipse(Whole(c.x - radius), Whole(c.y - radius), Whole(c.x + radius), Whole(c.y + radius));
+}
+
+// Ink-dark fills get light marks, others dark ones; the surface outlines either in ink.
+TColor MarkColor(TColor fill) { return GreyLevel(fill) < 128 ? clPaper : clInk; }
+
+// One mark of the pattern centred on c, h px from its middle to its ends.
+void Mark(TDrawingSurface& surface, TFillPattern pattern, TPointF c, long double h, TColor fill) {
+    auto poly = [&](std::initializer_list<TPointF> offsets) {
+        TPolygonF points;
+        for (const TPointF& o : offsets) points.push_back({c.x + o.x * h, c.y + o.y * h});
+        surface.FinePolygon(points);
+    };
+    surface.SetBrushColor(MarkColor(fill));
+    switch (pattern) {
+        case TFillPattern::Plain: break;
+        case TFillPattern::Dots: Disc(surface, c, h * 0.6L); break;
+        case TFillPattern::Strokes: poly({{-1, -0.15L}, {1, -0.15L}, {1, 0.15L}, {-1, 0.15L}}); break;
+        case TFillPattern::Crosses:
+            poly({{-1, -0.15L}, {1, -0.15L}, {1, 0.15L}, {-1, 0.15L}});
+            poly({{-0.15L, -1}, {0.15L, -1}, {0.15L, 1}, {-0.15L, 1}});
+            break;
+        case TFillPattern::Squares: poly({{-0.7L, -0.7L}, {0.7L, -0.7L}, {0.7L, 0.7L}, {-0.7L, 0.7L}}); break;
+        case TFillPattern::Triangles: poly({{0, -1}, {0.87L, 0.5L}, {-0.87L, 0.5L}}); break;
+        case TFillPattern::Diamonds: poly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); break;
+        case TFillPattern::Rings:
+            surface.SetBrushColor(fill);
+            Disc(surface, c, h * 0.8L);
+            break;
+        case TFillPattern::Bars: poly({{-0.3L, -1}, {0.3L, -1}, {0.3L, 1}, {-0.3L, 1}}); break;
+    }
+}
+
+void Text(TDrawingSurface& surface, TPointF c, const std::string& text) {
+    const std::int64_t w = surface.TextWidth(text);
+    const std::int64_t h = surface.TextHeight(text);
+    surface.TextOut(Whole(c.x) - w / 2, Whole(c.y) - h / 2, text);
+}
+
+}  // namespace
+
+TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation orientation, int width, int height,
+                          TAxial cell, std::int64_t along) {
+    const bool longRow = orientation == TOrientation::LongRow;
+    const long double r = static_cast<long double>(TileRadius(diameter));
+    const std::int64_t centreAcross = longRow ? height / 2 : width / 2;
+    const long double across = static_cast<long double>(centreAcross) + LineHalfPitches(grid, cell) * r * kSqrt3 / 2;
+    const long double exactAlong = static_cast<long double>(along);
+    return longRow ? TPointF{exactAlong, across} : TPointF{across, exactAlong};
+}
+
+void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGameDrawing& drawing) {
+    TDrawStyle style;
+    style.plain = drawing.plain;
+    ClearBoard(surface, style);
+    if (!IsValidGrid(board.grid)) return;
+
+    const int w = surface.Width(), h = surface.Height();
+    const std::int64_t r = TileRadius(drawing.diameter);
+    const long double rf = static_cast<long double>(r);
+    const long double circumradius = 2 * rf / kSqrt3;
+    const int angle = board.orientation == TOrientation::LongRow ? 30 : 0;
+    const bool longRow = board.orientation == TOrientation::LongRow;
+    std::map<TAxial, std::int64_t> along;
+    for (const TCellPlacement& p : LayoutGrid(board.grid, drawing.diameter, board.orientation, w, h))
+        along.emplace(p.cell, longRow ? p.x : p.y);
+    auto centre = [&](TAxial c) {
+        return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, c, along.at(c));
+    };
+    // A cell beyond the rim: one step from its neighbour on the board, 2r along q and r along r.
+    auto beyond = [&](TAxial c, int direction) {
+        const TAxial step = Neighbour({0, 0}, direction);
+        const TAxial n = Neighbour(c, direction);
+        return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, n,
+                                 along.at(c) + step.q * 2 * r + step.r * r);
+    };
+    auto corner = [&](TPointF c, int k) {
+        const long double t = (angle + 60 * k) * kPi / 180;
+        return TPointF{c.x + circumradius * std::cos(t), c.y + circumradius * std::sin(t)};
+    };
+
+    for (const TCellStyle& cell : board.cells) {
+        if (!along.count(cell.cell)) continue;
+        const TPointF c = centre(cell.cell);
+        const TPaletteEntry& fill = PaletteEntry(cell.fill);
+        surface.SetBrushColor(fill.rgb);
+        surface.FinePolygon(TouchingHexagon(c, r, angle));
+        if (fill.pattern == TFillPattern::Plain) continue;
+        for (int k : {0, 2, 4}) Mark(surface, fill.pattern, Toward(c, corner(c, k), kMarkReach), rf / 7, fill.rgb);
+    }
+
+    // Corner k of the hexagon lies between edges k and k + 1, so edge k runs from corner k − 1.
+    for (const TEdgeMark& m : board.edgeMarks) {
+        if (!along.count(m.cell)) continue;
+        const TPointF c = centre(m.cell);
+        const TPointF a = corner(c, m.direction + 5), b = corner(c, m.direction);
+        const TPaletteEntry& player = PaletteEntry(m.color);
+        surface.SetBrushColor(player.rgb);
+        surface.FinePolygon({a, b, Toward(b, c, kStrip), Toward(a, c, kStrip)});
+        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, kStrip / 2), rf / 20, player.rgb);
+    }
+
+    surface.SetFontHeight(-(r * 5 / 4));
+    for (const TCellStyle& cell : board.cells) {
+        if (!cell.piece || cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
+        surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
+        Text(surface, centre(cell.cell), cell.piece->glyph);
+    }
+    surface.SetFontHeight(-(r / 2));
+    for (const TCellStyle& cell : board.cells) {
+        if (!cell.piece || !cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
+        const TPointF c = centre(cell.cell);
+        surface.SetBrushColor(PaletteEntry(cell.piece->color).rgb);
+        Disc(surface, c, kDisc * rf);
+        surface.SetBrushColor(clPaper);
+        Text(surface, c, std::string(1, PaletteEntry(cell.piece->color).letter));
+    }
+
+    if (drawing.labels == TLabelPlace::Inside) {
+        surface.SetFontHeight(-(r * 2 / 5));
+        for (const TCellStyle& cell : board.cells) {
+            if (!along.count(cell.cell)) continue;
+            TPointF c = centre(cell.cell);
+            if (cell.piece) c.y += rf * 0.75L;
+            surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
+            Text(surface, c, cell.label);
+        }
+    } else if (drawing.labels == TLabelPlace::Outside) {
+        surface.SetFontHeight(-(r * 2 / 3));
+        surface.SetBrushColor(drawing.plain ? clPaper : clMoneyGreen);
+        for (const TEdgeLabel& l : board.edgeLabels)
+            if (along.count(l.cell)) Text(surface, beyond(l.cell, l.direction), l.text);
+    }
+}
+
+}  // namespace tessaly

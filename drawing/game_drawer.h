@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+#include "drawing/cell_palette.h"
+#include "drawing/clip.h"
+#include "drawing/surface.h"
+#include "geometry/cell_style.h"
+#include "geometry/game_presets.h"
+#include "geometry/general_board.h"
+
+namespace tessaly {
+
+struct TGameDrawing {
+    std::int32_t diameter = 36;  // px: cells' centres 2 × (D div 2) apart, as LayoutGrid places them
+    TLabelPlace labels = TLabelPlace::Outside;
+    bool plain = false;  // a white field without the frame, for paper
+
+    friend bool operator==(const TGameDrawing&, const TGameDrawing&) = default;
+};
+
+// Where a cell of LayoutGrid (or one beyond the rim, `along` px along its line) lies on the
+// exact lattice of pitch 2r: its lines √3·r apart instead of the layout's whole-px rows, so
+// that hexagons of inradius r share their edges.
+TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation orientation, int width, int height,
+                          TAxial cell, std::int64_t along);
+
+// Clears the surface and draws the board centred on it, in its own orientation:
+//  - each cell a hexagon of inradius r on the exact lattice in its fill colour, with its
+//    palette pattern as three small marks near alternate corners;
+//  - each edge mark a strip along the inside of that edge in the player's colour, with the
+//    colour's pattern mark at its middle;
+//  - each piece: a disc of radius 0.6 r in its colour carrying the colour's letter on a white
+//    chip, or its glyph in ink on the cell;
+//  - the labels: each cell's name in it (below the piece, if any), or the line names outside.
+// Cells, marks and labels off the board's grid are left out.
+void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGameDrawing& drawing);
+
+}  // namespace tessaly

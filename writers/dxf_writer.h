@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "writers/cut_lines.h"
+
+namespace tessaly {
+
+inline constexpr const char* kCutLayer = "CUT";
+inline constexpr const char* kEngraveLayer = "ENGRAVE";
+
+// The sheet as AutoCAD R12 ASCII DXF in millimetres, y upward from the sheet's bottom-left
+// corner: one LINE on layer CUT for each cut, one centred TEXT on layer ENGRAVE for each
+// label (bytes outside printable ASCII become '?', as R12 text has no UTF-8). Numbers are
+// written the same in every locale. Returns whether the stream took it all.
+bool WriteDxf(const TCutSheet& sheet, std::ostream& out);
+
+std::string DxfText(const TCutSheet& sheet);
+
+}  // namespace tessaly
