@@ -278,4 +278,10 @@ std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vecto
     return WriteBytes(device, bytes);
 }
 
+std::optional<QString> PaintPuzzlePages(const TWorkbookJob&, const TMagicPuzzle&, QPagedPaintDevice&) {
+    return QStringLiteral("not yet");
+}
+std::optional<QString> WritePuzzlePdf(const TWorkbookJob&, const TMagicPuzzle&, QIODevice&) { return QStringLiteral("not yet"); }
+std::optional<QString> WriteCodeBook(const TWorkbookJob&, QIODevice&) { return QStringLiteral("not yet"); }
+
 }  // namespace tessaly
