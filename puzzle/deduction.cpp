@@ -83,6 +83,10 @@ public:
 
     void SetQuick() { quick_ = true; }
 
+    void NarrowTo(TState& s, int cell, std::uint32_t keep) const {
+        if (s.value[cell] < 0 && (s.candidates[cell] & ~keep)) Narrow(s, cell, keep);
+    }
+
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
         while (!s.broken && s.filled < kMagicCells && Step(s, strongest)) {
@@ -310,6 +314,31 @@ TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation
         for (int cell = 0; cell < kMagicCells; ++cell)
             (*values)[cell] = s.value[cell] >= 0 ? std::optional<int>(s.value[cell] + lowest) : std::nullopt;
     return summary;
+}
+
+TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                     TOrientation orientation, TRule strongest) {
+    TFirstStep out;
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) {
+        out.broken = true;
+        return out;
+    }
+    std::vector<TDeductionStep> record;
+    const TEngine engine(BoardTables(orientation), lowest, *lineSum, &record);
+    TState s = engine.Start(values, lowest);
+    for (int cell = 0; cell < kMagicCells && !s.broken; ++cell) engine.NarrowTo(s, cell, candidates[cell]);
+    if (s.broken) {
+        out.broken = true;
+        return out;
+    }
+    const TState before = s;
+    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::Trial)) || record.empty()) return out;
+    out.step = record.front();
+    const int cell = out.step->cell;
+    if (cell >= 0 && out.step->rule == TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
+    else if (cell >= 0) out.keep = s.candidates[cell];
+    return out;
 }
 
 }  // namespace detail

@@ -135,6 +135,7 @@ public:
     friend bool operator==(const TSolveSession&, const TSolveSession&);  // all but a pending hint
 
 private:
+    friend std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text);
     bool Record(TSessionAction action);
     void Apply(const TSessionAction& action, bool forward);
 
