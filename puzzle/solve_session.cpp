@@ -341,7 +341,7 @@ THint TSolveSession::Hint() {
                 } else {
                     h.keep = MarksOf(first.keep, Lowest());
                     h.pointer = "Look at line " + LineName(step.line) + " and cell " + c + Suffix(step.rule);
-                    h.sentence = needs + (known.empty() ? "" : ". " + known + ", so") + " " + Listed(open) +
+                    h.sentence = needs + (known.empty() ? "," : ". " + known + ",") + " so " + Listed(open) +
                                  " add up to " + std::to_string(LineSum() - knownSum) + " with unused numbers: " + c +
                                  " can only be " + NumbersText(h.keep) + Suffix(step.rule);
                 }

@@ -20,6 +20,7 @@ constexpr int kRanges[] = {-19, -14, -9, -4, 1};
 constexpr TLevel kLevels[] = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 int Cell(char letter) { return letter - 'A'; }
+std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
 
 TSolveSession SessionFor(std::string_view code) {
     auto made = TSolveSession::FromCode(code);
@@ -311,6 +312,29 @@ TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange)
 
 // The weakest rule first: at every position of a hinted solution, the rules below the hint's make
 // no progress from the session's values and marks, asked of the engine directly.
+TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const THint pointed = s.Hint();
+    EXPECT_EQ(pointed.pointer, "Look at line N\u2013P\u2013R (last cell of a line).");
+    EXPECT_FALSE(s.Entries()[Cell('P')]);
+    const THint placed = s.Hint();
+    EXPECT_EQ(placed.sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
+    EXPECT_EQ(s.Entries()[Cell('P')], 19);
+    for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
+    const THint narrowed = s.Hint();
+    EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
+    EXPECT_EQ(s.Hint().sentence, "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
+                                 "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    s.Enter(Cell('B'), 4);  // a change in between: the next request points again
+    const THint again = s.Hint();
+    EXPECT_FALSE(again.applied);
+    EXPECT_FALSE(s.Hint().sentence.empty());
+    ASSERT_TRUE(s.Undo());
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+}
+
 TEST(SolveSession, NoHintSkipsAWeakerRuleThatMakesProgress) {
     for (int lowest : {-9, 1})
         for (TLevel level : kLevels)
@@ -375,19 +399,30 @@ TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
 TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
     TSolveSession s = SessionFor(kSixCornerCode);
     const TArrangement answer = s.Puzzle().answer;
-    // F closes line A–B–... only through last-cell arithmetic: fill a short line wrongly.
-    const TMagicLine* shortLine = nullptr;
-    for (const TMagicLine& line : MagicLines(TOrientation::LongRow))
-        if (line.length == 3) shortLine = &line;
-    const int middle = shortLine->cells[1];
-    const int wrong = answer[middle] + 1 <= 19 && answer[middle] + 1 != answer[shortLine->cells[0]] ? answer[middle] + 1 : answer[middle] - 1;
-    bool taken = false;
-    for (int c = 0; c < kMagicCells; ++c) taken = taken || (s.Puzzle().givens[c] == wrong);
-    ASSERT_TRUE(s.Enter(middle, wrong));
-    const THint hint = s.Hint();
-    ASSERT_EQ(hint.kind, THintKind::WrongEntry);
-    const std::string expected = taken ? " is already in " : " then adds up to ";
-    EXPECT_NE(hint.pointer.find(expected), std::string::npos) << hint.pointer;
+    ASSERT_TRUE(s.Enter(Cell('L'), 19));
+    EXPECT_EQ(s.Hint().pointer, "L cannot be 19: line R\u2013L\u2013E then adds up to 40, not 38. Ask again to clear L.");
+    ASSERT_TRUE(s.Enter(Cell('G'), 10));  // the earlier L goes on being named first
+    EXPECT_EQ(s.Hint().cell, Cell('L'));
+    ASSERT_TRUE(s.ClearCell(Cell('L')));
+    EXPECT_EQ(s.Hint().sentence, "G cannot be 10: 10 is already in A. G is cleared.");
+
+    // Where no rule shows it: a cell that the rules cannot fill from the givens of a puzzle that needs search.
+    bool found = false;
+    for (const TMagicPuzzle& puzzle : Book(TLevel::Expert, -9, 20)) {
+        const TDeduction deduced = Deduce(puzzle.givens, -9);
+        if (deduced.solved) continue;
+        TSolveSession u(TCodedPuzzle{-9, puzzle.givens, puzzle.answer});
+        int cell = 0;
+        while (deduced.values[cell]) ++cell;
+        int wrong = -9;
+        while (wrong == puzzle.answer[cell] || std::count(puzzle.givens.begin(), puzzle.givens.end(), wrong)) ++wrong;
+        ASSERT_TRUE(u.Enter(cell, wrong));
+        EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) + " in the answer. Ask again to clear " +
+                                        Letter(cell) + ".");
+        found = true;
+        break;
+    }
+    EXPECT_TRUE(found);
 
     TSolveSession t = SessionFor(kSixCornerCode);
     const int c = Cell('C');  // the centre, on no short line
