@@ -413,8 +413,8 @@ TJson EntryJson(const std::optional<int>& entry) { return entry ? Number(*entry)
 std::string SessionJson(const TSolveSession& session) {
     TJsonObject entries, marks;
     for (int cell = 0; cell < kMagicCells; ++cell) {
-        if (session.Entries()[cell]) entries.emplace_back(Letter(cell), Number(*session.Entries()[cell]));
-        if (!session.Marks(cell).empty()) marks.emplace_back(Letter(cell), MarksJson(session.Marks(cell)));
+        if (session.Entries()[cell]) entries.push_back({Letter(cell), Number(*session.Entries()[cell])});
+        if (!session.Marks(cell).empty()) marks.push_back({Letter(cell), MarksJson(session.Marks(cell))});
     }
     TJsonArray history;
     for (const TSessionAction& action : session.History()) {
