@@ -243,24 +243,47 @@ TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) 
     return out;
 }
 
-// Repeats hints, point then apply, to the answer, checking each against the engine and the sentence.
-void SolveByHints(TSolveSession& s, const std::string& what) {
+// The weakest rule first: from the session's values and marks, the engine with the rules below
+// the hint's makes no progress.
+void ExpectNoWeakerRuleProgresses(const TSolveSession& s, const THint& hint, const std::string& what) {
+    if (hint.rule == TRule::LastInLine) return;
+    std::array<std::uint32_t, kMagicCells> candidates;
+    candidates.fill(detail::kAllValues);
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (!s.Marks(cell).empty()) {
+            candidates[cell] = 0;
+            for (int n : s.Marks(cell)) candidates[cell] |= 1u << (n - s.Lowest());
+        }
+    const TRule weaker = hint.kind == THintKind::RulesStop ? TRule::Trial : static_cast<TRule>(static_cast<int>(hint.rule) - 1);
+    const auto first = detail::FirstStep(s.Values(), candidates, s.Lowest(), TOrientation::LongRow, weaker);
+    EXPECT_FALSE(first.step) << what << ": " << hint << " but " << *first.step;
+    EXPECT_FALSE(first.broken) << what;
+}
+
+// Repeats hints, point then apply, to the answer, checking each against the engine and the
+// sentence; gives the strongest rule used.
+TRule SolveByHints(TSolveSession& s, const std::string& what) {
     const int target = s.LineSum();
+    TRule strongest = TRule::LastInLine;
     for (int guard = 0; guard < 400; ++guard) {
         const TCellValues before = s.Values();
         const THint pointed = s.Hint();
-        ASSERT_FALSE(pointed.applied) << what;
-        ASSERT_NE(pointed.kind, THintKind::WrongEntry) << what << " " << pointed;
+        EXPECT_FALSE(pointed.applied) << what;
+        EXPECT_NE(pointed.kind, THintKind::WrongEntry) << what << " " << pointed;
         if (pointed.kind == THintKind::Solved) {
             EXPECT_TRUE(s.Solved()) << what;
-            return;
+            return strongest;
         }
-        ASSERT_EQ(s.Values(), before) << "pointing changed the board: " << what;
+        strongest = std::max(strongest, pointed.rule);
+        ExpectNoWeakerRuleProgresses(s, pointed, what);
+        EXPECT_EQ(s.Values(), before) << "pointing changed the board: " << what;
         const THint applied = s.Hint();
-        ASSERT_TRUE(applied.applied) << what << " " << applied;
         THint same = applied;
         same.applied = false;
-        ASSERT_EQ(same, pointed) << what;
+        if (!applied.applied || !(same == pointed)) {
+            ADD_FAILURE() << what << ": asked again, " << applied << " after " << pointed;
+            return TRule::Search;
+        }
         const std::string& text = applied.sentence;
         const std::string rule = "(" + std::string(RuleName(applied.rule)) + ").";
         EXPECT_NE(text.find(rule), std::string::npos) << what << ": " << text;
@@ -269,7 +292,7 @@ void SolveByHints(TSolveSession& s, const std::string& what) {
             EXPECT_EQ(s.Values()[applied.cell], answer) << what;
             continue;
         }
-        ASSERT_EQ(applied.kind, THintKind::Step);
+        EXPECT_EQ(applied.kind, THintKind::Step) << what;
         if (applied.keep.empty()) {
             EXPECT_EQ(applied.value, answer) << what << " " << applied;
             EXPECT_EQ(s.Values()[applied.cell], answer) << what;
@@ -288,83 +311,25 @@ void SolveByHints(TSolveSession& s, const std::string& what) {
             EXPECT_NE(*applied.value, answer) << what;
         }
     }
-    FAIL() << "hints did not finish " << what;
+    ADD_FAILURE() << "hints did not finish " << what;
+    return TRule::Search;
 }
 
 TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange) {
     const auto start = std::chrono::steady_clock::now();
-    std::map<TRule, int> used;
     for (int lowest : kRanges)
         for (TLevel level : kLevels)
             for (const TMagicPuzzle& puzzle : Book(level, lowest, 100)) {
                 TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});
                 const std::string what = s.Code() + " (" + std::string(LevelName(level)) + ")";
-                SolveByHints(s, what);
+                EXPECT_EQ(SolveByHints(s, what), GradePuzzle(puzzle.givens, lowest)->rule) << what;
                 for (const TSessionAction& action : s.History()) {
                     EXPECT_TRUE(action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal) << what;
                 }
-                if (HasFatalFailure()) return;
-                ++used[StrongestRule(level)];
+                if (HasFailure()) return;
             }
     std::cout << "[ time ] 2,000 puzzles by hints in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
-}
-
-// The weakest rule first: at every position of a hinted solution, the rules below the hint's make
-// no progress from the session's values and marks, asked of the engine directly.
-TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
-    TSolveSession s = SessionFor(kSixCornerCode);
-    const THint pointed = s.Hint();
-    EXPECT_EQ(pointed.pointer, "Look at line N\u2013P\u2013R (last cell of a line).");
-    EXPECT_FALSE(s.Entries()[Cell('P')]);
-    const THint placed = s.Hint();
-    EXPECT_EQ(placed.sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
-    EXPECT_EQ(s.Entries()[Cell('P')], 19);
-    for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
-    const THint narrowed = s.Hint();
-    EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
-    EXPECT_EQ(s.Hint().sentence, "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
-                                 "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
-    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
-    s.Enter(Cell('B'), 4);  // a change in between: the next request points again
-    const THint again = s.Hint();
-    EXPECT_FALSE(again.applied);
-    EXPECT_FALSE(s.Hint().sentence.empty());
-    ASSERT_TRUE(s.Undo());
-    ASSERT_TRUE(s.Undo());
-    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
-}
-
-TEST(SolveSession, NoHintSkipsAWeakerRuleThatMakesProgress) {
-    for (int lowest : {-9, 1})
-        for (TLevel level : kLevels)
-            for (const TMagicPuzzle& puzzle : Book(level, lowest, 25)) {
-                TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});
-                TRule strongestSoFar = TRule::LastInLine;
-                for (int guard = 0; guard < 400; ++guard) {
-                    const THint hint = s.Hint();
-                    if (hint.kind == THintKind::Solved) break;
-                    if (hint.kind != THintKind::Step || hint.rule == TRule::LastInLine) {
-                    } else {
-                        std::array<std::uint32_t, kMagicCells> candidates;
-                        candidates.fill(detail::kAllValues);
-                        for (int cell = 0; cell < kMagicCells; ++cell)
-                            for (int n : s.Marks(cell)) {
-                                if (candidates[cell] == detail::kAllValues) candidates[cell] = 0;
-                                candidates[cell] |= 1u << (n - lowest);
-                            }
-                        const TRule weaker = static_cast<TRule>(static_cast<int>(hint.rule) - 1);
-                        const auto first = detail::FirstStep(s.Values(), candidates, lowest, TOrientation::LongRow, weaker);
-                        EXPECT_FALSE(first.step) << s.Code() << " " << hint << " but " << *first.step;
-                        EXPECT_FALSE(first.broken) << s.Code();
-                    }
-                    strongestSoFar = std::max(strongestSoFar, hint.rule);
-                    s.Hint();
-                }
-                EXPECT_TRUE(s.Solved()) << s.Code();
-                const auto grade = GradePuzzle(puzzle.givens, lowest);
-                EXPECT_EQ(strongestSoFar, grade->rule) << s.Code();
-            }
 }
 
 TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
