@@ -309,6 +309,10 @@ TRule SolveByHints(TSolveSession& s, const std::string& what) {
         }
         if (applied.rule == TRule::Trial) {
             EXPECT_NE(*applied.value, answer) << what;
+            const std::string v = std::to_string(*applied.value), c(1, MagicLetter(applied.cell));
+            EXPECT_EQ(text.rfind("If " + c + " were " + v + ", the three simpler rules would ", 0), 0u) << text;
+            EXPECT_NE(text.find(", so " + c + " cannot be " + v + ": "), std::string::npos) << text;
+            EXPECT_EQ(text.find("break a line"), std::string::npos) << "names nothing that breaks: " << text;
         }
     }
     ADD_FAILURE() << "hints did not finish " << what;
