@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -218,29 +218,48 @@ TEST(SolveSession, RefusesActionsThatChangeNothing) {
     EXPECT_EQ(s.Marks(Cell('B')), (TPencilMarks{4}));
 }
 
-// The "X is N" claims of a sentence, checked against the position; returns their sum.
-int CheckClaims(const std::string& sentence, const TCellValues& values, int except) {
-    static const std::regex claim("\\b([A-S]) is (-?[0-9]+)");
-    int sum = 0;
-    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), claim); it != std::sregex_iterator(); ++it) {
-        const int cell = (*it)[1].str()[0] - 'A';
-        const int value = std::stoi((*it)[2].str());
-        if (cell == except) continue;
-        EXPECT_EQ(values[cell], value) << sentence;
-        sum += value;
+// The whole numbers in text, in order (a '-' directly before digits is a sign).
+std::vector<int> NumbersIn(std::string_view text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        out.push_back(std::stoi(std::string(text.substr(i, end - i))));
+        i = end - 1;
     }
-    return sum;
+    return out;
+}
+
+// The "X is N" claims of a sentence: those about other cells checked against the position and
+// summed; the one about `target`, the cell the sentence decides, given back.
+struct TClaims {
+    int sum = 0;
+    std::optional<int> target;
+};
+TClaims CheckClaims(const std::string& sentence, const TCellValues& values, int target) {
+    TClaims claims;
+    for (std::size_t at = sentence.find(" is "); at != std::string::npos; at = sentence.find(" is ", at + 1)) {
+        const char letter = sentence[at - 1];
+        if (letter < 'A' || letter > 'S' || (at >= 2 && sentence[at - 2] != ' ')) continue;
+        const std::vector<int> numbers = NumbersIn(sentence.substr(at + 4, sentence.find_first_of(",. ", at + 4) - at - 4));
+        if (numbers.size() != 1) continue;
+        if (letter - 'A' == target) {
+            claims.target = numbers.front();
+            continue;
+        }
+        EXPECT_EQ(values[letter - 'A'], numbers.front()) << sentence;
+        claims.sum += numbers.front();
+    }
+    return claims;
 }
 
 TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) {
-    TPencilMarks out;
     const std::size_t at = sentence.find(lead);
-    if (at == std::string::npos) return out;
-    static const std::regex number("-?[0-9]+");
-    const std::string rest = sentence.substr(at + lead.size(), sentence.find(" (", at) - at - lead.size());
-    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), number); it != std::sregex_iterator(); ++it)
-        out.insert(std::stoi(it->str()));
-    return out;
+    if (at == std::string::npos) return {};
+    const std::vector<int> numbers = NumbersIn(std::string_view(sentence).substr(at + lead.size(), sentence.find(" (", at) - at - lead.size()));
+    return TPencilMarks(numbers.begin(), numbers.end());
 }
 
 // The weakest rule first: from the session's values and marks, the engine with the rules below
@@ -301,11 +320,14 @@ TRule SolveByHints(TSolveSession& s, const std::string& what) {
             EXPECT_EQ(s.Marks(applied.cell), applied.keep) << what;
             EXPECT_EQ(NumbersAfter(text, "can only be "), applied.keep) << text;
         }
-        const int named = CheckClaims(text, before, applied.cell);
+        const TClaims claims = CheckClaims(text, before, applied.cell);
         if (applied.rule == TRule::LastInLine) {
-            EXPECT_EQ(target - named, *applied.value) << text;
+            EXPECT_EQ(claims.target, target - claims.sum) << text;
         } else if (applied.rule == TRule::LineSums && applied.line >= 0) {
-            EXPECT_NE(text.find("add up to " + std::to_string(target - named) + " "), std::string::npos) << text;
+            EXPECT_NE(text.find("add up to " + std::to_string(target - claims.sum) + " "), std::string::npos) << text;
+        }
+        if (applied.keep.empty()) {
+            EXPECT_EQ(claims.target, answer) << text;
         }
         if (applied.rule == TRule::Trial) {
             EXPECT_NE(*applied.value, answer) << what;
