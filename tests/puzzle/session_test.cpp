@@ -358,6 +358,35 @@ TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange)
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
+
+
+TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const THint pointed = s.Hint();
+    EXPECT_EQ(pointed.pointer, "Look at line N\u2013P\u2013R (last cell of a line).");
+    EXPECT_FALSE(s.Entries()[Cell('P')]);
+    const THint placed = s.Hint();
+    EXPECT_EQ(placed.sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
+    EXPECT_EQ(s.Entries()[Cell('P')], 19);
+    EXPECT_EQ(LineLetters(placed.line), "N\u2013P\u2013R");
+    for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
+    const THint narrowed = s.Hint();
+    EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
+    EXPECT_EQ(s.Hint().sentence, "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
+                                 "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    const THint next = s.Hint();
+    ASSERT_TRUE(s.Enter(Cell('B'), 4));  // right, and beside the hint's line: still, the next request points again
+    const THint again = s.Hint();
+    EXPECT_FALSE(again.applied);
+    EXPECT_EQ(again, next);
+    EXPECT_TRUE(s.Hint().applied);
+    ASSERT_TRUE(s.Undo());
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    EXPECT_FALSE(s.Hint().applied);  // undo, too, starts the hint afresh
+}
+
 TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
     TSolveSession s = SessionFor(kSixCornerCode);
     const TArrangement answer = s.Puzzle().answer;
