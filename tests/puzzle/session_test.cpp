@@ -376,11 +376,14 @@ TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
                                  "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
     EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
     const THint next = s.Hint();
-    ASSERT_TRUE(s.Enter(Cell('B'), 4));  // right, and beside the hint's line: still, the next request points again
+    // A change in between, even one undone by the next, makes the next request point again.
+    ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
+    ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
     const THint again = s.Hint();
     EXPECT_FALSE(again.applied);
     EXPECT_EQ(again, next);
     EXPECT_TRUE(s.Hint().applied);
+    ASSERT_TRUE(s.Undo());
     ASSERT_TRUE(s.Undo());
     ASSERT_TRUE(s.Undo());
     EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
