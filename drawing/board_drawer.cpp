@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/board_drawer.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <ostream>
 
+#include "puzzle/puzzle_code.h"
+
 namespace tessaly {
 
 const std::string& HintLabel(unsigned char letter) {
+    static const std::array<std::string, kMagicCells> labels = [] {
+        std::array<std::string, kMagicCells> out;
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            const auto& given = SixCornerGivens()[static_cast<std::size_t>(cell)];
+            out[static_cast<std::size_t>(cell)] = given ? std::to_string(*given) : " ";
+        }
+        return out;
+    }();
     static const std::string kBlank = " ";
-    static const std::string kTen = "10", kEighteen = "18", kSixteen = "16", kFifteen = "15", kThree = "3",
-                             kNine = "9";
-    switch (letter) {
-        case 'A': return kTen;
-        case 'E': return kEighteen;
-        case 'N': return kSixteen;
-        case 'O': return kFifteen;
-        case 'R': return kThree;
-        case 'S': return kNine;
-        default: return kBlank;
-    }
+    return letter >= 'A' && letter < 'A' + kMagicCells ? labels[static_cast<std::size_t>(letter - 'A')] : kBlank;
 }
 
 void ClearBoard(TDrawingSurface& surface, const TDrawStyle& style) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "puzzle/magic_hexagon.h"
@@ -56,5 +57,26 @@ TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation
 
 // Whether rules up to `strongest` solve the puzzle, the quickest way.
 bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest);
+
+// The first step the engine takes from `values` with each empty cell's numbers narrowed to
+// candidates (offsets; kAllValues for none noted), using rules no stronger than `strongest`.
+struct TFirstStep {
+    std::optional<TDeductionStep> step;  // none where no rule makes progress
+    std::uint32_t keep = 0;              // offsets the step's cell keeps after a narrowing or a refutation
+    bool broken = false;                 // the start already breaks a line or leaves a cell no number
+};
+TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                     TOrientation orientation, TRule strongest);
+
+// What breaks when `cell` takes offset `value` and the three basic rules follow, as Trial tries it.
+struct TTrialBreak {
+    int line = -1;    // a complete line with the wrong sum, or one whose last cell no number fits
+    bool complete = false;
+    int lineSum = 0;  // the complete line's sum, actual numbers
+    int cell = -1;    // else: a cell left no number
+    int number = -1;  // else: an unused offset left no cell
+};
+TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                       TOrientation orientation, int cell, int value);
 
 }  // namespace tessaly::detail

@@ -3,10 +3,12 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,7 +17,7 @@
 
 namespace tessaly {
 
-enum class TWorkbookFormat { Pdf, Json };
+enum class TWorkbookFormat { Pdf, Json, Png, Svg };  // Png and Svg only for a code's one-puzzle book
 
 // A book of magic-hexagon puzzles for paper, and how it is printed.
 struct TWorkbookJob {
@@ -25,6 +27,7 @@ struct TWorkbookJob {
     std::optional<double> tileMm;  // centre to centre of neighbours; fills the board's area without it
     bool answers = true;
     TWorkbookFormat format = TWorkbookFormat::Pdf;
+    std::string code;  // set: the one-puzzle book of this puzzle code, and book.count, level, lowest, seed are unused
 };
 
 inline constexpr double kWorkbookMinTileMm = 20;  // a default tile must hold a handwritten number
@@ -60,5 +63,17 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
 // Needs a QGuiApplication for the PDF's fonts.
 std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
                                        QIODevice& device);
+
+// One puzzle's pages, its puzzle page and (unless job.answers is off) its answer page, painted
+// onto a QPrinter or QPdfWriter: the device's page is set to job.paper at 72 dpi with no margins.
+// On failure, why. Needs a QGuiApplication for the fonts.
+std::optional<QString> PaintPuzzlePages(const TWorkbookJob& job, const TMagicPuzzle& puzzle, QPagedPaintDevice& device);
+// The same pages as a PDF onto the device, every write checked.
+std::optional<QString> WritePuzzlePdf(const TWorkbookJob& job, const TMagicPuzzle& puzzle, QIODevice& device);
+
+// The one-puzzle book for job.code in job.format (Pdf, Png or Svg; Json too): its puzzle page
+// and its answer page unless answers are off. PNG and SVG show the pages one below the other.
+// On failure, the one-line reason: the code's, as ReadPuzzleCode gives it, or a write error.
+std::optional<QString> WriteCodeBook(const TWorkbookJob& job, QIODevice& device);
 
 }  // namespace tessaly

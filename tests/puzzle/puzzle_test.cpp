@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "drawing/board_drawer.h"
 #include "puzzle/magic_hexagon.h"
+#include "puzzle/puzzle_code.h"
 
 namespace tessaly {
 namespace {
@@ -46,14 +46,7 @@ bool IsMagic(const TArrangement& a, int lowest, TOrientation orientation) {
     return true;
 }
 
-TCellValues CornerHints() {
-    TCellValues givens;
-    for (int cell = 0; cell < kMagicCells; ++cell) {
-        const std::string& label = HintLabel(static_cast<unsigned char>('A' + cell));
-        if (label != " ") givens[cell] = std::stoi(label);
-    }
-    return givens;
-}
+const TCellValues& CornerHints() { return SixCornerGivens(); }
 
 class Orientation : public testing::TestWithParam<TOrientation> {};
 

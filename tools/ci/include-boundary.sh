@@ -63,7 +63,7 @@ must_not_see() {
 boundaries=(
   "geometry:geometry::puzzle drawing writers render ui"
   "puzzle:puzzle:geometry:drawing writers render ui"
-  "drawing:drawing:geometry:puzzle writers render ui"
+  "drawing:drawing:geometry puzzle:writers render ui"
   "drawing_qt:drawing:geometry:puzzle writers render ui"
   "writers:writers:geometry drawing:render ui"
   "render_options:render:geometry drawing writers:ui"

@@ -1,0 +1,710 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/solve_session.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "puzzle/json.h"
+#include "puzzle/tables.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr TOrientation kLettering = TOrientation::LongRow;  // codes and sessions letter the cells so
+constexpr std::string_view kFormat = "tessaly-solve-session";
+constexpr std::int64_t kVersion = 1;
+constexpr std::size_t kMaxHistory = 100000;  // actions a document may hold
+
+std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
+
+const TMagicLine& Line(int line) { return MagicLines(kLettering)[line]; }
+
+std::string LineName(int line) {
+    std::string out;
+    for (int k = 0; k < Line(line).length; ++k) {
+        if (k) out += "\u2013";
+        out += MagicLetter(Line(line).cells[k]);
+    }
+    return out;
+}
+
+// "A", "A and B", "A, B and C".
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+std::string NumbersText(const TPencilMarks& numbers) {
+    std::vector<std::string> items;
+    for (int n : numbers) items.push_back(std::to_string(n));
+    std::string out = Listed(items);
+    if (items.size() > 1) out.replace(out.rfind(" and "), 5, " or ");
+    return out;
+}
+
+TPencilMarks MarksOf(std::uint32_t offsets, int lowest) {
+    TPencilMarks out;
+    for (int v = 0; v < kMagicValues; ++v)
+        if (offsets & (1u << v)) out.insert(v + lowest);
+    return out;
+}
+
+std::string Suffix(TRule rule) { return " (" + std::string(RuleName(rule)) + ")."; }
+
+}  // namespace
+
+std::string LineLetters(int line) { return line >= 0 && line < kMagicLines ? LineName(line) : std::string(); }
+
+std::string_view ActionName(TActionKind kind) {
+    switch (kind) {
+        case TActionKind::Enter: return "enter";
+        case TActionKind::Clear: return "clear";
+        case TActionKind::Pencil: return "pencil";
+        case TActionKind::Hint: return "hint";
+        case TActionKind::Reveal: return "reveal";
+        case TActionKind::Solve: return "solve";
+        case TActionKind::Restart: return "restart";
+    }
+    return "?";
+}
+
+TSolveSession::TSolveSession(TCodedPuzzle puzzle) : puzzle_(std::move(puzzle)) {}
+
+std::variant<TSolveSession, std::string> TSolveSession::FromCode(std::string_view code) {
+    auto read = ReadPuzzleCode(code);
+    if (auto* reason = std::get_if<std::string>(&read)) return *reason;
+    return TSolveSession(std::get<TCodedPuzzle>(std::move(read)));
+}
+
+std::string TSolveSession::Code() const { return PuzzleCode(puzzle_); }
+int TSolveSession::LineSum() const { return MagicLineSum(puzzle_.lowest).value_or(0); }
+bool TSolveSession::IsGiven(int cell) const { return cell >= 0 && cell < kMagicCells && puzzle_.givens[cell]; }
+
+TCellValues TSolveSession::Values() const {
+    TCellValues out = puzzle_.givens;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (entries_[cell]) out[cell] = entries_[cell];
+    return out;
+}
+
+const TPencilMarks& TSolveSession::Marks(int cell) const {
+    static const TPencilMarks none;
+    return cell >= 0 && cell < kMagicCells ? marks_[cell] : none;
+}
+
+void TSolveSession::Apply(const TSessionAction& action, bool forward) {
+    for (const TCellChange& change : action.changes) {
+        entries_[change.cell] = forward ? change.entryAfter : change.entryBefore;
+        marks_[change.cell] = forward ? change.marksAfter : change.marksBefore;
+    }
+}
+
+bool TSolveSession::Record(TSessionAction action) {
+    std::erase_if(action.changes, [](const TCellChange& c) {
+        return c.entryBefore == c.entryAfter && c.marksBefore == c.marksAfter;
+    });
+    if (action.changes.empty()) return false;
+    history_.resize(position_);
+    Apply(action, true);
+    history_.push_back(std::move(action));
+    ++position_;
+    pending_.reset();
+    return true;
+}
+
+namespace {
+
+TCellChange Change(int cell, const TCellValues& entries, const std::array<TPencilMarks, kMagicCells>& marks,
+                   std::optional<int> entry, TPencilMarks newMarks) {
+    return {cell, entries[cell], entry, marks[cell], std::move(newMarks)};
+}
+
+}  // namespace
+
+bool TSolveSession::Enter(int cell, int number) {
+    if (cell < 0 || cell >= kMagicCells || IsGiven(cell) || number < Lowest() || number >= Lowest() + kMagicValues)
+        return false;
+    return Record({TActionKind::Enter, {Change(cell, entries_, marks_, number, {})}});
+}
+
+bool TSolveSession::ClearCell(int cell) {
+    if (cell < 0 || cell >= kMagicCells || IsGiven(cell)) return false;
+    if (entries_[cell]) return Record({TActionKind::Clear, {Change(cell, entries_, marks_, std::nullopt, marks_[cell])}});
+    return Record({TActionKind::Clear, {Change(cell, entries_, marks_, std::nullopt, {})}});
+}
+
+bool TSolveSession::ToggleMark(int cell, int number) {
+    if (cell < 0 || cell >= kMagicCells || IsGiven(cell) || entries_[cell] || number < Lowest() ||
+        number >= Lowest() + kMagicValues)
+        return false;
+    TPencilMarks marks = marks_[cell];
+    if (!marks.erase(number)) marks.insert(number);
+    return Record({TActionKind::Pencil, {Change(cell, entries_, marks_, std::nullopt, std::move(marks))}});
+}
+
+bool TSolveSession::RevealCell(int cell) {
+    if (cell < 0 || cell >= kMagicCells || IsGiven(cell)) return false;
+    return Record({TActionKind::Reveal, {Change(cell, entries_, marks_, puzzle_.answer[cell], {})}});
+}
+
+bool TSolveSession::Solve() {
+    TSessionAction action{TActionKind::Solve, {}};
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (!IsGiven(cell)) action.changes.push_back(Change(cell, entries_, marks_, puzzle_.answer[cell], {}));
+    return Record(std::move(action));
+}
+
+bool TSolveSession::Restart() {
+    TSessionAction action{TActionKind::Restart, {}};
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (!IsGiven(cell)) action.changes.push_back(Change(cell, entries_, marks_, std::nullopt, {}));
+    return Record(std::move(action));
+}
+
+bool TSolveSession::Undo() {
+    if (!CanUndo()) return false;
+    Apply(history_[--position_], false);
+    pending_.reset();
+    return true;
+}
+
+bool TSolveSession::Redo() {
+    if (!CanRedo()) return false;
+    Apply(history_[position_++], true);
+    pending_.reset();
+    return true;
+}
+
+TSessionReport TSolveSession::Report() const {
+    TSessionReport report;
+    const TCellValues values = Values();
+    for (int l = 0; l < kMagicLines; ++l) {
+        TLineReport& line = report.lines[l];
+        for (int k = 0; k < Line(l).length; ++k) {
+            const auto& value = values[Line(l).cells[k]];
+            if (value) line.sum += *value;
+            else ++line.missing;
+        }
+        if (!line.missing) line.status = line.sum == LineSum() ? TLineStatus::Right : TLineStatus::Wrong;
+    }
+    std::map<int, std::vector<int>> where;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (values[cell]) where[*values[cell]].push_back(cell);
+    for (int n = Lowest(); n < Lowest() + kMagicValues; ++n) (where.count(n) ? report.used : report.unused).push_back(n);
+    for (const auto& [number, cells] : where)
+        if (cells.size() > 1) report.conflicts.push_back({TConflict::TKind::Repeated, number, -1, cells});
+    for (int l = 0; l < kMagicLines; ++l)
+        if (report.lines[l].status == TLineStatus::Wrong)
+            report.conflicts.push_back({TConflict::TKind::WrongSum, report.lines[l].sum, l,
+                                        std::vector<int>(Line(l).cells.begin(), Line(l).cells.begin() + Line(l).length)});
+    report.solved = true;
+    for (int cell = 0; cell < kMagicCells; ++cell) report.solved = report.solved && values[cell] == puzzle_.answer[cell];
+    return report;
+}
+
+std::vector<int> TSolveSession::Check() const {
+    std::vector<int> wrong;
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (entries_[cell] && *entries_[cell] != puzzle_.answer[cell]) wrong.push_back(cell);
+    return wrong;
+}
+
+bool TSolveSession::Solved() const {
+    const TCellValues values = Values();
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (values[cell] != puzzle_.answer[cell]) return false;
+    return true;
+}
+
+namespace {
+
+// Why `cell` cannot hold `value`, where a rule shows it from the givens and the right entries.
+std::string WrongReason(const TSolveSession& session, int cell, int value) {
+    const std::string head = Letter(cell) + " cannot be " + std::to_string(value) + ": ";
+    const TCellValues values = session.Values();
+    for (int other = 0; other < kMagicCells; ++other)
+        if (other != cell && values[other] == value)
+            return head + std::to_string(value) + " is already in " + Letter(other) + ".";
+    const TArrangement& answer = session.Puzzle().answer;
+    for (int l = 0; l < kMagicLines; ++l) {
+        const TMagicLine& line = Line(l);
+        if (std::find(line.cells.begin(), line.cells.begin() + line.length, cell) == line.cells.begin() + line.length)
+            continue;
+        int sum = 0;
+        bool full = true;
+        for (int k = 0; k < line.length; ++k) {
+            const auto& v = values[line.cells[k]];
+            full = full && v;
+            sum += v.value_or(0);
+        }
+        if (full && sum != session.LineSum())
+            return head + "line " + LineName(l) + " then adds up to " + std::to_string(sum) + ", not " +
+                   std::to_string(session.LineSum()) + ".";
+    }
+    TCellValues known = session.Puzzle().givens;
+    for (int other = 0; other < kMagicCells; ++other)
+        if (other != cell && session.Entries()[other] == answer[other]) known[other] = answer[other];
+    const TDeduction deduced = Deduce(known, session.Lowest(), kLettering, TRule::Trial);
+    if (deduced.values[cell] && *deduced.values[cell] != value)
+        return head + "from the givens and your right numbers, the rules make it " +
+               std::to_string(*deduced.values[cell]) + ".";
+    return Letter(cell) + " is not " + std::to_string(value) + " in the answer.";
+}
+
+}  // namespace
+
+THint TSolveSession::Hint() {
+    THint hint = [&] {
+        THint h;
+        // The earliest wrong entry: the one whose number went in first among those still wrong.
+        std::optional<std::pair<std::size_t, int>> earliest;
+        for (int cell : Check()) {
+            std::size_t when = 0;
+            for (std::size_t i = 0; i < position_; ++i)
+                for (const TCellChange& c : history_[i].changes)
+                    if (c.cell == cell && c.entryAfter == entries_[cell] && c.entryBefore != c.entryAfter) when = i;
+            if (!earliest || when < earliest->first) earliest = std::pair(when, cell);
+        }
+        if (earliest) {
+            const int cell = earliest->second;
+            h.kind = THintKind::WrongEntry;
+            h.cell = cell;
+            h.value = entries_[cell];
+            h.pointer = WrongReason(*this, cell, *h.value) + " Ask again to clear " + Letter(cell) + ".";
+            h.sentence = h.pointer.substr(0, h.pointer.rfind(" Ask again")) + " " + Letter(cell) + " is cleared.";
+            return h;
+        }
+        if (Solved()) {
+            h.kind = THintKind::Solved;
+            h.pointer = h.sentence = "Solved: every line adds up to " + std::to_string(LineSum()) + ".";
+            return h;
+        }
+        const TCellValues values = Values();
+        std::array<std::uint32_t, kMagicCells> candidates;
+        candidates.fill(detail::kAllValues);
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            std::uint32_t noted = 0;
+            for (int n : marks_[cell]) noted |= 1u << (n - Lowest());
+            // Notes that leave out the answer's number would mislead the engine: they are passed over.
+            if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
+        }
+        const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::Trial);
+        const auto TrialBreakText = [&](const std::array<std::uint32_t, kMagicCells>& noted, int cell, int value) {
+            const detail::TTrialBreak broken =
+                detail::TrialBreak(values, noted, Lowest(), kLettering, cell, value - Lowest());
+            if (broken.complete)
+                return "fill line " + LineName(broken.line) + " to " + std::to_string(broken.lineSum) + ", not " +
+                       std::to_string(LineSum());
+            if (broken.cell >= 0) return "leave " + Letter(broken.cell) + " no number";
+            if (broken.line >= 0) return "leave no number for the last cell of line " + LineName(broken.line);
+            if (broken.number >= 0) return "leave " + std::to_string(broken.number + Lowest()) + " no cell";
+            return std::string("break a line");
+        };
+        if (!first.step) {
+            int cell = 0;
+            while (values[cell]) ++cell;
+            h.kind = THintKind::RulesStop;
+            h.rule = TRule::Search;
+            h.cell = cell;
+            h.value = puzzle_.answer[cell];
+            h.pointer = "The rules stop here: only search finds the rest. Ask again to reveal " + Letter(cell) + ".";
+            h.sentence = Letter(cell) + " is " + std::to_string(*h.value) + " in the answer" + Suffix(TRule::Search);
+            return h;
+        }
+        const TDeductionStep& step = *first.step;
+        h.rule = step.rule;
+        h.cell = step.cell;
+        h.line = step.line;
+        h.value = step.value;
+        const std::string c = Letter(step.cell);
+        std::string known;  // "A is 10 and C is 12"
+        int knownSum = 0;
+        std::vector<std::string> open;  // the line's empty cells
+        if (step.line >= 0) {
+            std::vector<std::string> items;
+            for (int k = 0; k < Line(step.line).length; ++k) {
+                const int other = Line(step.line).cells[k];
+                if (values[other]) {
+                    items.push_back(Letter(other) + " is " + std::to_string(*values[other]));
+                    knownSum += *values[other];
+                } else {
+                    open.push_back(Letter(other));
+                }
+            }
+            known = Listed(items);
+        }
+        const std::string needs = "Line " + (step.line >= 0 ? LineName(step.line) : "") + " needs " + std::to_string(LineSum());
+        switch (step.rule) {
+            case TRule::LastInLine:
+                h.pointer = "Look at line " + LineName(step.line) + Suffix(step.rule);
+                h.sentence = needs + ". " + known + ", so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
+                break;
+            case TRule::LineSums:
+                if (step.value) {
+                    h.pointer = "Look at cell " + c + Suffix(step.rule);
+                    h.sentence = c + " can hold only " + std::to_string(*step.value) +
+                                 ": its lines and the numbers used leave no other, so " + c + " is " +
+                                 std::to_string(*step.value) + Suffix(step.rule);
+                } else {
+                    h.keep = MarksOf(first.keep, Lowest());
+                    h.pointer = "Look at line " + LineName(step.line) + " and cell " + c + Suffix(step.rule);
+                    h.sentence = needs + (known.empty() ? "," : ". " + known + ",") + " so " + Listed(open) +
+                                 " add up to " + std::to_string(LineSum() - knownSum) + " with unused numbers: " + c +
+                                 " can only be " + NumbersText(h.keep) + Suffix(step.rule);
+                }
+                break;
+            case TRule::OnlyCell:
+                h.pointer = "Look at where " + std::to_string(*step.value) + " can go" + Suffix(step.rule);
+                h.sentence = std::to_string(*step.value) + " is unused and no empty cell but " + c +
+                             " can hold it, so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
+                break;
+            case TRule::Trial:
+            case TRule::Search:
+                h.keep = MarksOf(first.keep, Lowest());
+                h.pointer = "Look at cell " + c + " and try its numbers" + Suffix(step.rule);
+                h.sentence = "If " + c + " were " + std::to_string(*step.value) + ", the three simpler rules would " +
+                             TrialBreakText(candidates, step.cell, *step.value) + ", so " + c + " cannot be " +
+                             std::to_string(*step.value) + ": " + c + " can only be " + NumbersText(h.keep) +
+                             Suffix(step.rule);
+                break;
+        }
+        return h;
+    }();
+    if (!pending_ || !(*pending_ == hint)) {
+        pending_ = hint;
+        return hint;
+    }
+    TSessionAction action{TActionKind::Hint, {}};
+    switch (hint.kind) {
+        case THintKind::WrongEntry:
+            action.changes.push_back(Change(hint.cell, entries_, marks_, std::nullopt, {}));
+            break;
+        case THintKind::RulesStop:
+            action.kind = TActionKind::Reveal;
+            action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
+            break;
+        case THintKind::Step:
+            if (hint.keep.empty()) action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
+            else action.changes.push_back(Change(hint.cell, entries_, marks_, std::nullopt, hint.keep));
+            break;
+        case THintKind::Solved: break;
+    }
+    Record(std::move(action));
+    pending_.reset();
+    hint.applied = true;
+    return hint;
+}
+
+bool operator==(const TSolveSession& a, const TSolveSession& b) {
+    return a.puzzle_ == b.puzzle_ && a.entries_ == b.entries_ && a.marks_ == b.marks_ && a.history_ == b.history_ &&
+           a.position_ == b.position_ && a.elapsed_ == b.elapsed_;
+}
+
+// --- Progress documents -------------------------------------------------------------------------
+
+namespace {
+
+TJson Number(std::int64_t n) { return TJson{n}; }
+TJson Text(std::string s) { return TJson{std::move(s)}; }
+
+TJson MarksJson(const TPencilMarks& marks) {
+    TJsonArray items;
+    for (int n : marks) items.push_back(Number(n));
+    return TJson{std::move(items)};
+}
+
+TJson EntryJson(const std::optional<int>& entry) { return entry ? Number(*entry) : TJson{nullptr}; }
+
+}  // namespace
+
+std::string SessionJson(const TSolveSession& session) {
+    TJsonObject entries, marks;
+    for (int cell = 0; cell < kMagicCells; ++cell) {
+        if (session.Entries()[cell]) entries.push_back({Letter(cell), Number(*session.Entries()[cell])});
+        if (!session.Marks(cell).empty()) marks.push_back({Letter(cell), MarksJson(session.Marks(cell))});
+    }
+    TJsonArray history;
+    for (const TSessionAction& action : session.History()) {
+        TJsonArray changes;
+        for (const TCellChange& c : action.changes)
+            changes.push_back(TJson{TJsonObject{{"cell", Text(Letter(c.cell))},
+                                                {"before", EntryJson(c.entryBefore)},
+                                                {"after", EntryJson(c.entryAfter)},
+                                                {"marks_before", MarksJson(c.marksBefore)},
+                                                {"marks_after", MarksJson(c.marksAfter)}}});
+        history.push_back(TJson{TJsonObject{{"action", Text(std::string(ActionName(action.kind)))},
+                                            {"changes", TJson{std::move(changes)}}}});
+    }
+    const TJson document{TJsonObject{
+        {"format", Text(std::string(kFormat))},
+        {"version", Number(kVersion)},
+        {"code", Text(session.Code())},
+        {"entries", TJson{std::move(entries)}},
+        {"marks", TJson{std::move(marks)}},
+        {"history", TJson{std::move(history)}},
+        {"position", Number(static_cast<std::int64_t>(session.Position()))},
+        {"elapsed_seconds", Number(session.ElapsedSeconds())},
+    }};
+    return WriteJson(document) + "\n";
+}
+
+namespace {
+
+struct TBadDocument {
+    std::string reason;
+};
+
+class TDocumentReader {
+public:
+    explicit TDocumentReader(int lowest) : lowest_(lowest) {}
+
+    static const TJsonObject& Object(const TJson& json, const std::string& what) {
+        if (const auto* object = std::get_if<TJsonObject>(&json.value)) return *object;
+        throw TBadDocument{what + " is not an object"};
+    }
+    static const TJsonArray& Array(const TJson& json, const std::string& what) {
+        if (const auto* array = std::get_if<TJsonArray>(&json.value)) return *array;
+        throw TBadDocument{what + " is not a list"};
+    }
+    static std::int64_t Whole(const TJson& json, const std::string& what) {
+        if (const auto* n = std::get_if<std::int64_t>(&json.value)) return *n;
+        throw TBadDocument{what + " is not a whole number"};
+    }
+    static const std::string& String(const TJson& json, const std::string& what) {
+        if (const auto* s = std::get_if<std::string>(&json.value)) return *s;
+        throw TBadDocument{what + " is not text"};
+    }
+    static const TJson& Member(const TJson& object, std::string_view key) {
+        if (const TJson* found = object.Find(key)) return *found;
+        throw TBadDocument{"\"" + std::string(key) + "\" is missing"};
+    }
+    static void OnlyKeys(const TJsonObject& object, std::initializer_list<std::string_view> keys, const std::string& what) {
+        for (const auto& [key, value] : object)
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                throw TBadDocument{what + " has an unknown key \"" + key + "\""};
+    }
+
+    static int Cell(const std::string& letter, const std::string& what) {
+        if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'S') return letter[0] - 'A';
+        throw TBadDocument{what + ": \"" + letter + "\" is not a cell letter from A to S"};
+    }
+    int InRange(const TJson& json, const std::string& what) const {
+        const std::int64_t n = Whole(json, what);
+        if (n < lowest_ || n >= lowest_ + kMagicValues)
+            throw TBadDocument{what + ": " + std::to_string(n) + " is outside the puzzle's numbers"};
+        return static_cast<int>(n);
+    }
+    std::optional<int> Entry(const TJson& json, const std::string& what) const {
+        if (std::holds_alternative<std::nullptr_t>(json.value)) return std::nullopt;
+        return InRange(json, what);
+    }
+    TPencilMarks Marks(const TJson& json, const std::string& what) const {
+        TPencilMarks marks;
+        int last = lowest_ - 1;
+        for (const TJson& item : Array(json, what)) {
+            const int n = InRange(item, what);
+            if (n <= last) throw TBadDocument{what + " are not in rising order"};
+            marks.insert(n);
+            last = n;
+        }
+        return marks;
+    }
+
+private:
+    int lowest_;
+};
+
+}  // namespace
+
+std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) {
+    auto parsed = ReadJson(text);
+    if (const auto* reason = std::get_if<std::string>(&parsed)) return "not JSON, " + *reason;
+    const TJson& doc = std::get<TJson>(parsed);
+    using R = TDocumentReader;
+    try {
+        const TJsonObject& top = R::Object(doc, "the document");
+        const TJson* format = doc.Find("format");
+        if (!format || !std::holds_alternative<std::string>(format->value) ||
+            std::get<std::string>(format->value) != kFormat)
+            return std::string("not a saved puzzle: \"format\" is not \"") + std::string(kFormat) + "\"";
+        R::OnlyKeys(top, {"format", "version", "code", "entries", "marks", "history", "position", "elapsed_seconds"},
+                    "the document");
+        if (R::Whole(R::Member(doc, "version"), "\"version\"") != kVersion)
+            return "version " + std::to_string(R::Whole(R::Member(doc, "version"), "")) + " is not one this program reads";
+        auto session = TSolveSession::FromCode(R::String(R::Member(doc, "code"), "\"code\""));
+        if (const auto* reason = std::get_if<std::string>(&session)) return "its puzzle code: " + *reason;
+        TSolveSession& s = std::get<TSolveSession>(session);
+        const R reader(s.Lowest());
+
+        const TJsonArray& history = R::Array(R::Member(doc, "history"), "\"history\"");
+        if (history.size() > kMaxHistory) return std::string("the history is too long");
+        const std::int64_t position = R::Whole(R::Member(doc, "position"), "\"position\"");
+        if (position < 0 || static_cast<std::uint64_t>(position) > history.size())
+            return "position " + std::to_string(position) + " is outside the history";
+        const std::int64_t elapsed = R::Whole(R::Member(doc, "elapsed_seconds"), "\"elapsed_seconds\"");
+        if (elapsed < 0) return std::string("the elapsed time is negative");
+
+        // The history replays from the bare puzzle, every change starting where the last left off.
+        std::vector<TSessionAction> actions;
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const std::string what = "history item " + std::to_string(i + 1);
+            const TJsonObject& item = R::Object(history[i], what);
+            R::OnlyKeys(item, {"action", "changes"}, what);
+            const std::string& name = R::String(R::Member(history[i], "action"), what + "'s action");
+            TSessionAction action;
+            bool known = false;
+            for (TActionKind kind : {TActionKind::Enter, TActionKind::Clear, TActionKind::Pencil, TActionKind::Hint,
+                                     TActionKind::Reveal, TActionKind::Solve, TActionKind::Restart})
+                if (ActionName(kind) == name) action.kind = kind, known = true;
+            if (!known) return what + ": unknown action \"" + name + "\"";
+            const TJsonArray& changes = R::Array(R::Member(history[i], "changes"), what + "'s changes");
+            if (changes.empty()) return what + " changes nothing";
+            int last = -1;
+            for (const TJson& change : changes) {
+                R::OnlyKeys(R::Object(change, what + "'s change"),
+                            {"cell", "before", "after", "marks_before", "marks_after"}, what);
+                TCellChange c;
+                c.cell = R::Cell(R::String(R::Member(change, "cell"), what + "'s cell"), what);
+                if (c.cell <= last) return what + ": cells not in letter order, or one twice";
+                last = c.cell;
+                if (s.IsGiven(c.cell)) return what + " changes the given " + Letter(c.cell);
+                c.entryBefore = reader.Entry(R::Member(change, "before"), what);
+                c.entryAfter = reader.Entry(R::Member(change, "after"), what);
+                c.marksBefore = reader.Marks(R::Member(change, "marks_before"), what + "'s marks");
+                c.marksAfter = reader.Marks(R::Member(change, "marks_after"), what + "'s marks");
+                if (c.entryAfter && !c.marksAfter.empty()) return what + " leaves marks on a filled cell";
+                if (c.entryBefore == c.entryAfter && c.marksBefore == c.marksAfter)
+                    return what + " leaves " + Letter(c.cell) + " as it was";
+                action.changes.push_back(std::move(c));
+            }
+            actions.push_back(std::move(action));
+        }
+        TSolveSession replay(s.Puzzle());
+        for (const TSessionAction& action : actions) {
+            for (const TCellChange& c : action.changes)
+                if (replay.Entries()[c.cell] != c.entryBefore || replay.Marks(c.cell) != c.marksBefore)
+                    return "history item " + std::to_string(&action - actions.data() + 1) + " does not follow from the one before";
+            replay.Record(action);
+        }
+        while (replay.Position() > static_cast<std::size_t>(position)) replay.Undo();
+
+        TSolveSession expected = replay;
+        TCellValues entries;
+        const TJson& entriesJson = R::Member(doc, "entries");
+        for (const auto& [letter, value] : R::Object(entriesJson, "\"entries\"")) {
+            const int cell = R::Cell(letter, "\"entries\"");
+            entries[cell] = reader.InRange(value, "\"entries\"");
+        }
+        std::array<TPencilMarks, kMagicCells> marks;
+        for (const auto& [letter, value] : R::Object(R::Member(doc, "marks"), "\"marks\"")) {
+            const int cell = R::Cell(letter, "\"marks\"");
+            marks[cell] = reader.Marks(value, "\"marks\"");
+            if (marks[cell].empty()) return "\"marks\" lists " + letter + " without marks";
+        }
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (entries[cell] != expected.Entries()[cell] || marks[cell] != expected.Marks(cell))
+                return "the entries and marks are not what the history gives at its position (cell " + Letter(cell) + ")";
+        expected.SetElapsedSeconds(elapsed);
+        return expected;
+    } catch (const TBadDocument& bad) {
+        return bad.reason;
+    }
+}
+
+// --- Printers ----------------------------------------------------------------------------------
+
+namespace {
+
+std::ostream& PrintMarks(std::ostream& out, const TPencilMarks& marks) {
+    out << "{";
+    for (auto it = marks.begin(); it != marks.end(); ++it) out << (it == marks.begin() ? "" : " ") << *it;
+    return out << "}";
+}
+
+std::ostream& PrintEntry(std::ostream& out, const std::optional<int>& entry) {
+    return entry ? out << *entry : out << "-";
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, TActionKind kind) { return out << ActionName(kind); }
+
+std::ostream& operator<<(std::ostream& out, const TCellChange& c) {
+    out << MagicLetter(c.cell) << ": ";
+    PrintEntry(out, c.entryBefore) << " ";
+    PrintMarks(out, c.marksBefore) << " -> ";
+    PrintEntry(out, c.entryAfter) << " ";
+    return PrintMarks(out, c.marksAfter);
+}
+
+std::ostream& operator<<(std::ostream& out, const TSessionAction& action) {
+    out << action.kind << " [";
+    for (std::size_t i = 0; i < action.changes.size(); ++i) out << (i ? "; " : "") << action.changes[i];
+    return out << "]";
+}
+
+std::ostream& operator<<(std::ostream& out, TLineStatus status) {
+    switch (status) {
+        case TLineStatus::Open: return out << "open";
+        case TLineStatus::Right: return out << "right";
+        case TLineStatus::Wrong: return out << "wrong";
+    }
+    return out << "?";
+}
+
+std::ostream& operator<<(std::ostream& out, const TLineReport& line) {
+    return out << "sum " << line.sum << ", " << line.missing << " missing, " << line.status;
+}
+
+std::ostream& operator<<(std::ostream& out, const TConflict& conflict) {
+    out << (conflict.kind == TConflict::TKind::Repeated ? "repeated " : "wrong sum ") << conflict.number;
+    if (conflict.line >= 0) out << " on line " << conflict.line;
+    out << " in";
+    for (int cell : conflict.cells) out << " " << MagicLetter(cell);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const TSessionReport& report) {
+    out << (report.solved ? "solved" : "unsolved") << "; lines:";
+    for (const TLineReport& line : report.lines) out << " [" << line << "]";
+    out << "; unused:";
+    for (int n : report.unused) out << " " << n;
+    out << "; conflicts:";
+    for (const TConflict& conflict : report.conflicts) out << " [" << conflict << "]";
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, THintKind kind) {
+    switch (kind) {
+        case THintKind::Step: return out << "step";
+        case THintKind::WrongEntry: return out << "wrong entry";
+        case THintKind::RulesStop: return out << "rules stop";
+        case THintKind::Solved: return out << "solved";
+    }
+    return out << "?";
+}
+
+std::ostream& operator<<(std::ostream& out, const THint& hint) {
+    out << hint.kind << (hint.applied ? " applied: " : ": ") << hint.rule;
+    if (hint.cell >= 0) out << " cell " << MagicLetter(hint.cell);
+    if (hint.line >= 0) out << " line " << hint.line;
+    if (hint.value) out << " number " << *hint.value;
+    if (!hint.keep.empty()) PrintMarks(out << " keeps ", hint.keep);
+    return out << " \"" << (hint.applied ? hint.sentence : hint.pointer) << "\"";
+}
+
+std::ostream& operator<<(std::ostream& out, const TSolveSession& session) {
+    out << session.Code() << " entries:";
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (session.Entries()[cell]) out << " " << MagicLetter(cell) << *session.Entries()[cell];
+    return out << " (" << session.Position() << " of " << session.History().size() << " actions, "
+               << session.ElapsedSeconds() << " s)";
+}
+
+}  // namespace tessaly

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "puzzle/magic_hexagon.h"
+#include "puzzle/puzzle_code.h"
+
+namespace tessaly {
+
+using TPencilMarks = std::set<int>;  // numbers the player notes as still possible in an empty cell
+
+enum class TActionKind { Enter, Clear, Pencil, Hint, Reveal, Solve, Restart };
+std::string_view ActionName(TActionKind kind);  // "enter", "clear", "pencil", "hint", "reveal", "solve", "restart"
+
+// One cell before and after an action.
+struct TCellChange {
+    int cell = 0;
+    std::optional<int> entryBefore, entryAfter;
+    TPencilMarks marksBefore, marksAfter;
+
+    friend bool operator==(const TCellChange&, const TCellChange&) = default;
+};
+
+// One undoable step of the player's (a hint applied counts as one).
+struct TSessionAction {
+    TActionKind kind = TActionKind::Enter;
+    std::vector<TCellChange> changes;  // in cell order, each cell once
+
+    friend bool operator==(const TSessionAction&, const TSessionAction&) = default;
+};
+
+enum class TLineStatus { Open, Right, Wrong };  // Open: some cell still empty
+
+struct TLineReport {
+    int sum = 0;      // of the numbers in it now, givens and entries
+    int missing = 0;  // empty cells
+    TLineStatus status = TLineStatus::Open;
+
+    friend bool operator==(const TLineReport&, const TLineReport&) = default;
+};
+
+// A number in more than one cell (cells lists them), or a complete line with the wrong sum
+// (line indexes MagicLines(LongRow), cells its cells).
+struct TConflict {
+    enum class TKind { Repeated, WrongSum } kind = TKind::Repeated;
+    int number = 0;  // the repeated number, or the line's sum
+    int line = -1;
+    std::vector<int> cells;
+
+    friend bool operator==(const TConflict&, const TConflict&) = default;
+};
+
+struct TSessionReport {
+    std::array<TLineReport, kMagicLines> lines{};  // MagicLines(LongRow)'s order
+    std::vector<int> used, unused;                  // numbers of the range, ascending
+    std::vector<TConflict> conflicts;               // repeated numbers first, in number order; then lines
+    bool solved = false;                            // every cell filled and every line right
+
+    friend bool operator==(const TSessionReport&, const TSessionReport&) = default;
+};
+
+enum class THintKind {
+    Step,        // a rule's step: place a number, or narrow a cell's numbers to `keep`
+    WrongEntry,  // an entry differs from the answer; applying clears it
+    RulesStop,   // only search is left; applying reveals `cell`
+    Solved,      // nothing left to do
+};
+
+struct THint {
+    THintKind kind = THintKind::Step;
+    bool applied = false;      // false: the first request, which only points
+    TRule rule = TRule::LastInLine;
+    int cell = -1;             // the cell the step fills, narrows, or the wrong or offered one
+    int line = -1;             // the line a step uses, MagicLines(LongRow)'s index; -1 for none
+    std::optional<int> value;  // the number placed, struck, or wrongly entered
+    TPencilMarks keep;         // a narrowing step: the numbers the cell keeps
+    std::string pointer;       // where to look and which rule: "Look at line N–P–R (last cell of a line)."
+    std::string sentence;      // the step with its arithmetic, e.g. "Line N–P–R needs 38. N is 16 and R is
+                               // 3, so P is 19 (last cell of a line)."
+
+    friend bool operator==(const THint&, const THint&) = default;
+};
+
+// A line's letters along it, "N–P–R" (en dashes); line indexes MagicLines(LongRow).
+std::string LineLetters(int line);
+
+// A player's attempt at one puzzle: entries, pencil marks and an undo history of every change.
+// Letters and lines are those of the long-row lettering. An action that changes nothing (a given
+// cell, a number outside the range, clearing an empty cell) is refused with false and not recorded.
+class TSolveSession {
+public:
+    explicit TSolveSession(TCodedPuzzle puzzle);
+    static std::variant<TSolveSession, std::string> FromCode(std::string_view code);
+
+    const TCodedPuzzle& Puzzle() const { return puzzle_; }
+    std::string Code() const;
+    int Lowest() const { return puzzle_.lowest; }
+    int LineSum() const;
+    bool IsGiven(int cell) const;
+    const TCellValues& Entries() const { return entries_; }  // the player's, givens excluded
+    TCellValues Values() const;                              // givens and entries
+    const TPencilMarks& Marks(int cell) const;
+
+    bool Enter(int cell, int number);      // clears the cell's pencil marks
+    bool ClearCell(int cell);              // an entry, or else the pencil marks
+    bool ToggleMark(int cell, int number);  // only on an empty cell
+    bool RevealCell(int cell);             // the answer's number, on a cell not already right
+    bool Solve();                          // every cell not right takes the answer's number
+    bool Restart();                        // clears all entries and marks
+
+    // The next hint from where the player stands. Asking again, with nothing changed since,
+    // applies the hint it pointed to and records it.
+    THint Hint();
+
+    bool CanUndo() const { return position_ > 0; }
+    bool CanRedo() const { return position_ < history_.size(); }
+    bool Undo();
+    bool Redo();
+    const std::vector<TSessionAction>& History() const { return history_; }
+    std::size_t Position() const { return position_; }  // actions in effect, from the start
+
+    TSessionReport Report() const;
+    std::vector<int> Check() const;  // cells whose entries differ from the answer, ascending
+    bool Solved() const;
+
+    std::int64_t ElapsedSeconds() const { return elapsed_; }
+    void SetElapsedSeconds(std::int64_t seconds) { elapsed_ = seconds; }
+
+    friend bool operator==(const TSolveSession&, const TSolveSession&);  // all but a pending hint
+
+private:
+    friend std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text);
+    bool Record(TSessionAction action);
+    void Apply(const TSessionAction& action, bool forward);
+
+    TCodedPuzzle puzzle_;
+    TCellValues entries_;
+    std::array<TPencilMarks, kMagicCells> marks_;
+    std::vector<TSessionAction> history_;
+    std::size_t position_ = 0;
+    std::int64_t elapsed_ = 0;
+    std::optional<THint> pending_;  // the hint last pointed to, while nothing has changed
+};
+
+// The session as a small JSON document: format, code, entries, marks, history, position,
+// elapsed_seconds.
+std::string SessionJson(const TSolveSession& session);
+// Reads a document SessionJson wrote; a corrupt or foreign one is refused with a one-line reason.
+std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text);
+
+std::ostream& operator<<(std::ostream&, TActionKind);
+std::ostream& operator<<(std::ostream&, const TCellChange&);
+std::ostream& operator<<(std::ostream&, const TSessionAction&);
+std::ostream& operator<<(std::ostream&, TLineStatus);
+std::ostream& operator<<(std::ostream&, const TLineReport&);
+std::ostream& operator<<(std::ostream&, const TConflict&);
+std::ostream& operator<<(std::ostream&, const TSessionReport&);
+std::ostream& operator<<(std::ostream&, THintKind);
+std::ostream& operator<<(std::ostream&, const THint&);
+std::ostream& operator<<(std::ostream&, const TSolveSession&);
+
+}  // namespace tessaly
