@@ -58,7 +58,7 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
         if (r.book.seed != book->book.seed || r.book.level != book->book.level || r.book.lowest != book->book.lowest ||
             r.book.count != book->book.count || r.book.orientation != book->book.orientation ||
             r.shape != book->shape || r.paper != book->paper || r.tileMm != book->tileMm ||
-            r.answers != book->answers || r.format != book->format)
+            r.answers != book->answers || r.format != book->format || r.code != book->code)
             Fail(args, "footer options that make another book");
         return;
     }
@@ -85,6 +85,10 @@ void Draw(const std::vector<std::string>& args, const tessaly::TRenderOptions& o
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (const auto& book = options.workbook) {
+        if (!book->code.empty()) {
+            if (tessaly::WriteCodeBook(*book, buffer)) Fail(args, "a puzzle code's pages that cannot be drawn");
+            return;
+        }
         tessaly::TWorkbookJob job = *book;
         job.book.count = std::min(job.book.count, kMaxDrawnPuzzles);
         const auto made = tessaly::MakeBook(job.book);

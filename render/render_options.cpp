@@ -16,6 +16,7 @@
 
 #include "geometry/board_words.h"
 #include "geometry/diameter_text.h"
+#include "puzzle/puzzle_code.h"
 #include "render/quote.h"
 #include "version/version.h"
 
@@ -27,11 +28,11 @@ const std::string kProgram = "tessaly-render: ";
 
 enum class TOption {
     Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
-    Puzzles, Level, Numbers, Seed, NoAnswers, Output, Help, Version
+    Puzzles, Level, Numbers, Seed, NoAnswers, PuzzleCode, Output, Help, Version
 };
 
 // In TOption's order.
-constexpr std::array<TCliOption, 18> kOptions{{
+constexpr std::array<TCliOption, 19> kOptions{{
     {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
     {"--shape", "", "S", "circles or hexagons (default circles)"},
     {"--diameter", "", "N",
@@ -55,6 +56,8 @@ constexpr std::array<TCliOption, 18> kOptions{{
     {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
                         "(default from the clock, printed in the footer)"},
     {"--no-answers", "", "", "workbook: leave out the answer pages"},
+    {"--puzzle-code", "", "CODE", "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
+                                  "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
     {"-o", "--output", "FILE", "the file to write, in the format its extension names: .png, .svg or .pdf, in "
                                "any case; - writes PNG to standard output"},
     {"--help", "-h", "", "show this help and exit"},
@@ -105,6 +108,7 @@ std::string Accepts(TOption option) {
             return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
                    "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
+        case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
         case TOption::Output: return "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
@@ -239,6 +243,41 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     job.answers = answers;
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
     // JSON too, so that what makes the one makes the other.
+    const auto layout = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
+    options.workbook = job;
+    return options;
+}
+
+// One puzzle's pages from its code: the book's own options are refused by name.
+template <typename TGiven>
+std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code, bool answers,
+                                                     bool json, const TGiven& given) {
+    for (const auto& [option, why] : {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
+                                      std::pair{TOption::Level, "the code's givens set the level"},
+                                      std::pair{TOption::Numbers, "the code names its numbers"},
+                                      std::pair{TOption::Seed, "nothing is drawn at random"},
+                                      std::pair{TOption::Puzzle, "the code is the puzzle"},
+                                      std::pair{TOption::Tiles, "its board has 19 tiles"},
+                                      std::pair{TOption::Size, "its pages are sized by --paper"},
+                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
+        if (given(option)) return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
+    if (options.output.empty())
+        return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
+    TWorkbookJob job;
+    job.code = code;
+    const auto coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
+    job.book.lowest = coded.lowest;
+    job.book.count = 1;
+    job.book.orientation = options.settings.orientation;
+    job.shape = options.settings.shape;
+    job.paper = options.paper;
+    job.tileMm = options.tileMm;
+    job.answers = answers;
+    job.format = json ? TWorkbookFormat::Json
+                 : options.format == TOutputFormat::Png ? TWorkbookFormat::Png
+                 : options.format == TOutputFormat::Svg ? TWorkbookFormat::Svg
+                                                        : TWorkbookFormat::Pdf;
     const auto layout = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
     options.workbook = job;
@@ -393,6 +432,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     TBookRequest book;
     std::optional<std::uint64_t> seedGiven;
     bool answers = true, json = false;
+    std::string code;  // canonical
     auto given = [&](TOption option) { return seen[static_cast<std::size_t>(option)]; };
 
     for (const QString& qtName : parser.optionNames()) {
@@ -488,6 +528,13 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::NoAnswers: answers = false; break;
+            case TOption::PuzzleCode: {
+                const auto read = ReadPuzzleCode(value);
+                if (const auto* reason = std::get_if<std::string>(&read))
+                    return Bad(optionName + " " + Quote(value) + ": " + *reason);
+                code = PuzzleCode(std::get<TCodedPuzzle>(read));
+                break;
+            }
             case TOption::Output: {
                 if (value == "-") {
                     options.format = TOutputFormat::Png;
@@ -507,6 +554,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (!output)
         return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
     options.output = *output == "-" ? std::string() : *output;
+    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, answers, json, given);
     if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, answers, json, given);
     for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers})
         if (given(bookOnly)) return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");

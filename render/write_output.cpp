@@ -36,12 +36,17 @@ TCliExit CannotWrite(const std::string& output, const QString& reason) {
 }
 
 TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
+    const QByteArray path = QByteArray::fromStdString(output);
+    if (!job.code.empty()) {
+        if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteCodeBook(job, device); }))
+            return CannotWrite(output, *error);
+        return {0, ""};
+    }
     // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
     const auto book = MakeBook(job.book);
     if (const auto* reason = std::get_if<std::string>(&book))
         return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + *reason};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
-    const QByteArray path = QByteArray::fromStdString(output);
     if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
         return CannotWrite(output, *error);
     return {0, ""};
@@ -56,7 +61,7 @@ std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool stand
 }
 
 TFontNeeds TextNeeded(const TRenderOptions& options) {
-    if (options.workbook) return {false, options.workbook->format == TWorkbookFormat::Pdf};
+    if (options.workbook) return {false, options.workbook->format != TWorkbookFormat::Json};
     return {options.settings.hintMode, false};
 }
 

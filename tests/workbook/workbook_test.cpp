@@ -315,7 +315,8 @@ std::map<char, int> Letters(const TCellValues& values) {
 
 std::vector<std::string> FooterOptions(const std::vector<TWord>& page) {
     const QString text = Text(page);
-    const QString options = text.section(QStringLiteral("Made by: tessaly-render "), 1).section(QStringLiteral(" Seed "), 0, 0);
+    const QString options = text.section(QStringLiteral("Made by: tessaly-render "), 1).section(QStringLiteral(" Seed "), 0, 0)
+                                .section(QStringLiteral(" Code "), 0, 0);
     std::vector<std::string> out;
     for (const QString& word : options.split(' ', Qt::SkipEmptyParts)) out.push_back(word.toStdString());
     return out;
@@ -470,6 +471,43 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
 
 bool Ink(QRgb p) { return qGray(p) < 128; }
 
+// A typed code gives its puzzle's pages; the footer's options make the same file again.
+TEST(WorkbookCli, PuzzleCodeWritesItsPagesAndTheFooterMakesThemAgain) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    struct TCase {
+        QStringList args;
+        int pages;
+    };
+    const std::vector<TCase> cases = {
+        {{"--puzzle-code", " -9 : r-4, p-3, i8, g6, a1", "--shape", "hexagons"}, 2},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--orientation", "column", "--paper", "letter", "--no-answers"}, 1},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_EQ(RunRender(c.args + QStringList{"-o", "page.pdf"}, folder.path()).status, 0) << Join(c.args);
+        const TPages pages = PdfWords(folder.filePath("page.pdf"));
+        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << Join(c.args);
+        const std::string code = PuzzleCode(std::get<TCodedPuzzle>(ReadPuzzleCode(c.args[1].toStdString())));
+        EXPECT_TRUE(Text(pages.front()).contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code))))
+            << Join(c.args);
+
+        std::vector<std::string> again = FooterOptions(pages.front());
+        const TWorkbookJob job = Parsed([&] {
+            auto args = again;
+            args.insert(args.end(), {"-o", "again.pdf"});
+            return args;
+        }());
+        EXPECT_EQ(job.code, code) << Join(c.args);
+        QStringList againArgs;
+        for (const std::string& word : again) againArgs << QString::fromStdString(word);
+        ASSERT_EQ(RunRender(c.args + QStringList{"-o", "first.png"}, folder.path()).status, 0);
+        ASSERT_EQ(RunRender(againArgs + QStringList{"-o", "again.png"}, folder.path()).status, 0) << Join(againArgs);
+        QFile first(folder.filePath("first.png")), second(folder.filePath("again.png"));
+        ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+        EXPECT_EQ(first.readAll(), second.readAll()) << Join(againArgs);
+    }
+}
+
 TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     for (const char* orientation : {"row", "column"}) {
@@ -548,6 +586,12 @@ TEST(WorkbookCli, BadRequestsExitTwoAndWriteNothing) {
         {"--puzzles", "2", "--seed", "1.5", "-o", "b.pdf"},
         {"--puzzles", "2", "--tiles", "7", "-o", "b.pdf"},
         {"--puzzles", "2", "-o", "b.svg"},
+        {"--puzzle-code", "1:A10", "-o", "b.pdf"},
+        {"--puzzle-code", "2:A10,E18,N16,O15,R3,S9", "-o", "b.pdf"},
+        {"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--puzzles", "2", "-o", "b.pdf"},
+        {"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--seed", "4", "-o", "b.pdf"},
+        {"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "-o", "-"},
+        {"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "-o", "b.txt"},
     };
     for (const QStringList& args : cases) {
         const TRun run = RunRender(args, folder.path());
