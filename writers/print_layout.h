@@ -9,6 +9,8 @@
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
 
+class QIODevice;
+class QPageLayout;
 class QPainter;
 
 namespace tessaly {
@@ -50,5 +52,11 @@ QString ScaleCaption(double fraction);
 // is active on its device.
 void DrawPrintPage(QPainter& painter, const std::optional<TBoardSettings>& settings, const TDrawStyle& style,
                    const QRectF& printable, double dotsPerInch, int emptyWidth = 473, int emptyHeight = 481);
+
+// The same page as a PDF of one page laid out as page (its size, orientation and margins:
+// the printable area is what they leave), as printing to a file makes it. On failure, why.
+std::optional<QString> WritePrintPdf(QIODevice& device, const QPageLayout& page, const QString& title,
+                                     const std::optional<TBoardSettings>& settings, const TDrawStyle& style,
+                                     int emptyWidth = 473, int emptyHeight = 481);
 
 }  // namespace tessaly
