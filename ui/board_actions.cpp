@@ -156,7 +156,7 @@ QString TBoardActions::SaveTarget(const QString& path, const QString& filter) {
 bool TBoardActions::ConfirmReplace(const QString& target) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Save board as"),
                     QStringLiteral("\"%1\" already exists. Do you want to replace it?")
-                        .arg(QDir::toNativeSeparators(target)),
+                        .arg(QFileInfo(target).fileName()),
                     QMessageBox::Yes | QMessageBox::No, &window_);
     box.setObjectName(QStringLiteral("ReplaceBoardFile"));
     box.setDefaultButton(QMessageBox::No);

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 namespace tessaly {
@@ -18,13 +16,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto type = event->type();
-        if (type != QEvent::Show && type != QEvent::Hide) return false;
+        if (event->type() != QEvent::Hide) return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow() || !Owned(*dialog)) return false;
-        // Show comes before the dialog takes the focus, so this is where it was.
-        if (type == QEvent::Show) focusBefore_.insert(dialog, QApplication::focusWidget());
-        else Restore(focusBefore_.take(dialog));
+        // The window under the dialog: the main one, or a dialog under a nested one. Its
+        // focus widget is kept while it is inactive.
+        QWidget* under = dialog->parentWidget()->window();
+        if (!under->isVisible()) return false;
+        under->activateWindow();
+        if (QWidget* focus = under->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
         return false;
     }
 
@@ -35,15 +35,7 @@ private:
         return false;
     }
 
-    void Restore(QWidget* focus) {
-        if (!focus || !focus->isVisible()) return;
-        QWidget* window = focus->window();
-        window->activateWindow();
-        focus->setFocus(Qt::ActiveWindowFocusReason);
-    }
-
     QWidget& window_;
-    QHash<const QObject*, QPointer<QWidget>> focusBefore_;  // keys are only compared
 };
 
 }  // namespace
