@@ -3,13 +3,11 @@
 
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
-#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
     if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
-    tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::SetAppIdentity();
     tessaly::TForm1 Form1;
