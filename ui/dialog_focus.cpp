@@ -16,9 +16,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Hide) return false;
+        const auto type = event->type();
+        if (type != QEvent::Show && type != QEvent::Hide) return false;
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (!dialog || !dialog->isWindow() || !Owned(*dialog)) return false;
+        // Qt activates a dialog run by exec() itself, but not one shown by open().
+        if (type == QEvent::Show) {
+            dialog->activateWindow();
+            return false;
+        }
         // The window under the dialog: the main one, or a dialog under a nested one. Its
         // focus widget is kept while it is inactive.
         QWidget* under = dialog->parentWidget()->window();

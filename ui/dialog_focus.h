@@ -5,10 +5,10 @@ class QWidget;
 
 namespace tessaly {
 
-// After any dialog or message box of window closes (its own, Qt's inside them, modal or
-// not), the window that had the keyboard is activated again and its focus widget gets the
-// focus back. Without a window manager nothing else does, and the keyboard stays dead
-// until a click. Call once per window; it stops with the window.
+// Any dialog or message box of window (its own, Qt's inside them, modal or not) is
+// activated when shown, and once it closes the window under it is activated again and its
+// focus widget gets the focus back. Without a window manager nothing else does, and the
+// keyboard stays dead until a click. Call once per window; it stops with the window.
 void KeepFocusAcrossDialogs(QWidget& window);
 
 }  // namespace tessaly
