@@ -98,5 +98,9 @@ await 1 "Save board as"
 key Escape
 await 0 "Save board as"
 kill -0 "$app_pid" 2>/dev/null || fail "tessaly exited early"
-[ -z "$(find "$full" "$work/out" -name '*.tmp' -o -name '.*' -type f)" ] || fail "a temporary file was left behind"
+left=$(cd "$work/out" && ls -A | tr '\n' ' ')
+[ "$left" = "sentinel.png " ] || fail "the save folder holds more than sentinel.png: $left"
+# dbus-launch, started for Qt's accessibility bridge, keeps its .dbus in HOME.
+left=$(cd "$full" && ls -A | grep -vx .dbus | tr '\n' ' ')
+[ "$left" = "filler print.pdf " ] || fail "the full filesystem holds more than it did: $left"
 exit 0
