@@ -31,6 +31,7 @@ cleanup() {
   umount "$full" 2>/dev/null
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM  # through the EXIT trap: ctest's timeout must not leave the mount behind
 printf 'an earlier file' >"$work/out/sentinel.png"
 printf 'an earlier print' >"$full/print.pdf"
 # Fill the filesystem to its last block.
