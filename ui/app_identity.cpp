@@ -2,7 +2,10 @@
 #include "ui/app_identity.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 // The icons sit in the static library's resource, which nothing else may have pulled in.
@@ -32,6 +35,17 @@ void SetAppIdentity() {
     QIcon icon;
     for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"}) icon.addFile(QString::fromLatin1(path));
     QApplication::setWindowIcon(icon);
+}
+
+std::unique_ptr<QSettings> OpenSettings() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Tessaly/tessaly.conf");
+    for (const QString& file : {path, path + QStringLiteral(".lock")}) {
+        const QFileInfo info(file);
+        // exists() follows links: a dangling one is absent, a link to a FIFO is a FIFO.
+        if (info.exists() && !info.isFile()) return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 }  // namespace tessaly

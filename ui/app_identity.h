@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+
+class QSettings;
 
 #include "version/version.h"
 
@@ -17,5 +20,11 @@ QString AboutText();
 // Gives the running program its names, its version, its desktop entry and its window icon
 // (48 and 256 px). Call once the QApplication exists and before any window is shown.
 void SetAppIdentity();
+
+// The program's remembered settings, the one place every window takes them from:
+// organisation "Tessaly", application "tessaly", so $XDG_CONFIG_HOME/Tessaly/tessaly.conf
+// (~/.config by default). Null when that path or its lock file beside it is there but is not a
+// regular file: QSettings would block for good opening a FIFO. Then nothing is remembered.
+std::unique_ptr<QSettings> OpenSettings();
 
 }  // namespace tessaly

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board_actions.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,21 +9,23 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/app_identity.h"
 #include "ui/board_view.h"
+#include "ui/dialog_focus.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -34,9 +35,12 @@ namespace {
 const QString kFolderKey = QStringLiteral("save/folder");
 const QString kFilterKey = QStringLiteral("save/filter");
 
-QSettings ExportSettings() { return QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly")); }
-
 bool PlainByDefault(const TShownBoard& board) { return board.settings && board.settings->hintMode; }
+
+QString Remembered(const QString& key) {
+    const auto settings = OpenSettings();
+    return settings ? settings->value(key).toString() : QString();
+}
 
 }  // namespace
 
@@ -46,11 +50,14 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     save_ = menu_->addAction(QStringLiteral("&Save board as…"));
     print_ = menu_->addAction(QStringLiteral("&Print board…"));
     preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
-    // Shown beside the items; the window's shortcuts below do the work.
+    // The text fields take Ctrl+C for their own selection before the window's shortcut sees it.
     copy_->setShortcut(QKeySequence::Copy);
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    for (QAction* action : {copy_, save_, print_, preview_}) action->setShortcutContext(Qt::WidgetShortcut);
+    save_->setShortcut(QKeySequence::Save);
+    print_->setShortcut(QKeySequence::Print);
+    for (QAction* action : {copy_, save_, print_, preview_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window_.addAction(action);
+    }
     connect(copy_, &QAction::triggered, this, &TBoardActions::CopyBoard);
     connect(save_, &QAction::triggered, this, &TBoardActions::SaveBoardAs);
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
@@ -59,22 +66,17 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     // Platforms that activate a popup as a window of its own (offscreen, X servers without a
     // window manager) may do so after it has closed, leaving the window without focus.
     menu_->installEventFilter(this);
+    KeepFocusAcrossDialogs(window_);
 
     view_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { ShowMenu(view_.mapToGlobal(pos)); });
-    auto shortcut = [&](const QKeySequence& keys, auto slot) {
-        auto* s = new QShortcut(keys, &window_);
-        s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, slot);
-    };
     auto menuAtView = [this] { ShowMenu(view_.mapToGlobal(view_.rect().center())); };
-    shortcut(QKeySequence(Qt::Key_Menu), menuAtView);
-    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), menuAtView);
-    // The text fields take Ctrl+C for their own selection before any window shortcut sees it.
-    shortcut(QKeySequence::Copy, &TBoardActions::CopyShortcut);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TBoardActions::SaveBoardAs);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &TBoardActions::PrintBoard);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, &window_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, menuAtView);
+    }
 }
 
 TBoardActions::~TBoardActions() = default;
@@ -94,13 +96,6 @@ TShownBoard TBoardActions::ShownBoard() const {
     return TShownBoard{view_.raster(), view_.settings(), view_.width(), view_.height()};
 }
 
-void TBoardActions::CopyShortcut() {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* edit = qobject_cast<QLineEdit*>(focus)) return edit->copy();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) return text->copy();
-    if (qobject_cast<QAbstractButton*>(focus)) CopyBoard();
-}
-
 void TBoardActions::CopyBoard() {
     const TShownBoard board = ShownBoard();
     if (board.raster.isNull()) return;
@@ -108,13 +103,13 @@ void TBoardActions::CopyBoard() {
 }
 
 QString TBoardActions::DefaultSaveFilter() const {
-    const QString remembered = ExportSettings().value(kFilterKey).toString();
+    const QString remembered = Remembered(kFilterKey);
     if (FormatOfFilter(remembered)) return remembered;
     return FileFilter(PlainByDefault(ShownBoard()) ? TOutputFormat::Pdf : TOutputFormat::Png);
 }
 
 QString TBoardActions::DefaultSavePath() const {
-    QString folder = ExportSettings().value(kFolderKey).toString();
+    QString folder = Remembered(kFolderKey);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -132,18 +127,45 @@ void TBoardActions::SaveBoardAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({FileFilter(TOutputFormat::Png), FileFilter(TOutputFormat::Svg), FileFilter(TOutputFormat::Pdf)});
+    // The dialog itself then asks before replacing a name it completes ("board" to "board.png").
+    const auto followFilter = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(QLatin1String(Extension(FormatOfFilter(filter).value_or(TOutputFormat::Png))));
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     dialog.selectNameFilter(DefaultSaveFilter());
+    followFilter(dialog.selectedNameFilter());
     const QFileInfo start(DefaultSavePath());
     dialog.setDirectory(start.absolutePath());
     dialog.selectFile(start.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    SaveBoard(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QString chosen = dialog.selectedFiles().constFirst(), filter = dialog.selectedNameFilter();
+        const QString target = SaveTarget(chosen, filter);
+        // The names it leaves alone ("board.v2") are asked about here; No goes back to the dialog.
+        if (target == chosen || !QFileInfo::exists(target) || ConfirmReplace(target)) {
+            SaveBoard(target, filter);
+            return;
+        }
+    }
+}
+
+QString TBoardActions::SaveTarget(const QString& path, const QString& filter) {
+    return WithExtension(path, FormatOfFilter(filter).value_or(TOutputFormat::Png));
+}
+
+bool TBoardActions::ConfirmReplace(const QString& target) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Save board as"),
+                    QStringLiteral("\"%1\" already exists. Do you want to replace it?")
+                        .arg(QFileInfo(target).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setObjectName(QStringLiteral("ReplaceBoardFile"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool TBoardActions::SaveBoard(const QString& path, const QString& filter) {
-    const TOutputFormat chosen = FormatOfFilter(filter).value_or(TOutputFormat::Png);
-    const QString target = WithExtension(path, chosen);
-    const TOutputFormat format = FormatOfName(target).value_or(chosen);
+    const QString target = SaveTarget(path, filter);
+    const TOutputFormat format = FormatOfName(target).value_or(FormatOfFilter(filter).value_or(TOutputFormat::Png));
     if (const auto error = SaveBoardFile(ShownBoard(), format, target)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save board as"),
                         QStringLiteral("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(target)),
@@ -154,10 +176,11 @@ bool TBoardActions::SaveBoard(const QString& path, const QString& filter) {
         return false;
     }
     // Written only when changed: each write rewrites the settings file under a lock.
-    QSettings settings = ExportSettings();
+    const auto settings = OpenSettings();
+    if (!settings) return true;
     const QString folder = QFileInfo(target).absolutePath(), used = FileFilter(format);
-    if (settings.value(kFolderKey).toString() != folder) settings.setValue(kFolderKey, folder);
-    if (settings.value(kFilterKey).toString() != used) settings.setValue(kFilterKey, used);
+    if (settings->value(kFolderKey).toString() != folder) settings->setValue(kFolderKey, folder);
+    if (settings->value(kFilterKey).toString() != used) settings->setValue(kFilterKey, used);
     return true;
 }
 
@@ -169,25 +192,30 @@ QPrinter& TBoardActions::Printer() {
 void TBoardActions::PrintBoard() {
     const TShownBoard board = ShownBoard();
     if (board.raster.isNull()) return;
-    QPrintDialog dialog(&Printer(), &window_);
+    PrintWithDialog(window_, PlainByDefault(board));
+}
+
+bool TBoardActions::PrintWithDialog(QWidget& parent, bool plainDefault) {
+    QPrintDialog dialog(&Printer(), &parent);
     dialog.setObjectName(QStringLiteral("PrintBoardDialog"));
     auto* page = new QWidget;
     page->setWindowTitle(QStringLiteral("Plain paper"));
     auto* plain = new QCheckBox(QStringLiteral("Plain paper"), page);
     plain->setObjectName(QStringLiteral("PlainPaper"));
     plain->setToolTip(QStringLiteral("Tiles on white paper, without the green field, to save ink"));
-    plain->setChecked(PlainByDefault(board));
+    plain->setChecked(plainDefault);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(plain);
     layout->addStretch();
     dialog.setOptionTabs({page});
-    if (dialog.exec() != QDialog::Accepted) return;
-    PrintTo(*dialog.printer(), plain->isChecked());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return PrintTo(*dialog.printer(), plain->isChecked(), &parent);
 }
 
-bool TBoardActions::PrintTo(QPrinter& printer, bool plain) {
+bool TBoardActions::PrintTo(QPrinter& printer, bool plain, QWidget* parent) {
     if (const auto error = PrintBoardTo(printer, ShownBoard(), plain)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Print board"), *error, QMessageBox::Ok, &window_);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Print board"), *error, QMessageBox::Ok,
+                        parent ? parent : &window_);
         box.setObjectName(QStringLiteral("PrintBoardError"));
         box.exec();
         return false;
@@ -200,10 +228,27 @@ void TBoardActions::PrintPreview() {
     if (board.raster.isNull()) return;
     QPrintPreviewDialog dialog(&Printer(), &window_);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    const bool plain = PlainByDefault(board);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, plain](QPrinter* printer) {
-        PrintBoardTo(*printer, ShownBoard(), plain);
-    });
+    auto* plain = new QAction(QStringLiteral("Plain paper"), &dialog);
+    plain->setObjectName(QStringLiteral("PlainPaper"));
+    plain->setToolTip(QStringLiteral("Tiles on white paper, without the green field, to save ink"));
+    plain->setCheckable(true);
+    plain->setChecked(PlainByDefault(board));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this, plain](QPrinter* printer) { PaintBoardPage(*printer, ShownBoard(), plain->isChecked()); });
+    auto* toolbar = dialog.findChild<QToolBar*>();
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (toolbar && preview && !toolbar->actions().isEmpty()) {
+        // Qt's print button, the toolbar's last, would print through a dialog without the
+        // Plain paper tab and drop any error: ours takes its place.
+        QAction* print = toolbar->actions().constLast();
+        disconnect(print, &QAction::triggered, &dialog, nullptr);
+        connect(print, &QAction::triggered, &dialog, [this, &dialog, plain] {
+            if (PrintWithDialog(dialog, plain->isChecked())) dialog.accept();
+        });
+        toolbar->insertSeparator(print);
+        toolbar->insertAction(print, plain);
+        connect(plain, &QAction::toggled, preview, &QPrintPreviewWidget::updatePreview);
+    }
     dialog.exec();
 }
 

@@ -38,15 +38,21 @@ public:
     TShownBoard ShownBoard() const;
 
     void CopyBoard();
-    // The file dialog, then SaveBoard.
+    // The file dialog, a question before replacing a file the dialog did not ask about, then SaveBoard.
     void SaveBoardAs();
-    // What the dialog's OK runs: writes the board, shows the reason in a message box on
-    // failure and remembers folder and filter. path gets filter's extension if it has none.
+    // Writes the board without asking, shows the reason in a message box on failure and
+    // remembers folder and filter. The name is SaveTarget's.
     bool SaveBoard(const QString& path, const QString& filter);
+    // path with filter's extension added unless it ends in one of ours.
+    static QString SaveTarget(const QString& path, const QString& filter);
     void PrintBoard();
+    // Qt's preview with a Plain paper switch; its print button runs PrintWithDialog.
     void PrintPreview();
-    // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a message box.
-    bool PrintTo(QPrinter& printer, bool plain);
+    // The print dialog with its Plain paper tab over parent, then PrintTo. True once printed.
+    bool PrintWithDialog(QWidget& parent, bool plainDefault);
+    // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a
+    // message box over parent (the window by default).
+    bool PrintTo(QPrinter& printer, bool plain, QWidget* parent = nullptr);
 
     // The save dialog's starting file and filter, from the settings last saved.
     QString DefaultSavePath() const;
@@ -57,7 +63,7 @@ protected:
 
 private:
     void ShowMenu(const QPoint& globalPos);
-    void CopyShortcut();
+    bool ConfirmReplace(const QString& target);
     QPrinter& Printer();
 
     QWidget& window_;

@@ -2,6 +2,7 @@
 #include "ui/board_export.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
@@ -69,8 +70,9 @@ std::optional<TOutputFormat> FormatOfName(const QString& path) {
 
 QString WithExtension(const QString& path, TOutputFormat format) {
     const QString name = QFileInfo(path).fileName();
-    if (name.isEmpty() || name.contains(QLatin1Char('.'))) return path;
-    return path + QLatin1Char('.') + QLatin1String(Extension(format));
+    if (name.isEmpty() || FormatOfName(path)) return path;
+    const QString dot = name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return path + dot + QLatin1String(Extension(format));
 }
 
 TBoardJob SaveJob(const TBoardSettings& settings, TOutputFormat format, int width, int height) {
@@ -96,7 +98,7 @@ std::optional<QString> SaveBoardFile(const TShownBoard& board, TOutputFormat for
     return WriteBoardFile(SaveJob(*board.settings, format, board.width, board.height), path);
 }
 
-std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board, bool plain) {
+std::optional<QString> PaintBoardPage(QPrinter& printer, const TShownBoard& board, bool plain) {
     if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
     // Device units are points, as in the PDF writer: the outlines' cosmetic pen is 1 pt wide.
     printer.setResolution(72);
@@ -110,6 +112,21 @@ std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board,
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return QStringLiteral("The printer \"%1\" reported an error while printing.").arg(printer.printerName());
     return std::nullopt;
+}
+
+std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board, bool plain) {
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) return PaintBoardPage(printer, board, plain);
+    TDrawStyle style;
+    style.plain = plain;
+    const QString title = !board.settings           ? QStringLiteral("Tessaly field")
+                          : board.settings->hintMode ? QStringLiteral("Tessaly puzzle sheet")
+                                                     : QStringLiteral("Tessaly board");
+    const auto error = WriteFileWhole(file, [&](QIODevice& device) {
+        return WritePrintPdf(device, printer.pageLayout(), title, board.settings, style, board.width, board.height);
+    });
+    if (!error) return std::nullopt;
+    return QStringLiteral("The board could not be printed to \"%1\": %2").arg(QDir::toNativeSeparators(file), *error);
 }
 
 }  // namespace tessaly

@@ -33,7 +33,8 @@ QString FileFilter(TOutputFormat format);
 std::optional<TOutputFormat> FormatOfFilter(const QString& filter);
 // The format a file name asks for by its extension, if it names one of ours.
 std::optional<TOutputFormat> FormatOfName(const QString& path);
-// path with the format's extension appended when it has no extension at all.
+// path with the format's extension appended unless its extension names one of ours
+// ("board.v2" becomes "board.v2.svg").
 QString WithExtension(const QString& path, TOutputFormat format);
 
 // What tessaly-render writes for the same board: the drawing area for SVG, an A4 sheet for PDF.
@@ -42,8 +43,12 @@ TBoardJob SaveJob(const TBoardSettings& settings, TOutputFormat format, int widt
 // The file at path, whole or not at all; PNG is the raster itself. On failure, the system's reason.
 std::optional<QString> SaveBoardFile(const TShownBoard& board, TOutputFormat format, const QString& path);
 
-// Prints one page of the board at true size, fitted only when it would not fit, onto the
-// printer as it is set up. On failure, what Qt reports.
+// Draws one page of the board at true size, fitted only when it would not fit, onto the
+// printer as it is set up (also the preview's). On failure, what Qt reports.
+std::optional<QString> PaintBoardPage(QPrinter& printer, const TShownBoard& board, bool plain);
+
+// PaintBoardPage, except that a printer whose output is a PDF file gets the same page from our
+// own PDF writer, whole or not at all as Save writes, with the system's reason on failure.
 std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board, bool plain);
 
 }  // namespace tessaly

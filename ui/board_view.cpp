@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board_view.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
@@ -12,7 +12,9 @@ namespace tessaly {
 
 TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {}
 
-QImage& TBoardView::Raster() {
+QSize TBoardView::sizeHint() const { return rasterSize_.isValid() ? rasterSize_ : QSize(473, 481); }
+
+QImage& TBoardView::MadeRaster() {
     if (raster_.isNull()) {
         const qreal ratio = devicePixelRatioF();
         rasterSize_ = size();
@@ -24,7 +26,7 @@ QImage& TBoardView::Raster() {
 
 void TBoardView::Paint() {
     // The board's colours are fixed, so its text takes black, never the palette's.
-    TQImageSurface surface(Raster(), QGuiApplication::font(), QColor(Qt::black));
+    TQImageSurface surface(MadeRaster(), QGuiApplication::font(), QColor(Qt::black));
     if (settings_) tessaly::DrawBoard(surface, *settings_);
     else tessaly::ClearBoard(surface);
 }
@@ -52,9 +54,14 @@ void TBoardView::FollowRatio() {
     update();
 }
 
-bool TBoardView::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal) FollowRatio();
-    return QWidget::event(event);
+void TBoardView::showEvent(QShowEvent* event) {
+    // The top-level's native window exists from its first show on, and may be made anew later.
+    if (QWindow* handle = window()->windowHandle(); handle && handle != followed_) {
+        if (followed_) disconnect(followed_, &QWindow::screenChanged, this, nullptr);
+        followed_ = handle;
+        connect(handle, &QWindow::screenChanged, this, &TBoardView::FollowRatio);
+    }
+    QWidget::showEvent(event);
 }
 
 void TBoardView::paintEvent(QPaintEvent*) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 #include <optional>
 
@@ -22,6 +24,9 @@ public:
     void ClearBoard();
     void DrawBoard(const TBoardSettings& settings);
 
+    // The designed drawing area, 473 × 481 px; the raster's size once made.
+    QSize sizeHint() const override;
+
     // Null until the first ClearBoard or DrawBoard.
     const QImage& raster() const { return raster_; }
     // What the raster shows: the last DrawBoard's settings, or nullopt for the empty field.
@@ -32,11 +37,12 @@ signals:
     void boardChanged();
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage& Raster();
+    // The raster, made at the widget's size and ratio if there is none yet.
+    QImage& MadeRaster();
     // Draws what settings_ says on the raster.
     void Paint();
     // A new raster at the widget's ratio, with the last command drawn again, if the ratio changed.
@@ -44,6 +50,7 @@ private:
 
     QImage raster_;
     QSize rasterSize_;  // px, fixed at the first command
+    QPointer<QWindow> followed_;  // whose screen changes redraw the raster
     std::optional<TBoardSettings> settings_;
 };
 

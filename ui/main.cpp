@@ -4,14 +4,12 @@
 
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
-#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui/platform_start.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
     if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
-    tessaly::TFontWarmUp fonts;
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/print_layout.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 
+#include "writers/board_writer.h"
 #include "writers/sheet_layout.h"
 #include "writers/vector_surface.h"
 
@@ -102,6 +106,29 @@ void DrawPrintPage(QPainter& painter, const std::optional<TBoardSettings>& setti
     const TPrintLayout layout = settings ? PlanPrint(*settings, printable, dotsPerInch)
                                          : PlanPrintField(emptyWidth, emptyHeight, printable, dotsPerInch);
     Draw(painter, layout, printable, settings, style, dotsPerInch);
+}
+
+std::optional<QString> WritePrintPdf(QIODevice& device, const QPageLayout& page, const QString& title,
+                                     const std::optional<TBoardSettings>& settings, const TDrawStyle& style,
+                                     int emptyWidth, int emptyHeight) {
+    constexpr double kPointsPerInch = 72;  // device units are points, as on the printer
+    // QPdfWriter drops its device's write errors: the page is made in memory and written after.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(static_cast<int>(kPointsPerInch));
+        if (!page.isValid() || !pdf.setPageLayout(page)) return QStringLiteral("the page's size or margins are not usable");
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("tessaly"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) return QStringLiteral("the PDF could not be started");
+        const QRectF printable(QPointF(0, 0), QSizeF(page.paintRectPixels(static_cast<int>(kPointsPerInch)).size()));
+        DrawPrintPage(painter, settings, style, printable, kPointsPerInch, emptyWidth, emptyHeight);
+        if (!painter.end()) return QStringLiteral("the PDF could not be finished");
+    }
+    return WriteBytes(device, bytes);
 }
 
 }  // namespace tessaly

@@ -10,6 +10,8 @@
 #include "geometry/board.h"
 #include "writers/board_on_page.h"
 
+class QIODevice;
+class QPageLayout;
 class QPainter;
 
 namespace tessaly {
@@ -48,5 +50,11 @@ QString ScaleCaption(double fraction);
 // is active on its device.
 void DrawPrintPage(QPainter& painter, const std::optional<TBoardSettings>& settings, const TDrawStyle& style,
                    const QRectF& printable, double dotsPerInch, int emptyWidth = 473, int emptyHeight = 481);
+
+// The same page as a PDF of one page laid out as page (its size, orientation and margins:
+// the printable area is what they leave), as printing to a file makes it. On failure, why.
+std::optional<QString> WritePrintPdf(QIODevice& device, const QPageLayout& page, const QString& title,
+                                     const std::optional<TBoardSettings>& settings, const TDrawStyle& style,
+                                     int emptyWidth = 473, int emptyHeight = 481);
 
 }  // namespace tessaly

@@ -5,7 +5,6 @@
 #include "first_paint.h"
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
-#include "ui/font_warmup.h"
 #include "ui/form1.h"
 #include "ui_TForm1.h"
 #include "ui/window_place.h"
@@ -13,7 +12,6 @@
 int main(int argc, char** argv) {
     const auto start = tessaly::bench::Clock::now();
     if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
-    tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::SetAppIdentity();
     tessaly::bench::TFirstPaint probe(start);

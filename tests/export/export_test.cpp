@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,10 +16,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +37,7 @@
 #include <memory>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "drawing/board_drawer.h"
@@ -75,6 +79,37 @@ std::unique_ptr<TModalWatch> OnModal(std::function<void(T&)> handle) {
     });
     watch->timer->start();
     return watch;
+}
+
+// Answers modal widgets as they come, in turn: the n-th one (from 0) goes to answer(n, widget),
+// which closes it or opens the next. Each answered widget is logged as its class and, for a
+// message box, its text.
+struct TModalScript {
+    QStringList log;
+    QPointer<QWidget> last;
+    std::unique_ptr<QTimer> timer = std::make_unique<QTimer>();
+};
+
+std::unique_ptr<TModalScript> ScriptModals(std::function<void(int, QWidget&)> answer) {
+    auto script = std::make_unique<TModalScript>();
+    script->timer->setInterval(20);
+    QObject::connect(script->timer.get(), &QTimer::timeout, [s = script.get(), answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == s->last) return;
+        s->last = modal;
+        const auto* box = qobject_cast<QMessageBox*>(modal);
+        s->log << QString::fromLatin1(modal->metaObject()->className()) + (box ? QStringLiteral(": ") + box->text() : QString());
+        const int turn = static_cast<int>(s->log.size()) - 1;
+        // Out of the timer's slot: Qt fires no timer again while its slot runs, and an answer
+        // may open a nested modal that needs the next tick.
+        QTimer::singleShot(0, modal, [s, answer, turn, modal = QPointer<QWidget>(modal)] {
+            answer(turn, *modal);
+            // The same dialog shown again, or the one under a closed question, counts anew.
+            if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal) s->last = nullptr;
+        });
+    });
+    script->timer->start();
+    return script;
 }
 
 // Lowers the largest file this process may write for its lifetime, as a full disk refuses more.
@@ -177,8 +212,14 @@ private slots:
     void saveFailures_data();
     void saveFailures();
     void saveDialog();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
     void settingsRemembered();
     void settingsDamaged();
+    void settingsNotAFile_data();
+    void settingsNotAFile();
+    void focusAfterDialogs_data();
+    void focusAfterDialogs();
     void printLayout_data();
     void printLayout();
     void printTrueSize();
@@ -189,7 +230,11 @@ private slots:
     void printDialogOption_data();
     void printDialogOption();
     void printFailure();
+    void printToFileSamePage();
+    void printToFileFailures_data();
+    void printToFileFailures();
     void printPreview();
+    void previewPlainPaper();
 
 private:
     void Show(TForm1& window);
@@ -520,6 +565,51 @@ void ExportTest::saveDialog() {
     QCOMPARE(QFileInfo(Actions().DefaultSavePath()).fileName(), QStringLiteral("tessaly-board.png"));
 }
 
+void ExportTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("extension added, No") << "sentinel" << int(TOutputFormat::Png) << "sentinel.png" << false;
+    QTest::newRow("extension added, Yes") << "sentinel" << int(TOutputFormat::Png) << "sentinel.png" << true;
+    QTest::newRow("name with a dot, No") << "board.v2" << int(TOutputFormat::Svg) << "board.v2.svg" << false;
+    QTest::newRow("name with a dot, Yes") << "board.v2" << int(TOutputFormat::Svg) << "board.v2.svg" << true;
+    QTest::newRow("typed in full, Yes") << "whole.pdf" << int(TOutputFormat::Pdf) << "whole.pdf" << true;
+}
+
+void ExportTest::saveAsksBeforeReplacing() {
+    QFETCH(QString, typed);
+    QFETCH(int, format);
+    QFETCH(QString, written);
+    QFETCH(bool, replace);
+    form_->form().GoBtn->click();
+    const QString target = dir_->filePath(written);
+    const QByteArray old = "an earlier file";
+    WriteAll(target, old);
+    auto script = ScriptModals([&](int turn, QWidget& modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+            if (turn > 0) return dialog->reject();  // back in the dialog after No
+            dialog->setDirectory(dir_->path());
+            dialog->selectNameFilter(FileFilter(TOutputFormat(format)));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));  // as if typed
+            QVERIFY(name);
+            name->setText(typed);
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its override
+        } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    });
+    Actions().SaveBoardAs();
+    QCOMPARE(script->log.size(), replace ? 2 : 3);
+    QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written),
+             qPrintable(script->log.join(QLatin1String(" | "))));
+    if (!replace) QCOMPARE(script->log[2], QStringLiteral("QFileDialog"));
+    const QByteArray now = ReadAll(target);
+    if (!replace) QCOMPARE(now, old);
+    else QVERIFY(now.startsWith(format == int(TOutputFormat::Png) ? "\x89PNG" : format == int(TOutputFormat::Svg) ? "<?xml" : "%PDF-"));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{written});
+}
+
 void ExportTest::settingsRemembered() {
     form_->form().GoBtn->click();
     QVERIFY(Actions().SaveBoard(dir_->filePath(QStringLiteral("kept.svg")), FileFilter(TOutputFormat::Svg)));
@@ -552,6 +642,64 @@ void ExportTest::settingsDamaged() {
     QVERIFY(Actions().SaveBoard(dir_->filePath(QStringLiteral("b.pdf")), FileFilter(TOutputFormat::Pdf)));
     QVERIFY(ReadAll(dir_->filePath(QStringLiteral("b.pdf"))).startsWith("%PDF-"));
     QDir(conf).removeRecursively();
+}
+
+void ExportTest::settingsNotAFile_data() {
+    QTest::addColumn<QString>("fifo");
+    QTest::newRow("the file a FIFO") << "tessaly.conf";
+    QTest::newRow("its lock file a FIFO") << "tessaly.conf.lock";
+}
+
+void ExportTest::settingsNotAFile() {
+    QFETCH(QString, fifo);
+    const QString folder = ScratchConfig() + QStringLiteral("/Tessaly");
+    QDir().mkpath(folder);
+    QFile::remove(folder + QStringLiteral("/tessaly.conf"));
+    const QString path = folder + QLatin1Char('/') + fifo;
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Opening a FIFO blocks until a writer comes: the alarm ends a test that would hang.
+    alarm(20);
+    auto box = OnModal<QMessageBox>([](QMessageBox&) {});
+    form_->form().GoBtn->click();
+    const QString start = Actions().DefaultSavePath();
+    const bool saved = Actions().SaveBoard(dir_->filePath(QStringLiteral("kept.svg")), FileFilter(TOutputFormat::Svg));
+    alarm(0);
+    QFile::remove(path);
+    QVERIFY(saved);
+    QVERIFY(QFileInfo(QFileInfo(start).absolutePath()).isDir());
+    QCOMPARE(Actions().DefaultSaveFilter(), FileFilter(TOutputFormat::Png));  // nothing remembered
+    QApplication::processEvents();
+    QVERIFY(!box->seen);
+}
+
+void ExportTest::focusAfterDialogs_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("save dialog") << "save" << "DiameterEdt";
+    QTest::newRow("save error") << "error" << "HexagonsRb";
+    QTest::newRow("print dialog") << "print" << "PuzzleBtn";
+    QTest::newRow("print preview") << "preview" << "Memo1";
+}
+
+void ExportTest::focusAfterDialogs() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, focus);
+    form_->form().GoBtn->click();
+    auto* named = form_->findChild<QWidget*>(focus);
+    QVERIFY(named);
+    named->setFocus();
+    QWidget* widget = named->focusProxy() ? named->focusProxy() : named;
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    auto script = ScriptModals([](int, QWidget& modal) {
+        if (auto* d = qobject_cast<QDialog*>(&modal)) d->reject();
+    });
+    if (dialog == QLatin1String("save")) Actions().SaveBoardAs();
+    else if (dialog == QLatin1String("error")) QVERIFY(!Actions().SaveBoard(QStringLiteral("/proc/no/board.png"), FileFilter(TOutputFormat::Png)));
+    else if (dialog == QLatin1String("print")) Actions().PrintBoard();
+    else Actions().PrintPreview();
+    QCOMPARE(script->log.size(), 1);
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
 }
 
 void ExportTest::printLayout_data() {
@@ -725,6 +873,80 @@ void ExportTest::printFailure() {
     QVERIFY(!message.isEmpty());
 }
 
+void ExportTest::printToFileSamePage() {
+    form_->form().PuzzleBtn->click();
+    // A page other than A4 portrait without margins: the file keeps what the dialog set.
+    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(20, 30, 10, 5), QPageLayout::Millimeter);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(page);
+    const QString ours = dir_->filePath(QStringLiteral("ours.pdf")), qt = dir_->filePath(QStringLiteral("qt.pdf"));
+    printer.setOutputFileName(ours);
+    QVERIFY(Actions().PrintTo(printer, true));
+    printer.setOutputFileName(qt);
+    QVERIFY(!PaintBoardPage(printer, Actions().ShownBoard(), true));  // Qt's own PDF output
+    constexpr int kDpi = 48;
+    const std::vector<QImage> a = RenderPdfPages(ours, kDpi), b = RenderPdfPages(qt, kDpi);
+    QCOMPARE(a.size(), std::size_t(1));
+    QCOMPARE(b.size(), std::size_t(1));
+    QCOMPARE(a[0].size(), b[0].size());
+    QVERIFY(a[0].width() > a[0].height());
+    // Antialiased edges may differ by a shade; anything else is a different page.
+    int differing = 0, green = 0;
+    for (int y = 0; y < a[0].height(); ++y)
+        for (int x = 0; x < a[0].width(); ++x) {
+            differing += !Near(a[0].pixel(x, y), b[0].pixel(x, y), 40);
+            green += Near(a[0].pixel(x, y), kField, 8);
+        }
+    QVERIFY2(differing <= a[0].width() * a[0].height() / 1000, qPrintable(QString::number(differing)));
+    QVERIFY(!InkBox(a[0], kWhite, 8).isEmpty());
+    QCOMPARE(green, 0);  // plain paper
+}
+
+void ExportTest::printToFileFailures_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("print dialog, new name") << "dialog" << false;
+    QTest::newRow("print dialog, over a file") << "dialog" << true;
+    QTest::newRow("preview's print button, over a file") << "preview" << true;
+}
+
+void ExportTest::printToFileFailures() {
+    QFETCH(QString, from);
+    QFETCH(bool, existing);
+    form_->form().GoBtn->click();
+    const QString path = dir_->filePath(QStringLiteral("board.pdf"));
+    const QByteArray old = "an earlier file";
+    if (existing) WriteAll(path, old);
+    std::optional<TFileSizeLimit> limit;
+    QString reason;
+    auto script = ScriptModals([&](int, QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+            reason = box->text();
+            box->accept();
+        } else if (auto* print = qobject_cast<QPrintDialog*>(&modal)) {
+            // What choosing "Print to file (PDF)" with this name in the dialog sets.
+            auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (printers) printers->setCurrentIndex(printers->count() - 1);
+            if (name) name->setText(path);
+            limit.emplace(512);
+            static_cast<QDialog*>(print)->accept();
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal)) {
+            if (limit) return preview->reject();  // still open after the failure
+            preview->findChild<QToolBar*>()->actions().constLast()->trigger();
+        }
+    });
+    if (from == QLatin1String("dialog")) Actions().PrintBoard();
+    else Actions().PrintPreview();
+    limit.reset();
+    QVERIFY2(script->log.filter(QStringLiteral("QMessageBox")).size() == 1, qPrintable(script->log.join(QLatin1String(" | "))));
+    QVERIFY2(reason.contains(QLatin1String("board.pdf")) && reason.contains(QLatin1String(": ")), qPrintable(reason));
+    if (existing) QCOMPARE(ReadAll(path), old);
+    else QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), existing ? QStringList{"board.pdf"} : QStringList{});
+}
+
 void ExportTest::printPreview() {
     form_->form().PuzzleBtn->click();
     int pages = -1;
@@ -735,6 +957,43 @@ void ExportTest::printPreview() {
     Actions().PrintPreview();
     QVERIFY(seen->seen);
     QCOMPARE(pages, 1);
+}
+
+void ExportTest::previewPlainPaper() {
+    form_->form().PuzzleBtn->click();
+    std::vector<int> green;  // preview pixels of field colour: after opening, after the switch
+    std::optional<bool> switched, tab;
+    auto script = ScriptModals([&](int, QWidget& modal) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&modal)) {
+            if (auto* box = print->findChild<QCheckBox*>(QStringLiteral("PlainPaper"))) tab = box->isChecked();
+            return print->reject();
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
+        if (!preview) return;
+        auto* plain = preview->findChild<QAction*>(QStringLiteral("PlainPaper"));
+        auto* widget = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(plain && widget);
+        const auto count = [&] {
+            QApplication::processEvents();
+            const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) n += Near(image.pixel(x, y), kField, 8);
+            return n;
+        };
+        switched = plain->isChecked();
+        green.push_back(count());
+        plain->trigger();
+        green.push_back(count());
+        preview->findChild<QToolBar*>()->actions().constLast()->trigger();
+        preview->reject();
+    });
+    Actions().PrintPreview();
+    QCOMPARE(switched, std::optional<bool>(true));  // the puzzle sheet's default
+    QCOMPARE(green.size(), std::size_t(2));
+    QCOMPARE(green[0], 0);
+    QVERIFY2(green[1] > 1000, qPrintable(QString::number(green[1])));
+    QCOMPARE(tab, std::optional<bool>(false));  // the switch carried into the print dialog
 }
 
 QTEST_MAIN(ExportTest)
