@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -55,11 +55,11 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // Where a file the kernel reached through links lives: its folder, opened without following
 // any link on the way, and its name there. Empty when that folder no longer holds it.
 std::optional<std::pair<TFd, QByteArray>> LocateFile(int file, const struct stat& seen) {
-    char where[PATH_MAX + 1];
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(file);
-    const ssize_t length = ::readlink(proc.constData(), where, PATH_MAX);
-    if (length <= 0 || where[0] != '/') return std::nullopt;
-    const QByteArray path(where, length);
+    std::error_code error;
+    const std::string where =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error).native();
+    if (error || where.empty() || where[0] != '/') return std::nullopt;
+    const QByteArray path = QByteArray::fromStdString(where);
     const qsizetype slash = path.lastIndexOf('/');
     TFd folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (const QByteArray& part : path.left(slash).split('/')) {
