@@ -24,7 +24,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "puzzle/puzzle_code.h"
 #include "ui/board_view.h"
+#include "ui/solve_window.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -46,6 +48,8 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     save_ = menu_->addAction(QStringLiteral("&Save board as…"));
     print_ = menu_->addAction(QStringLiteral("&Print board…"));
     preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
+    menu_->addSeparator();
+    solve_ = menu_->addAction(QStringLiteral("Solve a &puzzle…"));
     // Shown beside the items; the window's shortcuts below do the work.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -55,6 +59,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     connect(save_, &QAction::triggered, this, &TBoardActions::SaveBoardAs);
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
     connect(preview_, &QAction::triggered, this, &TBoardActions::PrintPreview);
+    connect(solve_, &QAction::triggered, this, &TBoardActions::OpenSolve);
 
     // Platforms that activate a popup as a window of its own (offscreen, X servers without a
     // window manager) may do so after it has closed, leaving the window without focus.
@@ -205,6 +210,11 @@ void TBoardActions::PrintPreview() {
         PrintBoardTo(*printer, ShownBoard(), plain);
     });
     dialog.exec();
+}
+
+void TBoardActions::OpenSolve() {
+    const bool sheet = view_.settings() && view_.settings()->hintMode;
+    OpenSolveWindow(window_, sheet ? std::optional<std::string>(kSixCornerCode) : std::nullopt);
 }
 
 }  // namespace tessaly

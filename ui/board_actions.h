@@ -34,6 +34,7 @@ public:
     QAction& saveAction() const { return *save_; }
     QAction& printAction() const { return *print_; }
     QAction& previewAction() const { return *preview_; }
+    QAction& solveAction() const { return *solve_; }
 
     TShownBoard ShownBoard() const;
 
@@ -47,6 +48,8 @@ public:
     void PrintPreview();
     // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a message box.
     bool PrintTo(QPrinter& printer, bool plain);
+    // The solving window, with the sheet's puzzle while the sheet is shown.
+    void OpenSolve();
 
     // The save dialog's starting file and filter, from the settings last saved.
     QString DefaultSavePath() const;
@@ -67,6 +70,7 @@ private:
     QAction* save_;
     QAction* print_;
     QAction* preview_;
+    QAction* solve_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -5,13 +5,16 @@
 #include "ui/command_line.h"
 #include "ui/font_warmup.h"
 #include "ui/form1.h"
+#include "ui/solve_window.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
+    tessaly::TLaunch launch;
+    if (const auto status = tessaly::HandleCommandLine(argc, argv, launch)) return *status;
     tessaly::TFontWarmUp fonts;
     QApplication app(argc, argv);
     tessaly::SetAppIdentity();
+    if (launch.solve) return tessaly::RunSolveWindow(launch.code);
     tessaly::TForm1 Form1;
     tessaly::ShowCentred(Form1);
     return app.exec();
