@@ -83,6 +83,9 @@ public:
 
     void SetQuick() { quick_ = true; }
 
+    void PlaceTrial(TState& s, int cell, int v) const { Place(s, cell, v); }
+    int Target(int line) const { return target_[line]; }
+
     void NarrowTo(TState& s, int cell, std::uint32_t keep) const {
         if (s.value[cell] < 0 && (s.candidates[cell] & ~keep)) Narrow(s, cell, keep);
     }
@@ -338,6 +341,44 @@ TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, 
     const int cell = out.step->cell;
     if (cell >= 0 && out.step->rule == TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
     else if (cell >= 0) out.keep = s.candidates[cell];
+    return out;
+}
+
+TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                       TOrientation orientation, int cell, int value) {
+    TTrialBreak out;
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) return out;
+    const TBoardTables& board = BoardTables(orientation);
+    TEngine engine(board, lowest, *lineSum, nullptr);
+    engine.SetQuick();
+    TState s = engine.Start(values, lowest);
+    for (int c = 0; c < kMagicCells; ++c) engine.NarrowTo(s, c, candidates[c]);
+    engine.PlaceTrial(s, cell, value);
+    engine.Run(s, TRule::OnlyCell);
+    for (int l = 0; l < kMagicLines; ++l)
+        if (s.empty[l] == 0 && s.sum[l] != engine.Target(l)) {
+            out.line = l;
+            out.complete = true;
+            out.lineSum = s.sum[l] + board.lines[l].length * lowest;
+            return out;
+        }
+    std::uint32_t placeable = 0;
+    for (int c = 0; c < kMagicCells; ++c)
+        if (s.value[c] < 0) {
+            if (!s.candidates[c]) {
+                out.cell = c;
+                return out;
+            }
+            placeable |= s.candidates[c];
+        }
+    for (int l = 0; l < kMagicLines; ++l)
+        if (s.empty[l] == 1) {
+            out.line = l;
+            return out;
+        }
+    if (const std::uint32_t stranded = s.unused & ~placeable; stranded && s.filled < kMagicCells)
+        out.number = std::countr_zero(stranded);
     return out;
 }
 

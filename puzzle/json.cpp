@@ -180,7 +180,7 @@ private:
             ++at_;
             TJson item;
             if (!Value(item, depth + 1)) return false;
-            members.emplace_back(std::move(key), std::move(item));
+            members.push_back({std::move(key), std::move(item)});
             Blanks();
             if (at_ < text_.size() && text_[at_] == ',') {
                 ++at_;

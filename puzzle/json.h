@@ -6,21 +6,28 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
 namespace tessaly {
 
 struct TJson;
+struct TJsonMember;
 using TJsonArray = std::vector<TJson>;
-using TJsonObject = std::vector<std::pair<std::string, TJson>>;
+using TJsonObject = std::vector<TJsonMember>;
 
 struct TJson {
     std::variant<std::nullptr_t, bool, std::int64_t, std::string, TJsonArray, TJsonObject> value;
 
     const TJson* Find(std::string_view key) const;  // in an object; nullptr otherwise
     friend bool operator==(const TJson&, const TJson&) = default;
+};
+
+struct TJsonMember {
+    std::string first;  // the key
+    TJson second;
+
+    friend bool operator==(const TJsonMember&, const TJsonMember&) = default;
 };
 
 inline constexpr int kJsonMaxDepth = 64;  // nesting; deeper documents are refused, not recursed into

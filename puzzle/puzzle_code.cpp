@@ -89,12 +89,12 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
     return puzzle;
 }
 
-TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number) {
+TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number, TOrientation orientation) {
     TMagicPuzzle out;
     out.number = number;
     out.givens = puzzle.givens;
     out.answer = puzzle.answer;
-    if (const std::optional<TGrade> grade = GradePuzzle(puzzle.givens, puzzle.lowest)) {
+    if (const std::optional<TGrade> grade = GradePuzzle(puzzle.givens, puzzle.lowest, orientation)) {
         out.level = grade->level;
         out.rule = std::string(RuleName(grade->rule));
         out.steps = grade->steps;

@@ -31,8 +31,9 @@ std::string PuzzleCode(const TCodedPuzzle& puzzle);
 // number", "these givens have 12 answers", "these givens have no answer".
 std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text);
 
-// The puzzle as a book holds it, graded and numbered.
-TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number = 1);
+// The puzzle as a book holds it, numbered and graded on the board of that orientation (the
+// steps follow its numbering of the lines).
+TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number = 1, TOrientation orientation = TOrientation::LongRow);
 
 // The sheet the window prints: the six corners of the solved hexagon of 1..19.
 inline constexpr std::string_view kSixCornerCode = "1:A10,E18,N16,O15,R3,S9";

@@ -293,6 +293,17 @@ THint TSolveSession::Hint() {
             if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
         }
         const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::Trial);
+        const auto TrialBreakText = [&](const std::array<std::uint32_t, kMagicCells>& noted, int cell, int value) {
+            const detail::TTrialBreak broken =
+                detail::TrialBreak(values, noted, Lowest(), kLettering, cell, value - Lowest());
+            if (broken.complete)
+                return "fill line " + LineName(broken.line) + " to " + std::to_string(broken.lineSum) + ", not " +
+                       std::to_string(LineSum());
+            if (broken.cell >= 0) return "leave " + Letter(broken.cell) + " no number";
+            if (broken.line >= 0) return "leave no number for the last cell of line " + LineName(broken.line);
+            if (broken.number >= 0) return "leave " + std::to_string(broken.number + Lowest()) + " no cell";
+            return std::string("break a line");
+        };
         if (!first.step) {
             int cell = 0;
             while (values[cell]) ++cell;
@@ -341,7 +352,7 @@ THint TSolveSession::Hint() {
                 } else {
                     h.keep = MarksOf(first.keep, Lowest());
                     h.pointer = "Look at line " + LineName(step.line) + " and cell " + c + Suffix(step.rule);
-                    h.sentence = needs + (known.empty() ? "" : ". " + known + ", so") + " " + Listed(open) +
+                    h.sentence = needs + (known.empty() ? "," : ". " + known + ",") + " so " + Listed(open) +
                                  " add up to " + std::to_string(LineSum() - knownSum) + " with unused numbers: " + c +
                                  " can only be " + NumbersText(h.keep) + Suffix(step.rule);
                 }
@@ -355,8 +366,8 @@ THint TSolveSession::Hint() {
             case TRule::Search:
                 h.keep = MarksOf(first.keep, Lowest());
                 h.pointer = "Look at cell " + c + " and try its numbers" + Suffix(step.rule);
-                h.sentence = "If " + c + " were " + std::to_string(*step.value) +
-                             ", the three simpler rules would break a line, so " + c + " cannot be " +
+                h.sentence = "If " + c + " were " + std::to_string(*step.value) + ", the three simpler rules would " +
+                             TrialBreakText(candidates, step.cell, *step.value) + ", so " + c + " cannot be " +
                              std::to_string(*step.value) + ": " + c + " can only be " + NumbersText(h.keep) +
                              Suffix(step.rule);
                 break;
@@ -413,8 +424,8 @@ TJson EntryJson(const std::optional<int>& entry) { return entry ? Number(*entry)
 std::string SessionJson(const TSolveSession& session) {
     TJsonObject entries, marks;
     for (int cell = 0; cell < kMagicCells; ++cell) {
-        if (session.Entries()[cell]) entries.emplace_back(Letter(cell), Number(*session.Entries()[cell]));
-        if (!session.Marks(cell).empty()) marks.emplace_back(Letter(cell), MarksJson(session.Marks(cell)));
+        if (session.Entries()[cell]) entries.push_back({Letter(cell), Number(*session.Entries()[cell])});
+        if (!session.Marks(cell).empty()) marks.push_back({Letter(cell), MarksJson(session.Marks(cell))});
     }
     TJsonArray history;
     for (const TSessionAction& action : session.History()) {

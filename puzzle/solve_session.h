@@ -83,9 +83,9 @@ struct THint {
     int line = -1;             // the line a step uses, MagicLines(LongRow)'s index; -1 for none
     std::optional<int> value;  // the number placed, struck, or wrongly entered
     TPencilMarks keep;         // a narrowing step: the numbers the cell keeps
-    std::string pointer;       // where to look and which rule: "Look at line A–B–C (last cell of a line)."
-    std::string sentence;      // the step with its arithmetic, e.g. "Line A–B–C needs 38. A is 10 and C is
-                               // 12, so B is 16 (last cell of a line)."
+    std::string pointer;       // where to look and which rule: "Look at line N–P–R (last cell of a line)."
+    std::string sentence;      // the step with its arithmetic, e.g. "Line N–P–R needs 38. N is 16 and R is
+                               // 3, so P is 19 (last cell of a line)."
 
     friend bool operator==(const THint&, const THint&) = default;
 };

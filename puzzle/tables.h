@@ -68,4 +68,15 @@ struct TFirstStep {
 TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
                      TOrientation orientation, TRule strongest);
 
+// What breaks when `cell` takes offset `value` and the three basic rules follow, as Trial tries it.
+struct TTrialBreak {
+    int line = -1;    // a complete line with the wrong sum, or one whose last cell no number fits
+    bool complete = false;
+    int lineSum = 0;  // the complete line's sum, actual numbers
+    int cell = -1;    // else: a cell left no number
+    int number = -1;  // else: an unused offset left no cell
+};
+TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                       TOrientation orientation, int cell, int value);
+
 }  // namespace tessaly::detail

@@ -8,13 +8,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QImage>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/board_drawer.h"
+#include "puzzle/puzzle_code.h"
 #include "writers/board_writer.h"
 #include "writers/number_text.h"
+#include "writers/png_encode.h"
 #include "writers/vector_surface.h"
 
 namespace tessaly {
@@ -50,10 +54,11 @@ double FitPitch(const TWorkbookJob& job, const QRectF& box) {
     return scale * kBoardDiameter;
 }
 
-QFont Font(double points, bool bold = false) {
+// The painter's units are pt on every device: the font's size is made so at the device's dpi.
+QFont Font(const QPainter& painter, double points, bool bold = false) {
     QFont font(kFamily);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * 72 / painter.device()->logicalDpiY());
     font.setBold(bold);
     return font;
 }
@@ -75,10 +80,10 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
     map.pageHeight = layout.pageHeight;
     map.area = box;
     {
-        TVectorSurface surface(painter, width, height, map, Font(12), QColor(Qt::black));
+        TVectorSurface surface(painter, width, height, map, Font(painter, 12), QColor(Qt::black));
         DrawBoard(surface, settings, kPaperStyle);
     }
-    painter.setFont(Font(0.36 * pitch));
+    painter.setFont(Font(painter, 0.36 * pitch));
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
     for (const TTilePlacement& tile : LayoutBoard(settings, width, height)) {
@@ -92,16 +97,20 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
     }
 }
 
-void DrawFooter(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, int page, int pages) {
+// `code`: the puzzle page's own, printed so that the puzzle can be typed into the window.
+void DrawFooter(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, int page, int pages,
+                const std::string& code = {}) {
     const QRectF box(kMargin, layout.pageHeight - kMargin - kFooterHeight, layout.pageWidth - 2 * kMargin, kFooterHeight);
     painter.setPen(Qt::black);
     // The options stay on one line, in smaller type when they are many.
     const QString made = QStringLiteral("Made by: tessaly-render %1").arg(QString::fromStdString(WorkbookOptions(job)));
-    const double wide = QFontMetricsF(Font(8), painter.device()).horizontalAdvance(made);
-    painter.setFont(Font(std::min(8.0, 8 * box.width() / wide * 0.98)));
+    const double wide = QFontMetricsF(Font(painter, 8), painter.device()).horizontalAdvance(made);
+    painter.setFont(Font(painter, std::min(8.0, 8 * box.width() / wide * 0.98)));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, made);
-    painter.setFont(Font(8));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Seed %1").arg(job.book.seed));
+    painter.setFont(Font(painter, 8));
+    if (job.code.empty()) painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Seed %1").arg(job.book.seed));
+    if (!code.empty())
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Code %1").arg(QString::fromStdString(code)));
     painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("Page %1 of %2").arg(page).arg(pages));
 }
 
@@ -109,10 +118,10 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
                     const TMagicPuzzle& puzzle) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
-    painter.setFont(Font(20, true));
+    painter.setFont(Font(painter, 20, true));
     painter.drawText(QRectF(kMargin, kMargin, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Magic hexagon %1").arg(puzzle.number));
-    painter.setFont(Font(11));
+    painter.setFont(Font(painter, 11));
     painter.drawText(QRectF(kMargin, kMargin + 32, width, 46), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      QString::fromStdString(WorkbookRule(job.book.lowest)));
     painter.drawText(QRectF(kMargin, kMargin + 80, width, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -130,14 +139,14 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
 void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
                     const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
     painter.setPen(Qt::black);
-    painter.setFont(Font(20, true));
+    painter.setFont(Font(painter, 20, true));
     painter.drawText(QRectF(kMargin, kMargin, layout.pageWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("Answers"));
     for (std::size_t i = 0; i < layout.answerBoards.size() && first + i < puzzles.size(); ++i) {
         const TMagicPuzzle& puzzle = puzzles[first + i];
         const QRectF& board = layout.answerBoards[i];
         painter.setPen(Qt::black);
-        painter.setFont(Font(11, true));
+        painter.setFont(Font(painter, 11, true));
         painter.drawText(QRectF(board.left(), board.top() - kAnswerLabelHeight, board.width(), kAnswerLabelHeight),
                          Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Answer %1").arg(puzzle.number));
         TCellValues values;
@@ -146,33 +155,109 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     }
 }
 
+// Every page of the book, nextPage() before each one.
+template <typename TNextPage>
+void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
+              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage) {
+    const int pages = WorkbookPageCount(job, static_cast<int>(puzzles.size()));
+    int page = 0;
+    for (const TMagicPuzzle& puzzle : puzzles) {
+        nextPage(page++);
+        DrawPuzzlePage(painter, job, layout, puzzle);
+        DrawFooter(painter, job, layout, page, pages, PuzzleCode(job.book.lowest, puzzle.givens));
+    }
+    if (job.answers) {
+        for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
+            nextPage(page++);
+            DrawAnswerPage(painter, job, layout, puzzles, first);
+            DrawFooter(painter, job, layout, page, pages);
+        }
+    }
+}
+
+std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayout& layout,
+                                   const std::vector<TMagicPuzzle>& puzzles, QPagedPaintDevice& device) {
+    device.setPageSize(QPageSize(job.paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
+    const double scale = device.width() / layout.pageWidth;  // device px per pt
+    DrawBook(painter, job, layout, puzzles, [&](int page) {
+        if (page > 0) device.newPage();
+        painter.resetTransform();
+        painter.scale(scale, scale);
+    });
+    if (!painter.end()) return QStringLiteral("cannot finish drawing");
+    return std::nullopt;
+}
+
 std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookLayout& layout,
                                        const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
     QPdfWriter pdf(&device);
     SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
     pdf.setCreator(QStringLiteral("tessaly-render"));
-    QPainter painter;
-    if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+    return DrawOnPaged(job, layout, puzzles, pdf);
+}
+
+// The PDF in memory, then onto the device: QPdfWriter drops its device's write errors.
+std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
+    const auto planned = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const auto error = DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer)) return error;
+    }
+    return WriteBytes(device, bytes);
+}
+
+constexpr double kPngScale = 2;  // px per pt: 144 dpi
+
+// The pages one below the other, as PNG or SVG.
+std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
+                                        QIODevice& device) {
+    const auto planned = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
+    const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
     const int pages = WorkbookPageCount(job, static_cast<int>(puzzles.size()));
-    int page = 0;
-    auto nextPage = [&] {
-        if (page > 0) pdf.newPage();
-        ++page;
+    const double scale = job.format == TWorkbookFormat::Png ? kPngScale : 1;
+    const QSize size(static_cast<int>(std::ceil(layout.pageWidth * scale)),
+                     static_cast<int>(std::ceil(layout.pageHeight * pages * scale)));
+    const auto draw = [&](QPaintDevice& target) -> std::optional<QString> {
+        QPainter painter;
+        if (!painter.begin(&target)) return QStringLiteral("cannot start drawing");
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
+        DrawBook(painter, job, layout, puzzles, [&](int page) {
+            painter.resetTransform();
+            painter.scale(scale, scale);
+            painter.translate(0, page * layout.pageHeight);
+        });
+        if (!painter.end()) return QStringLiteral("cannot finish drawing");
+        return std::nullopt;
     };
-    for (const TMagicPuzzle& puzzle : puzzles) {
-        nextPage();
-        DrawPuzzlePage(painter, job, layout, puzzle);
-        DrawFooter(painter, job, layout, page, pages);
+    if (job.format == TWorkbookFormat::Png) {
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) return QStringLiteral("out of memory for a %1 by %2 image").arg(size.width()).arg(size.height());
+        image.setDotsPerMeterX(static_cast<int>(std::lround(scale * 72 / 0.0254)));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        if (const auto error = draw(image)) return error;
+        return WriteBytes(device, EncodePng(image));
     }
-    if (job.answers) {
-        for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
-            nextPage();
-            DrawAnswerPage(painter, job, layout, puzzles, first);
-            DrawFooter(painter, job, layout, page, pages);
-        }
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(72);  // one SVG unit a pt
+        svg.setTitle(QStringLiteral("Magic hexagon puzzle"));
+        if (const auto error = draw(svg)) return error;
     }
-    if (!painter.end()) return QStringLiteral("cannot finish drawing");
-    return std::nullopt;
+    return WriteBytes(device, bytes);
 }
 
 QJsonObject ByLetter(const TCellValues& values) {
@@ -193,11 +278,12 @@ std::string WorkbookRule(int lowest) {
 }
 
 std::string WorkbookOptions(const TWorkbookJob& job) {
-    std::string out = "--puzzles " + std::to_string(job.book.count) + " --level " + std::string(LevelName(job.book.level)) +
-                      " --numbers " + std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed) +
-                      " --shape " + (job.shape == TTileShape::Hexagons ? "hexagons" : "circles") + " --orientation " +
-                      (job.book.orientation == TOrientation::LongRow ? "row" : "column") + " --paper " +
-                      PaperName(job.paper);
+    std::string out = job.code.empty() ? "--puzzles " + std::to_string(job.book.count) + " --level " +
+                                             std::string(LevelName(job.book.level)) + " --numbers " +
+                                             std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed)
+                                       : "--puzzle-code " + job.code;
+    out += std::string(" --shape ") + (job.shape == TTileShape::Hexagons ? "hexagons" : "circles") + " --orientation " +
+           (job.book.orientation == TOrientation::LongRow ? "row" : "column") + " --paper " + PaperName(job.paper);
     if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
     if (!job.answers) out += " --no-answers";
     return out;
@@ -251,6 +337,7 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
                                 {"rule", QString::fromStdString(puzzle.rule)},
                                 {"steps", puzzle.steps},
                                 {"givens", ByLetter(puzzle.givens)},
+                                {"code", QString::fromStdString(PuzzleCode(job.book.lowest, puzzle.givens))},
                                 {"answer", ByLetter(answer)}});
     }
     const QJsonObject book{
@@ -265,23 +352,36 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
 
 std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
                                        QIODevice& device) {
-    if (job.format == TWorkbookFormat::Json) return WriteBytes(device, WorkbookJson(job, puzzles));
-    const auto planned = PlanWorkbook(job);
-    if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
-    QByteArray bytes;
-    {
-        // QPdfWriter drops its device's write errors: the book is drawn into memory first.
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (const auto error = DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer)) return error;
+    switch (job.format) {
+        case TWorkbookFormat::Json: return WriteBytes(device, WorkbookJson(job, puzzles));
+        case TWorkbookFormat::Pdf: return WritePdfBook(job, puzzles, device);
+        case TWorkbookFormat::Png:
+        case TWorkbookFormat::Svg: return WriteStackedBook(job, puzzles, device);
     }
-    return WriteBytes(device, bytes);
+    return QStringLiteral("unknown format");
 }
 
-std::optional<QString> PaintPuzzlePages(const TWorkbookJob&, const TMagicPuzzle&, QPagedPaintDevice&) {
-    return QStringLiteral("not yet");
+std::optional<QString> PaintPuzzlePages(const TWorkbookJob& job, const TMagicPuzzle& puzzle, QPagedPaintDevice& device) {
+    const auto planned = PlanWorkbook(job);
+    if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
+    return DrawOnPaged(job, std::get<TWorkbookLayout>(planned), {puzzle}, device);
 }
-std::optional<QString> WritePuzzlePdf(const TWorkbookJob&, const TMagicPuzzle&, QIODevice&) { return QStringLiteral("not yet"); }
-std::optional<QString> WriteCodeBook(const TWorkbookJob&, QIODevice&) { return QStringLiteral("not yet"); }
+
+std::optional<QString> WritePuzzlePdf(const TWorkbookJob& job, const TMagicPuzzle& puzzle, QIODevice& device) {
+    return WritePdfBook(job, {puzzle}, device);
+}
+
+std::optional<QString> WriteCodeBook(const TWorkbookJob& job, QIODevice& device) {
+    const auto read = ReadPuzzleCode(job.code);
+    if (const auto* reason = std::get_if<std::string>(&read)) return QString::fromStdString(*reason);
+    const TCodedPuzzle& coded = std::get<TCodedPuzzle>(read);
+    TWorkbookJob one = job;
+    one.code = PuzzleCode(coded);
+    one.book.lowest = coded.lowest;
+    one.book.count = 1;
+    const TMagicPuzzle puzzle = BookPuzzle(coded, 1, job.book.orientation);
+    one.book.level = puzzle.level;
+    return WriteWorkbookTo(one, {puzzle}, device);
+}
 
 }  // namespace tessaly

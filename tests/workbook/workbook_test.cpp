@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,6 +21,7 @@
 
 #include "drawing/board_drawer.h"
 #include "render/render_options.h"
+#include "puzzle/puzzle_code.h"
 #include "writers/workbook.h"
 
 namespace tessaly {
@@ -240,6 +243,7 @@ TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
         EXPECT_EQ(p.value("rule").toString().toStdString(), e.rule);
         EXPECT_EQ(p.value("steps").toInt(), e.steps);
         EXPECT_EQ(p.value("givens").toObject(), ByLetter(e.givens)) << i;
+        EXPECT_EQ(p.value("code").toString().toStdString(), PuzzleCode(-4, e.givens)) << i;
         TCellValues answer;
         std::copy(e.answer.begin(), e.answer.end(), answer.begin());
         EXPECT_EQ(p.value("answer").toObject(), ByLetter(answer)) << i;
@@ -357,6 +361,9 @@ TEST(WorkbookCli, PdfHasThePuzzlePagesThenTheAnswers) {
                 EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookRule(job.book.lowest)))) << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Level: %1").arg(Name(puzzle.level)))) << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
+                EXPECT_TRUE(text.contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(
+                                PuzzleCode(job.book.lowest, puzzle.givens)))))
+                    << what;
                 EXPECT_EQ(NumbersOnBoard(pages[p], layout.boardArea, layout.pitch, job), Letters(puzzle.givens)) << what;
                 continue;
             }
@@ -373,6 +380,88 @@ TEST(WorkbookCli, PdfHasThePuzzlePagesThenTheAnswers) {
             }
         }
     }
+}
+
+// The one-puzzle book of a typed code, in every format, and the window's print path.
+TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    QTemporaryDir folder;
+    const std::string typed = " -9 : r-4, p-3, i8, g6, a1";
+    const std::string code = "-9:A1,G6,I8,P-3,R-4";
+    const TCodedPuzzle coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
+    for (const bool answers : {true, false}) {
+        TWorkbookJob job;
+        job.code = typed;
+        job.answers = answers;
+        job.shape = TTileShape::Hexagons;
+        const QString path = folder.filePath(answers ? "code.pdf" : "code-no-answers.pdf");
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            const auto error = WriteCodeBook(job, file);
+            ASSERT_FALSE(error) << error->toStdString();
+        }
+        const TPages pages = PdfWords(path);
+        ASSERT_EQ(pages.size(), answers ? 2u : 1u);
+        const QString first = Text(pages.front());
+        EXPECT_TRUE(first.contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code)))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("Seed"))) << first.toStdString();
+        const std::vector<std::string> options = FooterOptions(pages.front());
+        ASSERT_GE(options.size(), 2u);
+        EXPECT_EQ(options[0], "--puzzle-code");
+        EXPECT_EQ(options[1], code);
+        EXPECT_EQ(std::find(options.begin(), options.end(), "--no-answers") != options.end(), !answers);
+        job.book.lowest = coded.lowest;
+        const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
+        EXPECT_TRUE(first.contains(QString::fromStdString(WorkbookRule(-9))));
+        EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+        if (answers) {
+            TCellValues answer;
+            std::copy(coded.answer.begin(), coded.answer.end(), answer.begin());
+            EXPECT_EQ(NumbersOnBoard(pages.back(), layout.answerBoards.front(), layout.answerPitch, job), Letters(answer));
+        }
+
+        // Printing from the window paints the same pages.
+        const QString printed = folder.filePath("printed.pdf");
+        {
+            QPdfWriter pdf(printed);
+            pdf.setResolution(300);
+            const auto error = PaintPuzzlePages(job, BookPuzzle(coded), pdf);
+            ASSERT_FALSE(error) << error->toStdString();
+        }
+        const TPages again = PdfWords(printed);
+        ASSERT_EQ(again.size(), pages.size());
+        EXPECT_EQ(NumbersOnBoard(again.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+    }
+
+    TWorkbookJob job;
+    job.code = code;
+    job.format = TWorkbookFormat::Png;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    ASSERT_FALSE(WriteCodeBook(job, png));
+    const QImage image = QImage::fromData(png.data(), "PNG");
+    EXPECT_EQ(image.size(), QSize(2 * 595, 2 * 2 * 842));  // two A4 pages, 2 px a pt
+    job.format = TWorkbookFormat::Svg;
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    ASSERT_FALSE(WriteCodeBook(job, svg));
+    EXPECT_TRUE(svg.data().contains("viewBox=\"0 0 595 1684\"")) << svg.data().left(600).toStdString();
+    job.format = TWorkbookFormat::Json;
+    QBuffer json;
+    json.open(QIODevice::WriteOnly);
+    ASSERT_FALSE(WriteCodeBook(job, json));
+    const QJsonArray puzzles = QJsonDocument::fromJson(json.data()).object().value("puzzles").toArray();
+    ASSERT_EQ(puzzles.size(), 1);
+    EXPECT_EQ(puzzles[0].toObject().value("code").toString().toStdString(), code);
+
+    job.code = "1:A10";
+    QBuffer refused;
+    refused.open(QIODevice::WriteOnly);
+    const auto error = WriteCodeBook(job, refused);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->toStdString(), "these givens have 2 answers, a puzzle has one");
+    EXPECT_TRUE(refused.data().isEmpty());
 }
 
 bool Ink(QRgb p) { return qGray(p) < 128; }

@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "puzzle/json.h"
+#include "puzzle/magic_hexagon.h"
+#include "puzzle/puzzle_code.h"
+#include "puzzle/solve_session.h"
+#include "puzzle/tables.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kRanges[] = {-19, -14, -9, -4, 1};
+constexpr TLevel kLevels[] = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
+
+int Cell(char letter) { return letter - 'A'; }
+std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
+
+TSolveSession SessionFor(std::string_view code) {
+    auto made = TSolveSession::FromCode(code);
+    if (const auto* reason = std::get_if<std::string>(&made)) ADD_FAILURE() << code << ": " << *reason;
+    return std::get<TSolveSession>(std::move(made));
+}
+
+std::vector<TMagicPuzzle> Book(TLevel level, int lowest, int count, TOrientation orientation = TOrientation::LongRow) {
+    const auto made = MakeBook({.seed = 20261224, .level = level, .lowest = lowest, .count = count, .orientation = orientation});
+    if (const auto* reason = std::get_if<std::string>(&made)) ADD_FAILURE() << *reason;
+    return std::get<std::vector<TMagicPuzzle>>(made);
+}
+
+// --- Codes ---------------------------------------------------------------------------------------
+
+struct TCodeCase {
+    std::string text;
+    std::string expected;  // the canonical code, or the reason given
+    bool good;
+};
+
+TEST(PuzzleCode, ReadsTypedCodesAndRefusesBadOnesWithAReason) {
+    const TCodeCase cases[] = {
+        {"1:A10,E18,N16,O15,R3,S9", "1:A10,E18,N16,O15,R3,S9", true},
+        {" 1 : s9 , r3,o15, n16 ,e18 , a10 ", "1:A10,E18,N16,O15,R3,S9", true},
+        {"-9:A1,G6,I8,P-3,R-4", "-9:A1,G6,I8,P-3,R-4", true},
+        {"-9:r-4,p-3,i8,g6,a1", "-9:A1,G6,I8,P-3,R-4", true},
+        {"6:A6,B7", "the numbers from 6 to 24 have no magic arrangement", false},
+        {"2:A2", "the numbers from 2 to 20 have no magic arrangement", false},
+        {"99999999999999999999:A1", "\"99999999999999999999\" is not a whole number", false},
+        {"A10,E18", "a puzzle code is the lowest number, a colon and the givens, e.g. 1:A10,E18,N16,O15,R3,S9", false},
+        {"one:A10", "\"one\" is not a whole number", false},
+        {"1:A10,a11,N16,O15,R3,S9", "A is given twice", false},
+        {"1:A10,E18,N16,O15,R3,S20", "20 is outside the numbers 1 to 19", false},
+        {"1:A10,E18,N16,O15,R3,S0", "0 is outside the numbers 1 to 19", false},
+        {"1:A10,E10,N16", "10 is given twice", false},
+        {"1:A10,,E18", "an item between commas is empty", false},
+        {"1:A10,", "an item between commas is empty", false},
+        {"1:T5", "\"T5\" does not start with a letter from A to S", false},
+        {"1:5A", "\"5A\" does not start with a letter from A to S", false},
+        {"1:A 10", "\"A 10\" is not a letter and a whole number", false},
+        {"1:A+10", "\"A+10\" is not a letter and a whole number", false},
+        {"1:A", "\"A\" is not a letter and a whole number", false},
+        {"1:", "these givens have 12 answers, a puzzle has one", false},
+        {"1:A10", "these givens have 2 answers, a puzzle has one", false},
+        {"1:A1,B2", "these givens have no answer", false},
+    };
+    for (const TCodeCase& c : cases) {
+        const auto read = ReadPuzzleCode(c.text);
+        if (c.good) {
+            ASSERT_TRUE(std::holds_alternative<TCodedPuzzle>(read)) << c.text << ": " << std::get<std::string>(read);
+            const TCodedPuzzle& puzzle = std::get<TCodedPuzzle>(read);
+            EXPECT_EQ(PuzzleCode(puzzle), c.expected);
+            EXPECT_EQ(CountAgreeing(puzzle.givens, puzzle.lowest), 1) << c.text;
+            EXPECT_EQ(FirstAgreeing(puzzle.givens, puzzle.lowest), puzzle.answer) << c.text;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text << " read as " << std::get<TCodedPuzzle>(read);
+            EXPECT_EQ(std::get<std::string>(read), c.expected) << c.text;
+        }
+    }
+}
+
+TEST(PuzzleCode, EveryPuzzleOfFiveHundredPuzzleBooksComesBackFromItsCode) {
+    const auto start = std::chrono::steady_clock::now();
+    for (TOrientation orientation : {TOrientation::LongRow, TOrientation::LongColumn})
+        for (int lowest : kRanges)
+            for (TLevel level : kLevels)
+                for (const TMagicPuzzle& puzzle : Book(level, lowest, 500, orientation)) {
+                    const std::string code = PuzzleCode(lowest, puzzle.givens);
+                    const auto read = ReadPuzzleCode(code);
+                    ASSERT_TRUE(std::holds_alternative<TCodedPuzzle>(read)) << code << ": " << std::get<std::string>(read);
+                    const TCodedPuzzle& back = std::get<TCodedPuzzle>(read);
+                    ASSERT_EQ(back.givens, puzzle.givens) << code;
+                    ASSERT_EQ(back.answer, puzzle.answer) << code;
+                    ASSERT_EQ(PuzzleCode(back), code);
+                    ASSERT_EQ(BookPuzzle(back, puzzle.number, orientation), puzzle) << code;
+                }
+    std::cout << "[ time ] 20,000 codes in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+}
+
+TEST(PuzzleCode, SixCornerSheetGradesMediumInTwentySevenStepsAndTheFirstRuleFillsTheEdgeMiddles) {
+    EXPECT_EQ(PuzzleCode(1, SixCornerGivens()), kSixCornerCode);
+    const auto grade = GradePuzzle(SixCornerGivens(), 1);
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(*grade, (TGrade{TLevel::Medium, TRule::LineSums, 27}));
+    const TDeduction first = Deduce(SixCornerGivens(), 1, TOrientation::LongRow, TRule::LastInLine);
+    std::string filled;
+    for (const TDeductionStep& step : first.steps) filled += MagicLetter(step.cell);
+    std::sort(filled.begin(), filled.end());
+    EXPECT_EQ(filled, "FGLMPQ");
+}
+
+// --- Strict JSON ---------------------------------------------------------------------------------
+
+TEST(Json, ReadsWhatItWritesAndRefusesWhatIsNotStrictJson) {
+    const std::string good[] = {
+        R"({"a":[1,-2,true,false,null],"b":{"c":"x\"y\\z\n"}})", R"([])", R"({})", R"("\u0041\/")",
+        R"(-9223372036854775808)", " \t\n[ 1 , 2 ]\r\n"};
+    for (const std::string& text : good) {
+        const auto read = ReadJson(text);
+        ASSERT_TRUE(std::holds_alternative<TJson>(read)) << text << ": " << std::get<std::string>(read);
+        const auto again = ReadJson(WriteJson(std::get<TJson>(read)));
+        ASSERT_TRUE(std::holds_alternative<TJson>(again)) << WriteJson(std::get<TJson>(read));
+        EXPECT_EQ(std::get<TJson>(again), std::get<TJson>(read)) << text;
+    }
+    const std::pair<std::string, std::string> bad[] = {
+        {"", "at byte 0: expected a value"},
+        {"[1,]", "at byte 3: expected a value"},
+        {"{\"a\":1,\"a\":2}", "at byte 10: key \"a\" twice"},
+        {"{\"a\" 1}", "at byte 5: expected ':'"},
+        {"[1 2]", "at byte 3: expected ',' or ']'"},
+        {"01", "at byte 0: a number starts with 0"},
+        {"1.5", "at byte 1: numbers here are whole"},
+        {"1e3", "at byte 1: numbers here are whole"},
+        {"99999999999999999999", "at byte 20: number out of range"},
+        {"\"a\nb\"", "at byte 3: control character in a string"},
+        {"\"\\u00e9\"", "at byte 7: only ASCII text is read"},
+        {"\"\\x\"", "at byte 3: unknown escape"},
+        {"\"abc", "at byte 4: unfinished string"},
+        {"nul", "at byte 0: unknown word"},
+        {"{} {}", "at byte 3: text after the document"},
+        {std::string(100, '['), "at byte 65: nested too deeply"},
+    };
+    for (const auto& [text, reason] : bad) {
+        const auto read = ReadJson(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
+        EXPECT_EQ(std::get<std::string>(read), reason) << text;
+    }
+}
+
+// --- The session ---------------------------------------------------------------------------------
+
+TEST(SolveSession, ReportsLinesNumbersAndConflicts) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const TArrangement& answer = s.Puzzle().answer;
+    TSessionReport fresh = s.Report();
+    EXPECT_FALSE(fresh.solved);
+    EXPECT_EQ(fresh.used, (std::vector<int>{3, 9, 10, 15, 16, 18}));
+    EXPECT_EQ(fresh.unused.size(), 13u);
+    EXPECT_TRUE(fresh.conflicts.empty());
+
+    // A line of the answer but for one cell, which takes a used number.
+    const TMagicLine& line = MagicLines(TOrientation::LongRow)[0];
+    int open = -1;
+    for (int k = 0; k < line.length; ++k)
+        if (!s.IsGiven(line.cells[k])) open = line.cells[k];
+    ASSERT_GE(open, 0);
+    for (int k = 0; k < line.length; ++k)
+        if (line.cells[k] != open && !s.IsGiven(line.cells[k])) {
+            ASSERT_TRUE(s.Enter(line.cells[k], answer[line.cells[k]]));
+        }
+    EXPECT_EQ(s.Report().lines[0].missing, 1);
+    EXPECT_EQ(s.Report().lines[0].status, TLineStatus::Open);
+    ASSERT_TRUE(s.Enter(open, 10));
+    const TSessionReport report = s.Report();
+    EXPECT_EQ(report.lines[0].missing, 0);
+    EXPECT_EQ(report.lines[0].sum, 38 - answer[open] + 10);
+    EXPECT_EQ(report.lines[0].status, answer[open] == 10 ? TLineStatus::Right : TLineStatus::Wrong);
+    ASSERT_FALSE(report.conflicts.empty());
+    EXPECT_EQ(report.conflicts.front(), (TConflict{TConflict::TKind::Repeated, 10, -1, {Cell('A'), open}}));
+    EXPECT_EQ(report.conflicts[1].kind, TConflict::TKind::WrongSum);
+    EXPECT_EQ(report.conflicts[1].line, 0);
+    EXPECT_EQ(s.Check(), std::vector<int>{open});
+
+    ASSERT_TRUE(s.Solve());
+    EXPECT_TRUE(s.Report().solved);
+    EXPECT_TRUE(s.Solved());
+    EXPECT_TRUE(s.Check().empty());
+    EXPECT_TRUE(s.Report().unused.empty());
+    for (const TLineReport& l : s.Report().lines) EXPECT_EQ(l.status, TLineStatus::Right);
+    ASSERT_TRUE(s.Restart());
+    EXPECT_EQ(s.Values(), s.Puzzle().givens);
+    ASSERT_TRUE(s.Undo());
+    EXPECT_TRUE(s.Solved());
+}
+
+TEST(SolveSession, RefusesActionsThatChangeNothing) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    EXPECT_FALSE(s.Enter(Cell('A'), 1));   // a given
+    EXPECT_FALSE(s.Enter(Cell('B'), 20));  // outside 1..19
+    EXPECT_FALSE(s.Enter(-1, 1));
+    EXPECT_FALSE(s.Enter(kMagicCells, 1));
+    EXPECT_FALSE(s.ClearCell(Cell('B')));
+    EXPECT_FALSE(s.Restart());
+    EXPECT_FALSE(s.Undo());
+    EXPECT_FALSE(s.Redo());
+    ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
+    ASSERT_TRUE(s.Enter(Cell('B'), 4));
+    EXPECT_TRUE(s.Marks(Cell('B')).empty());
+    EXPECT_FALSE(s.Enter(Cell('B'), 4));
+    EXPECT_FALSE(s.ToggleMark(Cell('B'), 5));  // filled
+    EXPECT_EQ(s.History().size(), 2u);
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Marks(Cell('B')), (TPencilMarks{4}));
+}
+
+// The "X is N" claims of a sentence, checked against the position; returns their sum.
+int CheckClaims(const std::string& sentence, const TCellValues& values, int except) {
+    static const std::regex claim("\\b([A-S]) is (-?[0-9]+)");
+    int sum = 0;
+    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), claim); it != std::sregex_iterator(); ++it) {
+        const int cell = (*it)[1].str()[0] - 'A';
+        const int value = std::stoi((*it)[2].str());
+        if (cell == except) continue;
+        EXPECT_EQ(values[cell], value) << sentence;
+        sum += value;
+    }
+    return sum;
+}
+
+TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) {
+    TPencilMarks out;
+    const std::size_t at = sentence.find(lead);
+    if (at == std::string::npos) return out;
+    static const std::regex number("-?[0-9]+");
+    const std::string rest = sentence.substr(at + lead.size(), sentence.find(" (", at) - at - lead.size());
+    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), number); it != std::sregex_iterator(); ++it)
+        out.insert(std::stoi(it->str()));
+    return out;
+}
+
+// The weakest rule first: from the session's values and marks, the engine with the rules below
+// the hint's makes no progress.
+void ExpectNoWeakerRuleProgresses(const TSolveSession& s, const THint& hint, const std::string& what) {
+    if (hint.rule == TRule::LastInLine) return;
+    std::array<std::uint32_t, kMagicCells> candidates;
+    candidates.fill(detail::kAllValues);
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        if (!s.Marks(cell).empty()) {
+            candidates[cell] = 0;
+            for (int n : s.Marks(cell)) candidates[cell] |= 1u << (n - s.Lowest());
+        }
+    const TRule weaker = hint.kind == THintKind::RulesStop ? TRule::Trial : static_cast<TRule>(static_cast<int>(hint.rule) - 1);
+    const auto first = detail::FirstStep(s.Values(), candidates, s.Lowest(), TOrientation::LongRow, weaker);
+    EXPECT_FALSE(first.step) << what << ": " << hint << " but " << *first.step;
+    EXPECT_FALSE(first.broken) << what;
+}
+
+// Repeats hints, point then apply, to the answer, checking each against the engine and the
+// sentence; gives the strongest rule used.
+TRule SolveByHints(TSolveSession& s, const std::string& what) {
+    const int target = s.LineSum();
+    TRule strongest = TRule::LastInLine;
+    for (int guard = 0; guard < 400; ++guard) {
+        const TCellValues before = s.Values();
+        const THint pointed = s.Hint();
+        EXPECT_FALSE(pointed.applied) << what;
+        EXPECT_NE(pointed.kind, THintKind::WrongEntry) << what << " " << pointed;
+        if (pointed.kind == THintKind::Solved) {
+            EXPECT_TRUE(s.Solved()) << what;
+            return strongest;
+        }
+        strongest = std::max(strongest, pointed.rule);
+        ExpectNoWeakerRuleProgresses(s, pointed, what);
+        EXPECT_EQ(s.Values(), before) << "pointing changed the board: " << what;
+        const THint applied = s.Hint();
+        THint same = applied;
+        same.applied = false;
+        if (!applied.applied || !(same == pointed)) {
+            ADD_FAILURE() << what << ": asked again, " << applied << " after " << pointed;
+            return TRule::Search;
+        }
+        const std::string& text = applied.sentence;
+        const std::string rule = "(" + std::string(RuleName(applied.rule)) + ").";
+        EXPECT_NE(text.find(rule), std::string::npos) << what << ": " << text;
+        const int answer = s.Puzzle().answer[applied.cell];
+        if (applied.kind == THintKind::RulesStop) {
+            EXPECT_EQ(s.Values()[applied.cell], answer) << what;
+            continue;
+        }
+        EXPECT_EQ(applied.kind, THintKind::Step) << what;
+        if (applied.keep.empty()) {
+            EXPECT_EQ(applied.value, answer) << what << " " << applied;
+            EXPECT_EQ(s.Values()[applied.cell], answer) << what;
+        } else {
+            EXPECT_TRUE(applied.keep.count(answer)) << what << " " << applied;
+            EXPECT_EQ(s.Marks(applied.cell), applied.keep) << what;
+            EXPECT_EQ(NumbersAfter(text, "can only be "), applied.keep) << text;
+        }
+        const int named = CheckClaims(text, before, applied.cell);
+        if (applied.rule == TRule::LastInLine) {
+            EXPECT_EQ(target - named, *applied.value) << text;
+        } else if (applied.rule == TRule::LineSums && applied.line >= 0) {
+            EXPECT_NE(text.find("add up to " + std::to_string(target - named) + " "), std::string::npos) << text;
+        }
+        if (applied.rule == TRule::Trial) {
+            EXPECT_NE(*applied.value, answer) << what;
+            const std::string v = std::to_string(*applied.value), c(1, MagicLetter(applied.cell));
+            EXPECT_EQ(text.rfind("If " + c + " were " + v + ", the three simpler rules would ", 0), 0u) << text;
+            EXPECT_NE(text.find(", so " + c + " cannot be " + v + ": "), std::string::npos) << text;
+            EXPECT_EQ(text.find("break a line"), std::string::npos) << "names nothing that breaks: " << text;
+        }
+    }
+    ADD_FAILURE() << "hints did not finish " << what;
+    return TRule::Search;
+}
+
+TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int lowest : kRanges)
+        for (TLevel level : kLevels)
+            for (const TMagicPuzzle& puzzle : Book(level, lowest, 100)) {
+                TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});
+                const std::string what = s.Code() + " (" + std::string(LevelName(level)) + ")";
+                EXPECT_EQ(SolveByHints(s, what), GradePuzzle(puzzle.givens, lowest)->rule) << what;
+                for (const TSessionAction& action : s.History()) {
+                    EXPECT_TRUE(action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal) << what;
+                }
+                if (HasFailure()) return;
+            }
+    std::cout << "[ time ] 2,000 puzzles by hints in "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+}
+
+TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const TArrangement answer = s.Puzzle().answer;
+    const int b = Cell('B'), g = Cell('G'), k = Cell('K');
+    const int wrongB = answer[b] == 1 ? 2 : 1;
+    ASSERT_TRUE(s.Enter(k, answer[k]));
+    ASSERT_TRUE(s.Enter(g, 10));  // the given A's number
+    ASSERT_TRUE(s.Enter(b, wrongB));
+    THint hint = s.Hint();
+    EXPECT_EQ(hint.kind, THintKind::WrongEntry);
+    EXPECT_EQ(hint.cell, g);
+    EXPECT_EQ(hint.pointer.rfind("G cannot be 10: 10 is already in A.", 0), 0u) << hint.pointer;
+    hint = s.Hint();
+    EXPECT_TRUE(hint.applied);
+    EXPECT_FALSE(s.Entries()[g]);
+    EXPECT_EQ(s.History().back().kind, TActionKind::Hint);
+
+    hint = s.Hint();
+    EXPECT_EQ(hint.kind, THintKind::WrongEntry);
+    EXPECT_EQ(hint.cell, b);
+    EXPECT_NE(hint.pointer.find("B cannot be " + std::to_string(wrongB)), std::string::npos) << hint.pointer;
+    // Entered again later, G becomes the later mistake.
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Hint().cell, g);
+    ASSERT_TRUE(s.ClearCell(b));
+    ASSERT_TRUE(s.Enter(b, wrongB));
+    EXPECT_EQ(s.Hint().cell, g);
+}
+
+TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const TArrangement answer = s.Puzzle().answer;
+    ASSERT_TRUE(s.Enter(Cell('L'), 19));
+    EXPECT_EQ(s.Hint().pointer, "L cannot be 19: line R\u2013L\u2013E then adds up to 40, not 38. Ask again to clear L.");
+    ASSERT_TRUE(s.Enter(Cell('G'), 10));  // the earlier L goes on being named first
+    EXPECT_EQ(s.Hint().cell, Cell('L'));
+    ASSERT_TRUE(s.ClearCell(Cell('L')));
+    EXPECT_EQ(s.Hint().sentence, "G cannot be 10: 10 is already in A. G is cleared.");
+
+    // Where no rule shows it: a cell that the rules cannot fill from the givens of a puzzle that needs search.
+    bool found = false;
+    for (const TMagicPuzzle& puzzle : Book(TLevel::Expert, -9, 20)) {
+        const TDeduction deduced = Deduce(puzzle.givens, -9);
+        if (deduced.solved) continue;
+        TSolveSession u(TCodedPuzzle{-9, puzzle.givens, puzzle.answer});
+        int cell = 0;
+        while (deduced.values[cell]) ++cell;
+        int wrong = -9;
+        while (wrong == puzzle.answer[cell] || std::count(puzzle.givens.begin(), puzzle.givens.end(), wrong)) ++wrong;
+        ASSERT_TRUE(u.Enter(cell, wrong));
+        EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) + " in the answer. Ask again to clear " +
+                                        Letter(cell) + ".");
+        found = true;
+        break;
+    }
+    EXPECT_TRUE(found);
+
+    TSolveSession t = SessionFor(kSixCornerCode);
+    const int c = Cell('C');  // the centre, on no short line
+    int other = 1;
+    while (other == answer[c] || std::count(answer.begin(), answer.end(), other) == 0 ||
+           [&] { for (int x = 0; x < kMagicCells; ++x) if (t.Puzzle().givens[x] == other) return true; return false; }())
+        ++other;
+    ASSERT_TRUE(t.Enter(c, other));
+    const THint centre = t.Hint();
+    ASSERT_EQ(centre.kind, THintKind::WrongEntry);
+    EXPECT_EQ(centre.pointer.rfind("C cannot be " + std::to_string(other) + ": from the givens and your right numbers, "
+                                   "the rules make it " + std::to_string(answer[c]) + ".", 0), 0u)
+        << centre.pointer;
+}
+
+// A fresh session with the history's first `upTo` actions applied, change by change.
+std::pair<TCellValues, std::array<TPencilMarks, kMagicCells>> Replay(const TSolveSession& s, std::size_t upTo) {
+    TCellValues entries;
+    std::array<TPencilMarks, kMagicCells> marks;
+    for (std::size_t i = 0; i < upTo; ++i)
+        for (const TCellChange& c : s.History()[i].changes) {
+            EXPECT_EQ(entries[c.cell], c.entryBefore) << "action " << i << " " << s.History()[i];
+            EXPECT_EQ(marks[c.cell], c.marksBefore) << "action " << i << " " << s.History()[i];
+            entries[c.cell] = c.entryAfter;
+            marks[c.cell] = c.marksAfter;
+        }
+    return {entries, marks};
+}
+
+void ExpectMatchesReplay(const TSolveSession& s) {
+    const auto [entries, marks] = Replay(s, s.Position());
+    ASSERT_EQ(s.Entries(), entries);
+    for (int cell = 0; cell < kMagicCells; ++cell) ASSERT_EQ(s.Marks(cell), marks[cell]) << MagicLetter(cell);
+}
+
+TEST(SolveSession, RandomPlayUndoesAndRedoesToBothEndsAndRoundTripsThroughJson) {
+    std::mt19937 random(42);
+    const auto book = Book(TLevel::Hard, -9, 3);
+    for (const TMagicPuzzle& puzzle : book) {
+        TSolveSession s(TCodedPuzzle{-9, puzzle.givens, puzzle.answer});
+        for (int step = 0; step < 3000; ++step) {
+            const int cell = static_cast<int>(random() % kMagicCells);
+            const int number = -9 + static_cast<int>(random() % 19);
+            switch (random() % 12) {
+                case 0: case 1: case 2: s.Enter(cell, number); break;
+                case 3: s.ClearCell(cell); break;
+                case 4: case 5: s.ToggleMark(cell, number); break;
+                case 6: s.Hint(); break;
+                case 7: if (random() % 8 == 0) s.RevealCell(cell); break;
+                case 8: if (random() % 40 == 0) s.Solve(); else s.Hint(); break;
+                case 9: if (random() % 40 == 0) s.Restart(); break;
+                case 10: s.Undo(); break;
+                case 11: s.Redo(); break;
+            }
+            ExpectMatchesReplay(s);
+            if (HasFatalFailure()) return;
+            if (step % 250 == 0) {
+                s.SetElapsedSeconds(step);
+                const std::string text = SessionJson(s);
+                const auto back = ReadSessionJson(text);
+                ASSERT_TRUE(std::holds_alternative<TSolveSession>(back)) << std::get<std::string>(back);
+                EXPECT_EQ(std::get<TSolveSession>(back), s);
+                EXPECT_EQ(SessionJson(std::get<TSolveSession>(back)), text);
+            }
+        }
+        const TSolveSession played = s;
+        const std::size_t position = s.Position();
+        while (s.Undo()) ExpectMatchesReplay(s);
+        EXPECT_EQ(s.Values(), puzzle.givens);
+        while (s.Redo()) ExpectMatchesReplay(s);
+        EXPECT_EQ(s.Position(), s.History().size());
+        while (s.Position() > position) s.Undo();
+        EXPECT_EQ(s, played);
+    }
+}
+
+TEST(SolveSession, RefusesCorruptOrForeignDocumentsWholly) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    s.Enter(Cell('B'), 4);
+    s.ToggleMark(Cell('C'), 7);
+    s.ToggleMark(Cell('C'), 2);
+    s.Undo();
+    s.SetElapsedSeconds(93);
+    const std::string good = SessionJson(s);
+    ASSERT_TRUE(std::holds_alternative<TSolveSession>(ReadSessionJson(good))) << good;
+    const auto edit = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from << " in " << good;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "not JSON, at byte 0: expected a value"},
+        {"[]", "the document is not an object"},
+        {R"({"format":"something else"})", "not a saved puzzle: \"format\" is not \"tessaly-solve-session\""},
+        {edit("\"version\":1", "\"version\":2"), "version 2 is not one this program reads"},
+        {edit("\"code\":\"1:A10", "\"code\":\"1:A18"), "its puzzle code: 18 is given twice"},
+        {edit("\"position\":2", "\"position\":4"), "position 4 is outside the history"},
+        {edit("\"position\":2", "\"position\":3"), "the entries and marks are not what the history gives at its position (cell C)"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":5}"), "the entries and marks are not what the history gives at its position (cell B)"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":40}"), "\"entries\": 40 is outside the puzzle's numbers"},
+        {edit("\"action\":\"enter\"", "\"action\":\"jump\""), "history item 1: unknown action \"jump\""},
+        {edit("\"cell\":\"B\"", "\"cell\":\"A\""), "history item 1 changes the given A"},
+        {edit("\"cell\":\"B\"", "\"cell\":\"Z\""), "history item 1: \"Z\" is not a cell letter from A to S"},
+        {edit("\"marks_after\":[7]", "\"marks_after\":[8]"), "history item 3 does not follow from the one before"},
+        {edit("\"marks_after\":[2,7]", "\"marks_after\":[7,2]"), "history item 3's marks are not in rising order"},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":-1"), "the elapsed time is negative"},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"extra\":0"), "the document has an unknown key \"extra\""},
+        {edit("\"elapsed_seconds\":93", "\"elapsed\":93"), "the document has an unknown key \"elapsed\""},
+        {edit("\"history\":[", "\"history\":{"), "not JSON, at byte 126: expected a key"},
+    };
+    for (const auto& [text, reason] : cases) {
+        const auto read = ReadSessionJson(text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
+        EXPECT_EQ(std::get<std::string>(read), reason) << text;
+    }
+    for (std::size_t cut = 0; cut + 1 < good.size(); ++cut)
+        EXPECT_TRUE(std::holds_alternative<std::string>(ReadSessionJson(good.substr(0, cut)))) << cut;
+}
+
+}  // namespace
+}  // namespace tessaly
