@@ -17,7 +17,10 @@ class TSolveCellAccessible;
 
 class TSolveBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TSolveBoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit TSolveBoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
+        if (const TSolveSession* session = this->board().session())
+            for (int cell = 0; cell < kMagicCells; ++cell) spoken_[cell] = CellName(*session, cell);
+    }
     ~TSolveBoardAccessible() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -179,7 +182,29 @@ TSolveBoardAccessible* BoardInterface(TSolveBoard& board) {
     return dynamic_cast<TSolveBoardAccessible*>(QAccessible::queryAccessibleInterface(&board));
 }
 
+void Notify(QAccessibleEvent* event) {
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(event);
+}
+
+TAccessibleEventSink& Sink() {
+    static TAccessibleEventSink sink = &Notify;
+    return sink;
+}
+
 }  // namespace
+
+TAccessibleEventSink SetSolveEventSink(TAccessibleEventSink sink) {
+    const TAccessibleEventSink previous = Sink();
+    Sink() = sink != nullptr ? sink : &Notify;
+    return previous;
+}
+
+// Qt would build the interfaces for an event even with nobody listening.
+bool SolveListening() { return Sink() != &Notify || QAccessible::isActive(); }
+
+void SendSolveEvent(QAccessibleEvent& event) {
+    if (SolveListening()) Sink()(&event);
+}
 
 void InstallSolveAccessibility() {
     static const bool installed = [] {
@@ -190,26 +215,29 @@ void InstallSolveAccessibility() {
 }
 
 void NotifySolveBoardChanged(TSolveBoard& board) {
-    if (!QAccessible::isActive() || board.session() == nullptr) return;
+    if (!SolveListening() || board.session() == nullptr) return;
     TSolveBoardAccessible* table = BoardInterface(board);
     if (table == nullptr) return;
     for (int cell = 0; cell < kMagicCells; ++cell) {
         const QString name = CellName(*board.session(), cell);
+        // Nothing was said before the first puzzle, so nothing is said to have changed.
+        const bool first = table->spoken()[cell].isEmpty();
         if (table->spoken()[cell] == name) continue;
         table->spoken()[cell] = name;
+        if (first) continue;
         QAccessibleEvent event(table->child(cell), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        SendSolveEvent(event);
     }
     QAccessibleEvent event(table->child(board.selected()), QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    SendSolveEvent(event);
 }
 
 void NotifySolveCellFocus(TSolveBoard& board, int cell) {
-    if (!QAccessible::isActive()) return;
+    if (!SolveListening()) return;
     TSolveBoardAccessible* table = BoardInterface(board);
     if (table == nullptr) return;
     QAccessibleEvent event(table->child(cell), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    SendSolveEvent(event);
 }
 
 }  // namespace tessaly

@@ -36,6 +36,7 @@ const QColor kSelectedEdge(0, 90, 200);
 const QColor kRightInk(0, 110, 0);
 const QColor kWrongInk(175, 0, 0);
 const QColor kPointerEdge(200, 100, 0);
+const QColor kLeaderInk(175, 175, 175);
 
 TBoardSettings SolveSettings(int diameter) {
     TBoardSettings settings;
@@ -230,7 +231,6 @@ TSolveBoard::TSolveBoard(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(360, 340);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Board"));
     layout_ = LayoutSolveBoard(width(), height());
 }
 
@@ -391,17 +391,31 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
 void TSolveBoard::PaintLabels(QPainter& painter) const {
     const double d = layout_.diameter;
     const TSessionReport report = session_->Report();
+    // One size for every label, from the widest a line of this range can show.
+    const QString widest = session_->Lowest() < 0 ? QStringLiteral("\u2717\u221288/\u221288") : QStringLiteral("\u271788/88");
+    const QFont plain = FittedFont(widest, d * kLabelHeight * 0.85, d * kLabelWidth, false);
+    QFont bold = plain;
+    bold.setBold(true);
     for (int line = 0; line < kMagicLines; ++line) {
         const TLineStatus status = report.lines[line].status;
         const QString text = LineLabel(report.lines[line], session_->LineSum());
-        const bool done = status != TLineStatus::Open;
-        QFont font = FittedFont(text, d * kLabelHeight * 0.85, d * kLabelWidth, done);
+        QFont font = status == TLineStatus::Open ? plain : bold;
         font.setUnderline(status == TLineStatus::Wrong);
         painter.setFont(font);
         painter.setPen(status == TLineStatus::Right ? kRightInk : status == TLineStatus::Wrong ? kWrongInk : kLetterInk);
         const bool pointed = line == pointerLine_;
-        for (const QPointF& at : layout_.labels[line]) {
+        const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
+        for (int end = 0; end < 2; ++end) {
+            const QPointF at = layout_.labels[line][end];
             const QRectF box(at.x() - d * kLabelWidth / 2, at.y() - d * kLabelHeight / 2, d * kLabelWidth, d * kLabelHeight);
+            // A faint leader from the end cell's edge ties the label to its line.
+            const QPointF from = layout_.centres[l.cells[end == 0 ? 0 : l.length - 1]];
+            const QPointF step = (at - from) / std::hypot(at.x() - from.x(), at.y() - from.y());
+            const double reach = std::abs(step.x()) * box.width() / 2 + std::abs(step.y()) * box.height() / 2 + d * 0.04;
+            painter.save();
+            painter.setPen(QPen(kLeaderInk, 1, Qt::DotLine));
+            painter.drawLine(from + step * (d * 0.55), at - step * reach);
+            painter.restore();
             if (pointed) {
                 painter.save();
                 painter.setPen(QPen(kPointerEdge, std::max(1.5, d * 0.02), Qt::DashLine));

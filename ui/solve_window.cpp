@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "puzzle/puzzle_code.h"
 #include "ui/solve_accessible.h"
@@ -124,6 +125,7 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     board_.installEventFilter(this);
     connect(&again_, &QPushButton::clicked, this, &TSolveWindow::AgainClicked);
     connect(&tick_, &QTimer::timeout, this, &TSolveWindow::ShowClock);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TSolveWindow::FollowClock);
     tick_.setInterval(250);
     setTabOrder(&board_, &level_);
     setTabOrder(&level_, &range_);
@@ -525,18 +527,17 @@ void TSolveWindow::Changed() {
 
 void TSolveWindow::Announce(const QString& text) {
     status_.setText(text);
-    // No announcement events before Qt 6.8: the status line's name carries the text, and the
-    // board's own description changes with it for screen readers that follow the focus.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(&status_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Qt 6.4 has no announcement event: the status line's name carries the text.
+    QAccessibleEvent event(&status_, QAccessible::NameChanged);
+    SendSolveEvent(event);
 }
 
 qint64 TSolveWindow::ElapsedMs() const { return bankedMs_ + (running_.isValid() ? running_.elapsed() : 0); }
 
 void TSolveWindow::FollowClock() {
-    const bool run = session_ && isVisible() && isActiveWindow() && !wasSolved_ && !isMinimized();
+    // The widget's and the platform window's idea of being active can differ after a hide.
+    const bool active = isActiveWindow() || (windowHandle() != nullptr && windowHandle()->isActive());
+    const bool run = session_ && isVisible() && active && !wasSolved_ && !isMinimized();
     if (run && !running_.isValid()) {
         running_.start();
         tick_.start();
