@@ -113,11 +113,12 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     setCentralWidget(&central_);
 
     status_.setObjectName(QStringLiteral("SolveStatus"));
-    status_.setAccessibleName(QStringLiteral("Status"));
+    // Named by their text, which is what a screen reader should say.
+    status_.setAccessibleDescription(QStringLiteral("Status line"));
     status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_.setWordWrap(true);
     clock_.setObjectName(QStringLiteral("SolveClock"));
-    clock_.setAccessibleName(QStringLiteral("Time"));
+    clock_.setAccessibleDescription(QStringLiteral("Time played"));
     statusBar()->addWidget(&status_, 1);
     statusBar()->addPermanentWidget(&clock_);
 
