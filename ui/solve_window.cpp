@@ -319,8 +319,10 @@ void TSolveWindow::Hint() {
     }
     if (!hint.applied) {
         board_.SetPointer(hint.cell, hint.line);
-        Announce(QStringLiteral("Hint: %1 Ask again (%2) to have it done.")
-                     .arg(FromStd(hint.pointer), QKeySequence(Qt::Key_Question).toString(QKeySequence::NativeText)));
+        const QString pointer = FromStd(hint.pointer);
+        Announce(pointer.contains(QLatin1String("Ask again"))
+                     ? QStringLiteral("Hint: %1").arg(pointer)
+                     : QStringLiteral("Hint: %1 Ask again (?) to have it done.").arg(pointer));
         return;
     }
     board_.SetPointer(-1, -1);
