@@ -375,9 +375,9 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
             const QRectF box(c.x() - d * 0.22, c.y() - d * 0.17, d * 0.44, d * 0.34);
             painter.drawLine(box.topLeft(), box.bottomRight());
             painter.drawLine(box.bottomLeft(), box.topRight());
-            painter.setFont(PixelFont(d * 0.16, true));
-            painter.drawText(QRectF(c.x() - d * 0.3, c.y() + d * 0.22, d * 0.6, d * 0.2), Qt::AlignCenter,
-                             QStringLiteral("\u2717 wrong"));
+            const QString mark = QStringLiteral("\u2717 wrong");
+            painter.setFont(FittedFont(mark, d * 0.15, d * 0.6, true));
+            painter.drawText(QRectF(c.x() - d * 0.35, c.y() + d * 0.22, d * 0.7, d * 0.2), Qt::AlignCenter, mark);
         }
     } else if (!session_->Marks(cell).empty()) {
         painter.setPen(kPencilInk);

@@ -128,6 +128,9 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     connect(&tick_, &QTimer::timeout, this, &TSolveWindow::ShowClock);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &TSolveWindow::FollowClock);
     tick_.setInterval(250);
+    saveSoon_.setSingleShot(true);
+    saveSoon_.setInterval(1000);
+    connect(&saveSoon_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
     setTabOrder(&board_, &level_);
     setTabOrder(&level_, &range_);
     board_.setFocus();
@@ -504,6 +507,7 @@ void TSolveWindow::Changed() {
         button.setAccessibleName(used ? QStringLiteral("%1, used").arg(number) : QString::number(number));
         button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number) : QStringLiteral("Place %1").arg(number));
     }
+    saveSoon_.start();
     undo_.setEnabled(session_->CanUndo());
     redo_.setEnabled(session_->CanRedo());
 
@@ -578,6 +582,7 @@ void TSolveWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TSolveWindow::SaveGame() {
+    saveSoon_.stop();
     if (!session_ || !SettingsUsable()) return;
     session_->SetElapsedSeconds(ElapsedMs() / 1000);
     QSettings settings = Settings();
