@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include <memory>
@@ -78,11 +81,14 @@ private slots:
     void checkMarksExactlyTheWrongEntries();
     void hintPointsThenApplies();
     void commandsHaveKeys();
+    void enterCodeRefusesABadCode_data();
+    void enterCodeRefusesABadCode();
     void numberButtonsPlaceAndShowUse();
     void timerPausesWhenHiddenOrInactive();
     void cellsReadAsATable();
     void accessibleFocusFollowsTheSelection();
     void aPlacedNumberIsDrawnInItsCell();
+    void printsThePuzzlePage_data();
     void printsThePuzzlePage();
     void resumesTheLastGame();
     void dropsACorruptStoredGame();
@@ -324,6 +330,20 @@ void SolveWindowTest::checkMarksExactlyTheWrongEntries() {
     for (int cell : wrong) QVERIFY(window.status().contains(Letter(cell)));
     QVERIFY2(window.status().startsWith(QStringLiteral("Check: %1 of your").arg(wrong.size())), qPrintable(window.status()));
 
+    // Drawn as a red cross and mark on exactly those cells.
+    window.board().Select(CellAt(2, 2));
+    for (int cell = 0; cell < kMagicCells; ++cell) {
+        if (!window.session().Entries()[cell] || cell == window.board().selected()) continue;
+        const QImage shot = window.board().grab(window.board().CellRect(cell).toAlignedRect()).toImage();
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                red += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
+            }
+        QVERIFY2((red > 30) == (wrong.count(cell) == 1), qPrintable(QStringLiteral("%1: %2 red px").arg(Letter(cell)).arg(red)));
+    }
+
     // A mark goes with the number it marked.
     const int fixed = *wrong.begin();
     Type(window.board(), fixed, answer[fixed]);
@@ -363,6 +383,9 @@ void SolveWindowTest::commandsHaveKeys() {
     Type(board, 2, 3);
     Type(board, 2, 12);
     QCOMPARE(window.session().Marks(2), (TPencilMarks{3, 12}));
+    Type(board, 2, 7);
+    Type(board, 2, 7);
+    QCOMPARE(window.session().Marks(2), (TPencilMarks{3, 12}));
     QVERIFY(!window.session().Entries()[2]);
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_M));
     QVERIFY(!window.pencilAction().isChecked());
@@ -370,6 +393,7 @@ void SolveWindowTest::commandsHaveKeys() {
     QTest::keyClick(&board, 'd');
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_R));
     QCOMPARE(window.session().Values()[3], std::optional<int>(window.session().Puzzle().answer[3]));
+    QCOMPARE(window.HintsUsed(), 1);
 
     QTest::keySequence(&window, QKeySequence(Qt::Key_F5));
     for (int cell = 0; cell < kMagicCells; ++cell)
@@ -395,6 +419,40 @@ void SolveWindowTest::commandsHaveKeys() {
                             &window.timerAction()}) {
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
         for (const QKeySequence& key : action->shortcuts()) QVERIFY(keys.insert(key.toString()).second);
+    }
+
+    QTest::keySequence(&window, QKeySequence::Close);
+    QVERIFY(!window.isVisible());
+}
+
+void SolveWindowTest::enterCodeRefusesABadCode_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a puzzle") << "-9:A1,G6,I8,P-3,R-4" << true;
+    QTest::newRow("a given twice") << "1:B2,B3" << false;
+    QTest::newRow("many answers") << "1:A10" << false;
+}
+
+void SolveWindowTest::enterCodeRefusesABadCode() {
+    QFETCH(QString, code);
+    QFETCH(bool, taken);
+    TSolveWindow& window = Shown(kSixCorners);
+    // The dialog is filled in and accepted as soon as it shows.
+    QTimer fill;
+    connect(&fill, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(code);
+            dialog->accept();
+        }
+    });
+    fill.start(20);
+    QTest::keySequence(&window, QKeySequence::Open);
+    fill.stop();
+    if (taken) {
+        QCOMPARE(QString::fromStdString(window.session().Code()), code);
+    } else {
+        QCOMPARE(window.session().Code(), kSixCorners);
+        QVERIFY2(window.status().startsWith(QStringLiteral("That code is refused: ")), qPrintable(window.status()));
     }
 }
 
@@ -494,6 +552,14 @@ void SolveWindowTest::cellsReadAsATable() {
     QCOMPARE(nameOf('D'), QStringLiteral("D, middle row, fourth, empty"));
 
     // The selected cell's description: the sums of its three lines.
+    QTest::keyClick(&window.board(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &window.levelBox());
+    QCOMPARE(window.levelBox().accessibleName(), QStringLiteral("Level"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &window.rangeBox());
+    QCOMPARE(window.rangeBox().accessibleName(), QStringLiteral("Numbers"));
+    window.board().setFocus();
+
     const QString description = table->child(2)->text(QAccessible::Description);
     QCOMPARE(description.count(QStringLiteral("line ")), 3);
     QVERIFY2(description.contains(QStringLiteral("line A B C D E: 33 of 38, open")), qPrintable(description));
@@ -551,7 +617,18 @@ void SolveWindowTest::aPlacedNumberIsDrawnInItsCell() {
     QVERIFY(blue > 10);  // the player's colour, not the givens' black
 }
 
+void SolveWindowTest::printsThePuzzlePage_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("mediaBox");  // pt
+    QTest::newRow("A4") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("/MediaBox [0 0 595.");
+    QTest::newRow("letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("/MediaBox [0 0 612.000000 792.");
+}
+
 void SolveWindowTest::printsThePuzzlePage() {
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, mediaBox);
+    const QLocale previous;
+    QLocale::setDefault(locale);
     TSolveWindow& window = Shown(kSixCorners);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
@@ -564,7 +641,9 @@ void SolveWindowTest::printsThePuzzlePage() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF"));
+    QLocale::setDefault(previous);
     QCOMPARE(pdf.count("/Type /Page") - pdf.count("/Type /Pages"), 1);
+    QVERIFY2(pdf.contains(mediaBox), pdf.mid(pdf.indexOf("/MediaBox"), 40).constData());
 }
 
 void SolveWindowTest::resumesTheLastGame() {
@@ -573,6 +652,11 @@ void SolveWindowTest::resumesTheLastGame() {
         Type(window.board(), 1, 7);
         QTest::keyClick(&window.board(), Qt::Key_Space);
         Type(window.board(), 2, 4);
+        // Written a moment after the change, without waiting for the window to close.
+        QTRY_VERIFY(QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly"))
+                        .value(QStringLiteral("solve/game"))
+                        .toString()
+                        .contains(QStringLiteral("\"C\":[4]")));
         QTest::qWait(1100);
         window.close();
     }
@@ -605,6 +689,8 @@ void SolveWindowTest::dropsACorruptStoredGame() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(window.session().Code() != "");
     QCOMPARE(window.session().History().size(), std::size_t(0));
+    QCOMPARE(window.session().Lowest(), 1);
+    QCOMPARE(BookPuzzle(window.session().Puzzle()).level, TLevel::Medium);
     QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("tessaly"));
     QVERIFY(!settings.contains(QStringLiteral("solve/game")));
     QCOMPARE(settings.value(QStringLiteral("save/folder")).toString(), QStringLiteral("/tmp"));
