@@ -21,12 +21,13 @@ namespace tessaly {
 namespace {
 
 constexpr double kSqrt3 = 1.7320508075688772;
-// Board and labels span 6.5 × 7 pitches; the rest is margin. A label sits 1 pitch beyond a row's
+// Board and labels span 6.8 × 7 pitches; the rest is margin. A label sits 1 pitch beyond a row's
 // end cell and 1.45 or 1.9 beyond a diagonal's, by its direction: at one distance the labels
-// of neighbouring diagonals would meet.
-constexpr double kWidthPitches = 6.7, kHeightPitches = 7.2;
+// of neighbouring diagonals would meet. So placed, boxes of kSolveLabelWidth × kSolveLabelHeight
+// stay 0.14 pitch apart.
+constexpr double kWidthPitches = 7.0, kHeightPitches = 7.3;
 constexpr double kRowBeyond = 1.0, kFallingBeyond = 1.45, kRisingBeyond = 1.9;
-constexpr double kLabelWidth = 0.44, kLabelHeight = 0.19;  // pitches, the most a label may take
+constexpr double kLabelWidth = kSolveLabelWidth, kLabelHeight = kSolveLabelHeight;
 
 const QColor kEntryInk(20, 70, 170);
 const QColor kPencilInk(70, 70, 70);
@@ -229,7 +230,7 @@ QString CellLines(const TSolveSession& session, int cell) {
 
 TSolveBoard::TSolveBoard(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(360, 340);
+    setMinimumSize(400, 400);  // a pitch of 55 px, at which the labels still read
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout_ = LayoutSolveBoard(width(), height());
 }

@@ -13,6 +13,9 @@
 
 namespace tessaly {
 
+// The most a line's label takes, in pitches (the distance between neighbouring cells).
+inline constexpr double kSolveLabelWidth = 0.75, kSolveLabelHeight = 0.25;
+
 // Where the solving board's parts lie in a widget of a given size, px.
 struct TSolveLayout {
     int diameter = 0;  // the drawer's tile diameter; neighbours' centres lie this far apart

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -87,7 +88,8 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     InstallSolveAccessibility();
     setWindowTitle(QString::fromUtf8(kSolveTitle));
     setObjectName(QStringLiteral("SolveWindow"));
-    resize(980, 860);
+    // The design's size, or less on a small screen.
+    resize(QSize(980, 860).boundedTo(screen()->availableGeometry().size() * 0.92));
 
     auto* column = new QVBoxLayout(&central_);
     info_.setObjectName(QStringLiteral("SolveInfo"));
@@ -264,6 +266,9 @@ void TSolveWindow::StartSession(TSolveSession session) {
     wrong_.clear();
     wasSolved_ = session_->Solved();
     const TMagicPuzzle graded = BookPuzzle(session_->Puzzle());
+    // A new puzzle is of this one's kind until another is chosen.
+    level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
+    if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
     info_.setText(QStringLiteral("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
                       .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
                            QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
@@ -285,7 +290,7 @@ void TSolveWindow::NewPuzzle() {
 void TSolveWindow::AgainClicked() {
     const TLevel level = BookPuzzle(session_->Puzzle()).level;
     level_.setCurrentIndex(level_.findData(static_cast<int>(level)));
-    range_.setCurrentIndex(range_.findData(session_->Lowest()));
+    if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
     NewPuzzle();
 }
 

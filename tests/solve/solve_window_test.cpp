@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <memory>
 
 #include "puzzle/puzzle_code.h"
@@ -301,11 +302,22 @@ void SolveWindowTest::lineLabelsShowTheSums() {
     for (int a = 0; a < 2 * kMagicLines; ++a) {
         const QPointF p = layout.labels[a / 2][a % 2];
         QVERIFY(window.board().rect().contains(p.toPoint()));
-        for (int cell = 0; cell < kMagicCells; ++cell)
-            QVERIFY(QLineF(p, layout.centres[cell]).length() > layout.diameter * 0.6);
+        const double d = layout.diameter;
+        const QRectF box(p.x() - d * kSolveLabelWidth / 2, p.y() - d * kSolveLabelHeight / 2, d * kSolveLabelWidth,
+                         d * kSolveLabelHeight);
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            QPolygonF hexagon;  // pointy-top, inradius d / 2
+            for (int k = 0; k < 6; ++k) {
+                const double t = (30 + 60 * k) * M_PI / 180;
+                hexagon << layout.centres[cell] + QPointF(std::cos(t), std::sin(t)) * (d / std::sqrt(3.0));
+            }
+            QVERIFY2(hexagon.intersected(QPolygonF(box)).isEmpty(),
+                     qPrintable(QStringLiteral("label %1 covers %2").arg(a).arg(Letter(cell))));
+        }
         for (int b = a + 1; b < 2 * kMagicLines; ++b) {
             const QPointF q = layout.labels[b / 2][b % 2];
-            QVERIFY2(std::abs(p.x() - q.x()) > layout.diameter * 0.44 || std::abs(p.y() - q.y()) > layout.diameter * 0.19,
+            QVERIFY2(std::abs(p.x() - q.x()) > layout.diameter * kSolveLabelWidth ||
+                         std::abs(p.y() - q.y()) > layout.diameter * kSolveLabelHeight,
                      qPrintable(QStringLiteral("labels %1 and %2 meet").arg(a).arg(b)));
         }
     }
