@@ -49,7 +49,8 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     print_ = menu_->addAction(QStringLiteral("&Print board…"));
     preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
     menu_->addSeparator();
-    solve_ = menu_->addAction(QStringLiteral("Solve a &puzzle…"));
+    // P is Print board's key in this menu already.
+    solve_ = menu_->addAction(QStringLiteral("Solve a pu&zzle…"));
     // Shown beside the items; the window's shortcuts below do the work.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -53,8 +53,7 @@ QString RangeText(int lowest) {
 }
 
 QString LevelText(TLevel level) {
-    QString name = QString::fromLatin1(LevelName(level).data(), static_cast<qsizetype>(LevelName(level).size()));
-    return name;
+    return QString::fromLatin1(LevelName(level).data(), static_cast<qsizetype>(LevelName(level).size()));
 }
 
 QString Clock(qint64 ms) {
@@ -216,7 +215,7 @@ void TSolveWindow::SetupNumbers() {
             button.setFocusPolicy(Qt::NoFocus);
             button.setMinimumWidth(34);
             row->addWidget(&button);
-            connect(&button, &QPushButton::clicked, this, [this, &button] { PlaceNumber(button.property("number").toInt()); });
+            connect(&button, &QPushButton::clicked, this, &TSolveWindow::NumberClicked);
         }
     }
     for (int i = 0; i < kMagicValues; ++i) {
@@ -398,6 +397,10 @@ void TSolveWindow::ToggleTimer() {
     if (sender() != &timer_) timer_.setChecked(!timer_.isChecked());
     clock_.setVisible(timer_.isChecked());
     ShowClock();
+}
+
+void TSolveWindow::NumberClicked() {
+    if (const QObject* button = sender()) PlaceNumber(button->property("number").toInt());
 }
 
 void TSolveWindow::PlaceNumber(int number) {

@@ -81,6 +81,7 @@ public:
     std::optional<QString> PrintTo(QPrinter& printer);
     void ToggleTimer();
     void PlaceNumber(int number);
+    void NumberClicked();
     void AgainClicked();
     // Writes the game to the settings, where they can be used.
     void SaveGame();

@@ -727,7 +727,15 @@ void SolveWindowTest::opensFromTheMainWindowMenu() {
     auto* actions = form.findChild<TBoardActions*>();
     QVERIFY(actions);
     QCOMPARE(actions->menu().actions().last(), &actions->solveAction());
-    QCOMPARE(actions->solveAction().text(), QStringLiteral("Solve a &puzzle…"));
+    QCOMPARE(actions->solveAction().text(), QStringLiteral("Solve a pu&zzle…"));
+    // Each item keeps a key of its own, so that a key still runs its item at once.
+    std::set<QChar> mnemonics;
+    for (const QAction* action : actions->menu().actions()) {
+        if (action->isSeparator()) continue;
+        const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+        QVERIFY(amp >= 0);
+        QVERIFY2(mnemonics.insert(action->text().at(amp + 1).toLower()).second, qPrintable(action->text()));
+    }
 
     form.form().PuzzleBtn->click();
     actions->solveAction().trigger();
