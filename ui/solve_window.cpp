@@ -475,7 +475,12 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
     case Qt::Key_Space: TogglePencil(); return true;
     default: break;
     }
-    if (text.size() == 1 && text[0].isDigit() && board_.typing().size() < kTypedLength) {
+    const bool digit = text.size() == 1 && text[0].isDigit();
+    if ((digit || (k == Qt::Key_Minus && session_->Lowest() < 0)) && session_->IsGiven(board_.selected())) {
+        Announce(QStringLiteral("%1 is given.").arg(Letter(board_.selected())));
+        return true;
+    }
+    if (digit && board_.typing().size() < kTypedLength) {
         board_.SetTyping(board_.typing() + text);
         return true;
     }

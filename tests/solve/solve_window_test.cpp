@@ -226,6 +226,7 @@ void SolveWindowTest::typingEdits_data() {
     QTest::newRow("a negative number") << "-9:A1,G6,I8,P-3,R-4" << "b-5>" << "" << -5;
     QTest::newRow("still typing") << "-9:A1,G6,I8,P-3,R-4" << "b-1" << "-1" << 99;
     QTest::newRow("a letter moves and cancels") << QString::fromStdString(kSixCorners) << "b1c>" << "" << 99;
+    QTest::newRow("a given takes no typing") << QString::fromStdString(kSixCorners) << "a1" << "" << 99;
 }
 
 void SolveWindowTest::typingEdits() {
