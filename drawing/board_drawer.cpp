@@ -2,7 +2,6 @@
 #include "drawing/board_drawer.h"
 
 #include <array>
-
 #include <cmath>
 #include <numbers>
 #include <ostream>

@@ -59,6 +59,8 @@ std::string Suffix(TRule rule) { return " (" + std::string(RuleName(rule)) + ").
 
 }  // namespace
 
+std::string LineLetters(int line) { return line >= 0 && line < kMagicLines ? LineName(line) : std::string(); }
+
 std::string_view ActionName(TActionKind kind) {
     switch (kind) {
         case TActionKind::Enter: return "enter";

@@ -90,6 +90,9 @@ struct THint {
     friend bool operator==(const THint&, const THint&) = default;
 };
 
+// A line's letters along it, "N–P–R" (en dashes); line indexes MagicLines(LongRow).
+std::string LineLetters(int line);
+
 // A player's attempt at one puzzle: entries, pencil marks and an undo history of every change.
 // Letters and lines are those of the long-row lettering. An action that changes nothing (a given
 // cell, a number outside the range, clearing an empty cell) is refused with false and not recorded.

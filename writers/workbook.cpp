@@ -170,7 +170,8 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
         for (std::size_t first = 0; first < puzzles.size(); first += layout.answerBoards.size()) {
             nextPage(page++);
             DrawAnswerPage(painter, job, layout, puzzles, first);
-            DrawFooter(painter, job, layout, page, pages);
+            const bool one = first + 1 == puzzles.size();  // a page of one answer names its puzzle too
+            DrawFooter(painter, job, layout, page, pages, one ? PuzzleCode(job.book.lowest, puzzles[first].givens) : "");
         }
     }
 }

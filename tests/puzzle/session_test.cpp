@@ -3,7 +3,7 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -218,29 +218,48 @@ TEST(SolveSession, RefusesActionsThatChangeNothing) {
     EXPECT_EQ(s.Marks(Cell('B')), (TPencilMarks{4}));
 }
 
-// The "X is N" claims of a sentence, checked against the position; returns their sum.
-int CheckClaims(const std::string& sentence, const TCellValues& values, int except) {
-    static const std::regex claim("\\b([A-S]) is (-?[0-9]+)");
-    int sum = 0;
-    for (auto it = std::sregex_iterator(sentence.begin(), sentence.end(), claim); it != std::sregex_iterator(); ++it) {
-        const int cell = (*it)[1].str()[0] - 'A';
-        const int value = std::stoi((*it)[2].str());
-        if (cell == except) continue;
-        EXPECT_EQ(values[cell], value) << sentence;
-        sum += value;
+// The whole numbers in text, in order (a '-' directly before digits is a sign).
+std::vector<int> NumbersIn(std::string_view text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        out.push_back(std::stoi(std::string(text.substr(i, end - i))));
+        i = end - 1;
     }
-    return sum;
+    return out;
+}
+
+// The "X is N" claims of a sentence: those about other cells checked against the position and
+// summed; the one about `target`, the cell the sentence decides, given back.
+struct TClaims {
+    int sum = 0;
+    std::optional<int> target;
+};
+TClaims CheckClaims(const std::string& sentence, const TCellValues& values, int target) {
+    TClaims claims;
+    for (std::size_t at = sentence.find(" is "); at != std::string::npos; at = sentence.find(" is ", at + 1)) {
+        const char letter = sentence[at - 1];
+        if (letter < 'A' || letter > 'S' || (at >= 2 && sentence[at - 2] != ' ')) continue;
+        const std::vector<int> numbers = NumbersIn(sentence.substr(at + 4, sentence.find_first_of(",. ", at + 4) - at - 4));
+        if (numbers.size() != 1) continue;
+        if (letter - 'A' == target) {
+            claims.target = numbers.front();
+            continue;
+        }
+        EXPECT_EQ(values[letter - 'A'], numbers.front()) << sentence;
+        claims.sum += numbers.front();
+    }
+    return claims;
 }
 
 TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) {
-    TPencilMarks out;
     const std::size_t at = sentence.find(lead);
-    if (at == std::string::npos) return out;
-    static const std::regex number("-?[0-9]+");
-    const std::string rest = sentence.substr(at + lead.size(), sentence.find(" (", at) - at - lead.size());
-    for (auto it = std::sregex_iterator(rest.begin(), rest.end(), number); it != std::sregex_iterator(); ++it)
-        out.insert(std::stoi(it->str()));
-    return out;
+    if (at == std::string::npos) return {};
+    const std::vector<int> numbers = NumbersIn(std::string_view(sentence).substr(at + lead.size(), sentence.find(" (", at) - at - lead.size()));
+    return TPencilMarks(numbers.begin(), numbers.end());
 }
 
 // The weakest rule first: from the session's values and marks, the engine with the rules below
@@ -301,11 +320,14 @@ TRule SolveByHints(TSolveSession& s, const std::string& what) {
             EXPECT_EQ(s.Marks(applied.cell), applied.keep) << what;
             EXPECT_EQ(NumbersAfter(text, "can only be "), applied.keep) << text;
         }
-        const int named = CheckClaims(text, before, applied.cell);
+        const TClaims claims = CheckClaims(text, before, applied.cell);
         if (applied.rule == TRule::LastInLine) {
-            EXPECT_EQ(target - named, *applied.value) << text;
+            EXPECT_EQ(claims.target, target - claims.sum) << text;
         } else if (applied.rule == TRule::LineSums && applied.line >= 0) {
-            EXPECT_NE(text.find("add up to " + std::to_string(target - named) + " "), std::string::npos) << text;
+            EXPECT_NE(text.find("add up to " + std::to_string(target - claims.sum) + " "), std::string::npos) << text;
+        }
+        if (applied.keep.empty()) {
+            EXPECT_EQ(claims.target, answer) << text;
         }
         if (applied.rule == TRule::Trial) {
             EXPECT_NE(*applied.value, answer) << what;
@@ -334,6 +356,38 @@ TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange)
             }
     std::cout << "[ time ] 2,000 puzzles by hints in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+}
+
+
+
+TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const THint pointed = s.Hint();
+    EXPECT_EQ(pointed.pointer, "Look at line N\u2013P\u2013R (last cell of a line).");
+    EXPECT_FALSE(s.Entries()[Cell('P')]);
+    const THint placed = s.Hint();
+    EXPECT_EQ(placed.sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
+    EXPECT_EQ(s.Entries()[Cell('P')], 19);
+    EXPECT_EQ(LineLetters(placed.line), "N\u2013P\u2013R");
+    for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
+    const THint narrowed = s.Hint();
+    EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
+    EXPECT_EQ(s.Hint().sentence, "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
+                                 "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    const THint next = s.Hint();
+    // A change in between, even one undone by the next, makes the next request point again.
+    ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
+    ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
+    const THint again = s.Hint();
+    EXPECT_FALSE(again.applied);
+    EXPECT_EQ(again, next);
+    EXPECT_TRUE(s.Hint().applied);
+    ASSERT_TRUE(s.Undo());
+    ASSERT_TRUE(s.Undo());
+    ASSERT_TRUE(s.Undo());
+    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    EXPECT_FALSE(s.Hint().applied);  // undo, too, starts the hint afresh
 }
 
 TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {

@@ -416,6 +416,7 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         EXPECT_TRUE(first.contains(QString::fromStdString(WorkbookRule(-9))));
         EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
         if (answers) {
+            EXPECT_TRUE(Text(pages.back()).contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code))));
             TCellValues answer;
             std::copy(coded.answer.begin(), coded.answer.end(), answer.begin());
             EXPECT_EQ(NumbersOnBoard(pages.back(), layout.answerBoards.front(), layout.answerPitch, job), Letters(answer));
