@@ -195,13 +195,6 @@ QString CellName(const TSolveSession& session, int cell) {
     return QStringLiteral("%1, %2, %3").arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
 }
 
-QString LineLetters(int line) {
-    const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
-    QStringList letters;
-    for (int i = 0; i < l.length; ++i) letters << QString(QChar::fromLatin1(MagicLetter(l.cells[i])));
-    return letters.join(QLatin1Char(' '));
-}
-
 QString LineLabel(const TLineReport& report, int lineSum) {
     const QString sums = Drawn(report.sum) + QLatin1Char('/') + Drawn(lineSum);
     switch (report.status) {
@@ -223,7 +216,9 @@ QString CellLines(const TSolveSession& session, int cell) {
         const char* state = r.status == TLineStatus::Right   ? "complete and right"
                             : r.status == TLineStatus::Wrong ? "complete and wrong"
                                                              : "open";
-        parts << QStringLiteral("line %1: %2 of %3, %4").arg(LineLetters(line)).arg(r.sum).arg(session.LineSum()).arg(QLatin1String(state));
+        // Spoken letter by letter: blanks between them rather than the dashes.
+        const QString letters = QString::fromStdString(LineLetters(line)).replace(QChar(0x2013), QLatin1Char(' '));
+        parts << QStringLiteral("line %1: %2 of %3, %4").arg(letters).arg(r.sum).arg(session.LineSum()).arg(QLatin1String(state));
     }
     return parts.join(QStringLiteral("; "));
 }

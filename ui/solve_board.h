@@ -39,7 +39,6 @@ int NeighbourCell(int cell, int dx, int dy);
 QString CellPlace(int cell);                                   // "top row, first"
 QString CellContent(const TSolveSession& session, int cell);   // "given 10", "your 7", "empty, pencil 3 7"
 QString CellName(const TSolveSession& session, int cell);      // "A, top row, first, given 10"
-QString LineLetters(int line);                                 // "A B C"
 QString LineLabel(const TLineReport& report, int lineSum);      // "26/38", after ✓ or ✗ when complete
 QString CellLines(const TSolveSession& session, int cell);     // its three lines' sums, in words
 
