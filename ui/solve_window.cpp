@@ -274,8 +274,8 @@ void TSolveWindow::StartSession(TSolveSession session) {
     SetupNumbers();
     board_.SetSession(&*session_);
     board_.Select(CellAt(2, 2));
-    banner_.setVisible(wasSolved_);
-    if (wasSolved_) bannerText_.setText(QStringLiteral("Solved."));
+    banner_.hide();
+    if (wasSolved_) ShowSolved();
     Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
     Changed();
     FollowClock();
@@ -528,21 +528,25 @@ void TSolveWindow::Changed() {
     if (solved && !wasSolved_) {
         wasSolved_ = true;
         FollowClock();
-        const int hints = HintsUsed();
-        const TLevel level = BookPuzzle(session_->Puzzle()).level;
-        const QString text = QStringLiteral("Solved in %1 with %2 %3.")
-                                 .arg(Clock(ElapsedMs()))
-                                 .arg(hints)
-                                 .arg(QLatin1String(hints == 1 ? "hint" : "hints"));
-        bannerText_.setText(text);
-        again_.setText(QStringLiteral("New %1 puzzle").arg(LevelText(level)));
-        banner_.show();
-        Announce(text + QStringLiteral(" Press %1 for a new one.").arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+        ShowSolved();
+        Announce(bannerText_.text() + QStringLiteral(" Press %1 for a new one.")
+                                          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
     } else if (!solved && wasSolved_) {
         wasSolved_ = false;
         banner_.hide();
         FollowClock();
     }
+}
+
+void TSolveWindow::ShowSolved() {
+    const int hints = HintsUsed();
+    const bool shown = session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
+    bannerText_.setText(QStringLiteral("Solved%1 in %2 with %3 %4.")
+                            .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
+                            .arg(hints)
+                            .arg(QLatin1String(hints == 1 ? "hint" : "hints")));
+    again_.setText(QStringLiteral("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
+    banner_.show();
 }
 
 void TSolveWindow::Announce(const QString& text) {

@@ -100,6 +100,8 @@ private:
     // After every change to the game: board, buttons, commands, solved or not.
     void Changed();
     void Announce(const QString& text);
+    // The line above the board that says so, and the button for another puzzle.
+    void ShowSolved();
     void FollowClock();
     void ShowClock();
 

@@ -149,6 +149,16 @@ void SolveWindowTest::solvesTheSixCornerSheetByKeyboardAlone() {
     QVERIFY2(window.status().startsWith(QStringLiteral("Solved in ")), qPrintable(window.status()));
     QVERIFY(window.status().contains(QStringLiteral("with 0 hints")));
     QCOMPARE(window.againButton().text(), QStringLiteral("New medium puzzle"));
+    // Closed and opened again, it still says so.
+    window.SaveGame();
+    {
+        TSolveWindow again;
+        again.Open(std::nullopt);
+        QVERIFY(again.session().Solved());
+        again.show();
+        QVERIFY(again.solvedShown());
+        QCOMPARE(again.againButton().text(), QStringLiteral("New medium puzzle"));
+    }
     // The clock stops with the puzzle solved.
     const qint64 stopped = window.ElapsedMs();
     QTest::qWait(60);
@@ -418,6 +428,7 @@ void SolveWindowTest::commandsHaveKeys() {
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     QVERIFY(window.session().Solved());
     QVERIFY(window.solvedShown());
+    QVERIFY2(window.status().startsWith(QStringLiteral("Solved, the answer shown, in ")), qPrintable(window.status()));
 
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_T));
     QVERIFY(!window.timerAction().isChecked());
