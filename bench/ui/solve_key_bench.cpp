@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A keystroke on the solving board to the end of the repaint it causes, at 4K (3840 × 2160),
-// offscreen: the key's handling, the model's report and the board's paint, without the
+// A keystroke on the solving board to the end of the repaint it causes, in a window of 4K
+// (3840 × 2160 device pixels; QT_SCALE_FACTOR=2 gives a 4K screen at 200 %), offscreen: the key's handling, the model's report and the board's paint, without the
 // display's own copy. Prints the median and the slowest decile of each kind of key.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tessaly::TSolveWindow window;
     window.StartCode(tessaly::kSixCornerCode);
-    window.resize(3840, 2160);
+    // 3840 × 2160 device pixels, at whatever scale QT_SCALE_FACTOR sets.
+    const qreal ratio = app.devicePixelRatio();
+    window.resize(qRound(3840 / ratio), qRound(2160 / ratio));
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window)) return 1;
