@@ -255,6 +255,11 @@ void TSolveBoard::SetTyping(const QString& text) {
     update();
 }
 
+void TSolveBoard::SetPencilMode(bool on) {
+    pencil_ = on;
+    update();
+}
+
 void TSolveBoard::SetWrong(std::set<int> cells) {
     wrong_ = std::move(cells);
     update();
@@ -354,8 +359,8 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
     const QRectF numberBox(c.x() - d * 0.45, c.y() - d * 0.25, d * 0.9, d * 0.5);
     const std::optional<int> value = session_->Values()[cell];
     if (selected && !typing_.isEmpty()) {
-        painter.setPen(kEntryInk);
-        QFont font = PixelFont(d * 0.36, false);
+        painter.setPen(pencil_ ? kPencilInk : kEntryInk);
+        QFont font = PixelFont(d * (pencil_ ? 0.2 : 0.36), false);
         font.setItalic(true);
         painter.setFont(font);
         painter.drawText(numberBox, Qt::AlignCenter, QString(typing_).replace(QLatin1Char('-'), QChar(0x2212)) + QLatin1Char('_'));
@@ -389,9 +394,10 @@ void TSolveBoard::PaintLabels(QPainter& painter) const {
     const TSessionReport report = session_->Report();
     // One size for every label, from the widest a line of this range can show.
     const QString widest = session_->Lowest() < 0 ? QStringLiteral("\u2717\u221288/\u221288") : QStringLiteral("\u271788/88");
-    const QFont plain = FittedFont(widest, d * kLabelHeight * 0.85, d * kLabelWidth, false);
-    QFont bold = plain;
-    bold.setBold(true);
+    // Fitted in bold, the wider: a complete line's label is bold at the same size.
+    const QFont bold = FittedFont(widest, d * kLabelHeight * 0.85, d * kLabelWidth, true);
+    QFont plain = bold;
+    plain.setBold(false);
     for (int line = 0; line < kMagicLines; ++line) {
         const TLineStatus status = report.lines[line].status;
         const QString text = LineLabel(report.lines[line], session_->LineSum());

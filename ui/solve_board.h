@@ -58,6 +58,8 @@ public:
     // What is being typed into the selected cell before Enter; empty for none.
     const QString& typing() const { return typing_; }
     void SetTyping(const QString& text);
+    // Typing notes pencil marks rather than numbers: it is drawn small and grey.
+    void SetPencilMode(bool on);
     // Entries that the last check found wrong, until they change.
     const std::set<int>& wrong() const { return wrong_; }
     void SetWrong(std::set<int> cells);
@@ -92,6 +94,7 @@ private:
     QImage board_;  // the drawer's board at the widget's device pixels
     int selected_ = 0;
     QString typing_;
+    bool pencil_ = false;
     std::set<int> wrong_;
     int pointerCell_ = -1;
     int pointerLine_ = -1;

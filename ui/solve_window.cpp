@@ -389,6 +389,7 @@ void TSolveWindow::Redo() {
 
 void TSolveWindow::TogglePencil() {
     if (sender() != &pencil_) pencil_.setChecked(!pencil_.isChecked());
+    board_.SetPencilMode(pencil_.isChecked());
     Announce(pencil_.isChecked() ? QStringLiteral("Pencil marks on: numbers are noted, not placed.")
                                  : QStringLiteral("Pencil marks off: numbers are placed."));
 }
@@ -534,6 +535,7 @@ void TSolveWindow::Changed() {
     } else if (!solved && wasSolved_) {
         wasSolved_ = false;
         banner_.hide();
+        Announce(QStringLiteral("Not solved any more."));
         FollowClock();
     }
 }
