@@ -23,9 +23,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
 #include "ui/board_view.h"
 #include "ui/dialog_focus.h"
+#include "ui/solve_window.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -50,6 +52,9 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     save_ = menu_->addAction(QStringLiteral("&Save board as…"));
     print_ = menu_->addAction(QStringLiteral("&Print board…"));
     preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
+    menu_->addSeparator();
+    // P is Print board's key in this menu already.
+    solve_ = menu_->addAction(QStringLiteral("Solve a pu&zzle…"));
     // The text fields take Ctrl+C for their own selection before the window's shortcut sees it.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence::Save);
@@ -62,6 +67,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     connect(save_, &QAction::triggered, this, &TBoardActions::SaveBoardAs);
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
     connect(preview_, &QAction::triggered, this, &TBoardActions::PrintPreview);
+    connect(solve_, &QAction::triggered, this, &TBoardActions::OpenSolve);
 
     // Platforms that activate a popup as a window of its own (offscreen, X servers without a
     // window manager) may do so after it has closed, leaving the window without focus.
@@ -250,6 +256,11 @@ void TBoardActions::PrintPreview() {
         connect(plain, &QAction::toggled, preview, &QPrintPreviewWidget::updatePreview);
     }
     dialog.exec();
+}
+
+void TBoardActions::OpenSolve() {
+    const bool sheet = view_.settings() && view_.settings()->hintMode;
+    OpenSolveWindow(window_, sheet ? std::optional<std::string>(kSixCornerCode) : std::nullopt);
 }
 
 }  // namespace tessaly

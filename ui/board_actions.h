@@ -34,6 +34,7 @@ public:
     QAction& saveAction() const { return *save_; }
     QAction& printAction() const { return *print_; }
     QAction& previewAction() const { return *preview_; }
+    QAction& solveAction() const { return *solve_; }
 
     TShownBoard ShownBoard() const;
 
@@ -53,6 +54,8 @@ public:
     // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a
     // message box over parent (the window by default).
     bool PrintTo(QPrinter& printer, bool plain, QWidget* parent = nullptr);
+    // The solving window, with the sheet's puzzle while the sheet is shown.
+    void OpenSolve();
 
     // The save dialog's starting file and filter, from the settings last saved.
     QString DefaultSavePath() const;
@@ -73,6 +76,7 @@ private:
     QAction* save_;
     QAction* print_;
     QAction* preview_;
+    QAction* solve_;
     std::unique_ptr<QPrinter> printer_;
 };
 

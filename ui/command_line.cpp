@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
 
 namespace tessaly {
@@ -25,8 +26,12 @@ QString HelpText() {
                "Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles\n"
                "and the 19-tile magic hexagon puzzle sheet with its hints.\n"
                "\n"
-               "  -h, --help     show this help and exit\n"
-               "  -v, --version  show the version and licence and exit\n"
+               "  --solve [CODE]  open the window that plays a magic hexagon puzzle alone:\n"
+               "                  the game left there last, or the puzzle of CODE, such as\n"
+               "                  1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and\n"
+               "                  numbers of the givens)\n"
+               "  -h, --help      show this help and exit\n"
+               "  -v, --version   show the version and licence and exit\n"
                "\n"
                "Qt's own options are accepted as well, such as -platform NAME, -style NAME,\n"
                "-qwindowgeometry WxH+X+Y and -reverse. Any other argument is refused with exit\n"
@@ -52,7 +57,27 @@ TCommandLineExit Refuse(const QString& reason) {
 
 }  // namespace
 
-std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments) {
+std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& given) {
+    // --solve's code may begin with a minus ("-9:A1,..."), which the parser would take for an
+    // option; it is taken out first.
+    TLaunch launch;
+    QStringList arguments;
+    std::optional<QString> code;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& argument = given[i];
+        if (argument == QLatin1String("--solve")) {
+            launch.solve = true;
+            if (i + 1 < given.size() && !given[i + 1].startsWith(QLatin1String("--")) &&
+                (!given[i + 1].startsWith(QLatin1Char('-')) || given[i + 1].contains(QLatin1Char(':'))))
+                code = given[++i];
+        } else if (argument.startsWith(QLatin1String("--solve="))) {
+            launch.solve = true;
+            code = argument.mid(8);
+        } else {
+            arguments << argument;
+        }
+    }
+
     QCommandLineParser parser;
     // Qt's options have one dash and whole-word names: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -72,14 +97,38 @@ std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) return TCommandLineExit{0, HelpText()};
     if (parser.isSet(version)) return TCommandLineExit{0, AboutText()};
+    if (code) {
+        const QByteArray utf8 = code->toUtf8();
+        auto read = ReadPuzzleCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        if (const auto* reason = std::get_if<std::string>(&read)) {
+            return TCommandLineExit{2, QStringLiteral("tessaly: the puzzle code \"%1\" is refused: %2.\n")
+                                           .arg(OneLine(*code), OneLine(QString::fromStdString(*reason)))};
+        }
+        launch.code = PuzzleCode(std::get<TCodedPuzzle>(read));
+    }
+    return launch;
+}
+
+std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments) {
+    auto parsed = ParseCommandLine(arguments);
+    if (auto* exit = std::get_if<TCommandLineExit>(&parsed)) return *exit;
     return std::nullopt;
 }
 
 std::optional<int> HandleCommandLine(int argc, char** argv) {
+    TLaunch launch;
+    return HandleCommandLine(argc, argv, launch);
+}
+
+std::optional<int> HandleCommandLine(int argc, char** argv, TLaunch& launch) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<TCommandLineExit> exit = ReadCommandLine(arguments);
-    if (!exit) return std::nullopt;
+    auto parsed = ParseCommandLine(arguments);
+    const TCommandLineExit* exit = std::get_if<TCommandLineExit>(&parsed);
+    if (exit == nullptr) {
+        launch = std::get<TLaunch>(parsed);
+        return std::nullopt;
+    }
     const QByteArray text = exit->text.toLocal8Bit();
     std::fputs(text.constData(), exit->status == 0 ? stdout : stderr);
     return exit->status;

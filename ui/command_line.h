@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace tessaly {
 
@@ -15,6 +17,18 @@ struct TCommandLineExit {
     friend bool operator==(const TCommandLineExit&, const TCommandLineExit&) = default;
 };
 
+// What the program opens once the arguments are read.
+struct TLaunch {
+    bool solve = false;               // the solving window alone
+    std::optional<std::string> code;  // with that puzzle, already read as valid
+
+    friend bool operator==(const TLaunch&, const TLaunch&) = default;
+};
+
+// The arguments after the program's name. `--solve [CODE]` opens the solving window; a bad
+// code ends the program with its reason.
+std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& arguments);
+
 // The arguments after the program's name. Qt's own options (-platform NAME, -style NAME,
 // -reverse, ...) are accepted and left for QApplication; --help, --version and anything
 // else end the program. nullopt: open the window.
@@ -23,5 +37,6 @@ std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments);
 // Reads argv before any window system is reached, so that --help, --version and bad
 // arguments need no display. The exit status when the program is to end without a window.
 std::optional<int> HandleCommandLine(int argc, char** argv);
+std::optional<int> HandleCommandLine(int argc, char** argv, TLaunch& launch);
 
 }  // namespace tessaly

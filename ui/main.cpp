@@ -6,14 +6,17 @@
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/platform_start.h"
+#include "ui/solve_window.h"
 #include "ui/window_place.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = tessaly::HandleCommandLine(argc, argv)) return *status;
+    tessaly::TLaunch launch;
+    if (const auto status = tessaly::HandleCommandLine(argc, argv, launch)) return *status;
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();
     tessaly::SetAppIdentity();
+    if (launch.solve) return tessaly::RunSolveWindow(launch.code);
     tessaly::TForm1 Form1;
     tessaly::ShowCentred(Form1);
     return app.exec();

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QtMath>
@@ -30,6 +31,7 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -41,6 +43,7 @@
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
+#include "ui/solve_window.h"
 #include "geometry/diameter_text.h"
 #include "recording_opener.h"
 
@@ -59,6 +62,8 @@ QtMessageHandler previousHandler = nullptr;
 // QTest warns about every event no widget accepted; labels, group boxes and the panel never do.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && message.endsWith(QLatin1String("not accepted by receiving widget"))) return;
+    // The offscreen platform warns each time the solving window's size limits change.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
     previousHandler(type, context, message);
 }
 
@@ -820,15 +825,115 @@ int ActionsFromEnvironment() {
     return ok && actions > 0 ? actions : kDefaultActions;
 }
 
+// A random player at the solving window, opened from the main window's menu: keys, the number
+// buttons and the commands without dialogs. After each action what the window shows must agree
+// with the rules of the game, worked out here from the values alone.
+QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
+    std::mt19937_64 random(seed);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
+    QWidget& board = window.board();
+    const std::vector<QKeySequence> commands = {
+        QKeySequence::Undo, QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::CTRL | Qt::Key_R),
+        QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_T),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), QKeySequence::New};
+    const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace,
+                             Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Minus};
+    QStringList done;
+    for (int i = 0; i < actions; ++i) {
+        const int kind = pick(20);
+        QString what;
+        if (kind < 6) {
+            const char c = static_cast<char>((pick(2) ? 'a' : 'A') + pick(19));
+            QTest::keyClick(&board, c);
+            what = QStringLiteral("key %1").arg(c);
+        } else if (kind < 11) {
+            const char c = static_cast<char>('0' + pick(10));
+            QTest::keyClick(&board, c);
+            what = QStringLiteral("key %1").arg(c);
+        } else if (kind < 16) {
+            const Qt::Key key = moves[pick(static_cast<int>(std::size(moves)))];
+            QTest::keyClick(&board, key);
+            what = QKeySequence(key).toString();
+        } else if (kind < 17) {
+            QTest::keyClick(&board, '?');
+            what = QStringLiteral("?");
+        } else if (kind < 19) {
+            const int number = window.session().Lowest() + pick(kMagicValues);
+            window.numberButton(number).click();
+            what = QStringLiteral("button %1").arg(number);
+        } else {
+            const QKeySequence& keys = commands[static_cast<std::size_t>(pick(static_cast<int>(commands.size()) * 4)) %
+                                                commands.size()];
+            if (keys == QKeySequence(QKeySequence::New) && pick(5) != 0) continue;
+            QTest::keySequence(&window, keys);
+            what = keys.toString();
+        }
+        done << what;
+        if (done.size() > 30) done.removeFirst();
+
+        const TSolveSession& session = window.session();
+        const TCellValues values = session.Values();
+        QString problem;
+        bool full = true, right = true;
+        for (int cell = 0; cell < kMagicCells && problem.isEmpty(); ++cell) {
+            if (session.Puzzle().givens[cell] && values[cell] != session.Puzzle().givens[cell]) problem = QStringLiteral("a given changed");
+            if (values[cell] && (*values[cell] < session.Lowest() || *values[cell] >= session.Lowest() + kMagicValues))
+                problem = QStringLiteral("a number outside the range");
+            if (window.board().wrong().count(cell) && (!values[cell] || *values[cell] == session.Puzzle().answer[cell]))
+                problem = QStringLiteral("a right or empty cell marked wrong");
+            full &= values[cell].has_value();
+        }
+        const TMagicLines& lines = MagicLines(TOrientation::LongRow);
+        for (int line = 0; line < kMagicLines && problem.isEmpty(); ++line) {
+            int sum = 0;
+            bool complete = true;
+            for (int k = 0; k < lines[line].length; ++k) {
+                sum += values[lines[line].cells[k]].value_or(0);
+                complete &= values[lines[line].cells[k]].has_value();
+            }
+            right &= sum == session.LineSum();
+            QString label = QStringLiteral("%1/%2").arg(sum).arg(session.LineSum()).replace(QLatin1Char('-'), QChar(0x2212));
+            if (complete) label.prepend(sum == session.LineSum() ? QChar(0x2713) : QChar(0x2717));
+            if (LineLabel(session.Report().lines[line], session.LineSum()) != label) problem = QStringLiteral("line label ") + label;
+        }
+        std::set<int> used;
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            if (values[cell]) used.insert(*values[cell]);
+        if (problem.isEmpty() && window.solvedShown() != (full && right && used.size() == kMagicCells))
+            problem = QStringLiteral("the solved banner is wrong");
+        const QString typing = window.board().typing();
+        if (problem.isEmpty() && (typing.size() > 3 || (typing.startsWith(QLatin1Char('-')) && session.Lowest() > 0)))
+            problem = QStringLiteral("typing reads \"%1\"").arg(typing);
+        if (problem.isEmpty() && QApplication::focusWidget() != &board && QApplication::focusWidget() != &window.againButton())
+            problem = QStringLiteral("the board lost the keyboard");
+        if (!problem.isEmpty())
+            return QStringLiteral("%1 after action %2 on %3; last actions: %4")
+                .arg(problem)
+                .arg(i)
+                .arg(QString::fromStdString(session.Code()), done.join(QStringLiteral(", ")));
+        if (QApplication::focusWidget() != &board) board.setFocus();
+    }
+    return {};
+}
+
 }  // namespace
 
 class RandomUserTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { previousHandler = qInstallMessageHandler(QuietHandler); }
+    void initTestCase() {
+        previousHandler = qInstallMessageHandler(QuietHandler);
+        // The solving window keeps its game in the settings: a folder of the test's own.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
     void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
     void randomUser();
+    void randomPlayer();
+
+private:
+    QTemporaryDir config_;
 };
 
 void RandomUserTest::randomUser() {
@@ -847,6 +952,26 @@ void RandomUserTest::randomUser() {
 
     TRandomUser user(form, opener, seed);
     const QString failure = user.Run(actions);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void RandomUserTest::randomPlayer() {
+    const std::uint64_t seed = SeedFromEnvironment();
+    const int actions = std::max(50, ActionsFromEnvironment() / 5);
+    qInfo("random player: seed %llu, %d actions", static_cast<unsigned long long>(seed), actions);
+    TRecordingOpener opener;
+    TForm1 form(opener);
+    form.show();
+    auto* menu = form.findChild<TBoardActions*>();
+    QVERIFY(menu);
+    form.form().PuzzleBtn->click();
+    menu->solveAction().trigger();
+    auto* window = form.findChild<TSolveWindow*>();
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->board().setFocus();
+    const QString failure = PlaySolveWindow(*window, seed, actions);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 

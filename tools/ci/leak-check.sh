@@ -23,7 +23,7 @@ logs="$build/leak-check"
 mkdir -p "$logs"
 
 tests=(ui/form1_test ui/diameter_edit_test ui/jpeg_decode_test ui/random_user_test ui/app_identity_test
-       export/export_test a11y/accessibility_test)
+       export/export_test a11y/accessibility_test solve/solve_window_test)
 
 failed=0
 step_start=$SECONDS

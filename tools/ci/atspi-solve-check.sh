@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the solving window through a real assistive-technology client: starts the built
+# `tessaly --solve` on the six-corner sheet under Xvfb inside a D-Bus session of its own with
+# the accessibility bus, then reads the board's 19 cells with pyatspi and follows the focus
+# as keys typed with xdotool move it (tools/ci/atspi_solve_check.py).
+# usage: tools/ci/atspi-solve-check.sh BUILD_DIR   (from the repository root)
+# Needs at-spi2-core, python3-pyatspi, dbus, xvfb and xdotool.
+set -euo pipefail
+
+fail() { echo "atspi-solve-check: FAIL: $*" >&2; exit 1; }
+
+if [ "${1:-}" != --inside-session ]; then
+  build=${1:?usage: atspi-solve-check.sh BUILD_DIR}
+  build=$(cd "$build" && pwd)
+  [ -f tools/ci/atspi_solve_check.py ] || fail "run from the repository root"
+  [ -x "$build/ui/tessaly" ] || fail "$build/ui/tessaly is not built"
+  for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool not found (tools/setup.sh installs it)"
+  done
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "pyatspi not found (python3-pyatspi)"
+  # The session bus lives as long as the command it runs, and goes with it.
+  exec timeout 120 dbus-run-session -- "$0" --inside-session "$build"
+fi
+
+build=$2
+work=$(mktemp -d)
+xvfb_pid=
+bus_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=../xvfb.sh
+. tools/xvfb.sh
+start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+# Wait for the launcher to own its name; asking the name itself would start a second one.
+bus_up=
+for _ in $(seq 100); do
+  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
+    bus_up=1
+    break
+  fi
+  kill -0 "$bus_pid" 2>/dev/null || { cat "$work/bus.log" >&2; fail "at-spi-bus-launcher exited"; }
+  sleep 0.1
+done
+[ -n "$bus_up" ] || fail "the accessibility bus did not come up within 10 s"
+
+# Qt turns its AT-SPI bridge on only when the desktop reports a screen reader; no desktop here.
+# A configuration folder of its own: no stored game to resume.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_CONFIG_HOME="$work/config" \
+  "$build/ui/tessaly" --solve 1:A10,E18,N16,O15,R3,S9 >"$work/tessaly.log" 2>&1 &
+app_pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Solve$' 2>/dev/null | head -n 1)
+[ -n "$wid" ] || { cat "$work/tessaly.log" >&2; fail "the solving window did not appear"; }
+# No window manager: the window gets the input focus from xdotool.
+timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+
+status=0
+SOLVE_WINDOW=$wid timeout 60 /usr/bin/python3 tools/ci/atspi_solve_check.py || status=$?
+kill -0 "$app_pid" 2>/dev/null || { echo "atspi-solve-check: tessaly exited early:" >&2; cat "$work/tessaly.log" >&2; status=1; }
+[ "$status" -eq 0 ] && echo "atspi-solve-check: ok: the solving window reads as it should through AT-SPI"
+exit "$status"

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "ui/accessibility.h"
+
+namespace tessaly {
+
+class TSolveBoard;
+
+// The solving board reads as a table of 19 cells: each named with its letter, place and
+// content, the selected one focused, its description the sums of its three lines.
+// Installed once; the interfaces are made only when assistive technology or a test asks.
+void InstallSolveAccessibility();
+
+// Where the solving window's accessibility events go: to QAccessible while someone listens.
+// A test may record them instead; null restores the default. Returns the sink it replaces.
+TAccessibleEventSink SetSolveEventSink(TAccessibleEventSink sink);
+// Through the sink, while someone listens.
+void SendSolveEvent(QAccessibleEvent& event);
+bool SolveListening();
+
+// While someone listens: the cells whose names changed, and the selected cell's description.
+void NotifySolveBoardChanged(TSolveBoard& board);
+// While someone listens: the accessible focus is on `cell`.
+void NotifySolveCellFocus(TSolveBoard& board, int cell);
+
+}  // namespace tessaly

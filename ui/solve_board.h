@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <set>
+
+#include "puzzle/solve_session.h"
+
+namespace tessaly {
+
+// The most a line's label takes, in pitches (the distance between neighbouring cells).
+inline constexpr double kSolveLabelWidth = 0.75, kSolveLabelHeight = 0.25;
+
+// Where the solving board's parts lie in a widget of a given size, px.
+struct TSolveLayout {
+    int diameter = 0;  // the drawer's tile diameter; neighbours' centres lie this far apart
+    std::array<QPointF, kMagicCells> centres{};
+    // The centre of each line's label beyond its first and its last cell.
+    std::array<std::array<QPointF, 2>, kMagicLines> labels{};
+};
+TSolveLayout LayoutSolveBoard(int width, int height);
+
+// Rows 0..4 from the top, of 3, 4, 5, 4 and 3 cells; columns from the left within a row.
+int CellRow(int cell);
+int CellColumn(int cell);
+int RowLength(int row);
+int CellAt(int row, int column);  // -1 where there is none
+
+// The cell on screen next to `cell` in a direction (dx, dy each −1, 0 or 1, as the arrow keys
+// give them); `cell` itself at the board's edge.
+int NeighbourCell(int cell, int dx, int dy);
+
+// Words for the board, shared by what is drawn and what assistive technology reads.
+QString CellPlace(int cell);                                   // "top row, first"
+QString CellContent(const TSolveSession& session, int cell);   // "given 10", "your 7", "empty, pencil 3 7"
+QString CellName(const TSolveSession& session, int cell);      // "A, top row, first, given 10"
+QString LineLabel(const TLineReport& report, int lineSum);      // "26/38", after ✓ or ✗ when complete
+QString CellLines(const TSolveSession& session, int cell);     // its three lines' sums, in words
+
+// The board of the solving window: the drawer's 19-tile board in touching hexagons on paper,
+// scaled with the widget, with each cell's letter, number or pencil marks, and each line's sum
+// at both of its ends. One focusable item; the keys that play are the window's business.
+class TSolveBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSolveBoard(QWidget* parent = nullptr);
+
+    void SetSession(const TSolveSession* session);
+    const TSolveSession* session() const { return session_; }
+
+    int selected() const { return selected_; }
+    void Select(int cell);
+    // What is being typed into the selected cell before Enter; empty for none.
+    const QString& typing() const { return typing_; }
+    void SetTyping(const QString& text);
+    // Typing notes pencil marks rather than numbers: it is drawn small and grey.
+    void SetPencilMode(bool on);
+    // Entries that the last check found wrong, until they change.
+    const std::set<int>& wrong() const { return wrong_; }
+    void SetWrong(std::set<int> cells);
+    // The cell and line a hint points at; -1 for none.
+    void SetPointer(int cell, int line);
+    int pointerCell() const { return pointerCell_; }
+    // The board's state changed: repaint it, and tell assistive technology.
+    void Refresh();
+
+    const TSolveLayout& layout() const { return layout_; }
+    QRectF CellRect(int cell) const;
+
+signals:
+    void selectionChanged(int cell);
+    void cellClicked(int cell);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    const QImage& Board();
+    void PaintCell(QPainter& painter, int cell) const;
+    void PaintLabels(QPainter& painter) const;
+    void AnnounceFocus();
+
+    const TSolveSession* session_ = nullptr;
+    TSolveLayout layout_;
+    QImage board_;  // the drawer's board at the widget's device pixels
+    int selected_ = 0;
+    QString typing_;
+    bool pencil_ = false;
+    std::set<int> wrong_;
+    int pointerCell_ = -1;
+    int pointerLine_ = -1;
+};
+
+}  // namespace tessaly

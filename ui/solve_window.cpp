@@ -1,0 +1,639 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/solve_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "puzzle/puzzle_code.h"
+#include "ui/solve_accessible.h"
+#include "ui/window_place.h"
+#include "writers/workbook.h"
+
+namespace tessaly {
+
+namespace {
+
+const QString kGameKey = QStringLiteral("solve/game");
+const QString kLevelKey = QStringLiteral("solve/level");
+const QString kLowestKey = QStringLiteral("solve/lowest");
+const QString kTimerKey = QStringLiteral("solve/timer");
+constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
+constexpr int kTypedLength = 3;  // "-19"
+
+// The same file as the main window's settings. Anything there but a regular file (a fifo, a
+// device) would block or mislead QSettings, so the game is then neither read nor written.
+bool SettingsUsable() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Tessaly/tessaly.conf");
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+QSettings Settings() { return QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly")); }
+
+QString RangeText(int lowest) {
+    const auto drawn = [](int n) { return n < 0 ? QStringLiteral("\u2212%1").arg(-n) : QString::number(n); };
+    return QStringLiteral("%1 to %2").arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
+}
+
+QString LevelText(TLevel level) {
+    return QString::fromLatin1(LevelName(level).data(), static_cast<qsizetype>(LevelName(level).size()));
+}
+
+QString Clock(qint64 ms) {
+    const qint64 s = ms / 1000;
+    if (s >= 3600) return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Letter(int cell) { return QString(QChar::fromLatin1(MagicLetter(cell))); }
+
+QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+TSolveSession FreshSession(TLevel level, int lowest) {
+    TBookRequest request;
+    request.seed = QRandomGenerator::global()->generate64();
+    request.level = level;
+    request.lowest = lowest;
+    request.count = 1;
+    auto book = MakeBook(request);
+    if (auto* puzzles = std::get_if<std::vector<TMagicPuzzle>>(&book); puzzles != nullptr && !puzzles->empty()) {
+        const TMagicPuzzle& p = puzzles->front();
+        return TSolveSession(TCodedPuzzle{lowest, p.givens, p.answer});
+    }
+    return std::get<TSolveSession>(TSolveSession::FromCode(kSixCornerCode));
+}
+
+}  // namespace
+
+TSolveWindow::TSolveWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_) {
+    InstallSolveAccessibility();
+    setWindowTitle(QString::fromUtf8(kSolveTitle));
+    setObjectName(QStringLiteral("SolveWindow"));
+    // The design's size, or less on a small screen.
+    resize(QSize(980, 860).boundedTo(screen()->availableGeometry().size() * 0.92));
+
+    auto* column = new QVBoxLayout(&central_);
+    info_.setObjectName(QStringLiteral("SolveInfo"));
+    info_.setAlignment(Qt::AlignCenter);
+    column->addWidget(&info_);
+
+    auto* bannerRow = new QHBoxLayout(&banner_);
+    QFont bold = bannerText_.font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    bannerText_.setFont(bold);
+    bannerRow->addStretch();
+    bannerRow->addWidget(&bannerText_);
+    bannerRow->addWidget(&again_);
+    bannerRow->addStretch();
+    banner_.setObjectName(QStringLiteral("SolvedBanner"));
+    banner_.hide();
+    column->addWidget(&banner_);
+
+    board_.setObjectName(QStringLiteral("SolveBoard"));
+    column->addWidget(&board_, 1);
+    column->addWidget(&numberRow_);
+    setCentralWidget(&central_);
+
+    status_.setObjectName(QStringLiteral("SolveStatus"));
+    // Named by their text, which is what a screen reader should say.
+    status_.setAccessibleDescription(QStringLiteral("Status line"));
+    status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_.setWordWrap(true);
+    clock_.setObjectName(QStringLiteral("SolveClock"));
+    clock_.setAccessibleDescription(QStringLiteral("Time played"));
+    statusBar()->addWidget(&status_, 1);
+    statusBar()->addPermanentWidget(&clock_);
+
+    SetupActions();
+    board_.installEventFilter(this);
+    connect(&again_, &QPushButton::clicked, this, &TSolveWindow::AgainClicked);
+    connect(&tick_, &QTimer::timeout, this, &TSolveWindow::ShowClock);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TSolveWindow::FollowClock);
+    tick_.setInterval(250);
+    saveSoon_.setSingleShot(true);
+    saveSoon_.setInterval(1000);
+    connect(&saveSoon_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
+    setTabOrder(&board_, &level_);
+    setTabOrder(&level_, &range_);
+    board_.setFocus();
+}
+
+TSolveWindow::~TSolveWindow() { SaveGame(); }
+
+void TSolveWindow::SetupActions() {
+    gameBar_.setObjectName(QStringLiteral("GameBar"));
+    gameBar_.setWindowTitle(QStringLiteral("Game"));
+    playBar_.setObjectName(QStringLiteral("PlayBar"));
+    playBar_.setWindowTitle(QStringLiteral("Play"));
+    for (QToolBar* bar : {&gameBar_, &playBar_}) {
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    addToolBar(Qt::TopToolBarArea, &gameBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, &playBar_);
+
+    const auto setup = [this](QAction& action, const QString& text, const QList<QKeySequence>& keys, auto handler) {
+        action.setText(text);
+        action.setShortcuts(keys);
+        action.setShortcutContext(Qt::WindowShortcut);
+        QStringList shown;
+        for (const QKeySequence& key : keys) shown << key.toString(QKeySequence::NativeText);
+        action.setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), shown.join(QStringLiteral(", "))));
+        addAction(&action);
+        connect(&action, &QAction::triggered, this, handler);
+    };
+    setup(new_, QStringLiteral("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
+    setup(code_, QStringLiteral("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
+    setup(copy_, QStringLiteral("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
+    setup(print_, QStringLiteral("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
+    setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)}, &TSolveWindow::Hint);
+    setup(check_, QStringLiteral("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
+    setup(reveal_, QStringLiteral("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
+    setup(solve_, QStringLiteral("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
+    setup(restart_, QStringLiteral("Res&tart"), {QKeySequence(Qt::Key_F5)}, &TSolveWindow::Restart);
+    setup(undo_, QStringLiteral("&Undo"), {QKeySequence::Undo}, &TSolveWindow::Undo);
+    setup(redo_, QStringLiteral("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
+    setup(pencil_, QStringLiteral("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
+    setup(timer_, QStringLiteral("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
+    setup(close_, QStringLiteral("Close"), {QKeySequence::Close}, &QWidget::close);
+    pencil_.setCheckable(true);
+    pencil_.setToolTip(QStringLiteral("Pencil marks on or off (Space on the board, %1)")
+                           .arg(QKeySequence(Qt::CTRL | Qt::Key_M).toString(QKeySequence::NativeText)));
+    timer_.setCheckable(true);
+    timer_.setChecked(true);
+
+    for (TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
+        level_.addItem(LevelText(level), static_cast<int>(level));
+    for (int lowest : kRanges) range_.addItem(RangeText(lowest), lowest);
+    level_.setAccessibleName(QStringLiteral("Level"));
+    range_.setAccessibleName(QStringLiteral("Numbers"));
+    level_.setToolTip(QStringLiteral("The level of a new puzzle"));
+    range_.setToolTip(QStringLiteral("The numbers of a new puzzle"));
+    level_.setCurrentIndex(1);
+
+    gameBar_.addAction(&new_);
+    gameBar_.addWidget(&level_);
+    gameBar_.addWidget(&range_);
+    gameBar_.addSeparator();
+    gameBar_.addAction(&code_);
+    gameBar_.addAction(&copy_);
+    gameBar_.addAction(&print_);
+    gameBar_.addSeparator();
+    gameBar_.addAction(&timer_);
+    for (QAction* action : {&hint_, &check_, &reveal_, &solve_, &restart_, &undo_, &redo_, &pencil_})
+        playBar_.addAction(action);
+}
+
+void TSolveWindow::SetupNumbers() {
+    if (numberRow_.layout() == nullptr) {
+        auto* row = new QHBoxLayout(&numberRow_);
+        row->setSpacing(4);
+        row->setContentsMargins(0, 0, 0, 0);
+        for (QPushButton& button : numbers_) {
+            // The board keeps the focus: the keys type the numbers.
+            button.setFocusPolicy(Qt::NoFocus);
+            button.setMinimumWidth(34);
+            row->addWidget(&button);
+            connect(&button, &QPushButton::clicked, this, &TSolveWindow::NumberClicked);
+        }
+    }
+    for (int i = 0; i < kMagicValues; ++i) {
+        const int number = session_->Lowest() + i;
+        QPushButton& button = numbers_[static_cast<std::size_t>(i)];
+        button.setProperty("number", number);
+        button.setText(number < 0 ? QStringLiteral("\u2212%1").arg(-number) : QString::number(number));
+    }
+}
+
+void TSolveWindow::Open(const std::optional<std::string>& code) {
+    std::optional<TSolveSession> stored;
+    if (SettingsUsable()) {
+        QSettings settings = Settings();
+        const int level = settings.value(kLevelKey, 1).toInt();
+        if (level >= 0 && level < level_.count()) level_.setCurrentIndex(level);
+        const int range = range_.findData(settings.value(kLowestKey, 1).toInt());
+        if (range >= 0) range_.setCurrentIndex(range);
+        timer_.setChecked(settings.value(kTimerKey, true).toBool());
+        const QByteArray game = settings.value(kGameKey).toString().toUtf8();
+        if (!game.isEmpty()) {
+            auto read = ReadSessionJson(std::string_view(game.constData(), static_cast<std::size_t>(game.size())));
+            if (auto* session = std::get_if<TSolveSession>(&read)) stored = std::move(*session);
+            else settings.remove(kGameKey);  // corrupt: dropped without a word, a fresh puzzle follows
+        }
+    }
+    if (code) {
+        auto read = TSolveSession::FromCode(*code);
+        if (auto* session = std::get_if<TSolveSession>(&read)) {
+            if (!stored || stored->Code() != session->Code()) stored = std::move(*session);
+        }
+    }
+    StartSession(stored ? std::move(*stored) : FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+}
+
+std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
+    auto read = TSolveSession::FromCode(code);
+    if (auto* reason = std::get_if<std::string>(&read)) return FromStd(*reason);
+    StartSession(std::get<TSolveSession>(std::move(read)));
+    return std::nullopt;
+}
+
+void TSolveWindow::StartSession(TSolveSession session) {
+    session_ = std::move(session);
+    bankedMs_ = session_->ElapsedSeconds() * 1000;
+    running_.invalidate();
+    wrong_.clear();
+    wasSolved_ = session_->Solved();
+    const TMagicPuzzle graded = BookPuzzle(session_->Puzzle());
+    // A new puzzle is of this one's kind until another is chosen.
+    level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
+    if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
+    info_.setText(QStringLiteral("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
+                      .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
+                           QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
+    SetupNumbers();
+    board_.SetSession(&*session_);
+    board_.Select(CellAt(2, 2));
+    banner_.hide();
+    if (wasSolved_) ShowSolved();
+    Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
+    Changed();
+    FollowClock();
+}
+
+void TSolveWindow::NewPuzzle() {
+    StartSession(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    board_.setFocus();
+}
+
+void TSolveWindow::AgainClicked() {
+    const TLevel level = BookPuzzle(session_->Puzzle()).level;
+    level_.setCurrentIndex(level_.findData(static_cast<int>(level)));
+    if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
+    NewPuzzle();
+}
+
+void TSolveWindow::EnterCode() {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Enter a puzzle code"),
+                                               QStringLiteral("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok || text.trimmed().isEmpty()) return;
+    const QByteArray utf8 = text.toUtf8();
+    if (const auto reason = StartCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
+        Announce(QStringLiteral("That code is refused: %1.").arg(*reason));
+}
+
+void TSolveWindow::CopyCode() {
+    QApplication::clipboard()->setText(FromStd(session_->Code()));
+    Announce(QStringLiteral("Copied the code %1.").arg(FromStd(session_->Code())));
+}
+
+int TSolveWindow::HintsUsed() const {
+    int hints = 0;
+    for (std::size_t i = 0; i < session_->Position(); ++i) {
+        const TActionKind kind = session_->History()[i].kind;
+        hints += kind == TActionKind::Hint || kind == TActionKind::Reveal;
+    }
+    return hints;
+}
+
+void TSolveWindow::Hint() {
+    const THint hint = session_->Hint();
+    if (hint.kind == THintKind::Solved) {
+        Announce(QStringLiteral("Nothing is left to do: the puzzle is solved."));
+        return;
+    }
+    if (!hint.applied) {
+        board_.SetPointer(hint.cell, hint.line);
+        const QString pointer = FromStd(hint.pointer);
+        Announce(pointer.contains(QLatin1String("Ask again"))
+                     ? QStringLiteral("Hint: %1").arg(pointer)
+                     : QStringLiteral("Hint: %1 Ask again (?) to have it done.").arg(pointer));
+        return;
+    }
+    board_.SetPointer(-1, -1);
+    if (hint.cell >= 0) board_.Select(hint.cell);
+    Announce(QStringLiteral("Hint: %1").arg(FromStd(hint.sentence)));
+    Changed();
+}
+
+void TSolveWindow::Check() {
+    const std::vector<int> wrong = session_->Check();
+    wrong_.clear();
+    for (int cell : wrong) wrong_[cell] = *session_->Entries()[cell];
+    Changed();
+    int entries = 0;
+    for (int cell = 0; cell < kMagicCells; ++cell) entries += session_->Entries()[cell].has_value();
+    if (wrong.empty()) {
+        Announce(entries == 0 ? QStringLiteral("Check: nothing entered yet.")
+                              : QStringLiteral("Check: all %1 of your numbers are right.").arg(entries));
+        return;
+    }
+    QStringList letters;
+    for (int cell : wrong) letters << Letter(cell);
+    Announce(QStringLiteral("Check: %1 of your %2 numbers %3 wrong: %4.")
+                 .arg(wrong.size())
+                 .arg(entries)
+                 .arg(QLatin1String(wrong.size() == 1 ? "is" : "are"), letters.join(QStringLiteral(", "))));
+}
+
+void TSolveWindow::RevealCell() {
+    const int cell = board_.selected();
+    if (!session_->RevealCell(cell)) {
+        Announce(QStringLiteral("%1 is already right.").arg(Letter(cell)));
+        return;
+    }
+    Announce(QStringLiteral("%1 is %2.").arg(Letter(cell)).arg(*session_->Values()[cell]));
+    Changed();
+}
+
+void TSolveWindow::Solve() {
+    if (session_->Solve()) Changed();
+}
+
+void TSolveWindow::Restart() {
+    if (!session_->Restart()) return;
+    board_.SetPointer(-1, -1);
+    Announce(QStringLiteral("Started again from the givens; Undo brings your numbers back."));
+    Changed();
+}
+
+void TSolveWindow::Undo() {
+    if (session_->Undo()) Changed();
+}
+
+void TSolveWindow::Redo() {
+    if (session_->Redo()) Changed();
+}
+
+void TSolveWindow::TogglePencil() {
+    if (sender() != &pencil_) pencil_.setChecked(!pencil_.isChecked());
+    board_.SetPencilMode(pencil_.isChecked());
+    Announce(pencil_.isChecked() ? QStringLiteral("Pencil marks on: numbers are noted, not placed.")
+                                 : QStringLiteral("Pencil marks off: numbers are placed."));
+}
+
+void TSolveWindow::ToggleTimer() {
+    if (sender() != &timer_) timer_.setChecked(!timer_.isChecked());
+    clock_.setVisible(timer_.isChecked());
+    ShowClock();
+}
+
+void TSolveWindow::NumberClicked() {
+    if (const QObject* button = sender()) PlaceNumber(button->property("number").toInt());
+}
+
+void TSolveWindow::PlaceNumber(int number) {
+    const int cell = board_.selected();
+    board_.SetTyping(QString());
+    if (number < session_->Lowest() || number >= session_->Lowest() + kMagicValues) {
+        Announce(QStringLiteral("%1 is not one of the numbers %2.").arg(number).arg(RangeText(session_->Lowest())));
+        return;
+    }
+    if (session_->IsGiven(cell)) {
+        Announce(QStringLiteral("%1 is given.").arg(Letter(cell)));
+        return;
+    }
+    const bool done = pencil_.isChecked() ? session_->ToggleMark(cell, number) : session_->Enter(cell, number);
+    if (done) Changed();
+}
+
+void TSolveWindow::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("SolvePrintDialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const auto error = PrintTo(printer)) Announce(QStringLiteral("The puzzle could not be printed: %1").arg(*error));
+}
+
+std::optional<QString> TSolveWindow::PrintTo(QPrinter& printer) {
+    TWorkbookJob job;
+    job.book.level = BookPuzzle(session_->Puzzle()).level;
+    job.book.lowest = session_->Lowest();
+    job.shape = TTileShape::Hexagons;
+    job.paper = QLocale().measurementSystem() == QLocale::ImperialUSSystem ? TPaper::Letter : TPaper::A4;
+    job.answers = false;
+    return PaintPuzzlePages(job, BookPuzzle(session_->Puzzle()), printer);
+}
+
+void TSolveWindow::CommitTyping() {
+    const QString typed = board_.typing();
+    if (typed.isEmpty() || typed == QLatin1String("-")) return;
+    PlaceNumber(typed.toInt());
+}
+
+bool TSolveWindow::BoardKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (mods != Qt::NoModifier) return false;
+    const QString text = key.text();
+    const int k = key.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_S) {
+        board_.Select(k - Qt::Key_A);
+        return true;
+    }
+    switch (k) {
+    case Qt::Key_Left: board_.Select(NeighbourCell(board_.selected(), -1, 0)); return true;
+    case Qt::Key_Right: board_.Select(NeighbourCell(board_.selected(), 1, 0)); return true;
+    case Qt::Key_Up: board_.Select(NeighbourCell(board_.selected(), 0, -1)); return true;
+    case Qt::Key_Down: board_.Select(NeighbourCell(board_.selected(), 0, 1)); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: CommitTyping(); return true;
+    case Qt::Key_Escape:
+        if (board_.typing().isEmpty()) return false;
+        board_.SetTyping(QString());
+        return true;
+    case Qt::Key_Backspace:
+        if (!board_.typing().isEmpty()) {
+            board_.SetTyping(board_.typing().chopped(1));
+            return true;
+        }
+        [[fallthrough]];
+    case Qt::Key_Delete:
+        board_.SetTyping(QString());
+        if (session_->ClearCell(board_.selected())) Changed();
+        return true;
+    case Qt::Key_Space: TogglePencil(); return true;
+    default: break;
+    }
+    const bool digit = text.size() == 1 && text[0].isDigit();
+    if ((digit || (k == Qt::Key_Minus && session_->Lowest() < 0)) && session_->IsGiven(board_.selected())) {
+        Announce(QStringLiteral("%1 is given.").arg(Letter(board_.selected())));
+        return true;
+    }
+    if (digit && board_.typing().size() < kTypedLength) {
+        board_.SetTyping(board_.typing() + text);
+        return true;
+    }
+    if (k == Qt::Key_Minus && session_->Lowest() < 0) {
+        board_.SetTyping(board_.typing().startsWith(QLatin1Char('-')) ? board_.typing().mid(1) : QLatin1Char('-') + board_.typing());
+        return true;
+    }
+    return false;
+}
+
+bool TSolveWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &board_ && event->type() == QEvent::KeyPress && session_)
+        return BoardKey(static_cast<QKeyEvent&>(*event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TSolveWindow::Changed() {
+    board_.SetPointer(-1, -1);
+    for (auto it = wrong_.begin(); it != wrong_.end();) {
+        if (session_->Entries()[it->first] != it->second) it = wrong_.erase(it);
+        else ++it;
+    }
+    std::set<int> marked;
+    for (const auto& [cell, value] : wrong_) marked.insert(cell);
+    board_.SetWrong(std::move(marked));
+    board_.Refresh();
+
+    const TSessionReport report = session_->Report();
+    for (int i = 0; i < kMagicValues; ++i) {
+        const int number = session_->Lowest() + i;
+        const bool used = std::binary_search(report.used.begin(), report.used.end(), number);
+        QPushButton& button = numbers_[static_cast<std::size_t>(i)];
+        QFont font = button.font();
+        font.setStrikeOut(used);
+        button.setFont(font);
+        button.setFlat(used);
+        button.setAccessibleName(used ? QStringLiteral("%1, used").arg(number) : QString::number(number));
+        button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number) : QStringLiteral("Place %1").arg(number));
+    }
+    saveSoon_.start();
+    undo_.setEnabled(session_->CanUndo());
+    redo_.setEnabled(session_->CanRedo());
+
+    const bool solved = report.solved;
+    if (solved && !wasSolved_) {
+        wasSolved_ = true;
+        FollowClock();
+        ShowSolved();
+        Announce(bannerText_.text() + QStringLiteral(" Press %1 for a new one.")
+                                          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+    } else if (!solved && wasSolved_) {
+        wasSolved_ = false;
+        banner_.hide();
+        Announce(QStringLiteral("Not solved any more."));
+        FollowClock();
+    }
+}
+
+void TSolveWindow::ShowSolved() {
+    const int hints = HintsUsed();
+    const bool shown = session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
+    bannerText_.setText(QStringLiteral("Solved%1 in %2 with %3 %4.")
+                            .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
+                            .arg(hints)
+                            .arg(QLatin1String(hints == 1 ? "hint" : "hints")));
+    again_.setText(QStringLiteral("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
+    banner_.show();
+}
+
+void TSolveWindow::Announce(const QString& text) {
+    status_.setText(text);
+    // Qt 6.4 has no announcement event: the status line's name carries the text.
+    QAccessibleEvent event(&status_, QAccessible::NameChanged);
+    SendSolveEvent(event);
+}
+
+qint64 TSolveWindow::ElapsedMs() const { return bankedMs_ + (running_.isValid() ? running_.elapsed() : 0); }
+
+void TSolveWindow::FollowClock() {
+    // The widget's and the platform window's idea of being active can differ after a hide.
+    const bool active = isActiveWindow() || (windowHandle() != nullptr && windowHandle()->isActive());
+    const bool run = session_ && isVisible() && active && !wasSolved_ && !isMinimized();
+    if (run && !running_.isValid()) {
+        running_.start();
+        tick_.start();
+    } else if (!run && running_.isValid()) {
+        bankedMs_ += running_.elapsed();
+        running_.invalidate();
+        tick_.stop();
+    }
+    if (session_) session_->SetElapsedSeconds(ElapsedMs() / 1000);
+    ShowClock();
+}
+
+void TSolveWindow::ShowClock() {
+    clock_.setVisible(timer_.isChecked());
+    clock_.setText(QStringLiteral("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
+}
+
+bool TSolveWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowStateChange: FollowClock(); break;
+    default: break;
+    }
+    if (event->type() == QEvent::Hide) SaveGame();
+    return handled;
+}
+
+void TSolveWindow::closeEvent(QCloseEvent* event) {
+    SaveGame();
+    QMainWindow::closeEvent(event);
+}
+
+void TSolveWindow::SaveGame() {
+    saveSoon_.stop();
+    if (!session_ || !SettingsUsable()) return;
+    session_->SetElapsedSeconds(ElapsedMs() / 1000);
+    QSettings settings = Settings();
+    settings.setValue(kGameKey, FromStd(SessionJson(*session_)));
+    settings.setValue(kLevelKey, level_.currentIndex());
+    settings.setValue(kLowestKey, range_.currentData().toInt());
+    settings.setValue(kTimerKey, timer_.isChecked());
+}
+
+int RunSolveWindow(const std::optional<std::string>& code) {
+    TSolveWindow window;
+    window.Open(code);
+    ShowCentred(window);
+    return QApplication::exec();
+}
+
+TSolveWindow& OpenSolveWindow(QWidget& owner, const std::optional<std::string>& code) {
+    auto* window = owner.findChild<TSolveWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) {
+        window = new TSolveWindow(&owner);
+        window->Open(code);
+        ShowCentred(*window);
+    } else {
+        if (code && window->session().Code() != *code) {
+            window->SaveGame();
+            window->Open(code);
+        }
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return *window;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "puzzle/solve_session.h"
+#include "ui/solve_board.h"
+
+class QPrinter;
+
+namespace tessaly {
+
+inline constexpr char kSolveTitle[] = "Tessaly \u2014 Solve";
+
+// The window in which one magic-hexagon puzzle is played: the board, a button per number, the
+// commands and a timer. The game outlives the window in the settings.
+class TSolveWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TSolveWindow(QWidget* parent = nullptr);
+    ~TSolveWindow() override;
+
+    // code: that puzzle (resumed if it is the one stored); nullopt: the stored game, or a new puzzle.
+    void Open(const std::optional<std::string>& code);
+    // A code's puzzle from its start; on a bad code, its reason and nothing changes.
+    std::optional<QString> StartCode(std::string_view code);
+
+    const TSolveSession& session() const { return *session_; }
+    TSolveBoard& board() { return board_; }
+    QPushButton& numberButton(int number) { return numbers_[static_cast<std::size_t>(number - session_->Lowest())]; }
+    QAction& newAction() { return new_; }
+    QAction& codeAction() { return code_; }
+    QAction& copyAction() { return copy_; }
+    QAction& hintAction() { return hint_; }
+    QAction& checkAction() { return check_; }
+    QAction& revealAction() { return reveal_; }
+    QAction& solveAction() { return solve_; }
+    QAction& restartAction() { return restart_; }
+    QAction& undoAction() { return undo_; }
+    QAction& redoAction() { return redo_; }
+    QAction& pencilAction() { return pencil_; }
+    QAction& printAction() { return print_; }
+    QAction& timerAction() { return timer_; }
+    QComboBox& levelBox() { return level_; }
+    QComboBox& rangeBox() { return range_; }
+    // The last announcement: a hint, a check's result, "Solved…".
+    QString status() const { return status_.text(); }
+    QString clockText() const { return clock_.text(); }
+    bool solvedShown() const { return banner_.isVisible(); }
+    QPushButton& againButton() { return again_; }
+
+    // ms played: the clock runs while the window is shown and active and the puzzle unsolved.
+    qint64 ElapsedMs() const;
+    int HintsUsed() const;
+
+    void NewPuzzle();
+    void EnterCode();
+    void CopyCode();
+    void Hint();
+    void Check();
+    void RevealCell();
+    void Solve();
+    void Restart();
+    void Undo();
+    void Redo();
+    void TogglePencil();
+    void Print();
+    // What the print dialog's OK runs: the workbook's puzzle page for this puzzle.
+    std::optional<QString> PrintTo(QPrinter& printer);
+    void ToggleTimer();
+    void PlaceNumber(int number);
+    void NumberClicked();
+    void AgainClicked();
+    // Writes the game to the settings, where they can be used.
+    void SaveGame();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetupActions();
+    void SetupNumbers();
+    void StartSession(TSolveSession session);
+    bool BoardKey(const QKeyEvent& key);
+    void CommitTyping();
+    // After every change to the game: board, buttons, commands, solved or not.
+    void Changed();
+    void Announce(const QString& text);
+    // The line above the board that says so, and the button for another puzzle.
+    void ShowSolved();
+    void FollowClock();
+    void ShowClock();
+
+    std::optional<TSolveSession> session_;
+    QWidget central_;
+    QLabel info_;
+    QWidget banner_;
+    QLabel bannerText_;
+    QPushButton again_;
+    TSolveBoard board_;
+    QWidget numberRow_;
+    std::array<QPushButton, kMagicValues> numbers_;
+    QToolBar gameBar_;
+    QToolBar playBar_;
+    QComboBox level_;
+    QComboBox range_;
+    QLabel status_;
+    QLabel clock_;
+    QAction new_, code_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_, timer_,
+        close_;
+    QTimer tick_;
+    QTimer saveSoon_;  // the game is written a moment after it changes, so that a kill loses little
+    QElapsedTimer running_;
+    qint64 bankedMs_ = 0;  // ms played before the clock last started
+    bool wasSolved_ = false;
+    std::map<int, int> wrong_;  // cell → the entry the last check found wrong there
+};
+
+// The solving window alone, as `tessaly --solve [CODE]` opens it; returns the exit status.
+int RunSolveWindow(const std::optional<std::string>& code);
+
+// The solving window of `owner` (made on first use), raised; with a code, that puzzle.
+TSolveWindow& OpenSolveWindow(QWidget& owner, const std::optional<std::string>& code);
+
+}  // namespace tessaly
