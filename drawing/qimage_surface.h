@@ -24,9 +24,14 @@ namespace tessaly {
 // go to QPainter, huge ones cut to their part just beyond the raster first.
 // Text is drawn in `font`'s face and in `ink`, which also inks every outline.
 // A painter stays open on the image for the surface's lifetime.
+//
+// A strip surface holds rows top.. of a taller raster of fullHeight device px: it draws each
+// of its pixels exactly as the surface over the whole raster would, so that a picture too large
+// for memory can be drawn and written a strip at a time.
 class TQImageSurface final : public TDrawingSurface {
 public:
     explicit TQImageSurface(QImage& image, const QFont& font = QGuiApplication::font(), QColor ink = Qt::black);
+    TQImageSurface(QImage& strip, int fullHeight, int top, const QFont& font, QColor ink);
     ~TQImageSurface() override;
     TQImageSurface(const TQImageSurface&) = delete;
     TQImageSurface& operator=(const TQImageSurface&) = delete;
@@ -48,13 +53,19 @@ private:
     const TTextFont& Font();
     // Fills whole device pixels [l, r) × [t, b), with the outline on the sides asked for.
     void DeviceBox(int l, int t, int r, int b, bool outlineLeft, bool outlineTop, bool outlineRight, bool outlineBottom);
-    void DrawRuns(const std::vector<TPixelRun>& runs);
+    template <typename SpansAt>
+    void DrawRuns(const SpansAt& spansAt, long double top, long double bottom);
     void ConvexInDevicePixels(const TPolygonF& device);
+    // The part of the picture this surface holds, grown by margin: px, then device px.
+    TBox Visible(long double margin) const;
+    TBox VisibleDevice(long double margin) const;
 
     QImage& image_;
     QPainter painter_;
     int width_;
     int height_;
+    int deviceHeight_;  // of the whole picture
+    int top_;           // the first device row the image holds
     qreal ratio_;
     QFont baseFont_;
     QColor ink_;
@@ -64,6 +75,8 @@ private:
     bool painterHasFont_ = false;
     std::optional<TTextFont> font_;
     std::optional<std::pair<std::string, std::int64_t>> measured_;  // the last text measured, px wide
+    TPolygonF device_;  // each shape's corners in device px, in the last one's memory
+    TConvexRows rows_;
 };
 
 }  // namespace tessaly

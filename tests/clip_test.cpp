@@ -71,8 +71,8 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
     for (long double radius : {17.0L, 2047.5L, 2049.0L, 1e6L + 0.25L, 4.2e9L}) {
         const TPointF c{3000, 77};
         for (std::int64_t dy = -40; dy <= 40; ++dy) {
-            const TSpan row = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 + dy)));
-            const TSpan mirror = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 - dy)));
+            const TEllipseRows rows(c, radius, radius);
+            const TSpan row = rows(2 * (77 + dy)).inside, mirror = rows(2 * (77 - dy)).inside;
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
         }
@@ -87,8 +87,8 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
         }
         ASSERT_TRUE(IsConvex(hexagon));
         for (std::int64_t dy = -60; dy <= 60; ++dy) {
-            const TSpan row = InsideColumns(TConvexRows(hexagon)(static_cast<double>(40 + dy)));
-            const TSpan mirror = InsideColumns(TConvexRows(mirrored)(static_cast<double>(40 - dy)));
+            const TSpan row = TConvexRows(hexagon)(2 * (40 + dy)).inside;
+            const TSpan mirror = TConvexRows(mirrored)(2 * (40 - dy)).inside;
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
         }
@@ -130,7 +130,7 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
     // fill everywhere farther inside, nothing farther outside, and no gap in the ring.
     const TPointF c{12.25L, 11.5L};
     const auto runs =
-        ShapeRuns([&](double y) { return EllipseExtent(c, 10, 10, y); }, 25, 25, 0, 24);
+        ShapeRuns(TEllipseRows(c, 10, 10), 25, 25, 0, 24);
     std::vector<int> kind(25 * 25, 0);  // 0 untouched, 1 outline, 2 fill
     for (const TPixelRun& run : runs)
         for (std::int64_t x = run.left; x <= run.right; ++x)
@@ -156,7 +156,7 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
         EXPECT_TRUE(ink) << deg << " degrees";
     }
     // Far off the raster, rows are held at its edges: a huge shape over all of it is fill.
-    const auto all = ShapeRuns([&](double y) { return EllipseExtent({3, 3}, 4e9L, 4e9L, y); }, 7, 4, -2, 10);
+    const auto all = ShapeRuns(TEllipseRows({3, 3}, 4e9L, 4e9L), 7, 4, -2, 10);
     EXPECT_EQ(all, (std::vector<TPixelRun>{{0, 0, 6, false}, {1, 0, 6, false}, {2, 0, 6, false}, {3, 0, 6, false}}));
 }
 
