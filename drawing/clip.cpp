@@ -167,6 +167,7 @@ TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e
 TEllipseRows::TEllipseRows(TPointF c, long double a, long double b, TPath path) : c_(c), a_(a), b_(b) {
     whole_ = path == TPath::Fastest && b > 0 && a >= 0 && Whole(2 * a, axisA_) && Whole(2 * b, axisB_) &&
              axisA_ <= kWholeAxes && axisB_ <= kWholeAxes && Whole(2 * c.x, twiceCx_) && Whole(2 * c.y, twiceCy_);
+    if (whole_) scale_ = static_cast<double>(axisA_) / static_cast<double>(axisB_);
 }
 
 TLineSpans TEllipseRows::operator()(std::int64_t twiceY) const {
@@ -191,16 +192,21 @@ TLineSpans TEllipseRows::operator()(std::int64_t twiceY) const {
     const auto B = static_cast<std::uint64_t>(axisB_), A = static_cast<std::uint64_t>(axisA_);
     const auto Y = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
     // Each factor below 2^62, each product below 2^124.
-    const std::uint64_t rest = (B - Y) * (B + Y), aa = A * A, bb = B * B;
-    const Wide bound = Wide{aa} * rest;
-    // Double is within a unit or two of M for 31-bit axes; the square test settles it.
-    auto m = static_cast<std::int64_t>(static_cast<double>(A) * std::sqrt(static_cast<double>(rest)) / static_cast<double>(B));
-    auto fits = [&](std::int64_t x) {
-        const auto u = static_cast<std::uint64_t>(x);
-        return Wide{u * u} * bb <= bound;
-    };
-    while (m > 0 && !fits(m)) --m;
-    while (fits(m + 1)) ++m;
+    const std::uint64_t rest = (B - Y) * (B + Y);
+    // In double, √rest · (A / B) carries four roundings of at most 2^-53 each, relative, so it
+    // lies within t · 2^-50 of the exact value: its floor is M unless a whole number is that near,
+    // and then the square test settles it.
+    const double t = std::sqrt(static_cast<double>(rest)) * scale_;
+    auto m = static_cast<std::int64_t>(t);
+    if (const double slack = t * 0x1p-48 + 0x1p-48; t - static_cast<double>(m) <= slack || static_cast<double>(m + 1) - t <= slack) {
+        const Wide bound = Wide{A * A} * rest;
+        auto fits = [&](std::int64_t x) {
+            const auto u = static_cast<std::uint64_t>(x);
+            return Wide{u * u} * (B * B) <= bound;
+        };
+        while (m > 0 && !fits(m)) --m;
+        while (fits(m + 1)) ++m;
+    }
     auto span = [&](std::int64_t most) {
         const std::int64_t x = most - ((most - twiceCx_) & 1);
         return x < 0 ? TSpan{1, 0} : TSpan{(twiceCx_ - x) / 2, (twiceCx_ + x) / 2};

@@ -100,6 +100,7 @@ private:
     TPointF c_;
     long double a_, b_;
     std::int64_t twiceCx_ = 0, twiceCy_ = 0, axisA_ = 0, axisB_ = 0;  // doubled device px
+    double scale_ = 0;                                                // A / B
     bool whole_ = false;
 };
 // 2^31 doubled px: a radius of 2^30 device px, every 32-bit tile at ratio 1.
