@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace tessaly {
 
@@ -106,6 +107,11 @@ void TQImageSurface::DrawRuns(const SpansAt& spansAt, long double top, long doub
         return static_cast<std::int64_t>(static_cast<double>(std::clamp<long double>(y, -2, deviceHeight_ + 2.0L)));
     };
     const TRowBand band{top_, std::int64_t{top_} + image_.height() - 1, image_.width()};
+    const std::int64_t rows = std::min(row(std::ceil(bottom)), band.bottom) - std::max(row(std::floor(top)), band.top) + 1;
+    std::int64_t& count = spansAt.Integral()                        ? rowCounts_.integer
+                          : std::is_same_v<SpansAt, TEllipseRows> ? rowCounts_.longDouble
+                                                                  : rowCounts_.inDouble;
+    count += std::max<std::int64_t>(rows, 0);
     const QImage::Format format = image_.format();
     if ((format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
          format == QImage::Format_ARGB32_Premultiplied) &&

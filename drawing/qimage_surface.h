@@ -28,6 +28,15 @@ namespace tessaly {
 // A strip surface holds rows top.. of a taller raster of fullHeight device px: it draws each
 // of its pixels exactly as the surface over the whole raster would, so that a picture too large
 // for memory can be drawn and written a strip at a time.
+// Rows of pixel runs drawn so far, by how their lines were decided.
+struct TRowCounts {
+    std::int64_t integer = 0;     // exactly, in integers
+    std::int64_t inDouble = 0;    // polygons off the whole pixels or beyond kWholeReach
+    std::int64_t longDouble = 0;  // ellipses off the half pixels or beyond kWholeAxes
+
+    friend bool operator==(const TRowCounts&, const TRowCounts&) = default;
+};
+
 class TQImageSurface final : public TDrawingSurface {
 public:
     explicit TQImageSurface(QImage& image, const QFont& font = QGuiApplication::font(), QColor ink = Qt::black);
@@ -48,6 +57,7 @@ public:
     std::int64_t TextWidth(const std::string& text) override;
     std::int64_t TextHeight(const std::string& text) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
+    const TRowCounts& RowCounts() const { return rowCounts_; }
 
 private:
     const TTextFont& Font();
@@ -77,6 +87,7 @@ private:
     std::optional<std::pair<std::string, std::int64_t>> measured_;  // the last text measured, px wide
     TPolygonF device_;  // each shape's corners in device px, in the last one's memory
     TConvexRows rows_;
+    TRowCounts rowCounts_;
 };
 
 }  // namespace tessaly
