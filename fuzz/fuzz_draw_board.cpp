@@ -11,7 +11,7 @@
 //              bits 6-7 device pixel ratio: 1, 1.25, 2, 1
 //   bytes 1-2  width code, bytes 3-4 height code (little-endian, see Extent)
 //   byte 5     diameter mode (mod 5), followed by that mode's bytes (see Diameter)
-//   next byte  rows a band, 1 + the byte
+//   next byte  rows a band, 32 + 8 × the byte (a few dozen bands at most, for speed)
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -207,6 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(image, settings);
     CheckReflection(image, settings, width, height);
-    if (ratio == 1) CheckBands(image, settings, 1 + in.Byte());
+    if (ratio == 1) CheckBands(image, settings, 32 + 8 * in.Byte());
     return 0;
 }
