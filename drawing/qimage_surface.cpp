@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 namespace tessaly {
@@ -191,6 +192,26 @@ void TQImageSurface::FinePolygon(const TPolygonF& points) {
     TDrawingSurface::FinePolygon(points);
 }
 
+void TQImageSurface::GlyphsFrom(int fromRow, QPointF at, const QString& text) {
+    // The rows from fromRow to the strip's last; only the strip's own rows are copied back, and a
+    // glyph's shade depends on its coverage and the pixel beneath only.
+    const int above = top_ - fromRow;
+    QImage rows(image_.width(), above + image_.height(), image_.format());
+    rows.setDevicePixelRatio(ratio_);
+    rows.fill(brush_);
+    const auto line = static_cast<std::size_t>(image_.bytesPerLine());
+    for (int y = 0; y < image_.height(); ++y) std::memcpy(rows.scanLine(above + y), image_.constScanLine(y), line);
+    {
+        QPainter painter(&rows);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.translate(0, -fromRow / ratio_);
+        painter.setPen(outline_);
+        painter.setFont(Font().font);
+        painter.drawText(at, text);
+    }
+    for (int y = 0; y < image_.height(); ++y) std::memcpy(image_.scanLine(y), rows.constScanLine(above + y), line);
+}
+
 void TQImageSurface::SetFontHeight(std::int64_t height) {
     if (font_ && height == fontHeight_) return;
     fontHeight_ = height;
@@ -223,8 +244,17 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     if (text.find_first_not_of(' ') == std::string::npos) return;  // the blank hints: a cell, no ink
     const QString string = QString::fromUtf8(text);
     if (f.drawGlyphs) {
+        const QPointF at(static_cast<qreal>(x), static_cast<qreal>(y) + f.ascent);
+        // Qt's glyphs cut by the raster's top edge can take other shades than uncut ones, so a
+        // strip whose top cuts the text draws it on rows from above the cell (or the picture's top).
+        const std::int64_t above = std::max<std::int64_t>(0, y - h / 2), below = y + h;
+        const auto from = static_cast<std::int64_t>(std::floor(static_cast<qreal>(above) * ratio_));
+        if (from < top_ && std::ceil(static_cast<qreal>(below) * ratio_) >= top_) {
+            GlyphsFrom(static_cast<int>(from), at, string);
+            return;
+        }
         if (!painterHasFont_) painter_.setFont(f.font), painterHasFont_ = true;
-        painter_.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y) + f.ascent), string);
+        painter_.drawText(at, string);
         return;
     }
     const QPainterPath visible =

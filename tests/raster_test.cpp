@@ -329,6 +329,8 @@ TEST(QImageSurface, BandsGiveTheWholeRastersPixels) {
         // Its digits as giant glyphs, filled antialiased by Qt.
         {{TTileShape::Circles, 0, 2 * 4096 + 4, TOrientation::LongRow, true}, {}, 900, 900},
         {{TTileShape::Circles, 2, 1, TOrientation::LongRow, true}, {}, 5, 3},
+        // Digits of about 120 px, which Qt fills as outlines rather than from its glyph cache.
+        {{TTileShape::Hexagons, 1, 242, TOrientation::LongColumn, true}, {}, 242, 1024},
     };
     for (const TCase& c : cases) {
         QImage whole = Raster(c.w, c.h);
@@ -336,7 +338,7 @@ TEST(QImageSurface, BandsGiveTheWholeRastersPixels) {
             TQImageSurface surface(whole);
             DrawBoard(surface, c.settings, c.style);
         }
-        for (const int rows : {1, 7, 64, c.h + 5}) {
+        for (const int rows : {1, 2, 5, 7, 64, c.h + 5}) {
             QImage stitched = Raster(c.w, c.h);
             for (int top = 0; top < c.h; top += rows) {
                 QImage band = Raster(c.w, std::min(rows, c.h - top));
