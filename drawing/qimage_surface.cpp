@@ -192,24 +192,26 @@ void TQImageSurface::FinePolygon(const TPolygonF& points) {
     TDrawingSurface::FinePolygon(points);
 }
 
-void TQImageSurface::GlyphsFrom(int fromRow, QPointF at, const QString& text) {
-    // The rows from fromRow to the strip's last; only the strip's own rows are copied back, and a
-    // glyph's shade depends on its coverage and the pixel beneath only.
-    const int above = top_ - fromRow;
-    QImage rows(image_.width(), above + image_.height(), image_.format());
-    rows.setDevicePixelRatio(ratio_);
-    rows.fill(brush_);
-    const auto line = static_cast<std::size_t>(image_.bytesPerLine());
-    for (int y = 0; y < image_.height(); ++y) std::memcpy(rows.scanLine(above + y), image_.constScanLine(y), line);
+void TQImageSurface::GlyphsOn(QRect rows, QPointF at, const QString& text) {
+    // Only the pixels within the strip are copied back, and a glyph's shade depends on its
+    // coverage and the pixel beneath only.
+    const int above = top_ - rows.top(), count = std::min(rows.bottom(), top_ + image_.height() - 1) - top_ + 1;
+    if (count <= 0 || rows.width() <= 0) return;
+    QImage copy(rows.width(), above + count, image_.format());
+    copy.setDevicePixelRatio(ratio_);
+    copy.fill(brush_);
+    const auto bytes = static_cast<std::size_t>(rows.width()) * 4;
+    auto strip = [&](int y) { return image_.scanLine(y) + static_cast<std::ptrdiff_t>(rows.left()) * 4; };
+    for (int y = 0; y < count; ++y) std::memcpy(copy.scanLine(above + y), strip(y), bytes);
     {
-        QPainter painter(&rows);
+        QPainter painter(&copy);
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.translate(0, -fromRow / ratio_);
+        painter.translate(-rows.left() / ratio_, -rows.top() / ratio_);
         painter.setPen(outline_);
         painter.setFont(Font().font);
         painter.drawText(at, text);
     }
-    for (int y = 0; y < image_.height(); ++y) std::memcpy(image_.scanLine(y), rows.constScanLine(above + y), line);
+    for (int y = 0; y < count; ++y) std::memcpy(strip(y), copy.constScanLine(above + y), bytes);
 }
 
 void TQImageSurface::SetFontHeight(std::int64_t height) {
@@ -246,11 +248,17 @@ void TQImageSurface::TextOut(std::int64_t x, std::int64_t y, const std::string& 
     if (f.drawGlyphs) {
         const QPointF at(static_cast<qreal>(x), static_cast<qreal>(y) + f.ascent);
         // Qt's glyphs cut by the raster's top edge can take other shades than uncut ones, so a
-        // strip whose top cuts the text draws it on rows from above the cell (or the picture's top).
-        const std::int64_t above = std::max<std::int64_t>(0, y - h / 2), below = y + h;
-        const auto from = static_cast<std::int64_t>(std::floor(static_cast<qreal>(above) * ratio_));
-        if (from < top_ && std::ceil(static_cast<qreal>(below) * ratio_) >= top_) {
-            GlyphsFrom(static_cast<int>(from), at, string);
+        // strip whose top cuts the text draws it on an image of its own: the cell grown by half
+        // its height, held to the picture, whose own edges cut as on the whole raster.
+        auto device = [&](std::int64_t v, std::int64_t most, bool up) {
+            const qreal d = static_cast<qreal>(std::clamp<std::int64_t>(v, 0, most)) * ratio_;
+            return static_cast<int>(up ? std::ceil(d) : std::floor(d));
+        };
+        const QRect rows(QPoint(device(x - h / 2, width_, false), device(y - h / 2, height_, false)),
+                         QPoint(std::min(device(x + w + h / 2, width_, true), image_.width()) - 1,
+                                std::min(device(y + h + h / 2, height_, true), deviceHeight_) - 1));
+        if (rows.top() < top_ && rows.bottom() >= top_) {
+            GlyphsOn(rows, at, string);
             return;
         }
         if (!painterHasFont_) painter_.setFont(f.font), painterHasFont_ = true;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,8 +67,8 @@ private:
     template <typename SpansAt>
     void DrawRuns(const SpansAt& spansAt, long double top, long double bottom);
     void ConvexInDevicePixels(const TPolygonF& device);
-    // Glyphs drawn on rows from fromRow (device px) down to the strip's last, then copied in.
-    void GlyphsFrom(int fromRow, QPointF at, const QString& text);
+    // Glyphs drawn on an image of their own over these device pixels of the picture, then copied in.
+    void GlyphsOn(QRect pixels, QPointF at, const QString& text);
     // The part of the picture this surface holds, grown by margin: px, then device px.
     TBox Visible(long double margin) const;
     TBox VisibleDevice(long double margin) const;
