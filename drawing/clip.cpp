@@ -162,8 +162,6 @@ bool Whole(long double v, std::int64_t& out) {
 
 }  // namespace
 
-TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e.lo, e.hi); }
-
 TEllipseRows::TEllipseRows(TPointF c, long double a, long double b, TPath path) : c_(c), a_(a), b_(b) {
     whole_ = path == TPath::Fastest && b > 0 && a >= 0 && Whole(2 * a, axisA_) && Whole(2 * b, axisB_) &&
              axisA_ <= kWholeAxes && axisB_ <= kWholeAxes && Whole(2 * c.x, twiceCx_) && Whole(2 * c.y, twiceCy_);

@@ -144,9 +144,6 @@ private:
 inline constexpr std::int64_t kWholeReach = std::int64_t{1} << 29;
 bool IsConvex(const TPolygonF& poly);
 
-// The pixels of row y whose centres (on whole coordinates) lie within the shape.
-TSpan InsideColumns(const TExtent& e);
-
 // A run of pixels in one row: outline ink or fill.
 struct TPixelRun {
     std::int64_t y, left, right;  // both ends included
