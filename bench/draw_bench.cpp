@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing speed on the window's 473 × 481 raster: the drawer against plain QPainter calls
 // for the same shapes, and every extreme setting against the 91-hexagon board.
-// Prints the ratios that matter after the usual benchmark table.
+// Prints the ratios that matter after the usual benchmark table, and how many rows of pixel
+// runs each board's shapes had decided in integers and how many in double or long double.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -26,6 +27,7 @@ constexpr int kW = 473, kH = 481;
 
 const TBoardSettings kDefault{};
 const TBoardSettings kHex91{TTileShape::Hexagons, 5, 36, TOrientation::LongRow, false};
+constexpr std::int32_t kExtremeDiameters[] = {INT32_MIN, -1000001, -36, -1, 0, 1, 36, 60, 2001, 200001, 2000001, INT32_MAX};
 
 void DrawWithDrawer(benchmark::State& state, TBoardSettings settings, TDrawStyle style) {
     QImage image(kW, kH, QImage::Format_RGB32);
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_DrawBoard/hex91", DrawWithDrawer, kHex91, TDrawStyle{});
     benchmark::RegisterBenchmark("BM_RawQPainter/hex91", DrawRaw, kHex91);
     std::vector<std::string> extremes;
-    for (std::int32_t d : {INT32_MIN, -1000001, -36, -1, 0, 1, 36, 60, 2001, 200001, 2000001, INT32_MAX})
+    for (std::int32_t d : kExtremeDiameters)
         for (int k = 0; k < kSizeCount; ++k)
             for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
                 for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn})
@@ -127,6 +129,27 @@ int main(int argc, char** argv) {
                             const TDrawStyle style{false, touching};
                             extremes.push_back("BM_DrawBoard/extreme/" + Name(s, style));
                             benchmark::RegisterBenchmark(extremes.back().c_str(), DrawWithDrawer, s, style)->MinTime(0.02);
+                        }
+
+    // Every board once, for the rows its shapes take on each path.
+    auto rowsOf = [](const TBoardSettings& s, const TDrawStyle& style) {
+        QImage image(kW, kH, QImage::Format_RGB32);
+        TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
+        DrawBoard(surface, s, style);
+        return surface.RowCounts();
+    };
+    const TRowCounts defaultRows = rowsOf(kDefault, {}), hex91Rows = rowsOf(kHex91, {});
+    TRowCounts extremeRows;
+    for (std::int32_t d : kExtremeDiameters)
+        for (int k = 0; k < kSizeCount; ++k)
+            for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
+                for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn})
+                    for (bool hints : {false, true})
+                        for (bool touching : {false, true}) {
+                            if (touching && shape == TTileShape::Circles) continue;
+                            const TRowCounts r = rowsOf({shape, k, d, orientation, hints}, {false, touching});
+                            extremeRows.integer += r.integer, extremeRows.inDouble += r.inDouble;
+                            extremeRows.longDouble += r.longDouble;
                         }
 
     TRatioReporter reporter;
@@ -141,6 +164,13 @@ int main(int argc, char** argv) {
         if (t.count(name) && (worst.empty() || t[name] > t[worst])) worst = name;
     if (!worst.empty() && t.count("BM_DrawBoard/hex91"))
         std::printf("slowest extreme setting / 91 hexagons: %.3f (%s)\n", t[worst] / t["BM_DrawBoard/hex91"], worst.c_str());
+    auto rows = [](const char* what, const TRowCounts& r) {
+        std::printf("rows of %-22s integer %lld, double %lld, long double %lld\n", what, static_cast<long long>(r.integer),
+                    static_cast<long long>(r.inDouble), static_cast<long long>(r.longDouble));
+    };
+    rows("the default board:", defaultRows);
+    rows("91 hexagons:", hex91Rows);
+    rows("all extreme settings:", extremeRows);
     benchmark::Shutdown();
     return 0;
 }

@@ -114,7 +114,7 @@ namespace {
 
 // Whole pixel columns from ceil(l) to floor(r), as 64-bit values however far out; by hand,
 // since the library's long double rounding costs more than the rest of a row.
-TSpan Columns(double l, double r) {
+inline TSpan Columns(double l, double r) {
     constexpr double kFar = 4e18;
     if (!(l <= r)) return {1, 0};
     l = l < -kFar ? -kFar : l > kFar ? kFar : l;
@@ -128,42 +128,131 @@ TSpan Columns(double l, double r) {
 // at a crossing of exactly half a pixel that difference would pick different pixels.
 double Snap(double v) {
     constexpr double kGrid = 65536;
-    return std::fabs(v) < 0x1p36 ? std::nearbyint(v * kGrid) / kGrid : v;
+    // Adding and taking away 1.5 · 2^52 rounds to a whole number, halves to even, as
+    // nearbyint does in the default rounding mode but without a call into libm.
+    constexpr double kRound = 0x1.8p52;
+    if (!(std::fabs(v) < 0x1p36)) return v;
+    return (v * kGrid + kRound - kRound) / kGrid;
+}
+
+// The columns x with |x − c| ≤ h. About a centre on a pixel or midway between two, counted
+// from the centre so that both sides match.
+TSpan AroundCentre(long double c, long double h) {
+    constexpr long double kFar = 0x1p60L;
+    if (!(h >= 0)) return {1, 0};
+    if (std::fabs(c) < kFar && 2 * c == std::nearbyint(2 * c)) {
+        const auto twiceC = static_cast<std::int64_t>(2 * c);
+        const auto most = static_cast<std::int64_t>(std::min(2 * h, kFar));  // floor: 2h ≥ 0
+        const std::int64_t x = most - ((most - twiceC) & 1);  // |2x' − 2c| of the farthest column, of 2c's parity
+        if (x < 0) return {1, 0};
+        return {(twiceC - x) / 2, (twiceC + x) / 2};
+    }
+    auto whole = [&](long double v) { return static_cast<std::int64_t>(std::clamp(v, -kFar, kFar)); };
+    return {whole(std::ceil(c - h)), whole(std::floor(c + h))};
+}
+
+// Whole numbers within ±2^53 as integers, through double: long double's own conversion to an
+// integer switches the x87 rounding mode twice, which costs more than the rest of a shape.
+bool Whole(long double v, std::int64_t& out) {
+    const auto d = static_cast<double>(v);
+    if (!(std::fabs(d) <= 0x1p53) || static_cast<long double>(d) != v) return false;
+    out = static_cast<std::int64_t>(d);
+    return static_cast<double>(out) == d;
 }
 
 }  // namespace
 
-TSpan InsideColumns(const TExtent& e) { return e.empty ? TSpan{1, 0} : Columns(e.lo, e.hi); }
-
-TExtent EllipseExtent(TPointF c, long double a, long double b, double y) {
-    if (b > 0 && b < 1e7L && std::fabs(c.x) < 1e9L && std::fabs(c.y) < 1e9L) {
-        // Tiles of the window's size: double is exact enough and several times faster.
-        const double dy = y - static_cast<double>(c.y), bd = static_cast<double>(b);
-        if (!(std::fabs(dy) <= bd)) return {0, 0, true};
-        const double half = static_cast<double>(a) * std::sqrt((bd - dy) * (bd + dy)) / bd;
-        const auto cx = static_cast<double>(c.x);
-        return {Snap(cx - half), Snap(cx + half), false};
-    }
-    const long double dy = y - c.y;
-    auto extent = [&](long double half) {
-        return TExtent{Snap(static_cast<double>(c.x - half)), Snap(static_cast<double>(c.x + half)), false};
-    };
-    if (b == 0) return dy == 0 ? extent(a) : TExtent{0, 0, true};
-    if (!(std::fabs(dy) <= b)) return {0, 0, true};
-    // (b − dy)(b + dy) keeps its precision where b² − dy² would not.
-    return extent(a * std::sqrt((b - dy) * (b + dy)) / b);
+TEllipseRows::TEllipseRows(TPointF c, long double a, long double b, TPath path) : c_(c), a_(a), b_(b) {
+    whole_ = path == TPath::Fastest && b > 0 && a >= 0 && Whole(2 * a, axisA_) && Whole(2 * b, axisB_) &&
+             axisA_ <= kWholeAxes && axisB_ <= kWholeAxes && Whole(2 * c.x, twiceCx_) && Whole(2 * c.y, twiceCy_);
+    if (whole_) scale_ = static_cast<double>(axisA_) / static_cast<double>(axisB_);
 }
 
-TConvexRows::TConvexRows(const TPolygonF& poly) {
-    edges_.reserve(poly.size());
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const double ax = static_cast<double>(poly[i].x), ay = static_cast<double>(poly[i].y);
-        const double bx = static_cast<double>(poly[(i + 1) % poly.size()].x);
-        const double by = static_cast<double>(poly[(i + 1) % poly.size()].y);
-        const bool level = ay == by;
-        // A mirrored edge has the same slope, with both differences negated, so rows mirror exactly.
-        edges_.push_back({std::min(ay, by), std::max(ay, by), ax, ay, level ? 0 : (bx - ax) / (by - ay), bx, level});
+TLineSpans TEllipseRows::operator()(std::int64_t twiceY) const {
+    if (!whole_) {
+        const long double dy = static_cast<long double>(twiceY) / 2 - c_.y;
+        long double half;
+        if (b_ == 0) {
+            if (dy != 0) return {{1, 0}, {1, 0}};
+            half = a_;
+        } else {
+            if (!(std::fabs(dy) <= b_)) return {{1, 0}, {1, 0}};
+            // (b − dy)(b + dy) keeps its precision where b² − dy² would not.
+            half = a_ * std::sqrt((b_ - dy) * (b_ + dy)) / b_;
+        }
+        return {AroundCentre(c_.x, half), AroundCentre(c_.x, half + 0.5L)};
     }
+    // In doubled px a column x sits at X = 2x − 2cx and the line at Y = 2y − 2cy, and the
+    // centre is inside when B²X² ≤ A²(B² − Y²): X up to M = floor(A √(B² − Y²) / B).
+    const std::int64_t dy = twiceY - twiceCy_;
+    if (dy < -axisB_ || dy > axisB_) return {{1, 0}, {1, 0}};
+    __extension__ typedef unsigned __int128 Wide;
+    const auto B = static_cast<std::uint64_t>(axisB_), A = static_cast<std::uint64_t>(axisA_);
+    const auto Y = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
+    // Each factor below 2^62, each product below 2^124.
+    const std::uint64_t rest = (B - Y) * (B + Y);
+    // In double, √rest · (A / B) carries four roundings of at most 2^-53 each, relative, so it
+    // lies within t · 2^-50 of the exact value: its floor is M unless a whole number is that near,
+    // and then the square test settles it.
+    const double t = std::sqrt(static_cast<double>(rest)) * scale_;
+    auto m = static_cast<std::int64_t>(t);
+    if (const double slack = t * 0x1p-48 + 0x1p-48; t - static_cast<double>(m) <= slack || static_cast<double>(m + 1) - t <= slack) {
+        const Wide bound = Wide{A * A} * rest;
+        auto fits = [&](std::int64_t x) {
+            const auto u = static_cast<std::uint64_t>(x);
+            return Wide{u * u} * (B * B) <= bound;
+        };
+        while (m > 0 && !fits(m)) --m;
+        while (fits(m + 1)) ++m;
+    }
+    auto span = [&](std::int64_t most) {
+        const std::int64_t x = most - ((most - twiceCx_) & 1);
+        return x < 0 ? TSpan{1, 0} : TSpan{(twiceCx_ - x) / 2, (twiceCx_ + x) / 2};
+    };
+    // Ends: centres within 0.5 px, one doubled px, beyond the crossing.
+    return {span(m), span(m + 1)};
+}
+
+void TConvexRows::Reset(const TPolygonF& poly) {
+    const std::size_t n = poly.size();
+    edges_.clear(), whole_[0].clear(), whole_[1].clear();
+    at_[0] = at_[1] = 0, last_ = 0;
+    bool whole = n >= 3;
+    corners_.resize(n);
+    for (std::size_t i = 0; i < n && whole; ++i) {
+        auto& [x, y] = corners_[i];
+        whole = Whole(poly[i].x, x) && Whole(poly[i].y, y) && std::max(std::abs(x), std::abs(y)) <= kWholeReach;
+    }
+    auto inDouble = [&] {
+        edges_.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double ax = static_cast<double>(poly[i].x), ay = static_cast<double>(poly[i].y);
+            const double bx = static_cast<double>(poly[(i + 1) % n].x);
+            const double by = static_cast<double>(poly[(i + 1) % n].y);
+            const bool level = ay == by;
+            // A mirrored edge has the same slope, with both differences negated, so rows mirror exactly.
+            edges_.push_back({std::min(ay, by), std::max(ay, by), ax, ay, level ? 0 : (bx - ax) / (by - ay), bx, level});
+        }
+    };
+    if (!whole) return inDouble();
+    // Both ways round from the first top vertex to the first bottom one met going forward.
+    auto at = [&](std::size_t i) { return corners_[i % n]; };
+    std::size_t top = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if (at(i).second < at(top).second) top = i;
+    std::size_t bottom = top;
+    for (std::size_t k = 1; k < n; ++k)
+        if (at(top + k).second > at(bottom).second) bottom = (top + k) % n;
+    auto edge = [&](std::size_t from, std::size_t to, std::vector<TWholeEdge>& side) {
+        const auto [ax, ay] = at(from);
+        const auto [bx, by] = at(to);
+        side.push_back({ax, ay, bx - ax, by - ay});
+        return by >= ay;
+    };
+    bool descends = true;
+    for (std::size_t i = top; i != bottom; i = (i + 1) % n) descends = edge(i, i + 1, whole_[0]) && descends;
+    for (std::size_t i = top; i != bottom; i = (i + n - 1) % n) descends = edge(i, i + n - 1, whole_[1]) && descends;
+    if (!descends || whole_[0].empty()) whole_[0].clear(), whole_[1].clear(), inDouble();
 }
 
 TExtent TConvexRows::operator()(double y) const {
@@ -183,6 +272,47 @@ TExtent TConvexRows::operator()(double y) const {
         }
     }
     return {l, r, !any};
+}
+
+TLineSpans TConvexRows::operator()(std::int64_t twiceY) const {
+    if (!Integral()) {
+        const TExtent e = (*this)(static_cast<double>(twiceY) / 2);
+        if (e.empty) return {{1, 0}, {1, 0}};
+        return {Columns(e.lo, e.hi), Columns(e.lo - 0.5, e.hi + 0.5)};
+    }
+    if (twiceY < last_) at_[0] = at_[1] = 0;
+    last_ = twiceY;
+    TLineSpans out{{1, 0}, {1, 0}};
+    bool any = false;
+    // Where the edge meets the line, x = q + rem / d exactly, 0 ≤ rem < d; in doubled px
+    // x = x0 + (2y − 2y0) dx / (2 dy).
+    auto meet = [&](const TWholeEdge& e) {
+        std::int64_t q = e.x, rem = 0, d = 1, q2 = e.x + e.dx;
+        if (e.dy != 0) {
+            d = 2 * e.dy;
+            const std::int64_t num = 2 * e.x * e.dy + (twiceY - 2 * e.y) * e.dx;
+            q = num / d, rem = num % d;
+            if (rem < 0) --q, rem += d;
+            q2 = q;
+        }
+        const std::int64_t lo = std::min(q, q2), hi = std::max(q, q2);
+        // Inside: ceil(x) .. floor(x); ends: ceil(x − 0.5) .. floor(x + 0.5).
+        const TLineSpans here{{lo + (rem != 0), hi}, {lo + (2 * rem > d), hi + (2 * rem >= d)}};
+        if (!any) {
+            out = here, any = true;
+            return;
+        }
+        out.inside = {std::min(out.inside.left, here.inside.left), std::max(out.inside.right, here.inside.right)};
+        out.ends = {std::min(out.ends.left, here.ends.left), std::max(out.ends.right, here.ends.right)};
+    };
+    for (int s = 0; s < 2; ++s) {
+        const std::vector<TWholeEdge>& side = whole_[s];
+        std::size_t& k = at_[s];
+        while (k < side.size() && 2 * (side[k].y + side[k].dy) < twiceY) ++k;
+        // Every edge from here that has begun reaches the line: each starts where the last ends.
+        for (std::size_t j = k; j < side.size() && 2 * side[j].y <= twiceY; ++j) meet(side[j]);
+    }
+    return out;
 }
 
 bool IsConvex(const TPolygonF& poly) {

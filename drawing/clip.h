@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iosfwd>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -69,23 +70,59 @@ struct TSpan {
     friend bool operator==(const TSpan&, const TSpan&) = default;
 };
 
-// Where a horizontal line crosses a convex shape: x from lo to hi, or nothing. In double,
-// several times faster per row than long double and within 1e-5 px at the largest
-// coordinates a board has (about 1e10 device px).
+// Where a horizontal line crosses a convex shape: x from lo to hi, or nothing.
 struct TExtent {
     double lo, hi;
     bool empty;
 };
 
-// The ellipse of centre c and semi-axes a, b ≥ 0 on the line y.
-TExtent EllipseExtent(TPointF c, long double a, long double b, double y);
-// A convex polygon (either winding) on many lines, its edges worked out once.
-class TConvexRows {
+// The pixels of one line that a shape decides: the columns whose centres lie within it, and
+// the columns from the pixel nearest its left crossing to the one nearest its right crossing
+// (centres within 0.5 px beyond it). Lines are named by twice their y, so that rows are even
+// and the half rows between them odd.
+struct TLineSpans {
+    TSpan inside, ends;
+};
+
+// An ellipse of centre c and semi-axes a, b ≥ 0 (device px), line by line. Exact: when 2c,
+// 2a and 2b are whole and 2a, 2b ≤ kWholeAxes, as at whole device pixel ratios, each line is
+// decided in integers (midpoint style, with a 128-bit square test); otherwise in long double,
+// exact but for its own rounding. Either way a pixel whose centre lies on the edge is inside,
+// and an ellipse whose centre is on a pixel centre or midway between two gives mirrored rows.
+class TEllipseRows {
 public:
-    explicit TConvexRows(const TPolygonF& poly);
-    TExtent operator()(double y) const;
+    enum class TPath { Fastest, LongDouble };
+    TEllipseRows(TPointF c, long double a, long double b, TPath path = TPath::Fastest);
+    TLineSpans operator()(std::int64_t twiceY) const;
+    bool Integral() const { return whole_; }
 
 private:
+    TPointF c_;
+    long double a_, b_;
+    std::int64_t twiceCx_ = 0, twiceCy_ = 0, axisA_ = 0, axisB_ = 0;  // doubled device px
+    double scale_ = 0;                                                // A / B
+    bool whole_ = false;
+};
+// 2^31 doubled px: a radius of 2^30 device px, every 32-bit tile at ratio 1.
+inline constexpr std::int64_t kWholeAxes = std::int64_t{1} << 31;
+
+// A convex polygon (either winding) on many lines, its edges worked out once. With whole
+// vertices within ±kWholeReach, as at whole device pixel ratios, each line is decided exactly in
+// 64-bit integers; otherwise in double, within 1e-5 px at the largest coordinates a board has
+// (about 1e10 device px). Lines asked from top to bottom are found by walking down each side, so
+// a line costs the edges it meets only; lines in any other order cost more, with the same answers.
+class TConvexRows {
+public:
+    TConvexRows() = default;
+    explicit TConvexRows(const TPolygonF& poly) { Reset(poly); }
+    // Another polygon, in the memory the last one used.
+    void Reset(const TPolygonF& poly);
+    TLineSpans operator()(std::int64_t twiceY) const;
+    bool Integral() const { return !whole_[0].empty(); }
+
+private:
+    TExtent operator()(double y) const;
+
     struct TEdge {
         double top, bottom;  // the edge's extent in y
         double x, y;         // one end
@@ -93,12 +130,19 @@ private:
         double otherX;       // the other end's x
         bool level;
     };
+    // From its upper end (x, y) down by dx, dy ≥ 0 whole px.
+    struct TWholeEdge {
+        std::int64_t x, y, dx, dy;
+    };
     std::vector<TEdge> edges_;
+    std::vector<std::pair<std::int64_t, std::int64_t>> corners_;
+    std::vector<TWholeEdge> whole_[2];  // from the top vertex down each way
+    mutable std::size_t at_[2] = {0, 0};
+    mutable std::int64_t last_ = 0;
 };
+// 2^29 device px: whole products of two coordinates stay below 2^62.
+inline constexpr std::int64_t kWholeReach = std::int64_t{1} << 29;
 bool IsConvex(const TPolygonF& poly);
-
-// The pixels of row y whose centres (on whole coordinates) lie within the shape.
-TSpan InsideColumns(const TExtent& e);
 
 // A run of pixels in one row: outline ink or fill.
 struct TPixelRun {
@@ -108,47 +152,63 @@ struct TPixelRun {
     friend bool operator==(const TPixelRun&, const TPixelRun&) = default;
 };
 
-// The runs that draw a convex shape on a raster of width × height pixels, given where each
-// horizontal line crosses it (rows firstRow..lastRow and the half rows beside them). A pixel
+// The rows of the raster that a surface holds: rows top..bottom, both included, of a raster
+// `width` pixels wide. A strip of a taller picture holds some of its rows only.
+struct TRowBand {
+    std::int64_t top, bottom;
+    int width;
+};
+
+// The runs that draw a convex shape within the band, given its spans on each line (rows
+// firstRow..lastRow and the half rows beside them), handed to sink in order of rows. A pixel
 // is outline where the shape's edge crosses the horizontal or vertical unit segment through
 // its centre, and fill where its centre is inside otherwise. So the outline is centred on
 // the edge, every inked pixel's centre lies within 0.5 px (along a row or column) of the
 // exact edge, every pixel farther inside is fill, nothing farther outside is touched, and a
-// shape mirrored through a pixel centre gives the mirrored runs.
-template <typename ExtentAt>
-std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::int64_t firstRow, std::int64_t lastRow);
+// shape mirrored through a pixel centre gives the mirrored runs. Each row depends only on its
+// own line and half rows, so a band gives exactly the rows the whole raster would.
+template <typename SpansAt, typename Sink>
+void ShapeRuns(const SpansAt& spansAt, TRowBand band, std::int64_t firstRow, std::int64_t lastRow, Sink&& sink);
+// The same, collected, on a raster of width × height pixels.
+template <typename SpansAt>
+std::vector<TPixelRun> ShapeRuns(const SpansAt& spansAt, int width, int height, std::int64_t firstRow,
+                                 std::int64_t lastRow) {
+    std::vector<TPixelRun> runs;
+    ShapeRuns(spansAt, TRowBand{0, std::int64_t{height} - 1, width}, firstRow, lastRow,
+              [&](const TPixelRun& run) { runs.push_back(run); });
+    return runs;
+}
 
 std::ostream& operator<<(std::ostream& out, const TPointF& p);
 std::ostream& operator<<(std::ostream& out, const TBox& box);
 std::ostream& operator<<(std::ostream& out, const TSpan& span);
 std::ostream& operator<<(std::ostream& out, const TPixelRun& run);
 
-template <typename ExtentAt>
-std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::int64_t firstRow, std::int64_t lastRow) {
-    std::vector<TPixelRun> runs;
-    const std::int64_t top = std::max<std::int64_t>(firstRow, 0), bottom = std::min<std::int64_t>(lastRow, height - 1);
-    if (top > bottom || width <= 0) return runs;
+template <typename SpansAt, typename Sink>
+void ShapeRuns(const SpansAt& spansAt, TRowBand band, std::int64_t firstRow, std::int64_t lastRow, Sink&& sink) {
+    const std::int64_t top = std::max(firstRow, band.top), bottom = std::min(lastRow, band.bottom);
+    const int width = band.width;
+    if (top > bottom || width <= 0) return;
     // Ends far off the raster are held four pixels outside it, which keeps every answer inside.
-    auto hold = [&](std::int64_t x) { return std::clamp<std::int64_t>(x, -4, std::int64_t{width} + 3); };
-    auto columns = [&](const TExtent& e) {
-        const TSpan s = InsideColumns(e);
-        return s.Empty() ? s : TSpan{hold(s.left), hold(s.right)};
+    auto hold = [&](TSpan s) {
+        return s.Empty() ? s
+                         : TSpan{std::clamp<std::int64_t>(s.left, -4, std::int64_t{width} + 3),
+                                 std::clamp<std::int64_t>(s.right, -4, std::int64_t{width} + 3)};
     };
     auto widen = [](TSpan& s, std::int64_t l, std::int64_t r) {
         if (l > r) return;
         s = s.Empty() ? TSpan{l, r} : TSpan{std::min(s.left, l), std::max(s.right, r)};
     };
-    runs.reserve(static_cast<std::size_t>(3 * (bottom - top + 1)));
-    TSpan above = columns(extentAt(static_cast<double>(top) - 0.5));
+    TSpan above = hold(spansAt(2 * top - 1).inside);
     for (std::int64_t y = top; y <= bottom; ++y) {
-        const TExtent e = extentAt(static_cast<double>(y));
-        const TSpan inside = columns(e), below = columns(extentAt(static_cast<double>(y) + 0.5));
+        const TLineSpans row = spansAt(2 * y);
+        const TSpan inside = hold(row.inside), below = hold(spansAt(2 * y + 1).inside);
         TSpan left{1, 0}, right{1, 0};
-        if (!e.empty) {
+        if (!row.ends.Empty()) {
             // Pixels whose horizontal segment the edge crosses: the one nearest each end.
-            const TSpan ends = InsideColumns({e.lo - 0.5, e.hi + 0.5, false});
-            widen(left, hold(ends.left), hold(ends.left));
-            widen(right, hold(ends.right), hold(ends.right));
+            const TSpan ends = hold(row.ends);
+            widen(left, ends.left, ends.left);
+            widen(right, ends.right, ends.right);
         }
         // Pixels whose vertical segment the edge crosses: inside at one end, outside at the other.
         if (above.Empty() != below.Empty()) {
@@ -161,7 +221,7 @@ std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::
         if (!left.Empty() && !right.Empty() && left.right + 1 >= right.left) widen(left, right.left, right.right), right = {1, 0};
         auto add = [&](std::int64_t l, std::int64_t r, bool outline) {
             l = std::max<std::int64_t>(l, 0), r = std::min<std::int64_t>(r, width - 1);
-            if (l <= r) runs.push_back({y, l, r, outline});
+            if (l <= r) sink(TPixelRun{y, l, r, outline});
         };
         // Fill: the inside less the outline, which lies at its ends.
         TSpan fill = inside;
@@ -175,7 +235,6 @@ std::vector<TPixelRun> ShapeRuns(ExtentAt extentAt, int width, int height, std::
         if (!right.Empty()) add(right.left, right.right, true);
         above = below;
     }
-    return runs;
 }
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,9 +25,23 @@ namespace tessaly {
 // go to QPainter, huge ones cut to their part just beyond the raster first.
 // Text is drawn in `font`'s face and in `ink`, which also inks every outline.
 // A painter stays open on the image for the surface's lifetime.
+//
+// A strip surface holds rows top.. of a taller raster of fullHeight device px: it draws each
+// of its pixels exactly as the surface over the whole raster would, so that a picture too large
+// for memory can be drawn and written a strip at a time.
+// Rows of pixel runs drawn so far, by how their lines were decided.
+struct TRowCounts {
+    std::int64_t integer = 0;     // exactly, in integers
+    std::int64_t inDouble = 0;    // polygons off the whole pixels or beyond kWholeReach
+    std::int64_t longDouble = 0;  // ellipses off the half pixels or beyond kWholeAxes
+
+    friend bool operator==(const TRowCounts&, const TRowCounts&) = default;
+};
+
 class TQImageSurface final : public TDrawingSurface {
 public:
     explicit TQImageSurface(QImage& image, const QFont& font = QGuiApplication::font(), QColor ink = Qt::black);
+    TQImageSurface(QImage& strip, int fullHeight, int top, const QFont& font, QColor ink);
     ~TQImageSurface() override;
     TQImageSurface(const TQImageSurface&) = delete;
     TQImageSurface& operator=(const TQImageSurface&) = delete;
@@ -43,18 +58,27 @@ public:
     std::int64_t TextWidth(const std::string& text) override;
     std::int64_t TextHeight(const std::string& text) override;
     void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override;
+    const TRowCounts& RowCounts() const { return rowCounts_; }
 
 private:
     const TTextFont& Font();
     // Fills whole device pixels [l, r) × [t, b), with the outline on the sides asked for.
     void DeviceBox(int l, int t, int r, int b, bool outlineLeft, bool outlineTop, bool outlineRight, bool outlineBottom);
-    void DrawRuns(const std::vector<TPixelRun>& runs);
+    template <typename SpansAt>
+    void DrawRuns(const SpansAt& spansAt, long double top, long double bottom);
     void ConvexInDevicePixels(const TPolygonF& device);
+    // Glyphs drawn on an image of their own over these device pixels of the picture, then copied in.
+    void GlyphsOn(QRect pixels, QPointF at, const QString& text);
+    // The part of the picture this surface holds, grown by margin: px, then device px.
+    TBox Visible(long double margin) const;
+    TBox VisibleDevice(long double margin) const;
 
     QImage& image_;
     QPainter painter_;
     int width_;
     int height_;
+    int deviceHeight_;  // of the whole picture
+    int top_;           // the first device row the image holds
     qreal ratio_;
     QFont baseFont_;
     QColor ink_;
@@ -64,6 +88,9 @@ private:
     bool painterHasFont_ = false;
     std::optional<TTextFont> font_;
     std::optional<std::pair<std::string, std::int64_t>> measured_;  // the last text measured, px wide
+    TPolygonF device_;  // each shape's corners in device px, in the last one's memory
+    TConvexRows rows_;
+    TRowCounts rowCounts_;
 };
 
 }  // namespace tessaly

@@ -3,13 +3,15 @@
 // whole raster was painted and, without hints, that its edge and middle lines hold
 // nothing but frame, field and tile colours. Where the board is centred on a device pixel
 // and cannot overlap itself in drawing order (one tile, or circles at ratio 1), the raster
-// inside the frame must also equal its own point reflection through that pixel.
+// inside the frame must also equal its own point reflection through that pixel. At ratio 1
+// the board drawn again in bands on strip surfaces, as PNG files are, must give the same pixels.
 //
 // Input layout (missing bytes read as 0):
 //   byte 0     bits 0-2 size index (mod 6), bit 3 hexagons, bit 4 long column, bit 5 hints,
 //              bits 6-7 device pixel ratio: 1, 1.25, 2, 1
 //   bytes 1-2  width code, bytes 3-4 height code (little-endian, see Extent)
 //   byte 5     diameter mode (mod 5), followed by that mode's bytes (see Diameter)
+//   next byte  rows a band, 32 + 8 × the byte (a few dozen bands at most, for speed)
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -134,6 +136,23 @@ void CheckReflection(const QImage& image, const TBoardSettings& settings, int wi
                 Fail("pixel unlike its point reflection", x, y, image.pixel(x, y), settings, image);
 }
 
+// Band by band on strip surfaces of `rows` rows, the pixels of the whole raster.
+void CheckBands(const QImage& image, const TBoardSettings& settings, int rows) {
+    const int h = image.height();
+    for (int top = 0; top < h; top += rows) {
+        QImage band(image.width(), std::min(rows, h - top), QImage::Format_RGB32);
+        band.fill(kUnpainted);
+        {
+            tessaly::TQImageSurface surface(band, h, top, QGuiApplication::font(), QColor(Qt::black));
+            tessaly::DrawBoard(surface, settings);
+        }
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                if (band.pixel(x, y) != image.pixel(x, top + y))
+                    Fail("band pixel unlike the whole raster's", x, top + y, band.pixel(x, y), settings, image);
+    }
+}
+
 void Check(const QImage& image, const TBoardSettings& settings) {
     const int w = image.width(), h = image.height();
     auto check = [&](int x, int y, bool edge) {
@@ -188,5 +207,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(image, settings);
     CheckReflection(image, settings, width, height);
+    if (ratio == 1) CheckBands(image, settings, 32 + 8 * in.Byte());
     return 0;
 }

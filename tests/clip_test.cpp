@@ -71,8 +71,8 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
     for (long double radius : {17.0L, 2047.5L, 2049.0L, 1e6L + 0.25L, 4.2e9L}) {
         const TPointF c{3000, 77};
         for (std::int64_t dy = -40; dy <= 40; ++dy) {
-            const TSpan row = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 + dy)));
-            const TSpan mirror = InsideColumns(EllipseExtent(c, radius, radius, static_cast<double>(77 - dy)));
+            const TEllipseRows rows(c, radius, radius);
+            const TSpan row = rows(2 * (77 + dy)).inside, mirror = rows(2 * (77 - dy)).inside;
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
         }
@@ -87,12 +87,47 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
         }
         ASSERT_TRUE(IsConvex(hexagon));
         for (std::int64_t dy = -60; dy <= 60; ++dy) {
-            const TSpan row = InsideColumns(TConvexRows(hexagon)(static_cast<double>(40 + dy)));
-            const TSpan mirror = InsideColumns(TConvexRows(mirrored)(static_cast<double>(40 - dy)));
+            const TSpan row = TConvexRows(hexagon)(2 * (40 + dy)).inside;
+            const TSpan mirror = TConvexRows(mirrored)(2 * (40 - dy)).inside;
             if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
             else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
         }
     }
+}
+
+// The integer rows and the long double ones decide every pixel alike, for radii on both sides
+// of the integers' reach, centres on a pixel, between two and off both, and ellipses through
+// lattice points (3-4-5 triangles and the like), where a centre lies exactly on the edge.
+TEST(PixelRows, IntegerRowsEqualLongDoubleRows) {
+    constexpr long double kLast = kWholeAxes / 2;  // the largest semi-axis the integers take
+    struct TCase {
+        long double a, b;
+    };
+    const TCase cases[] = {{0.5L, 0.5L}, {1, 1},       {1.5L, 2},     {5, 5},          {25, 25},         {65, 65},
+                           {10, 7.5L},   {17, 17},     {2047.5L, 2048}, {2049, 1e4L},  {1e6L + 0.5L, 1e6L},
+                           {kLast, kLast}, {kLast - 0.5L, kLast}, {kLast + 0.5L, kLast}, {kLast, kLast + 1}};
+    constexpr int kW = 48, kH = 40;
+    for (const TCase& e : cases)
+        for (const TPointF at : {TPointF{20, 18}, TPointF{20.5L, 18}, TPointF{20, 17.5L}, TPointF{21.5L, 18.5L}})
+            // The centre, and beside the raster so that its edge near the top and near the side crosses it.
+            for (const TPointF c : {at, TPointF{at.x - e.a + 3, at.y}, TPointF{at.x, at.y + e.b - 5},
+                                    TPointF{at.x + 0.7L * e.a, at.y - 0.7L * e.b}}) {
+                const TEllipseRows fast(c, e.a, e.b), exact(c, e.a, e.b, TEllipseRows::TPath::LongDouble);
+                const bool reach = 2 * e.a <= kWholeAxes && 2 * e.b <= kWholeAxes;
+                const bool whole = 2 * c.x == std::floor(2 * c.x) && 2 * c.y == std::floor(2 * c.y);
+                ASSERT_EQ(fast.Integral(), reach && whole) << e.a << " " << e.b << " at " << c;
+                ASSERT_FALSE(exact.Integral());
+                const auto first = static_cast<std::int64_t>(std::floor(c.y - e.b)) - 1;
+                const auto last = static_cast<std::int64_t>(std::ceil(c.y + e.b)) + 1;
+                EXPECT_EQ(ShapeRuns(fast, kW, kH, first, last), ShapeRuns(exact, kW, kH, first, last))
+                    << e.a << " " << e.b << " at " << c;
+            }
+    // On the edge is inside: the circle of radius 5 about (20, 18) holds (23, 22) and (25, 18).
+    const TEllipseRows five({20, 18}, 5, 5);
+    EXPECT_EQ(five(2 * 22).inside, (TSpan{17, 23}));
+    EXPECT_EQ(five(2 * 18).inside, (TSpan{15, 25}));
+    EXPECT_EQ(five(2 * 23).inside, (TSpan{20, 20}));
+    EXPECT_TRUE(five(2 * 23 + 1).inside.Empty());
 }
 
 // A crossing of exactly half a pixel, which floating point reaches from one side as
@@ -130,7 +165,7 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
     // fill everywhere farther inside, nothing farther outside, and no gap in the ring.
     const TPointF c{12.25L, 11.5L};
     const auto runs =
-        ShapeRuns([&](double y) { return EllipseExtent(c, 10, 10, y); }, 25, 25, 0, 24);
+        ShapeRuns(TEllipseRows(c, 10, 10), 25, 25, 0, 24);
     std::vector<int> kind(25 * 25, 0);  // 0 untouched, 1 outline, 2 fill
     for (const TPixelRun& run : runs)
         for (std::int64_t x = run.left; x <= run.right; ++x)
@@ -156,7 +191,7 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
         EXPECT_TRUE(ink) << deg << " degrees";
     }
     // Far off the raster, rows are held at its edges: a huge shape over all of it is fill.
-    const auto all = ShapeRuns([&](double y) { return EllipseExtent({3, 3}, 4e9L, 4e9L, y); }, 7, 4, -2, 10);
+    const auto all = ShapeRuns(TEllipseRows({3, 3}, 4e9L, 4e9L), 7, 4, -2, 10);
     EXPECT_EQ(all, (std::vector<TPixelRun>{{0, 0, 6, false}, {1, 0, 6, false}, {2, 0, 6, false}, {3, 0, 6, false}}));
 }
 

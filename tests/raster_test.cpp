@@ -8,6 +8,7 @@
 #include <climits>
 #include <numbers>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "board_model.h"
@@ -305,6 +306,59 @@ TEST(QImageSurface, CentredBoardsEqualTheirPointReflection) {
             EXPECT_EQ(Asymmetry(image, static_cast<int>(cx), static_cast<int>(cy), first), 0)
                 << settings << " ratio " << c.ratio << " on " << c.w << "x" << c.h << first;
         }
+}
+
+// Drawn a band at a time on strip surfaces, as PNG files are, a picture has exactly the pixels
+// of the whole raster: bands of one row, of a few rows that end inside tiles, outlines and hint
+// digits, and of more rows than the picture has.
+TEST(QImageSurface, BandsGiveTheWholeRastersPixels) {
+    struct TCase {
+        TBoardSettings settings;
+        TDrawStyle style;
+        int w, h;
+    };
+    const TCase cases[] = {
+        {{}, {}, kW, kH},
+        {{TTileShape::Hexagons, 5, 36, TOrientation::LongRow, false}, {}, kW, kH},
+        {{TTileShape::Circles, 2, 36, TOrientation::LongColumn, true}, {}, kW, kH},
+        {{TTileShape::Hexagons, 2, 60, TOrientation::LongRow, true}, {true, false}, 301, 257},
+        {{TTileShape::Hexagons, 3, 48, TOrientation::LongColumn, false}, {false, true}, 333, 350},
+        {{TTileShape::Circles, 5, -1000001, TOrientation::LongRow, false}, {}, 120, 97},
+        {{TTileShape::Hexagons, 0, 2000001, TOrientation::LongRow, true}, {}, 200, 150},
+        {{TTileShape::Circles, 2, 200001, TOrientation::LongRow, true}, {}, 260, 300},
+        // Its digits as giant glyphs, filled antialiased by Qt.
+        {{TTileShape::Circles, 0, 2 * 4096 + 4, TOrientation::LongRow, true}, {}, 900, 900},
+        {{TTileShape::Circles, 2, 1, TOrientation::LongRow, true}, {}, 5, 3},
+        // Digits of about 120 px, which Qt fills as outlines rather than from its glyph cache.
+        {{TTileShape::Hexagons, 1, 242, TOrientation::LongColumn, true}, {}, 242, 1024},
+    };
+    for (const TCase& c : cases) {
+        QImage whole = Raster(c.w, c.h);
+        {
+            TQImageSurface surface(whole);
+            DrawBoard(surface, c.settings, c.style);
+        }
+        for (const int rows : {1, 2, 5, 7, 64, c.h + 5}) {
+            QImage stitched = Raster(c.w, c.h);
+            for (int top = 0; top < c.h; top += rows) {
+                QImage band = Raster(c.w, std::min(rows, c.h - top));
+                {
+                    TQImageSurface surface(band, c.h, top, QGuiApplication::font(), QColor(Qt::black));
+                    DrawBoard(surface, c.settings, c.style);
+                }
+                for (int y = 0; y < band.height(); ++y)
+                    std::copy_n(band.constScanLine(y), band.bytesPerLine(), stitched.scanLine(top + y));
+            }
+            int differ = 0, firstRow = -1;
+            for (int y = 0; y < c.h; ++y)
+                if (std::memcmp(whole.constScanLine(y), stitched.constScanLine(y), static_cast<std::size_t>(whole.bytesPerLine())) != 0) {
+                    ++differ;
+                    if (firstRow < 0) firstRow = y;
+                }
+            EXPECT_EQ(differ, 0) << c.settings << " on " << c.w << "x" << c.h << " in bands of " << rows
+                                 << " rows; first row that differs: " << firstRow;
+        }
+    }
 }
 
 TEST(QImageSurface, ReversedBoxesDrawTheSameEllipse) {

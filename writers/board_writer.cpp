@@ -155,10 +155,32 @@ QImage RenderRaster(const TBoardSettings& settings, int width, int height, const
     return DrawRaster(width, height, [&](TDrawingSurface& surface) { DrawBoard(surface, settings, style); });
 }
 
+std::optional<QString> WriteRasterPng(int width, int height, int bandRows,
+                                      const std::function<void(TDrawingSurface&)>& draw, QIODevice& device) {
+    QImage band;
+    std::optional<QString> failed;
+    const bool done = StreamPng(
+        width, height,
+        [&](int top) -> const QImage* {
+            const int rows = std::min(bandRows, height - top);
+            if (band.height() != rows) band = QImage(width, rows, QImage::Format_RGB32);
+            if (band.isNull()) return nullptr;
+            TQImageSurface surface(band, height, top, QGuiApplication::font(), QColor(Qt::black));
+            draw(surface);
+            return &band;
+        },
+        [&](const char* bytes, std::size_t size) {
+            failed = WriteBytes(device, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
+            return !failed;
+        });
+    if (failed) return failed;
+    if (!done) return OutOfMemory(width, height);
+    return std::nullopt;
+}
+
 std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
-    const QImage image = RenderRaster(options.settings, options.width, options.height, options.style);
-    if (image.isNull()) return OutOfMemory(options.width, options.height);
-    return WriteImagePng(image, device);
+    return WriteRasterPng(options.width, options.height, PngBandRows(options.width),
+                          [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
 }
 
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device) {
@@ -177,11 +199,9 @@ std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
 
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
     switch (format) {
-        case TOutputFormat::Png: {
-            const QImage image = DrawRaster(width, height, [](TDrawingSurface& surface) { ClearBoard(surface); });
-            if (image.isNull()) return OutOfMemory(width, height);
-            return WriteImagePng(image, device);
-        }
+        case TOutputFormat::Png:
+            return WriteRasterPng(width, height, PngBandRows(width), [](TDrawingSurface& surface) { ClearBoard(surface); },
+                                  device);
         case TOutputFormat::Svg:
             return ThroughBuffer(device, [&](QIODevice& buffer) {
                 return DrawSvgArea(width, height, kFieldTitle, {}, [](TDrawingSurface& surface) { ClearBoard(surface); },

@@ -4,9 +4,11 @@
 #include <QIODevice>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "drawing/surface.h"
 #include "writers/board_job.h"
 #include "writers/safe_file.h"
 
@@ -34,6 +36,16 @@ std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device);
 // The empty field the window shows before its first board, for a width × height px drawing
 // area: PNG and SVG of that area, PDF on A4 as it prints.
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device);
+
+// A PNG is drawn and written this many bytes of raster at a time.
+inline constexpr int kPngBandBytes = 8 << 20;  // bytes
+// Rows of a band `width` px wide: as many as kPngBandBytes hold, at least one.
+constexpr int PngBandRows(int width) { return width <= 0 ? 1 : std::max(1, kPngBandBytes / 4 / width); }
+// The width × height picture that draw paints, drawn bandRows rows at a time on strip surfaces
+// and written to the device as PNG as it goes: the pixels of one whole raster, in the memory of a
+// band. On failure, why.
+std::optional<QString> WriteRasterPng(int width, int height, int bandRows,
+                                      const std::function<void(TDrawingSurface&)>& draw, QIODevice& device);
 
 // Every byte onto the device, each write checked; on failure the device's reason.
 std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -19,19 +18,21 @@ void PutBE32(TBytes& out, std::uint32_t value) {
     for (const int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void Chunk(QByteArray& file, const char* type, const TBytes& data) {
+// A chunk of the file: length, type, data and the CRC of type and data.
+bool Chunk(const TPngSink& sink, const char* type, const std::uint8_t* data, std::size_t size) {
     TBytes head;
-    PutBE32(head, static_cast<std::uint32_t>(data.size()));
+    PutBE32(head, static_cast<std::uint32_t>(size));
     head.insert(head.end(), type, type + 4);
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
     // crc32 of a null buffer restarts at 0, whatever the length.
-    if (!data.empty()) crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
+    if (size != 0) crc = crc32(crc, data, static_cast<uInt>(size));
     TBytes tail;
     PutBE32(tail, static_cast<std::uint32_t>(crc));
-    file.append(reinterpret_cast<const char*>(head.data()), static_cast<qsizetype>(head.size()));
-    file.append(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-    file.append(reinterpret_cast<const char*>(tail.data()), static_cast<qsizetype>(tail.size()));
+    return sink(reinterpret_cast<const char*>(head.data()), head.size()) &&
+           (size == 0 || sink(reinterpret_cast<const char*>(data), size)) &&
+           sink(reinterpret_cast<const char*>(tail.data()), tail.size());
 }
+bool Chunk(const TPngSink& sink, const char* type, const TBytes& data) { return Chunk(sink, type, data.data(), data.size()); }
 
 // The palette: colours (0xRRGGBB) in order of first use, each with its index.
 struct TPalette {
@@ -90,45 +91,125 @@ std::uint8_t* Pack(const std::uint8_t* indices, int width, int depth, std::uint8
     }
 }
 
+// The picture's bands, each as 32-bit pixels, one row at a time.
+class TRows {
+public:
+    TRows(int height, const TPngBands& band) : height_(height), band_(band) {}
+
+    // Row y's pixels, rows taken in order from the top; null when its band failed.
+    const QRgb* Row(int y) {
+        if (!image_ || y < top_ || y >= top_ + image_->height()) {
+            if (y == 0) top_ = 0;
+            else top_ += image_->height();
+            image_ = band_(top_);
+            if (!image_ || image_->isNull()) return nullptr;
+            if (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32) {
+                converted_ = image_->convertToFormat(QImage::Format_RGB32);
+                image_ = &converted_;
+            }
+        }
+        return reinterpret_cast<const QRgb*>(image_->constScanLine(y - top_));
+    }
+    void Restart() { image_ = nullptr; }
+    int Height() const { return height_; }
+
+private:
+    int height_;
+    const TPngBands& band_;
+    const QImage* image_ = nullptr;
+    QImage converted_;
+    int top_ = 0;
+};
+
+// Deflate's output as IDAT chunks of up to a buffer's size.
+class TIdat {
+public:
+    explicit TIdat(const TPngSink& sink) : sink_(sink), buffer_(kBuffer) {}
+    ~TIdat() {
+        if (started_) deflateEnd(&stream_);
+    }
+    TIdat(const TIdat&) = delete;
+    TIdat& operator=(const TIdat&) = delete;
+
+    bool Start() {
+        // Level 1 with Z_RLE: boards are long runs, which it finds at once.
+        started_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
+        Reset();
+        return started_;
+    }
+    bool Add(const std::uint8_t* data, std::size_t size, bool last) {
+        stream_.next_in = const_cast<std::uint8_t*>(data);
+        stream_.avail_in = static_cast<uInt>(size);
+        for (;;) {
+            const int result = deflate(&stream_, last ? Z_FINISH : Z_NO_FLUSH);
+            if (result == Z_STREAM_ERROR) return false;
+            if (stream_.avail_out == 0 || (last && result == Z_STREAM_END)) {
+                if (!Chunk(sink_, "IDAT", buffer_.data(), buffer_.size() - stream_.avail_out)) return false;
+                Reset();
+            }
+            if (last ? result == Z_STREAM_END : stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+        }
+    }
+
+private:
+    static constexpr std::size_t kBuffer = 1 << 18;  // bytes a chunk
+    void Reset() {
+        stream_.next_out = buffer_.data();
+        stream_.avail_out = static_cast<uInt>(buffer_.size());
+    }
+    const TPngSink& sink_;
+    TBytes buffer_;
+    z_stream stream_{};
+    bool started_ = false;
+};
+
 }  // namespace
 
-QByteArray EncodePng(const QImage& source) {
-    if (source.isNull()) return {};
-    const QImage image = source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32
-                             ? source
-                             : source.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width(), height = image.height();
-    auto line = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
-
-    // Each row behind its filter byte: none for indices, Sub for RGB, which turns a run of one
-    // colour into zeros. Either way runs, which Z_RLE finds at once. Indexed at 8 bits first,
-    // packed tighter once the palette is known.
+bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink) {
+    if (width <= 0 || height <= 0) return false;
+    TRows rows(height, band);
+    // First the palette, in order of first use, over every row; then the rows, each behind its
+    // filter byte: none for indices, Sub for RGB, which turns a run of one colour into zeros.
     TPalette palette;
-    const std::size_t indexBytes = static_cast<std::size_t>(width) + 1;
-    std::unique_ptr<std::uint8_t[]> raw(new std::uint8_t[(3 * static_cast<std::size_t>(width) + 1) * height]);
+    TBytes indices(static_cast<std::size_t>(width));
     bool indexed = true;
     for (int y = 0; y < height && indexed; ++y) {
-        std::uint8_t* row = raw.get() + y * indexBytes;
-        row[0] = 0;
-        indexed = IndexRow(line(y), width, palette, row + 1);
+        const QRgb* line = rows.Row(y);
+        if (!line) return false;
+        indexed = IndexRow(line, width, palette, indices.data());
     }
-    const int depth =
-        !indexed ? 8 : palette.colours.size() <= 2 ? 1 : palette.colours.size() <= 4 ? 2 : palette.colours.size() <= 16 ? 4 : 8;
-    std::size_t rowBytes = (static_cast<std::size_t>(width) * depth + 7) / 8 + 1;
-    if (indexed && depth < 8) {
-        // In place: a packed row ends before the row of indices it comes from begins.
-        for (int y = 0; y < height; ++y) {
-            std::uint8_t* packed = raw.get() + y * rowBytes;
-            const std::uint8_t* indices = raw.get() + y * indexBytes + 1;
-            packed[0] = 0;
-            Pack(indices, width, depth, packed + 1);
-        }
-    } else if (!indexed) {
-        rowBytes = 3 * static_cast<std::size_t>(width) + 1;
-        for (int y = 0; y < height; ++y) {
-            std::uint8_t* out = raw.get() + y * rowBytes;
+    const std::size_t colours = palette.colours.size();
+    const int depth = !indexed ? 8 : colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
+
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    if (!sink(kSignature, 8)) return false;
+    TBytes header;
+    PutBE32(header, static_cast<std::uint32_t>(width));
+    PutBE32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(indexed ? 3 : 2), 0, 0, 0});
+    if (!Chunk(sink, "IHDR", header)) return false;
+    if (indexed) {
+        TBytes table;
+        for (const QRgb c : palette.colours)
+            table.insert(table.end(), {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
+                                       static_cast<std::uint8_t>(qBlue(c))});
+        if (!Chunk(sink, "PLTE", table)) return false;
+    }
+
+    TIdat idat(sink);
+    if (!idat.Start()) return false;
+    TBytes row(indexed ? (static_cast<std::size_t>(width) * depth + 7) / 8 + 1 : 3 * static_cast<std::size_t>(width) + 1);
+    rows.Restart();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* pixels = rows.Row(y);
+        if (!pixels) return false;
+        if (indexed) {
+            row[0] = 0;
+            IndexRow(pixels, width, palette, indices.data());
+            Pack(indices.data(), width, depth, row.data() + 1);
+        } else {
+            std::uint8_t* out = row.data();
             *out++ = 1;
-            const QRgb* pixels = line(y);
             QRgb left = 0;
             for (int x = 0; x < width; ++x) {
                 *out++ = static_cast<std::uint8_t>(qRed(pixels[x]) - qRed(left));
@@ -137,37 +218,21 @@ QByteArray EncodePng(const QImage& source) {
                 left = pixels[x];
             }
         }
+        if (!idat.Add(row.data(), row.size(), y + 1 == height)) return false;
     }
-    const std::size_t rawSize = rowBytes * static_cast<std::size_t>(height);
+    return Chunk(sink, "IEND", nullptr, 0);
+}
 
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
-    TBytes packed(deflateBound(&stream, static_cast<uLong>(rawSize)));
-    stream.next_in = raw.get();
-    stream.avail_in = static_cast<uInt>(rawSize);
-    stream.next_out = packed.data();
-    stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
-    packed.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (result != Z_STREAM_END) return {};
-
-    QByteArray file("\x89PNG\r\n\x1a\n", 8);
-    TBytes header;
-    PutBE32(header, static_cast<std::uint32_t>(width));
-    PutBE32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(indexed ? 3 : 2), 0, 0, 0});
-    Chunk(file, "IHDR", header);
-    if (indexed) {
-        TBytes colours;
-        for (const QRgb c : palette.colours)
-            colours.insert(colours.end(), {static_cast<std::uint8_t>(qRed(c)), static_cast<std::uint8_t>(qGreen(c)),
-                                           static_cast<std::uint8_t>(qBlue(c))});
-        Chunk(file, "PLTE", colours);
-    }
-    Chunk(file, "IDAT", packed);
-    Chunk(file, "IEND", {});
-    return file;
+QByteArray EncodePng(const QImage& image) {
+    if (image.isNull()) return {};
+    QByteArray file;
+    const bool done = StreamPng(
+        image.width(), image.height(), [&](int) { return &image; },
+        [&](const char* bytes, std::size_t size) {
+            file.append(bytes, static_cast<qsizetype>(size));
+            return true;
+        });
+    return done ? file : QByteArray();
 }
 
 }  // namespace tessaly

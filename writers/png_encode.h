@@ -3,12 +3,27 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cstddef>
+#include <functional>
 
 namespace tessaly {
 
-// The image's pixels, exactly, as a PNG file: indexed when it has at most 256 colours, as every
+// A picture's rows a band at a time: band(top) gives an image as wide as the picture that holds
+// its rows from top on (as many as the image is high, at least one), good until the next call;
+// null when there is no memory for it. Bands are asked for from the top, and may be asked for
+// twice over.
+using TPngBands = std::function<const QImage*(int top)>;
+// Takes each piece of the file in order; false stops the writing.
+using TPngSink = std::function<bool(const char* bytes, std::size_t size)>;
+
+// The picture's pixels, exactly, as a PNG file: indexed when it has at most 256 colours, as every
 // board has, else RGB. Tuned for boards' long runs of one colour, which it packs several times
-// faster than QImageWriter does. Alpha is dropped. Empty for a null image or if zlib fails.
+// faster than QImageWriter does. Alpha is dropped. Holds a band and a few rows at a time, so the
+// picture's size is limited by time and the file's size only. False when a band or zlib failed
+// or the sink refused.
+bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink);
+
+// The image as StreamPng writes it; empty for a null image or on failure.
 QByteArray EncodePng(const QImage& image);
 
 }  // namespace tessaly

@@ -95,5 +95,42 @@ TEST(BoardWriter, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"board.png"});
 }
 
+// A PNG drawn and written a band at a time is the file of the whole raster, byte for byte,
+// whatever the bands' height; and read back, it has the raster's pixels.
+TEST(BoardWriter, PngInBandsIsTheWholeRastersFile) {
+    struct TCase {
+        TBoardSettings settings;
+        TDrawStyle style;
+        int w, h;
+    };
+    const TCase cases[] = {
+        {{}, {}, 473, 481},
+        {{TTileShape::Hexagons, 5, 36, TOrientation::LongRow, true}, {}, 473, 481},
+        {{TTileShape::Circles, 2, 700, TOrientation::LongColumn, true}, {true, false}, 900, 1300},
+        {{TTileShape::Hexagons, 3, -1000001, TOrientation::LongRow, false}, {false, true}, 64, 300},
+    };
+    for (const TCase& c : cases) {
+        const QImage raster = RenderRaster(c.settings, c.w, c.h, c.style);
+        QBuffer whole;
+        whole.open(QIODevice::WriteOnly);
+        ASSERT_EQ(WriteImagePng(raster, whole), std::nullopt);
+        for (const int rows : {1, 13, 100, c.h}) {
+            QBuffer banded;
+            banded.open(QIODevice::WriteOnly);
+            ASSERT_EQ(WriteRasterPng(c.w, c.h, rows, [&](TDrawingSurface& s) { DrawBoard(s, c.settings, c.style); }, banded),
+                      std::nullopt);
+            EXPECT_TRUE(banded.data() == whole.data()) << c.settings << " in bands of " << rows << " rows";
+        }
+        TBoardJob job;
+        job.format = TOutputFormat::Png, job.settings = c.settings, job.style = c.style, job.width = c.w, job.height = c.h;
+        QBuffer written;
+        written.open(QIODevice::WriteOnly);
+        ASSERT_EQ(WritePng(job, written), std::nullopt);
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(written.data(), "png"));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), raster) << c.settings;
+    }
+}
+
 }  // namespace
 }  // namespace tessaly

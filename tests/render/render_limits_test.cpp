@@ -250,30 +250,42 @@ TEST(RenderLimits, SignalsAndLimitsBecomeMessages) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 // Address space below what the drawing needs: each run writes the file, or says it is out of
-// memory and leaves the old one. The program's libraries take most of the first 100 MB.
+// memory and leaves the old one. The program's libraries take most of the first 100 MB. A PNG
+// is drawn and encoded a band at a time, so that even the largest drawing area fits in all of
+// these limits; the books and sheets, drawn whole, must meet one they do not fit in.
 TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> jobs = {
-        {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png"},
-        {{"--puzzles", "200", "--seed", "1"}, "book.pdf"},
-        {{"--tiles", "91"}, "sheet.pdf"},
+    struct TJob {
+        std::vector<std::string> args;
+        std::string name;
+        bool banded;
     };
-    for (const auto& [args, name] : jobs) {
+    const std::vector<TJob> jobs = {
+        {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png", true},
+        {{"--puzzles", "200", "--seed", "1"}, "book.pdf", false},
+        {{"--tiles", "91"}, "sheet.pdf", false},
+    };
+    for (const TJob& job : jobs) {
         const TFolder folder;
         int refused = 0;
         for (rlim_t megabytes = 100; megabytes <= 460; megabytes += 40) {
-            Put(folder.Path() + "/" + name, "old");
-            std::vector<std::string> line = args;
-            line.insert(line.end(), {"-o", name});
+            Put(folder.Path() + "/" + job.name, "old");
+            std::vector<std::string> line = job.args;
+            line.insert(line.end(), {"-o", job.name});
             const TEnd end = RunRender({.args = line, .folder = folder.Path(), .limit = std::pair{RLIMIT_AS, megabytes << 20}});
-            const std::string what = name + " in " + std::to_string(megabytes) + " MB: " + What(end);
+            const std::string what = job.name + " in " + std::to_string(megabytes) + " MB: " + What(end);
             ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
-            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{name}) << what;
+            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{job.name}) << what;
+            if (job.banded) {
+                EXPECT_EQ(end.status, 0) << what;
+            }
             if (end.status == 0) continue;
             ++refused;
-            EXPECT_EQ(end.err.rfind("tessaly-render: cannot write \"" + name + "\": out of memory", 0), 0u) << what;
-            EXPECT_EQ(ReadAll(folder.Path() + "/" + name), "old") << what;
+            EXPECT_EQ(end.err.rfind("tessaly-render: cannot write \"" + job.name + "\": out of memory", 0), 0u) << what;
+            EXPECT_EQ(ReadAll(folder.Path() + "/" + job.name), "old") << what;
         }
-        EXPECT_GT(refused, 0) << name << ": no limit was tight enough";
+        if (!job.banded) {
+            EXPECT_GT(refused, 0) << job.name << ": no limit was tight enough";
+        }
     }
 }
 #endif

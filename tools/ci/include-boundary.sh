@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that each library sees only the headers of the layers it links: a probe source per
-# target, compiled with exactly the include paths, definitions and flags that the build gives
-# that target's own sources, must find the headers of its own and lower layers and must not
-# find those of the layers above it; uic's form header is seen by the window library alone,
+# target and header, compiled with exactly the include paths, definitions and flags that the
+# build gives that target's own sources, must find every header of its own and lower layers and
+# must not find any of the layers above it; a Qt-free target (the drawer) must find every header
+# of its layers except those that reach Qt, and none of those; uic's form header is seen by the window library alone,
 # not by the program that links it. Also refuses any #include that climbs out with "..".
 # usage: tools/ci/include-boundary.sh BUILD_DIR   (from the repository root; a Ninja build)
 set -euo pipefail
@@ -31,11 +32,26 @@ target_flags() {
   ' "$build/build.ninja"
 }
 
-# The first header of a layer, so that the probes follow the sources as they change.
-layer_header() {
-  local first
-  first=$(find "$1" -maxdepth 1 -name '*.h' -printf '%f\n' 2>/dev/null | LC_ALL=C sort | head -n 1)
-  [ -n "$first" ] && echo "$1/$first"
+# Every header of a layer, so that the probes follow the sources as they change.
+layer_headers() {
+  find "$1" -maxdepth 1 -name '*.h' -printf "$1/%f\n" 2>/dev/null | LC_ALL=C sort
+}
+
+# The headers of a layer that reach Qt: those that include a Qt header, and those that include
+# one of them. A Qt-free target of the layer must see every other header and none of these.
+qt_headers() {
+  local layer=$1 all found grown
+  all=$(layer_headers "$layer")
+  found=$(for h in $all; do grep -qE '^\s*#\s*include\s*<Q' "$h" && echo "$h"; done)
+  while :; do
+    grown=$(for h in $all; do
+      echo "$found" | grep -qxF "$h" && { echo "$h"; continue; }
+      for q in $found; do grep -qF "#include \"$q\"" "$h" && { echo "$h"; break; }; done
+    done)
+    [ "$grown" = "$found" ] && break
+    found=$grown
+  done
+  echo "$found"
 }
 
 probes=0
@@ -59,34 +75,44 @@ must_not_see() {
   grep -qF "$2: No such file or directory" "$work/$1/log" || { cat "$work/$1/log" >&2; fail "$1 including \"$2\" failed, but not for want of the header"; }
 }
 
-# target: its layer | the layers it may include besides its own | the layers above it
+# target: its layer | the layers it may include besides its own | the layers above it | qt-free
+# when the target must not reach Qt: it sees the layer's Qt-free headers only.
 boundaries=(
-  "geometry:geometry::puzzle drawing writers render ui"
-  "puzzle:puzzle:geometry:drawing writers render ui"
-  "drawing:drawing:geometry puzzle:writers render ui"
-  "drawing_qt:drawing:geometry:puzzle writers render ui"
-  "writers:writers:geometry drawing:render ui"
-  "render_options:render:geometry drawing writers:ui"
-  "tessaly_ui:ui:geometry drawing writers:render"
+  "geometry:geometry::puzzle drawing writers render ui:qt-free"
+  "puzzle:puzzle:geometry:drawing writers render ui:qt-free"
+  "drawing:drawing:geometry puzzle:writers render ui:qt-free"
+  "drawing_qt:drawing:geometry:puzzle writers render ui:"
+  "writers:writers:geometry drawing:render ui:"
+  "render_options:render:geometry drawing writers:ui:"
+  "tessaly_ui:ui:geometry drawing writers:render:"
 )
 for entry in "${boundaries[@]}"; do
-  IFS=: read -r target own lower upper <<<"$entry"
+  IFS=: read -r target own lower upper qtfree <<<"$entry"
   if [ -z "$(target_flags "$target")" ]; then
     echo "include-boundary: skipped: $target compiles no source in this build"
     continue
   fi
-  seen=() refused=()
+  seen=0 refused=0 withheld=()
   for layer in $own $lower; do
-    header=$(layer_header "$layer") || continue
-    must_see "$target" "$header"
-    seen+=("$header")
+    qt=""
+    [ "$qtfree" = qt-free ] && qt=$(qt_headers "$layer")
+    for header in $(layer_headers "$layer"); do
+      if echo "$qt" | grep -qxF "$header"; then
+        must_not_see "$target" "$header"
+        withheld+=("$header")
+      else
+        must_see "$target" "$header"
+        seen=$((seen + 1))
+      fi
+    done
   done
   for layer in $upper; do
-    header=$(layer_header "$layer") || continue
-    must_not_see "$target" "$header"
-    refused+=("$header")
+    for header in $(layer_headers "$layer"); do
+      must_not_see "$target" "$header"
+      refused=$((refused + 1))
+    done
   done
-  ok "$target sees ${seen[*]}; not ${refused[*]:-(nothing above it)}"
+  ok "$target sees all $seen headers of $own${lower:+ $lower}; not the $refused above it${withheld:+; not its Qt headers ${withheld[*]}}"
 done
 
 # uic's header of the form belongs to the window library; the program only links it.
