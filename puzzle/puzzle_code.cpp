@@ -24,7 +24,22 @@ std::optional<long long> Whole(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// In double quotes, control characters and quotes escaped, so that a reason stays one line.
+std::string Quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\') {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
 
 }  // namespace
 
@@ -51,8 +66,9 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
     const std::string_view head = Trim(text.substr(0, colon));
     const std::optional<long long> lowest = Whole(head);
     if (!lowest) return Quoted(head) + " is not a whole number";
-    if (*lowest < -kFarthestLowest || *lowest > kFarthestLowest ||
-        MagicArrangements(static_cast<int>(*lowest)).empty())
+    if (*lowest < -kFarthestLowest || *lowest > kFarthestLowest)
+        return "the numbers from " + std::string(head) + " on have no magic arrangement";
+    if (MagicArrangements(static_cast<int>(*lowest)).empty())
         return "the numbers from " + std::to_string(*lowest) + " to " + std::to_string(*lowest + kMagicValues - 1) +
                " have no magic arrangement";
     TCodedPuzzle puzzle;
