@@ -102,11 +102,13 @@ TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing
         extent.left = std::min(extent.left, p.x - reach), extent.right = std::max(extent.right, p.x + reach);
         extent.top = std::min(extent.top, p.y - reach), extent.bottom = std::max(extent.bottom, p.y + reach);
     };
-    for (const auto& [cell, a] : along)
-        for (const TPointF& p : TouchingHexagon(GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0,
-                                                                  cell, a),
-                                                r, angle))
-            take(p, 0);
+    // The corners are the same about every centre: worked out once, as trigonometry in long
+    // double dominated the cost of large boards.
+    const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
+    for (const auto& [cell, a] : along) {
+        const TPointF c = GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0, cell, a);
+        for (const TPointF& p : corners) take({c.x + p.x, c.y + p.y}, 0);
+    }
     if (drawing.labels == TLabelPlace::Outside)
         for (const TEdgeLabel& l : board.edgeLabels)
             if (const auto it = along.find(l.cell); it != along.end())
@@ -136,15 +138,19 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         return TPointF{c.x + circumradius * std::cos(t), c.y + circumradius * std::sin(t)};
     };
 
+    const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
     for (const TCellStyle& cell : board.cells) {
         if (!along.count(cell.cell)) continue;
         const TPointF c = centre(cell.cell);
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
-        if (drawing.shape == TTileShape::Circles)
+        if (drawing.shape == TTileShape::Circles) {
             Disc(surface, c, rf);
-        else
-            surface.FinePolygon(TouchingHexagon(c, r, angle));
+        } else {
+            TPolygonF hexagon = corners;
+            for (TPointF& p : hexagon) p = {c.x + p.x, c.y + p.y};
+            surface.FinePolygon(hexagon);
+        }
         if (fill.pattern == TFillPattern::Plain) continue;
         for (int k : {0, 2, 4}) Mark(surface, fill.pattern, Toward(c, corner(c, k), kMarkReach), rf / 7, fill.rgb);
     }
