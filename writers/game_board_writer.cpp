@@ -119,7 +119,9 @@ std::variant<TLayout, std::string> Layout(const TGameBoardJob& job) {
     const TPageSize page = PageSize(job.paper);
     layout.contentWidth = page.width / kPointsPerMm - 2 * kGameMarginMm;
     layout.contentHeight = page.height / kPointsPerMm - 2 * kGameMarginMm;
-    const double fit = std::min(layout.contentWidth / widthCells, layout.contentHeight / heightCells);
+    // A border of field between the board and the frame, as the tile boards have.
+    const double fit = std::min((layout.contentWidth - 2 * kBoardBorderMm) / widthCells,
+                                (layout.contentHeight - 2 * kBoardBorderMm) / heightCells);
     layout.askedCellMm = job.cellMm.value_or(fit);
     plan.cellMm = layout.askedCellMm;
     if (job.tilePages) {

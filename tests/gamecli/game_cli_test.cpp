@@ -222,11 +222,9 @@ TEST_F(GameCli, OutsideLabelsAreTheLineNames) {
         SCOPED_TRACE(name);
         RenderOk({"--board", name, "--start", "empty", "-o", "board.pdf"});
         std::multiset<std::string> seen, expected;
-        // The note under the board, "cells 12.3 mm across", aside.
+        // The note in the A4 page's bottom margin, "cells 12.3 mm across", aside.
         for (const TWord& w : Words(Path("board.pdf"), Folder()))
-            if (w.text != "cells" && w.text != "mm" && w.text != "across" &&
-                w.text.find('.') == std::string::npos)
-                seen.insert(w.text);
+            if (w.y < 842 - 12 * 72 / 25.4) seen.insert(w.text);
         for (const TEdgeLabel& l : Preset(name).edgeLabels) expected.insert(l.text);
         EXPECT_EQ(seen, expected);
     }
