@@ -21,6 +21,7 @@
 
 #include "render/render_options.h"
 #include "writers/board_writer.h"
+#include "writers/game_board_writer.h"
 #include "writers/workbook.h"
 
 namespace {
@@ -39,6 +40,16 @@ constexpr int kMaxDrawnPuzzles = 2;
 }
 
 void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
+    if (const auto& game = options.game) {
+        const auto plan = tessaly::PlanGameBoard(*game);
+        const auto* laid = std::get_if<tessaly::TGamePlan>(&plan);
+        if (!laid) Fail(args, "a game board whose layout fails after parsing");
+        if (laid->rows * laid->columns > tessaly::kMaxSheets) Fail(args, "a game board over too many sheets");
+        if (game->format == tessaly::TGameFormat::Png &&
+            static_cast<long long>(laid->widthPx) * laid->heightPx > tessaly::kMaxPixels)
+            Fail(args, "a game board's PNG beyond the limits");
+        return;
+    }
     if (const auto& book = options.workbook) {
         if (book->book.count < 1 || book->book.count > 500) Fail(args, "a book of an impossible size");
         if (!tessaly::MagicLineSum(book->book.lowest)) Fail(args, "a range without a line sum");
@@ -94,6 +105,15 @@ void Draw(const std::vector<std::string>& args, const tessaly::TRenderOptions& o
         const auto made = tessaly::MakeBook(job.book);
         const auto* puzzles = std::get_if<std::vector<tessaly::TMagicPuzzle>>(&made);
         if (puzzles && tessaly::WriteWorkbookTo(job, *puzzles, buffer)) Fail(args, "a workbook that cannot be drawn");
+        return;
+    }
+    if (const auto& game = options.game) {
+        const auto plan = std::get<tessaly::TGamePlan>(tessaly::PlanGameBoard(*game));
+        // Tiled sheets share one drawing: a few show its arithmetic.
+        if (plan.rows * plan.columns > 4) return;
+        if (game->format == tessaly::TGameFormat::Png && static_cast<long long>(plan.widthPx) * plan.heightPx > kMaxDrawnPixels)
+            return;
+        if (tessaly::WriteGameBoard(*game, buffer)) Fail(args, "a game board that cannot be drawn");
         return;
     }
     if (options.format == tessaly::TOutputFormat::Png &&

@@ -240,7 +240,19 @@ int ParseSide(std::string_view text) {
     return value >= 1 && value <= kMaxGridSide ? value : 0;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Control bytes, a newline among them, as \xHH: the reason is one line whatever was typed.
+std::string Quoted(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else
+            out += c;
+    }
+    return out + "\"";
+}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;

@@ -332,6 +332,12 @@ TEST(GameBoardLookup, ParametricBoards) {
     EXPECT_TRUE(Board("rhombus:40x2").Find("an2"));
 }
 
+// What was typed comes back with its control bytes escaped, so that a reason stays one line.
+TEST(GameBoardLookup, ControlBytesInNamesAreEscaped) {
+    EXPECT_NE(FindGameBoard("abal\none").error.find("unknown board \"abal\\x0aone\""), std::string::npos);
+    EXPECT_NE(FindGameBoard("abalone", "daisy\r\n").error.find("no start \"daisy\\x0d\\x0a\""), std::string::npos);
+}
+
 TEST(GameBoardLookup, ErrorsAreOneLineReasons) {
     const struct {
         const char* name;

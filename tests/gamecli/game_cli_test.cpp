@@ -1,0 +1,515 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tessaly-render --board, run as a user runs it: every fact is read back from the files it
+// writes (pixels, pdftotext -bbox, pdftoppm rasters, DXF and SVG text).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/cell_palette.h"
+#include "geometry/game_presets.h"
+#include "geometry/general_board.h"
+
+namespace tessaly {
+namespace {
+
+struct TRun {
+    int status;
+    QString err;
+};
+
+TRun Run(const QString& program, const QStringList& args, const QString& folder) {
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(args);
+    process.setWorkingDirectory(folder);
+    process.start();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, QStringLiteral("did not finish")};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TRun Render(const QStringList& args, const QString& folder) { return Run(QStringLiteral(TESSALY_RENDER_EXE), args, folder); }
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct TWord {
+    std::string text;
+    double x, y;  // centre, pt
+};
+
+std::vector<TWord> Words(const QString& pdf, const QString& folder, int page = 1) {
+    const QString out = folder + QStringLiteral("/words.html");
+    const TRun run = Run(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                          QString::number(page), pdf, out},
+                         folder);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    std::vector<TWord> words;
+    static const QRegularExpression kWord(
+        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html = QString::fromUtf8(Read(out));
+    for (auto it = kWord.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5).toStdString(), (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
+                         (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2});
+    }
+    return words;
+}
+
+const TGameBoard& Preset(const std::string& name, const std::string& start = {}) {
+    static std::map<std::string, TGameBoard> boards;
+    const std::string key = name + "/" + start;
+    if (!boards.count(key)) boards.emplace(key, *FindGameBoard(name, start).board);
+    return boards.at(key);
+}
+
+// Connected areas of one exact colour, each as its pixel count and centroid.
+struct TRegion {
+    QRgb color;
+    long long pixels;
+    double x, y;
+};
+
+std::vector<TRegion> Regions(const QImage& image, const std::set<QRgb>& colors) {
+    std::vector<TRegion> regions;
+    std::vector<char> seen(static_cast<std::size_t>(image.width()) * image.height(), 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            const QRgb c = image.pixel(x0, y0) & 0xffffff;
+            auto& s0 = seen[static_cast<std::size_t>(y0) * image.width() + x0];
+            if (s0 || !colors.count(c)) continue;
+            s0 = 1;
+            TRegion region{c, 0, 0, 0};
+            stack.assign(1, {x0, y0});
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                ++region.pixels, region.x += x, region.y += y;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
+                    auto& s = seen[static_cast<std::size_t>(ny) * image.width() + nx];
+                    if (s || (image.pixel(nx, ny) & 0xffffff) != c) continue;
+                    s = 1;
+                    stack.push_back({nx, ny});
+                }
+            }
+            region.x /= static_cast<double>(region.pixels), region.y /= static_cast<double>(region.pixels);
+            regions.push_back(region);
+        }
+    return regions;
+}
+
+QRgb Rgb(TPaletteColor color) {
+    const TColor c = PaletteEntry(color).rgb;
+    return qRgb(c.r, c.g, c.b) & 0xffffff;
+}
+
+class GameCli : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString Folder() const { return dir_.path(); }
+    void RenderOk(const QStringList& args) {
+        const TRun run = Render(args, Folder());
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    }
+
+    QTemporaryDir dir_;
+};
+
+struct TPresetFacts {
+    const char* name;
+    int cells;
+    std::vector<int> shades;  // cells of each shade, fewest first
+};
+
+const std::vector<TPresetFacts> kPresets = {
+    {"abalone", 61, {61}},       {"glinski", 91, {30, 30, 31}}, {"havannah8", 169, {169}}, {"havannah10", 271, {271}},
+    {"hex11", 121, {121}},       {"hex13", 169, {169}},         {"hex19", 361, {361}},     {"side:3", 19, {19}},
+    {"rhombus:4x7", 28, {28}},
+};
+
+// Each cell is one area of its shade in the PNG, neighbours (one pitch apart) never of one
+// shade: Gliński's three colours, the others' one.
+TEST_F(GameCli, EveryPresetsCellsAndShadesAreInThePicture) {
+    const std::set<QRgb> shades{Rgb(TPaletteColor::Light), Rgb(TPaletteColor::Medium), Rgb(TPaletteColor::Dark)};
+    for (const TPresetFacts& preset : kPresets) {
+        SCOPED_TRACE(preset.name);
+        RenderOk({"--board", preset.name, "--start", "empty", "--labels", "none", "--shape", "hexagons", "--plain",
+                  "-o", "board.png"});
+        const QImage image(Path("board.png"));
+        ASSERT_FALSE(image.isNull());
+        std::vector<TRegion> cells;
+        for (const TRegion& r : Regions(image, shades))
+            if (r.pixels > 200) cells.push_back(r);  // a 36 px cell has about 1100
+        ASSERT_EQ(static_cast<int>(cells.size()), preset.cells);
+        std::map<QRgb, int> perShade;
+        for (const TRegion& r : cells) ++perShade[r.color];
+        std::vector<int> counts;
+        for (const auto& [color, n] : perShade) counts.push_back(n);
+        std::sort(counts.begin(), counts.end());
+        EXPECT_EQ(counts, preset.shades);
+        if (preset.shades.size() > 1) {
+            int neighbours = 0;
+            for (const TRegion& a : cells)
+                for (const TRegion& b : cells)
+                    if (&a < &b && std::hypot(a.x - b.x, a.y - b.y) < 36 * 1.3) {
+                        ++neighbours;
+                        EXPECT_NE(a.color, b.color) << "cells at " << a.x << "," << a.y << " and " << b.x << "," << b.y;
+                    }
+            // Gliński's 91 cells share 240 edges: 306 less the 66 on the rim.
+            EXPECT_EQ(neighbours, 240);
+        }
+    }
+}
+
+double CellPitchPt(const std::vector<TWord>& words) {
+    for (std::size_t i = 0; i + 3 < words.size(); ++i)
+        if (words[i].text == "cells" && words[i + 2].text == "mm") return std::stod(words[i + 1].text) * 72 / 25.4;
+    ADD_FAILURE() << "no cell size printed";
+    return 0;
+}
+
+// Inside labels: one per cell, its game's name, standing on its cell: neighbours' labels one
+// pitch apart, everyone else's farther.
+TEST_F(GameCli, InsideLabelsNameEachCellWhereItIs) {
+    for (const char* name : {"abalone", "glinski", "havannah8", "hex11", "rhombus:3x5"}) {
+        SCOPED_TRACE(name);
+        RenderOk({"--board", name, "--start", "empty", "--labels", "inside", "-o", "board.pdf"});
+        const std::vector<TWord> words = Words(Path("board.pdf"), Folder());
+        const double pitch = CellPitchPt(words);
+        const TGameBoard& board = Preset(name);
+        std::map<std::string, TWord> byText;
+        for (const TWord& w : words) byText.emplace(w.text, w);
+        for (const TCellStyle& a : board.cells) {
+            ASSERT_TRUE(byText.count(a.label)) << a.label;
+            for (int k = 0; k < 6; ++k) {
+                const TCellStyle* b = board.Find(Neighbour(a.cell, k));
+                if (!b) continue;
+                const TWord &wa = byText.at(a.label), &wb = byText.at(b->label);
+                EXPECT_NEAR(std::hypot(wa.x - wb.x, wa.y - wb.y), pitch, pitch * 0.1) << a.label << " " << b->label;
+            }
+        }
+        // Letters of the note aside, the page holds the labels and nothing else.
+        EXPECT_EQ(words.size(), board.cells.size() + 4);
+    }
+}
+
+// Outside labels: each row and column name where the game writes it, and no cell names.
+TEST_F(GameCli, OutsideLabelsAreTheLineNames) {
+    for (const char* name : {"abalone", "havannah10", "hex19"}) {
+        SCOPED_TRACE(name);
+        RenderOk({"--board", name, "--start", "empty", "-o", "board.pdf"});
+        std::multiset<std::string> seen, expected;
+        // The note in the A4 page's bottom margin, "cells 12.3 mm across", aside.
+        for (const TWord& w : Words(Path("board.pdf"), Folder()))
+            if (w.y < 842 - 12 * 72 / 25.4) seen.insert(w.text);
+        for (const TEdgeLabel& l : Preset(name).edgeLabels) expected.insert(l.text);
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+struct TStartFacts {
+    const char* board;
+    const char* start;
+    int white, black;
+};
+
+// Pieces read back from the PDF: discs carry their colour's letter, chess men their glyph.
+TEST_F(GameCli, StartsPutTheirPiecesOnTheBoard) {
+    const std::vector<TStartFacts> starts = {{"abalone", "standard", 14, 14},    {"abalone", "belgian-daisy", 14, 14},
+                                             {"abalone", "german-daisy", 14, 14}, {"abalone", "empty", 0, 0},
+                                             {"glinski", "standard", 18, 18},     {"glinski", "empty", 0, 0}};
+    const std::string whiteMen = "\u2654\u2655\u2656\u2657\u2658\u2659", blackMen = "\u265a\u265b\u265c\u265d\u265e\u265f";
+    for (const TStartFacts& s : starts) {
+        SCOPED_TRACE(std::string(s.board) + " " + s.start);
+        RenderOk({"--board", s.board, "--start", QString(s.start).toUpper(), "--labels", "none", "-o", "board.pdf"});
+        int white = 0, black = 0;
+        for (const TWord& w : Words(Path("board.pdf"), Folder())) {
+            white += w.text == "W" || (w.text.size() == 3 && whiteMen.find(w.text) != std::string::npos);
+            black += w.text == "B" || (w.text.size() == 3 && blackMen.find(w.text) != std::string::npos);
+        }
+        EXPECT_EQ(white, s.white);
+        EXPECT_EQ(black, s.black);
+    }
+}
+
+using TKey = std::pair<long long, long long>;
+TKey Key(double x, double y) { return {std::llround(x * 1000), std::llround(y * 1000)}; }
+
+// The DXF parsed back: every LINE on CUT a distinct segment, together each cell edge once,
+// and the labels on ENGRAVE.
+TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
+    for (const auto& [name, labels, texts] : {std::tuple{"abalone", "outside", 0}, std::tuple{"side:6", "inside", 91},
+                                              std::tuple{"hex11", "none", 0}}) {
+        SCOPED_TRACE(name);
+        RenderOk({"--board", name, "--shape", "hexagons", "--labels", labels, "--cell-mm", "25", "-o", "board.dxf"});
+        std::istringstream in(Read(Path("board.dxf")).toStdString());
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (std::string code, value; std::getline(in, code) && std::getline(in, value);) {
+            auto trim = [](std::string s) {
+                s.erase(0, s.find_first_not_of(' '));
+                while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+                return s;
+            };
+            pairs.emplace_back(trim(code), trim(value));
+        }
+        std::set<std::pair<TKey, TKey>> segments;
+        int lines = 0, engraved = 0;
+        double longest = 0, shortest = 1e9;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (pairs[i] != std::pair<std::string, std::string>{"0", "LINE"} &&
+                pairs[i] != std::pair<std::string, std::string>{"0", "TEXT"})
+                continue;
+            std::map<std::string, std::string> group;
+            for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j) group[pairs[j].first] = pairs[j].second;
+            if (pairs[i].second == "TEXT") {
+                EXPECT_EQ(group["8"], "ENGRAVE");
+                ++engraved;
+                continue;
+            }
+            EXPECT_EQ(group["8"], "CUT");
+            ++lines;
+            const double x1 = std::stod(group["10"]), y1 = std::stod(group["20"]);
+            const double x2 = std::stod(group["11"]), y2 = std::stod(group["21"]);
+            const double length = std::hypot(x2 - x1, y2 - y1);
+            longest = std::max(longest, length), shortest = std::min(shortest, length);
+            segments.insert(std::minmax(Key(x1, y1), Key(x2, y2)));
+        }
+        const TGameBoard& board = Preset(name);
+        EXPECT_EQ(lines, GridEdgeCount(board.grid));
+        EXPECT_EQ(static_cast<int>(segments.size()), lines);
+        // A hexagon 25 mm across its flats has sides of 25 / √3 mm.
+        EXPECT_NEAR(shortest, 25 / std::sqrt(3.0), 1e-3);
+        EXPECT_NEAR(longest, 25 / std::sqrt(3.0), 1e-3);
+        const int expectedTexts = std::string(labels) == "outside" ? static_cast<int>(board.edgeLabels.size()) : texts;
+        EXPECT_EQ(engraved, expectedTexts);
+    }
+    EXPECT_EQ(GridEdgeCount(HexagonGrid(6)), 306);
+}
+
+// The cutting SVG holds the same edges, sized in mm, in a group of its own.
+TEST_F(GameCli, CutSvgHasEachEdgeOnceInItsGroup) {
+    RenderOk({"--board", "side:6", "--shape", "hexagons", "--cut", "--labels", "inside", "--cell-mm", "20", "-o", "cut.svg"});
+    const QString svg = QString::fromUtf8(Read(Path("cut.svg")));
+    const int cut = static_cast<int>(svg.indexOf(QStringLiteral("<g id=\"CUT\"")));
+    const int engrave = static_cast<int>(svg.indexOf(QStringLiteral("<g id=\"ENGRAVE\"")));
+    ASSERT_GT(cut, 0);
+    ASSERT_GT(engrave, cut);
+    std::set<std::pair<TKey, TKey>> segments;
+    int lines = 0;
+    static const QRegularExpression kLine(
+        QStringLiteral(R"re(<line x1="([\d.]+)" y1="([\d.]+)" x2="([\d.]+)" y2="([\d.]+)"/>)re"));
+    for (auto it = kLine.globalMatch(svg.left(engrave)); it.hasNext(); ++lines) {
+        const auto m = it.next();
+        segments.insert(std::minmax(Key(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                    Key(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    EXPECT_EQ(lines, 306);
+    EXPECT_EQ(segments.size(), 306u);
+    EXPECT_EQ(svg.mid(engrave).count(QStringLiteral("<text ")), 91);
+    EXPECT_FALSE(svg.left(engrave).contains(QStringLiteral("<text")));
+    // 11 cells across the flats of the long row, and half a cell of margin each side.
+    static const QRegularExpression kWidth(QStringLiteral(R"re(width="([\d.]+)mm")re"));
+    EXPECT_NEAR(kWidth.match(svg).captured(1).toDouble(), 11 * 20 + 20, 0.01);
+}
+
+// The picture SVG carries its size in mm: the board at its cell size and a 5 mm border.
+TEST_F(GameCli, SvgIsSizedInMillimetres) {
+    RenderOk({"--board", "side:4", "--shape", "hexagons", "--labels", "none", "--cell-mm", "30", "-o", "board.svg"});
+    const QString svg = QString::fromUtf8(Read(Path("board.svg")));
+    static const QRegularExpression kSize(QStringLiteral(R"re(width="([\d.]+)mm" height="([\d.]+)mm")re"));
+    const auto m = kSize.match(svg);
+    ASSERT_TRUE(m.hasMatch());
+    // Long row of 7 cells: 210 mm; the height, 7 corner-to-corner rows: 30 × (1 + 3 × 6 / 2) / √3 mm. Whole pt round up.
+    EXPECT_NEAR(m.captured(1).toDouble(), 210 + 10, 0.36);
+    EXPECT_NEAR(m.captured(2).toDouble(), 30 * (2 + 6 * 1.5) / std::sqrt(3.0) + 10, 0.36);
+}
+
+// Dark pixels of a grey raster, as (x, y) lists per band.
+struct TRaster {
+    QImage image;
+    double dpi;
+    bool Dark(int x, int y) const { return qGray(image.pixel(x, y)) < 100; }
+    double Mm(double px) const { return px * 25.4 / dpi; }
+};
+
+TRaster Raster(const QString& pdf, int page, const QString& folder, double dpi) {
+    const QString stem = folder + QStringLiteral("/page");
+    const TRun run = Run(QStringLiteral("pdftoppm"),
+                         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+                          QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
+                          QStringLiteral("-png"), pdf, stem},
+                         folder);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    return {QImage(stem + QStringLiteral(".png")), dpi};
+}
+
+// Centres (x px) of the registration marks in the top margin: the centroid of the dark
+// pixels in a 12 mm wide window round each, crop marks (at the content's edges) left out.
+std::vector<double> TopMarks(const TRaster& r, double marginMm) {
+    const int top = static_cast<int>(r.dpi * 1 / 25.4), bottom = static_cast<int>(r.dpi * (marginMm - 1) / 25.4);
+    const int contentLeft = static_cast<int>(std::lround(r.dpi * marginMm / 25.4));
+    const int contentRight = r.image.width() - contentLeft;
+    std::vector<int> columns;
+    for (int x = 0; x < r.image.width(); ++x) {
+        if (std::abs(x - contentLeft) < r.dpi / 25.4 * 1 || std::abs(x - contentRight) < r.dpi / 25.4 * 1) continue;
+        for (int y = top; y < bottom; ++y)
+            if (r.Dark(x, y)) {
+                columns.push_back(x);
+                break;
+            }
+    }
+    std::vector<double> marks;
+    for (std::size_t i = 0; i < columns.size();) {
+        std::size_t j = i;
+        double weight = 0, sum = 0;
+        while (j < columns.size() && columns[j] - columns[i] < r.dpi * 12 / 25.4) {
+            int dark = 0;
+            for (int y = top; y < bottom; ++y) dark += r.Dark(columns[j], y);
+            sum += dark * columns[j], weight += dark;
+            ++j;
+        }
+        marks.push_back(sum / weight);
+        i = j;
+    }
+    return marks;
+}
+
+// The leftmost or rightmost dark pixel of the board inside the content area.
+double BoardEdge(const TRaster& r, double marginMm, bool left) {
+    const int inset = static_cast<int>(std::ceil(r.dpi * (marginMm + 0.5) / 25.4));
+    double found = left ? 1e9 : -1;
+    for (int y = inset; y < r.image.height() - inset; ++y)
+        for (int x = inset; x < r.image.width() - inset; ++x)
+            if (r.Dark(x, y)) {
+                found = left ? std::min(found, static_cast<double>(x)) : std::max(found, static_cast<double>(x));
+                if (left) break;
+            }
+    return found;
+}
+
+// Over three sheets side by side the board is assembled by its registration marks and
+// measured from its leftmost outline pixel on the first to its rightmost on the last.
+TEST_F(GameCli, TiledSheetsAssembleToTheTrueSize) {
+    // side:9 in rows: 17 cells of 30 mm across the long row, 510 mm: three A4 sheets' width;
+    // 433 mm high, two sheets', the long row in the middle of the top sheet's lower overlap.
+    RenderOk({"--board", "side:9", "--shape", "hexagons", "--labels", "none", "--plain", "--cell-mm", "30",
+              "--tile-pages", "--overlap-mm", "10", "--orientation", "row", "-o", "tiled.pdf"});
+    const std::vector<TWord> first = Words(Path("tiled.pdf"), Folder(), 1);
+    std::string label;
+    for (const TWord& w : first) label += w.text + " ";
+    ASSERT_NE(label.find("row 1, column 1 of 2 \u00d7 3;"), std::string::npos) << label;
+    const std::vector<TWord> last = Words(Path("tiled.pdf"), Folder(), 6);
+    std::string lastLabel;
+    for (const TWord& w : last) lastLabel += w.text + " ";
+    EXPECT_NE(lastLabel.find("row 2, column 3 of 2 \u00d7 3;"), std::string::npos) << lastLabel;
+
+    constexpr double kDpi = 200, kMarginMm = 12;
+    std::vector<TRaster> sheets;
+    for (int page : {1, 2, 3}) sheets.push_back(Raster(Path("tiled.pdf"), page, Folder(), kDpi));
+    std::vector<std::vector<double>> marks;
+    for (const TRaster& s : sheets) marks.push_back(TopMarks(s, kMarginMm));
+    ASSERT_EQ(marks[0].size(), 1u);
+    ASSERT_EQ(marks[1].size(), 2u);
+    ASSERT_EQ(marks[2].size(), 1u);
+    // Sheet k + 1 lies shifted by (its mark's x on k) − (the same mark's x on k + 1) px.
+    const double shift1 = marks[0][0] - marks[1][0], shift2 = marks[1][1] - marks[2][0];
+    const double leftPx = BoardEdge(sheets[0], kMarginMm, true);
+    const double rightPx = shift1 + shift2 + BoardEdge(sheets[2], kMarginMm, false) + 1;
+    // The outline, 1 pt wide, straddles the edge: its outer sides lie 1 pt apart more.
+    const double measured = sheets[0].Mm(rightPx - leftPx) - 25.4 / 72;
+    EXPECT_NEAR(measured, 17 * 30, 0.5);
+}
+
+struct TRefusal {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+// Each refusal is one line, status 2, and no file is left.
+TEST_F(GameCli, BadBoardsAreRefusedByName) {
+    const std::vector<TRefusal> refusals = {
+        {{"--board", "chess"}, "unknown board \"chess\""},
+        {{"--board", "hex11", "--start", "standard"}, "has no start \"standard\""},
+        {{"--board", "glinski", "--start", "belgian-daisy"}, "has no start \"belgian-daisy\""},
+        {{"--board", "side:41"}, "the side must be a whole number in 1..40"},
+        {{"--board", "side:0"}, "the side must be a whole number in 1..40"},
+        {{"--board", "rhombus:3x0"}, "both sizes must be whole numbers in 1..40"},
+        {{"--board", "rhombus:7"}, "both sizes must be whole numbers in 1..40"},
+        {{"--board", "abalone", "--cell-mm", "2.5"}, "--cell-mm takes 3 to 250 mm, not 2.5"},
+        {{"--board", "abalone", "--cell-mm", "300"}, "--cell-mm takes 3 to 250 mm, not 300"},
+        {{"--board", "abalone", "--cell-mm", "0"}, "--cell-mm takes a number of mm above 0"},
+        {{"--board", "side:40", "--cell-mm", "100", "--tile-pages"}, "more than 100"},
+        {{"--board", "abalone", "--tile-pages"}, "--tile-pages needs --cell-mm"},
+        {{"--board", "abalone", "--overlap-mm", "5"}, "--overlap-mm only applies with --tile-pages"},
+        {{"--board", "abalone", "--labels", "around"}, "--labels takes none, inside or outside, not \"around\""},
+        {{"--board", "abalone", "--tiles", "19"}, "--board cannot be combined with --tiles"},
+        {{"--board", "abalone", "--puzzle"}, "--board cannot be combined with --puzzle"},
+        {{"--board", "abalone", "--puzzles", "3"}, "--board cannot be combined with --puzzles"},
+        {{"--board", "abalone", "--seed", "3"}, "--board cannot be combined with --seed"},
+        {{"--board", "abalone", "--tile-mm", "20"}, "--board cannot be combined with --tile-mm"},
+        {{"--board", "abalone", "--diameter", "40"}, "--diameter sets a game board's cells in px for PNG only"},
+        {{"--board", "abalone", "--cut"}, "--cut only applies to SVG output"},
+        {{"--start", "standard"}, "--start only applies to a game board, made with --board"},
+        {{"--cell-mm", "20"}, "--cell-mm only applies to a game board"},
+    };
+    for (const TRefusal& r : refusals) {
+        QStringList args;
+        for (const std::string& a : r.args) args << QString::fromStdString(a);
+        args << QStringLiteral("-o") << QStringLiteral("out.pdf");
+        const TRun run = Render(args, Folder());
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_NE(run.err.toStdString().find(r.message), std::string::npos) << run.err.toStdString();
+        EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+    }
+    for (const auto& [args, message] :
+         std::vector<std::pair<QStringList, std::string>>{
+             {{"--board", "abalone", "-o", "board.dxf"}, "cutting files cut hexagonal cells"},
+             {{"--board", "abalone", "--diameter", "4", "-o", "board.png"}, "--diameter takes 8 to 2000 px"},
+             {{"--board", "side:40", "--diameter", "2000", "-o", "board.png"}, "more than 16384 a side"},
+             {{"--board", "abalone", "--cell-mm", "20", "-o", "board.png"}, "--cell-mm only applies to SVG, PDF and DXF"},
+             {{"--tiles", "7", "-o", "board.dxf"}, "DXF is written only for a game board"}}) {
+        const TRun run = Render(args, Folder());
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.toStdString().find(message), std::string::npos) << run.err.toStdString();
+        EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// Option words in any case, and a board larger than the page scaled down with its scale printed.
+TEST_F(GameCli, WordsInAnyCaseAndScaledBoardsSaySo) {
+    RenderOk({"--board", "HAVANNAH10", "--labels", "Inside", "--shape", "HEXAGONS", "--cell-mm", "40", "-o", "b.PDF"});
+    std::string text;
+    for (const TWord& w : Words(Path("b.PDF"), Folder())) text += w.text + " ";
+    EXPECT_NE(text.find("% of the 40 mm asked"), std::string::npos) << text.substr(text.size() - 80);
+    const double pitch = CellPitchPt(Words(Path("b.PDF"), Folder()));
+    EXPECT_LT(pitch, 40 * 72 / 25.4);
+}
+
+}  // namespace
+}  // namespace tessaly
