@@ -26,6 +26,7 @@
 #include "ui/app_identity.h"
 #include "ui/board_view.h"
 #include "ui/dialog_focus.h"
+#include "ui/game_board_dialog.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -50,6 +51,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     save_ = menu_->addAction(QStringLiteral("&Save board as…"));
     print_ = menu_->addAction(QStringLiteral("&Print board…"));
     preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
+    gameBoard_ = menu_->addAction(QStringLiteral("Game &board…"));
     // The text fields take Ctrl+C for their own selection before the window's shortcut sees it.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence::Save);
@@ -62,6 +64,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     connect(save_, &QAction::triggered, this, &TBoardActions::SaveBoardAs);
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
     connect(preview_, &QAction::triggered, this, &TBoardActions::PrintPreview);
+    connect(gameBoard_, &QAction::triggered, this, &TBoardActions::OpenGameBoard);
 
     // Platforms that activate a popup as a window of its own (offscreen, X servers without a
     // window manager) may do so after it has closed, leaving the window without focus.
@@ -249,6 +252,11 @@ void TBoardActions::PrintPreview() {
         toolbar->insertAction(print, plain);
         connect(plain, &QAction::toggled, preview, &QPrintPreviewWidget::updatePreview);
     }
+    dialog.exec();
+}
+
+void TBoardActions::OpenGameBoard() {
+    TGameBoardDialog dialog(window_);
     dialog.exec();
 }
 

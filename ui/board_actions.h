@@ -28,12 +28,13 @@ public:
     TBoardActions(QWidget& window, Ui::TForm1& form);
     ~TBoardActions() override;
 
-    // The drawing area's context menu, in its order: copy, save, print, preview.
+    // The drawing area's context menu, in its order: copy, save, print, preview, game board.
     QMenu& menu() const { return *menu_; }
     QAction& copyAction() const { return *copy_; }
     QAction& saveAction() const { return *save_; }
     QAction& printAction() const { return *print_; }
     QAction& previewAction() const { return *preview_; }
+    QAction& gameBoardAction() const { return *gameBoard_; }
 
     TShownBoard ShownBoard() const;
 
@@ -53,6 +54,8 @@ public:
     // What the print dialog's OK runs; plain: tiles on white paper. Shows any error in a
     // message box over parent (the window by default).
     bool PrintTo(QPrinter& printer, bool plain, QWidget* parent = nullptr);
+    // The game-board dialog over the window, until it is closed.
+    void OpenGameBoard();
 
     // The save dialog's starting file and filter, from the settings last saved.
     QString DefaultSavePath() const;
@@ -73,6 +76,7 @@ private:
     QAction* save_;
     QAction* print_;
     QAction* preview_;
+    QAction* gameBoard_;
     std::unique_ptr<QPrinter> printer_;
 };
 
