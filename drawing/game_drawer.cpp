@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/game_drawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -63,6 +64,22 @@ void Text(TDrawingSurface& surface, TPointF c, const std::string& text) {
     surface.TextOut(Whole(c.x) - w / 2, Whole(c.y) - h / 2, text);
 }
 
+std::map<TAxial, std::int64_t> AlongLines(const TGameBoard& board, std::int32_t diameter, int w, int h) {
+    std::map<TAxial, std::int64_t> along;
+    for (const TCellPlacement& p : LayoutGrid(board.grid, diameter, board.orientation, w, h))
+        along.emplace(p.cell, board.orientation == TOrientation::LongRow ? p.x : p.y);
+    return along;
+}
+
+// Where a label beyond the rim stands: one step from its cell on the board, 2r along q and r along r.
+TPointF Beyond(const TGameBoard& board, std::int32_t diameter, int w, int h, std::int64_t along, TAxial c,
+               int direction) {
+    const std::int64_t r = TileRadius(diameter);
+    const TAxial step = Neighbour({0, 0}, direction);
+    return GridLatticeCentre(board.grid, diameter, board.orientation, w, h, Neighbour(c, direction),
+                             along + step.q * 2 * r + step.r * r);
+}
+
 }  // namespace
 
 TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation orientation, int width, int height,
@@ -73,6 +90,29 @@ TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation
     const long double across = static_cast<long double>(centreAcross) + LineHalfPitches(grid, cell) * r * kSqrt3 / 2;
     const long double exactAlong = static_cast<long double>(along);
     return longRow ? TPointF{exactAlong, across} : TPointF{across, exactAlong};
+}
+
+TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing) {
+    TGameExtent extent;
+    if (!IsValidGrid(board.grid)) return extent;
+    const std::int64_t r = TileRadius(drawing.diameter);
+    const int angle = board.orientation == TOrientation::LongRow ? 30 : 0;
+    const auto along = AlongLines(board, drawing.diameter, 0, 0);
+    auto take = [&](TPointF p, long double reach) {
+        extent.left = std::min(extent.left, p.x - reach), extent.right = std::max(extent.right, p.x + reach);
+        extent.top = std::min(extent.top, p.y - reach), extent.bottom = std::max(extent.bottom, p.y + reach);
+    };
+    for (const auto& [cell, a] : along)
+        for (const TPointF& p : TouchingHexagon(GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0,
+                                                                  cell, a),
+                                                r, angle))
+            take(p, 0);
+    if (drawing.labels == TLabelPlace::Outside)
+        for (const TEdgeLabel& l : board.edgeLabels)
+            if (const auto it = along.find(l.cell); it != along.end())
+                take(Beyond(board, drawing.diameter, 0, 0, it->second, l.cell, l.direction),
+                     static_cast<long double>(r));
+    return extent;
 }
 
 void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGameDrawing& drawing) {
@@ -86,20 +126,11 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     const long double rf = static_cast<long double>(r);
     const long double circumradius = 2 * rf / kSqrt3;
     const int angle = board.orientation == TOrientation::LongRow ? 30 : 0;
-    const bool longRow = board.orientation == TOrientation::LongRow;
-    std::map<TAxial, std::int64_t> along;
-    for (const TCellPlacement& p : LayoutGrid(board.grid, drawing.diameter, board.orientation, w, h))
-        along.emplace(p.cell, longRow ? p.x : p.y);
+    const auto along = AlongLines(board, drawing.diameter, w, h);
     auto centre = [&](TAxial c) {
         return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, c, along.at(c));
     };
-    // A cell beyond the rim: one step from its neighbour on the board, 2r along q and r along r.
-    auto beyond = [&](TAxial c, int direction) {
-        const TAxial step = Neighbour({0, 0}, direction);
-        const TAxial n = Neighbour(c, direction);
-        return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, n,
-                                 along.at(c) + step.q * 2 * r + step.r * r);
-    };
+    auto beyond = [&](TAxial c, int direction) { return Beyond(board, drawing.diameter, w, h, along.at(c), c, direction); };
     auto corner = [&](TPointF c, int k) {
         const long double t = (angle + 60 * k) * kPi / 180;
         return TPointF{c.x + circumradius * std::cos(t), c.y + circumradius * std::sin(t)};
@@ -110,7 +141,10 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         const TPointF c = centre(cell.cell);
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
-        surface.FinePolygon(TouchingHexagon(c, r, angle));
+        if (drawing.shape == TTileShape::Circles)
+            Disc(surface, c, rf);
+        else
+            surface.FinePolygon(TouchingHexagon(c, r, angle));
         if (fill.pattern == TFillPattern::Plain) continue;
         for (int k : {0, 2, 4}) Mark(surface, fill.pattern, Toward(c, corner(c, k), kMarkReach), rf / 7, fill.rgb);
     }

@@ -16,6 +16,7 @@ struct TGameDrawing {
     std::int32_t diameter = 36;  // px: cells' centres 2 × (D div 2) apart, as LayoutGrid places them
     TLabelPlace labels = TLabelPlace::Outside;
     bool plain = false;  // a white field without the frame, for paper
+    TTileShape shape = TTileShape::Hexagons;  // Circles: each cell a disc of radius r instead
 
     friend bool operator==(const TGameDrawing&, const TGameDrawing&) = default;
 };
@@ -26,8 +27,16 @@ struct TGameDrawing {
 TPointF GridLatticeCentre(const TGrid& grid, std::int32_t diameter, TOrientation orientation, int width, int height,
                           TAxial cell, std::int64_t along);
 
+// The box the drawing covers, in px from the drawing area's centre (width div 2, height div 2):
+// the cells' hexagons (the discs lie inside them) and, with outside labels, a cell's
+// width round each label's place.
+struct TGameExtent {
+    long double left = 0, top = 0, right = 0, bottom = 0;
+};
+TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing);
+
 // Clears the surface and draws the board centred on it, in its own orientation:
-//  - each cell a hexagon of inradius r on the exact lattice in its fill colour, with its
+//  - each cell a hexagon of inradius r (or a disc of radius r) on the exact lattice in its fill colour, with its
 //    palette pattern as three small marks near alternate corners;
 //  - each edge mark a strip along the inside of that edge in the player's colour, with the
 //    colour's pattern mark at its middle;

@@ -26,13 +26,17 @@ namespace {
 
 const std::string kProgram = "tessaly-render: ";
 
+constexpr std::array<TWord<TLabelPlace>, 3> kLabelWords{
+    {{TLabelPlace::None, "none"}, {TLabelPlace::Inside, "inside"}, {TLabelPlace::Outside, "outside"}}};
+
 enum class TOption {
     Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
+    Board, Start, Labels, CellMm, TilePages, OverlapMm, Cut,
     Puzzles, Level, Numbers, Seed, NoAnswers, PuzzleCode, Output, Help, Version
 };
 
 // In TOption's order.
-constexpr std::array<TCliOption, 19> kOptions{{
+constexpr std::array<TCliOption, 26> kOptions{{
     {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
     {"--shape", "", "S", "circles or hexagons (default circles)"},
     {"--diameter", "", "N",
@@ -49,6 +53,18 @@ constexpr std::array<TCliOption, 19> kOptions{{
     {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
     {"--touching", "", "", "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
                            "(circles touch already)"},
+    {"--board", "", "NAME", "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
+                            "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
+    {"--start", "", "S", "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
+                         "them (default its first)"},
+    {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
+    {"--cell-mm", "", "X", "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
+                           "SVG and DXF 20); a board larger than the page is scaled down, its scale printed"},
+    {"--tile-pages", "", "", "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
+                             "and registration marks"},
+    {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
+    {"--cut", "", "", "board, SVG: cutting lines, each shared edge once, and a group of labels to engrave, "
+                      "as -o NAME.dxf gives"},
     {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
                            "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
     {"--level", "", "L", "workbook: easy, medium, hard or expert (default medium)"},
@@ -109,11 +125,19 @@ std::string Accepts(TOption option) {
                    "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
         case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
-        case TOption::Output: return "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
+        case TOption::Board: return "a preset name, side:N or rhombus:NxM";
+        case TOption::Start: return "standard, belgian-daisy, german-daisy or empty";
+        case TOption::Labels: return OneOf(kLabelWords);
+        case TOption::CellMm:
+        case TOption::OverlapMm: return "a number of mm such as 30 or 27.5";
+        case TOption::Output:
+            return "a file name ending in .png, .svg or .pdf (.dxf for --board), or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
         case TOption::Touching:
         case TOption::NoAnswers:
+        case TOption::TilePages:
+        case TOption::Cut:
         case TOption::Help:
         case TOption::Version: break;
     }
@@ -200,6 +224,15 @@ std::variant<double, std::string> ParseMillimetres(std::string_view text) {
     return value;
 }
 
+// "0", "00.0", "0.": digits, at least one before the point, all of them zeros.
+bool IsZero(std::string_view text) {
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    return !whole.empty() && whole.find_first_not_of('0') == std::string_view::npos &&
+           fraction.find_first_not_of('0') == std::string_view::npos;
+}
+
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     std::uint64_t value = 0;
     if (!AllDigits(text)) return std::nullopt;
@@ -281,6 +314,51 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
     const auto layout = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
     options.workbook = job;
+    return options;
+}
+
+// A game board: the options of the other boards and of workbooks are refused by name.
+template <typename TGiven>
+std::variant<TRenderOptions, TCliExit> ParseGameBoard(TRenderOptions& options, TGameBoardJob game, bool dxf,
+                                                      const TGiven& given) {
+    for (const auto& [option, why] : {std::pair{TOption::Tiles, "the board names its cells"},
+                                      std::pair{TOption::Puzzle, "the puzzle sheet is a board of its own"},
+                                      std::pair{TOption::Touching, "its hexagonal cells touch already"},
+                                      std::pair{TOption::TileMm, "its cells are sized by --cell-mm"},
+                                      std::pair{TOption::Puzzles, "a workbook holds puzzles"},
+                                      std::pair{TOption::Level, "a workbook holds puzzles"},
+                                      std::pair{TOption::Numbers, "a workbook holds puzzles"},
+                                      std::pair{TOption::Seed, "a workbook holds puzzles"},
+                                      std::pair{TOption::NoAnswers, "a workbook holds puzzles"},
+                                      std::pair{TOption::PuzzleCode, "a workbook holds puzzles"}})
+        if (given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + why);
+    game.format = dxf ? TGameFormat::Dxf
+                  : options.format == TOutputFormat::Png ? TGameFormat::Png
+                  : options.format == TOutputFormat::Svg ? TGameFormat::Svg
+                                                         : TGameFormat::Pdf;
+    const std::string written = dxf ? "DXF" : FormatName(options.format);
+    if (game.format != TGameFormat::Png && given(TOption::Diameter))
+        return Bad("--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not " +
+                   written);
+    if (game.format == TGameFormat::Png && given(TOption::CellMm))
+        return Bad("--cell-mm only applies to SVG, PDF and DXF output; a PNG's cells are sized by --diameter");
+    if (game.format != TGameFormat::Png && given(TOption::Size))
+        return Bad("--size only applies to a game board's PNG; " + written + " takes the board's own size");
+    if (game.format != TGameFormat::Pdf && given(TOption::Paper))
+        return Bad("--paper only applies to PDF output, not to " + written);
+    if (given(TOption::OverlapMm) && !game.tilePages) return Bad("--overlap-mm only applies with --tile-pages");
+    if (given(TOption::Diameter)) game.cellPx = options.settings.diameter;
+    if (given(TOption::Size)) {
+        game.widthPx = options.width;
+        game.heightPx = options.height;
+    }
+    if (given(TOption::Orientation)) game.orientation = options.settings.orientation;
+    game.shape = options.settings.shape;
+    game.plain = options.style.plain;
+    game.paper = options.paper;
+    const auto plan = PlanGameBoard(game);
+    if (const auto* reason = std::get_if<std::string>(&plan)) return Bad(*reason);
+    options.game = game;
     return options;
 }
 
@@ -433,6 +511,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     std::optional<std::uint64_t> seedGiven;
     bool answers = true, json = false;
     std::string code;  // canonical
+    TGameBoardJob game;
+    bool dxf = false;
     auto given = [&](TOption option) { return seen[static_cast<std::size_t>(option)]; };
 
     for (const QString& qtName : parser.optionNames()) {
@@ -535,11 +615,38 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 code = PuzzleCode(std::get<TCodedPuzzle>(read));
                 break;
             }
+            case TOption::Board: game.preset = Lower(value); break;
+            case TOption::Start: game.start = Lower(value); break;
+            case TOption::Labels: {
+                const auto labels = ValueOf(kLabelWords, Lower(value));
+                if (!labels) return reject();
+                game.labels = *labels;
+                break;
+            }
+            case TOption::CellMm:
+            case TOption::OverlapMm: {
+                const auto mm = ParseMillimetres(value);
+                if (const auto* wrong = std::get_if<std::string>(&mm)) {
+                    // An overlap may be nothing at all.
+                    if (*option != TOption::OverlapMm || !IsZero(value)) return Bad(optionName + " " + *wrong);
+                    game.overlapMm = 0;
+                    break;
+                }
+                if (*option == TOption::CellMm)
+                    game.cellMm = std::get<double>(mm);
+                else
+                    game.overlapMm = std::get<double>(mm);
+                break;
+            }
+            case TOption::TilePages: game.tilePages = true; break;
+            case TOption::Cut: game.cut = true; break;
             case TOption::Output: {
                 if (value == "-") {
                     options.format = TOutputFormat::Png;
                 } else if (IsJson(value)) {
                     json = true;
+                } else if (Lower(value).ends_with(".dxf")) {
+                    dxf = true;
                 } else {
                     const auto format = FormatOf(value);
                     if (!format) return reject();
@@ -554,6 +661,11 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (!output)
         return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
     options.output = *output == "-" ? std::string() : *output;
+    if (given(TOption::Board)) return ParseGameBoard(options, game, dxf, given);
+    for (const TOption boardOnly :
+         {TOption::Start, TOption::Labels, TOption::CellMm, TOption::TilePages, TOption::OverlapMm, TOption::Cut})
+        if (given(boardOnly)) return Bad(NameOf(boardOnly) + " only applies to a game board, made with --board");
+    if (dxf) return Bad("-o " + Quote(options.output) + ": DXF is written only for a game board, made with --board");
     if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, answers, json, given);
     if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, answers, json, given);
     for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers})

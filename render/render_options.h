@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "writers/board_job.h"
+#include "writers/game_board_writer.h"
 #include "writers/workbook.h"
 
 namespace tessaly {
@@ -20,6 +21,7 @@ inline constexpr long long kMaxPixels = 1LL << 26;
 struct TRenderOptions : TBoardJob {
     std::string output;  // the file to write; empty for standard output (PNG)
     std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
+    std::optional<TGameBoardJob> game;     // --board: a game's board instead
 };
 
 // How the program ends without drawing: status 0 with the usage or version for standard output,

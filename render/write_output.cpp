@@ -8,6 +8,7 @@
 
 #include "render/quote.h"
 #include "writers/board_writer.h"
+#include "writers/game_board_writer.h"
 #include "writers/workbook.h"
 
 namespace tessaly {
@@ -61,6 +62,7 @@ std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool stand
 }
 
 TFontNeeds TextNeeded(const TRenderOptions& options) {
+    if (options.game) return {options.game->format != TGameFormat::Dxf && !options.game->cut, false};
     if (options.workbook) return {false, options.workbook->format != TWorkbookFormat::Json};
     return {options.settings.hintMode, false};
 }
@@ -71,12 +73,13 @@ TCliExit WriteBoard(const TRenderOptions& options) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (const auto error = WritePng(options, buffer)) return {1, kPrefix + "cannot draw: " + error->toStdString()};
+        if (const auto error = options.game ? WriteGameBoard(*options.game, buffer) : WritePng(options, buffer)) return {1, kPrefix + "cannot draw: " + error->toStdString()};
         if (const auto error = WriteStandardOutput(bytes)) return {1, kPrefix + "cannot write standard output: " + *error};
         return {0, ""};
     }
 
-    if (const auto error = WriteBoardFile(options, QByteArray::fromStdString(options.output)))
+    const QByteArray path = QByteArray::fromStdString(options.output);
+    if (const auto error = options.game ? WriteGameBoardFile(*options.game, path) : WriteBoardFile(options, path))
         return CannotWrite(options.output, *error);
     return {0, ""};
 }
