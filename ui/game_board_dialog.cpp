@@ -61,23 +61,29 @@ constexpr std::array kStartCaptions = {
 
 QString Key(const char* name) { return QStringLiteral("gameBoard/") + QLatin1String(name); }
 
-constexpr std::array kFormats = {TGameFileFormat::Png, TGameFileFormat::Svg, TGameFileFormat::Pdf,
-                                 TGameFileFormat::Dxf};
+constexpr std::array kFormats = {TGameFormat::Png, TGameFormat::Svg, TGameFormat::Pdf,
+                                 TGameFormat::Dxf};
 
-const char* FormatExtension(TGameFileFormat format) {
+const char* FormatExtension(TGameFormat format) {
     switch (format) {
-        case TGameFileFormat::Png: return "png";
-        case TGameFileFormat::Svg: return "svg";
-        case TGameFileFormat::Pdf: return "pdf";
-        case TGameFileFormat::Dxf: return "dxf";
+        case TGameFormat::Png: return "png";
+        case TGameFormat::Svg: return "svg";
+        case TGameFormat::Pdf: return "pdf";
+        case TGameFormat::Dxf: return "dxf";
     }
     return "png";
 }
 
 // The largest cell diameter, px, at which the board and its labels fit width × height.
-std::int32_t FittingDiameter(const TGameBoard& board, TLabelPlace labels, int width, int height) {
-    const QSizeF extent = GameBoardExtent(board, labels);
-    return std::max<std::int32_t>(2, std::int32_t(std::min(width / extent.width(), height / extent.height())));
+std::int32_t FittingDiameter(const TGameBoardChoice& choice, int width, int height) {
+    constexpr std::int32_t kProbe = 100;
+    TGameBoardJob job = GameJob(choice, TGameFormat::Png);
+    job.cellPx = kProbe;
+    const auto plan = PlanGameBoard(job);
+    const auto* planned = std::get_if<TGamePlan>(&plan);
+    if (!planned || planned->widthPx <= 0 || planned->heightPx <= 0) return kMinCellPx;
+    const double fit = std::min(double(width) / planned->widthPx, double(height) / planned->heightPx);
+    return std::clamp(std::int32_t(kProbe * fit), std::int32_t(2), kMaxCellPx);
 }
 
 }  // namespace
@@ -174,30 +180,30 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
         if (settings->value(Key(key)).toString() != value.toString()) settings->setValue(Key(key), value);
 }
 
-QString GameFileFilter(TGameFileFormat format) {
+QString GameFileFilter(TGameFormat format) {
     switch (format) {
-        case TGameFileFormat::Png: return QStringLiteral("PNG image (*.png)");
-        case TGameFileFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
-        case TGameFileFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
-        case TGameFileFormat::Dxf: return QStringLiteral("DXF drawing (*.dxf)");
+        case TGameFormat::Png: return QStringLiteral("PNG image (*.png)");
+        case TGameFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
+        case TGameFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
+        case TGameFormat::Dxf: return QStringLiteral("DXF drawing (*.dxf)");
     }
     return {};
 }
 
-std::optional<TGameFileFormat> GameFormatOfFilter(const QString& filter) {
-    for (const TGameFileFormat format : kFormats)
+std::optional<TGameFormat> GameFormatOfFilter(const QString& filter) {
+    for (const TGameFormat format : kFormats)
         if (filter == GameFileFilter(format)) return format;
     return std::nullopt;
 }
 
-std::optional<TGameFileFormat> GameFormatOfName(const QString& path) {
+std::optional<TGameFormat> GameFormatOfName(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    for (const TGameFileFormat format : kFormats)
+    for (const TGameFormat format : kFormats)
         if (suffix == QLatin1String(FormatExtension(format))) return format;
     return std::nullopt;
 }
 
-QString GameSaveTarget(const QString& path, TGameFileFormat format) {
+QString GameSaveTarget(const QString& path, TGameFormat format) {
     const QString name = QFileInfo(path).fileName();
     if (name.isEmpty() || GameFormatOfName(path)) return path;
     const QString dot = name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
@@ -407,7 +413,8 @@ void TGameBoardDialog::UpdatePreview() {
     TGameDrawing drawing;
     drawing.labels = choice.labels;
     drawing.plain = choice.plain;
-    drawing.diameter = FittingDiameter(*board, choice.labels, size.width(), size.height());
+    drawing.shape = choice.circles ? TTileShape::Circles : TTileShape::Hexagons;
+    drawing.diameter = FittingDiameter(choice, size.width(), size.height());
     {
         TQImageSurface surface(preview_);
         DrawGameBoard(surface, *board, drawing);
@@ -430,7 +437,7 @@ QString TGameBoardDialog::DefaultSavePath() const {
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
     const QString filter = settings ? settings->value(Key("filter")).toString() : QString();
-    const auto format = GameFormatOfFilter(filter).value_or(TGameFileFormat::Pdf);
+    const auto format = GameFormatOfFilter(filter).value_or(TGameFormat::Pdf);
     QString base = Choice().BoardName();
     base.replace(QLatin1Char(':'), QLatin1Char('-'));
     return QDir(folder).filePath(QStringLiteral("tessaly-%1.%2").arg(base, QLatin1String(FormatExtension(format))));
@@ -442,21 +449,21 @@ void TGameBoardDialog::SaveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList filters;
-    for (const TGameFileFormat format : kFormats) filters << GameFileFilter(format);
+    for (const TGameFormat format : kFormats) filters << GameFileFilter(format);
     dialog.setNameFilters(filters);
     const auto followFilter = [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(QLatin1String(FormatExtension(GameFormatOfFilter(filter).value_or(TGameFileFormat::Png))));
+        dialog.setDefaultSuffix(QLatin1String(FormatExtension(GameFormatOfFilter(filter).value_or(TGameFormat::Png))));
     };
     connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
     const QFileInfo start(DefaultSavePath());
-    dialog.selectNameFilter(GameFileFilter(GameFormatOfName(start.fileName()).value_or(TGameFileFormat::Pdf)));
+    dialog.selectNameFilter(GameFileFilter(GameFormatOfName(start.fileName()).value_or(TGameFormat::Pdf)));
     followFilter(dialog.selectedNameFilter());
     dialog.setDirectory(start.absolutePath());
     dialog.selectFile(start.fileName());
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
         const QString chosen = dialog.selectedFiles().constFirst();
-        const auto filterFormat = GameFormatOfFilter(dialog.selectedNameFilter()).value_or(TGameFileFormat::Png);
+        const auto filterFormat = GameFormatOfFilter(dialog.selectedNameFilter()).value_or(TGameFormat::Png);
         const QString target = GameSaveTarget(chosen, filterFormat);
         if (target == chosen || !QFileInfo::exists(target) || ConfirmReplace(target)) {
             SaveTo(target, GameFormatOfName(target).value_or(filterFormat));
@@ -474,10 +481,9 @@ bool TGameBoardDialog::ConfirmReplace(const QString& target) {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool TGameBoardDialog::SaveTo(const QString& path, TGameFileFormat format) {
+bool TGameBoardDialog::SaveTo(const QString& path, TGameFormat format) {
     const auto board = Board();
-    const auto error = board ? SaveGameBoardFile(*board, Choice(), format, path)
-                             : std::optional<QString>(QStringLiteral("there is no such board"));
+    const auto error = SaveGameBoardFile(Choice(), format, path);
     if (error) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save game board as"),
                         QStringLiteral("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(path)),
@@ -508,9 +514,7 @@ void TGameBoardDialog::Print() {
 }
 
 bool TGameBoardDialog::PrintTo(QPrinter& printer) {
-    const auto board = Board();
-    const auto error = board ? PrintGameBoardTo(printer, *board, Choice())
-                             : std::optional<QString>(QStringLiteral("There is no such board."));
+    const auto error = PrintGameBoardTo(printer, Choice());
     if (error) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Print game board"), *error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("PrintGameBoardError"));

@@ -10,6 +10,7 @@
 #include "geometry/cell_style.h"
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
+#include "writers/game_board_writer.h"
 
 class QAction;
 class QCheckBox;
@@ -22,8 +23,6 @@ class QPushButton;
 class QSpinBox;
 
 namespace tessaly {
-
-enum class TGameFileFormat { Png, Svg, Pdf, Dxf };
 
 // What the game-board dialog shows; also what it remembers.
 struct TGameBoardChoice {
@@ -53,11 +52,11 @@ TGameBoardChoice RememberedGameChoice();
 void RememberGameChoice(const TGameBoardChoice& choice);
 
 // "PNG image (*.png)" ... "DXF drawing (*.dxf)", in the save dialog's order.
-QString GameFileFilter(TGameFileFormat format);
-std::optional<TGameFileFormat> GameFormatOfFilter(const QString& filter);
-std::optional<TGameFileFormat> GameFormatOfName(const QString& path);
+QString GameFileFilter(TGameFormat format);
+std::optional<TGameFormat> GameFormatOfFilter(const QString& filter);
+std::optional<TGameFormat> GameFormatOfName(const QString& path);
 // path with the format's extension appended unless its extension names one of ours.
-QString GameSaveTarget(const QString& path, TGameFileFormat format);
+QString GameSaveTarget(const QString& path, TGameFormat format);
 
 // The drawing area's menu item "Game board…": presets and their options, a preview, and
 // Save and Print through the writers.
@@ -76,7 +75,7 @@ public:
     // The file dialog, a question before replacing a file it did not ask about, then SaveTo.
     void SaveAs();
     // Writes the board whole or not at all; shows the reason in a message box on failure.
-    bool SaveTo(const QString& path, TGameFileFormat format);
+    bool SaveTo(const QString& path, TGameFormat format);
     void Print();
     // What the print dialog's OK runs. Shows any error in a message box.
     bool PrintTo(QPrinter& printer);

@@ -278,7 +278,7 @@ void ExportTest::contextMenu() {
     QStringList texts;
     for (const QAction* action : menu.actions()) texts << action->text();
     QCOMPARE(texts, QStringList({QStringLiteral("&Copy board"), QStringLiteral("&Save board as…"),
-                                 QStringLiteral("&Print board…"), QStringLiteral("Print pre&view…")}));
+                                 QStringLiteral("&Print board…"), QStringLiteral("Print pre&view…"), QStringLiteral("Game &board…")}));
 
     QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(100, 100));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), View().mapToGlobal(QPoint(100, 100)));

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <variant>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,30 +292,33 @@ void GameBoardDialogTest::saveFormats() {
     QCOMPARE(dialog->Choice().cellMm, cellMm);
     const auto board = dialog->Board();
     QVERIFY(board);
-    const QSizeF pageMm = GameBoardPageMm(*board, choice);
+    const auto plan = [&](TGameFormat format) { return std::get<TGamePlan>(PlanGameBoard(GameJob(choice, format))); };
 
     const QString png = dir_->filePath(QStringLiteral("board.png"));
-    QVERIFY(dialog->SaveTo(png, TGameFileFormat::Png));
+    QVERIFY(dialog->SaveTo(png, TGameFormat::Png));
     QImage image;
     QVERIFY(image.loadFromData(ReadAll(png), "png"));
-    const double pxPerMm = kGamePngDpi / 25.4;
-    QVERIFY(std::abs(image.width() - pageMm.width() * pxPerMm) <= 2 + pageMm.width() * pxPerMm * 0.01);
-    QVERIFY(std::abs(image.height() - pageMm.height() * pxPerMm) <= 2 + pageMm.height() * pxPerMm * 0.01);
+    QCOMPARE(image.size(), QSize(plan(TGameFormat::Png).widthPx, plan(TGameFormat::Png).heightPx));
+    QVERIFY(image.width() > 9 * cellMm / 25.4 * kGamePngDpi);
 
     const QString svg = dir_->filePath(QStringLiteral("board.svg"));
-    QVERIFY(dialog->SaveTo(svg, TGameFileFormat::Svg));
+    QVERIFY(dialog->SaveTo(svg, TGameFormat::Svg));
     const QSizeF svgMm = SvgSizeMm(ReadAll(svg));
-    QVERIFY2(std::abs(svgMm.width() - pageMm.width()) < 1 && std::abs(svgMm.height() - pageMm.height()) < 1,
-             qPrintable(QStringLiteral("%1 x %2 mm").arg(svgMm.width()).arg(svgMm.height())));
+    const TGamePlan vector = plan(TGameFormat::Svg);
+    // The board at its true size inside an even border.
+    const double borderX = svgMm.width() - vector.boardWidthMm, borderY = svgMm.height() - vector.boardHeightMm;
+    QVERIFY2(borderX >= 0 && borderX <= 2 * kGameMarginMm && std::abs(borderX - borderY) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 mm, not %3 x %4").arg(svgMm.width()).arg(svgMm.height())
+                            .arg(vector.boardWidthMm).arg(vector.boardHeightMm)));
 
     const QString pdf = dir_->filePath(QStringLiteral("board.pdf"));
-    QVERIFY(dialog->SaveTo(pdf, TGameFileFormat::Pdf));
+    QVERIFY(dialog->SaveTo(pdf, TGameFormat::Pdf));
     const QSizeF pt = PdfPage(ReadAll(pdf));
-    QVERIFY2(std::abs(pt.width() - pageMm.width() * 72 / 25.4) < 2 && std::abs(pt.height() - pageMm.height() * 72 / 25.4) < 2,
+    QVERIFY2(std::abs(pt.width() - 595.3) < 1 && std::abs(pt.height() - 841.9) < 1,
              qPrintable(QStringLiteral("%1 x %2 pt").arg(pt.width()).arg(pt.height())));
 
     const QString dxf = dir_->filePath(QStringLiteral("board.dxf"));
-    QVERIFY(dialog->SaveTo(dxf, TGameFileFormat::Dxf));
+    QVERIFY(dialog->SaveTo(dxf, TGameFormat::Dxf));
     const QList<QByteArray> lines = ReadAll(dxf).split('\n');
     QCOMPARE(lines.count("LINE"), GridEdgeCount(board->grid));
     QCOMPARE(lines.count("EOF"), 1);
@@ -342,7 +346,7 @@ void GameBoardDialogTest::saveFailures() {
     {
         std::optional<TFileSizeLimit> limit;
         if (!underAFile) limit.emplace(64);
-        saved = dialog->SaveTo(target, TGameFileFormat::Pdf);
+        saved = dialog->SaveTo(target, TGameFormat::Pdf);
     }
     QVERIFY(!saved);
     QVERIFY(box.seen);
@@ -358,10 +362,8 @@ void GameBoardDialogTest::printToFile() {
     const QString pdf = dir_->filePath(QStringLiteral("printed.pdf"));
     printer.setOutputFileName(pdf);
     QVERIFY(dialog->PrintTo(printer));
-    const auto board = dialog->Board();
-    const QSizeF mm = GameBoardPageMm(*board, dialog->Choice());
-    const QSizeF pt = PdfPage(ReadAll(pdf));
-    QVERIFY(std::abs(pt.width() - mm.width() * 72 / 25.4) < 2);
+    QCOMPARE(ReadAll(pdf).left(5), QByteArray("%PDF-"));
+    QVERIFY(std::abs(PdfPage(ReadAll(pdf)).width() - 595.3) < 1);
 
     printer.setOutputFileName(pdf + QStringLiteral("/under-a-file.pdf"));
     TBoxWatch box;
@@ -417,7 +419,7 @@ void GameBoardDialogTest::settingsNotAFile() {
     {
         auto dialog = Dialog();
         dialog->SetChoice(choice);
-        QVERIFY(dialog->SaveTo(dir_->filePath(QStringLiteral("kept.png")), TGameFileFormat::Png));
+        QVERIFY(dialog->SaveTo(dir_->filePath(QStringLiteral("kept.png")), TGameFormat::Png));
         dialog->reject();
     }
     const TGameBoardChoice reopened = Dialog()->Choice();
