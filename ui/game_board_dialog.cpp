@@ -482,7 +482,6 @@ bool TGameBoardDialog::ConfirmReplace(const QString& target) {
 }
 
 bool TGameBoardDialog::SaveTo(const QString& path, TGameFormat format) {
-    const auto board = Board();
     const auto error = SaveGameBoardFile(Choice(), format, path);
     if (error) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save game board as"),
