@@ -28,6 +28,7 @@
 #include "ui/board_view.h"
 #include "ui/dialog_focus.h"
 #include "ui/solve_window.h"
+#include "ui/game_board_dialog.h"
 #include "ui_TForm1.h"
 
 namespace tessaly {
@@ -55,6 +56,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     menu_->addSeparator();
     // P is Print board's key in this menu already.
     solve_ = menu_->addAction(QStringLiteral("Solve a pu&zzle…"));
+    gameBoard_ = menu_->addAction(QStringLiteral("Game &board…"));
     // The text fields take Ctrl+C for their own selection before the window's shortcut sees it.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence::Save);
@@ -68,6 +70,7 @@ TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     connect(print_, &QAction::triggered, this, &TBoardActions::PrintBoard);
     connect(preview_, &QAction::triggered, this, &TBoardActions::PrintPreview);
     connect(solve_, &QAction::triggered, this, &TBoardActions::OpenSolve);
+    connect(gameBoard_, &QAction::triggered, this, &TBoardActions::OpenGameBoard);
 
     // Platforms that activate a popup as a window of its own (offscreen, X servers without a
     // window manager) may do so after it has closed, leaving the window without focus.
@@ -261,6 +264,11 @@ void TBoardActions::PrintPreview() {
 void TBoardActions::OpenSolve() {
     const bool sheet = view_.settings() && view_.settings()->hintMode;
     OpenSolveWindow(window_, sheet ? std::optional<std::string>(kSixCornerCode) : std::nullopt);
+}
+
+void TBoardActions::OpenGameBoard() {
+    TGameBoardDialog dialog(window_);
+    dialog.exec();
 }
 
 }  // namespace tessaly

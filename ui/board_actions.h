@@ -28,13 +28,14 @@ public:
     TBoardActions(QWidget& window, Ui::TForm1& form);
     ~TBoardActions() override;
 
-    // The drawing area's context menu, in its order: copy, save, print, preview.
+    // The drawing area's context menu, in its order: copy, save, print, preview, game board.
     QMenu& menu() const { return *menu_; }
     QAction& copyAction() const { return *copy_; }
     QAction& saveAction() const { return *save_; }
     QAction& printAction() const { return *print_; }
     QAction& previewAction() const { return *preview_; }
     QAction& solveAction() const { return *solve_; }
+    QAction& gameBoardAction() const { return *gameBoard_; }
 
     TShownBoard ShownBoard() const;
 
@@ -56,6 +57,8 @@ public:
     bool PrintTo(QPrinter& printer, bool plain, QWidget* parent = nullptr);
     // The solving window, with the sheet's puzzle while the sheet is shown.
     void OpenSolve();
+    // The game-board dialog over the window, until it is closed.
+    void OpenGameBoard();
 
     // The save dialog's starting file and filter, from the settings last saved.
     QString DefaultSavePath() const;
@@ -77,6 +80,7 @@ private:
     QAction* print_;
     QAction* preview_;
     QAction* solve_;
+    QAction* gameBoard_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -279,7 +279,7 @@ void ExportTest::contextMenu() {
     for (const QAction* action : menu.actions()) texts << action->text();
     QCOMPARE(texts, QStringList({QStringLiteral("&Copy board"), QStringLiteral("&Save board as…"),
                                  QStringLiteral("&Print board…"), QStringLiteral("Print pre&view…"), QString(),
-                                 QStringLiteral("Solve a pu&zzle…")}));
+                                 QStringLiteral("Solve a pu&zzle…"), QStringLiteral("Game &board…")}));
 
     QTest::mouseClick(&View(), Qt::RightButton, {}, QPoint(100, 100));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), View().mapToGlobal(QPoint(100, 100)));

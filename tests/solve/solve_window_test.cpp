@@ -738,7 +738,12 @@ void SolveWindowTest::opensFromTheMainWindowMenu() {
     form.show();
     auto* actions = form.findChild<TBoardActions*>();
     QVERIFY(actions);
-    QCOMPARE(actions->menu().actions().last(), &actions->solveAction());
+    // Below the print items, after a separator.
+    const QList<QAction*> items = actions->menu().actions();
+    const qsizetype at = items.indexOf(&actions->solveAction());
+    QVERIFY(at >= 2);
+    QVERIFY(items[at - 1]->isSeparator());
+    QCOMPARE(items[at - 2], &actions->previewAction());
     QCOMPARE(actions->solveAction().text(), QStringLiteral("Solve a pu&zzle…"));
     // Each item keeps a key of its own, so that a key still runs its item at once.
     std::set<QChar> mnemonics;

@@ -1,0 +1,526 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/game_board_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "drawing/game_drawer.h"
+#include "drawing/qimage_surface.h"
+#include "ui/app_identity.h"
+#include "ui/game_board_output.h"
+
+namespace tessaly {
+
+namespace {
+
+const QString kSide = QStringLiteral("side");
+const QString kRhombus = QStringLiteral("rhombus");
+
+struct TCaption {
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array kPresetCaptions = {
+    TCaption{"abalone", "Abalone"},
+    TCaption{"glinski", "Gliński's hexagonal chess"},
+    TCaption{"havannah8", "Havannah, side 8"},
+    TCaption{"havannah10", "Havannah, side 10"},
+    TCaption{"hex11", "Hex 11 × 11"},
+    TCaption{"hex13", "Hex 13 × 13"},
+    TCaption{"hex19", "Hex 19 × 19"},
+};
+
+constexpr std::array kStartCaptions = {
+    TCaption{"standard", "Standard opening"},
+    TCaption{"belgian-daisy", "Belgian daisy"},
+    TCaption{"german-daisy", "German daisy"},
+    TCaption{"empty", "Empty"},
+};
+
+QString Key(const char* name) { return QStringLiteral("gameBoard/") + QLatin1String(name); }
+
+constexpr std::array kFormats = {TGameFormat::Png, TGameFormat::Svg, TGameFormat::Pdf,
+                                 TGameFormat::Dxf};
+
+const char* FormatExtension(TGameFormat format) {
+    switch (format) {
+        case TGameFormat::Png: return "png";
+        case TGameFormat::Svg: return "svg";
+        case TGameFormat::Pdf: return "pdf";
+        case TGameFormat::Dxf: return "dxf";
+    }
+    return "png";
+}
+
+// The largest cell diameter, px, at which the board and its labels fit width × height.
+std::int32_t FittingDiameter(const TGameBoardChoice& choice, int width, int height) {
+    constexpr std::int32_t kProbe = 100;
+    TGameBoardJob job = GameJob(choice, TGameFormat::Png);
+    job.cellPx = kProbe;
+    const auto plan = PlanGameBoard(job);
+    const auto* planned = std::get_if<TGamePlan>(&plan);
+    if (!planned || planned->widthPx <= 0 || planned->heightPx <= 0) return kMinCellPx;
+    const double fit = std::min(double(width) / planned->widthPx, double(height) / planned->heightPx);
+    return std::clamp(std::int32_t(kProbe * fit), std::int32_t(2), kMaxCellPx);
+}
+
+}  // namespace
+
+QString TGameBoardChoice::BoardName() const {
+    if (preset == kSide) return QStringLiteral("side:%1").arg(side);
+    if (preset == kRhombus) return QStringLiteral("rhombus:%1x%2").arg(rhombusN).arg(rhombusM);
+    return preset;
+}
+
+QString PresetCaption(const QString& name) {
+    for (const TCaption& c : kPresetCaptions)
+        if (name == QLatin1String(c.name)) return QString::fromUtf8(c.caption);
+    if (name == kSide) return QStringLiteral("Hexagon of side N");
+    if (name == kRhombus) return QStringLiteral("Rhombus N × M");
+    return name;
+}
+
+QString StartCaption(const QString& start) {
+    for (const TCaption& c : kStartCaptions)
+        if (start == QLatin1String(c.name)) return QString::fromUtf8(c.caption);
+    return start;
+}
+
+QString GameBoardDescription(const TGameBoard& board) {
+    const QString name = QString::fromStdString(board.name);
+    QString caption = PresetCaption(name);
+    if (board.grid.kind == TGridKind::Hexagon && name.startsWith(kSide + QLatin1Char(':')))
+        caption = QStringLiteral("Hexagon of side %1").arg(board.grid.n);
+    else if (board.grid.kind == TGridKind::Rhombus && name.startsWith(kRhombus + QLatin1Char(':')))
+        caption = QStringLiteral("Rhombus %1 × %2").arg(board.grid.n).arg(board.grid.m);
+    const QString start = QString::fromStdString(board.start);
+    QString how = StartCaption(start);
+    // Proper names keep their capital.
+    if (start == QLatin1String("standard") || start == QLatin1String("empty")) how = how.toLower();
+    return QStringLiteral("%1: %2 cells, %3").arg(caption).arg(board.cells.size()).arg(how);
+}
+
+TGameBoardChoice RememberedGameChoice() {
+    TGameBoardChoice choice;
+    const auto settings = OpenSettings();
+    if (!settings) return choice;
+    const auto& names = GamePresetNames();
+    const QString preset = settings->value(Key("preset"), choice.preset).toString();
+    if (preset == kSide || preset == kRhombus ||
+        std::find(names.begin(), names.end(), preset.toStdString()) != names.end())
+        choice.preset = preset;
+    const auto count = [&](const char* key, int fallback) {
+        bool ok = false;
+        const int value = settings->value(Key(key)).toInt(&ok);
+        return ok && value >= 1 && value <= kMaxGridSide ? value : fallback;
+    };
+    choice.side = count("side", choice.side);
+    choice.rhombusN = count("rhombusN", choice.rhombusN);
+    choice.rhombusM = count("rhombusM", choice.rhombusM);
+    choice.start = settings->value(Key("start")).toString();
+    const QString labels = settings->value(Key("labels")).toString();
+    if (labels == QLatin1String("none")) choice.labels = TLabelPlace::None;
+    else if (labels == QLatin1String("inside")) choice.labels = TLabelPlace::Inside;
+    choice.circles = settings->value(Key("shape")).toString() == QLatin1String("circles");
+    const QString orientation = settings->value(Key("orientation")).toString();
+    if (orientation == QLatin1String("row")) choice.orientation = TOrientation::LongRow;
+    else if (orientation == QLatin1String("column")) choice.orientation = TOrientation::LongColumn;
+    bool ok = false;
+    const double mm = settings->value(Key("cellMm")).toDouble(&ok);
+    if (ok && mm >= kMinCellMm && mm <= kMaxCellMm) choice.cellMm = mm;
+    choice.plain = settings->value(Key("plain")).toBool();
+    return choice;
+}
+
+void RememberGameChoice(const TGameBoardChoice& choice) {
+    const auto settings = OpenSettings();
+    if (!settings) return;
+    const QString labels = choice.labels == TLabelPlace::None     ? QStringLiteral("none")
+                           : choice.labels == TLabelPlace::Inside ? QStringLiteral("inside")
+                                                                  : QStringLiteral("outside");
+    const QString orientation = !choice.orientation                          ? QStringLiteral("usual")
+                                : *choice.orientation == TOrientation::LongRow ? QStringLiteral("row")
+                                                                               : QStringLiteral("column");
+    const std::array<std::pair<const char*, QVariant>, 10> values = {{
+        {"preset", choice.preset},
+        {"side", choice.side},
+        {"rhombusN", choice.rhombusN},
+        {"rhombusM", choice.rhombusM},
+        {"start", choice.start},
+        {"labels", labels},
+        {"shape", choice.circles ? QStringLiteral("circles") : QStringLiteral("hexagons")},
+        {"orientation", orientation},
+        {"cellMm", choice.cellMm},
+        {"plain", choice.plain},
+    }};
+    // Written only when changed: each write rewrites the settings file under a lock.
+    for (const auto& [key, value] : values)
+        if (settings->value(Key(key)).toString() != value.toString()) settings->setValue(Key(key), value);
+}
+
+QString GameFileFilter(TGameFormat format) {
+    switch (format) {
+        case TGameFormat::Png: return QStringLiteral("PNG image (*.png)");
+        case TGameFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
+        case TGameFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
+        case TGameFormat::Dxf: return QStringLiteral("DXF drawing (*.dxf)");
+    }
+    return {};
+}
+
+std::optional<TGameFormat> GameFormatOfFilter(const QString& filter) {
+    for (const TGameFormat format : kFormats)
+        if (filter == GameFileFilter(format)) return format;
+    return std::nullopt;
+}
+
+std::optional<TGameFormat> GameFormatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const TGameFormat format : kFormats)
+        if (suffix == QLatin1String(FormatExtension(format))) return format;
+    return std::nullopt;
+}
+
+QString GameSaveTarget(const QString& path, TGameFormat format) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty() || GameFormatOfName(path)) return path;
+    const QString dot = name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return path + dot + QLatin1String(FormatExtension(format));
+}
+
+TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
+    setObjectName(QStringLiteral("GameBoardDialog"));
+    // Qt appends " — Tessaly" to titles that do not end in the display name.
+    setWindowTitle(QStringLiteral("Tessaly — Game board"));
+    setAccessibleName(QStringLiteral("Game board"));
+
+    preset_ = new QComboBox(this);
+    for (const std::string& name : GamePresetNames()) {
+        const QString id = QString::fromStdString(name);
+        preset_->addItem(PresetCaption(id), id);
+    }
+    preset_->addItem(PresetCaption(kSide), kSide);
+    preset_->addItem(PresetCaption(kRhombus), kRhombus);
+
+    const auto sideBox = [this](const char* object) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(object));
+        box->setRange(1, kMaxGridSide);
+        box->setSuffix(QStringLiteral(" cells"));
+        return box;
+    };
+    side_ = sideBox("Side");
+    rhombusN_ = sideBox("RhombusN");
+    rhombusM_ = sideBox("RhombusM");
+    start_ = new QComboBox(this);
+    labels_ = new QComboBox(this);
+    labels_->addItem(QStringLiteral("None"), int(TLabelPlace::None));
+    labels_->addItem(QStringLiteral("Inside each cell"), int(TLabelPlace::Inside));
+    labels_->addItem(QStringLiteral("Around the board"), int(TLabelPlace::Outside));
+    shape_ = new QComboBox(this);
+    shape_->addItem(QStringLiteral("Hexagons"), false);
+    shape_->addItem(QStringLiteral("Circles"), true);
+    orientation_ = new QComboBox(this);
+    orientation_->addItem(QStringLiteral("As the game is drawn"), -1);
+    orientation_->addItem(QStringLiteral("Long row across"), int(TOrientation::LongRow));
+    orientation_->addItem(QStringLiteral("Long column down"), int(TOrientation::LongColumn));
+    cellMm_ = new QDoubleSpinBox(this);
+    cellMm_->setRange(kMinCellMm, kMaxCellMm);
+    cellMm_->setDecimals(1);
+    cellMm_->setSingleStep(0.5);
+    cellMm_->setSuffix(QStringLiteral(" mm"));
+    plain_ = new QCheckBox(QStringLiteral("Pl&ain paper"), this);
+    plain_->setToolTip(QStringLiteral("Cells on white paper, without the field, to save ink"));
+
+    previewLabel_ = new QLabel(this);
+    previewLabel_->setObjectName(QStringLiteral("Preview"));
+    previewLabel_->setAccessibleName(QStringLiteral("Preview"));
+    previewLabel_->setMinimumSize(360, 360);
+    previewLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    previewLabel_->setAlignment(Qt::AlignCenter);
+
+    buttons_ = new QDialogButtonBox(this);
+    saveButton_ = buttons_->addButton(QStringLiteral("&Save…"), QDialogButtonBox::ActionRole);
+    printButton_ = buttons_->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons_->addButton(QDialogButtonBox::Close);
+    saveButton_->setObjectName(QStringLiteral("SaveGameBoard"));
+    printButton_->setObjectName(QStringLiteral("PrintGameBoard"));
+    close->setObjectName(QStringLiteral("CloseGameBoard"));
+    saveButton_->setAutoDefault(false);
+    printButton_->setAutoDefault(false);
+    saveAction_ = new QAction(QStringLiteral("Save…"), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    printAction_ = new QAction(QStringLiteral("Print…"), this);
+    printAction_->setShortcut(QKeySequence::Print);
+    addAction(saveAction_);
+    addAction(printAction_);
+
+    auto* form = new QFormLayout;
+    const auto row = [form](const QString& text, QWidget* field, const char* object) {
+        field->setObjectName(field->objectName().isEmpty() ? QLatin1String(object) : field->objectName());
+        auto* label = new QLabel(text);
+        label->setBuddy(field);
+        QString name = text;
+        name.remove(QLatin1Char('&'));
+        name.chop(1);
+        field->setAccessibleName(name);
+        form->addRow(label, field);
+    };
+    row(QStringLiteral("&Board:"), preset_, "Preset");
+    row(QStringLiteral("Si&de:"), side_, "Side");
+    row(QStringLiteral("Rhombus &N:"), rhombusN_, "RhombusN");
+    row(QStringLiteral("Rhombus &M:"), rhombusM_, "RhombusM");
+    row(QStringLiteral("S&tart:"), start_, "Start");
+    row(QStringLiteral("&Labels:"), labels_, "Labels");
+    row(QStringLiteral("Cell s&hape:"), shape_, "Shape");
+    row(QStringLiteral("&Orientation:"), orientation_, "Orientation");
+    row(QStringLiteral("Cell si&ze:"), cellMm_, "CellSize");
+    plain_->setObjectName(QStringLiteral("PlainPaper"));
+    plain_->setAccessibleName(QStringLiteral("Plain paper"));
+    form->addRow(plain_);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(form);
+    body->addWidget(previewLabel_, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body, 1);
+    outer->addWidget(buttons_);
+
+    const std::array<QWidget*, 13> order = {preset_, side_,   rhombusN_,   rhombusM_,    start_, labels_, shape_,
+                                            orientation_, cellMm_, plain_, saveButton_, printButton_, close};
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(preset_, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::PresetChanged);
+    for (QSpinBox* box : {side_, rhombusN_, rhombusM_})
+        connect(box, &QSpinBox::valueChanged, this, &TGameBoardDialog::PresetChanged);
+    for (QComboBox* box : {start_, labels_, shape_, orientation_})
+        connect(box, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::ChoiceChanged);
+    connect(cellMm_, &QDoubleSpinBox::valueChanged, this, &TGameBoardDialog::ChoiceChanged);
+    connect(plain_, &QCheckBox::toggled, this, &TGameBoardDialog::ChoiceChanged);
+    connect(saveButton_, &QPushButton::clicked, this, &TGameBoardDialog::SaveAs);
+    connect(printButton_, &QPushButton::clicked, this, &TGameBoardDialog::Print);
+    connect(saveAction_, &QAction::triggered, this, &TGameBoardDialog::SaveAs);
+    connect(printAction_, &QAction::triggered, this, &TGameBoardDialog::Print);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    SetChoice(RememberedGameChoice());
+    preset_->setFocus();
+}
+
+TGameBoardDialog::~TGameBoardDialog() = default;
+
+TGameBoardChoice TGameBoardDialog::Choice() const {
+    TGameBoardChoice choice;
+    choice.preset = preset_->currentData().toString();
+    choice.side = side_->value();
+    choice.rhombusN = rhombusN_->value();
+    choice.rhombusM = rhombusM_->value();
+    choice.start = start_->currentData().toString();
+    choice.labels = TLabelPlace(labels_->currentData().toInt());
+    choice.circles = shape_->currentData().toBool();
+    const int orientation = orientation_->currentData().toInt();
+    if (orientation >= 0) choice.orientation = TOrientation(orientation);
+    choice.cellMm = cellMm_->value();
+    choice.plain = plain_->isChecked();
+    return choice;
+}
+
+void TGameBoardDialog::SetChoice(const TGameBoardChoice& choice) {
+    filling_ = true;
+    preset_->setCurrentIndex(std::max(0, preset_->findData(choice.preset)));
+    side_->setValue(choice.side);
+    rhombusN_->setValue(choice.rhombusN);
+    rhombusM_->setValue(choice.rhombusM);
+    labels_->setCurrentIndex(std::max(0, labels_->findData(int(choice.labels))));
+    shape_->setCurrentIndex(choice.circles ? 1 : 0);
+    orientation_->setCurrentIndex(std::max(0, orientation_->findData(choice.orientation ? int(*choice.orientation) : -1)));
+    cellMm_->setValue(choice.cellMm);
+    plain_->setChecked(choice.plain);
+    filling_ = false;
+    FillStarts(choice.start);
+    PresetChanged();
+}
+
+std::optional<TGameBoard> TGameBoardDialog::Board() const {
+    const TGameBoardChoice choice = Choice();
+    auto found = FindGameBoard(choice.BoardName().toStdString(), choice.start.toStdString()).board;
+    if (found && choice.orientation) found->orientation = *choice.orientation;
+    return found;
+}
+
+void TGameBoardDialog::FillStarts(const QString& keep) {
+    const bool was = filling_;
+    filling_ = true;
+    start_->clear();
+    for (const std::string& start : GameBoardStarts(Choice().BoardName().toStdString())) {
+        const QString id = QString::fromStdString(start);
+        start_->addItem(StartCaption(id), id);
+    }
+    start_->setCurrentIndex(std::max(0, start_->findData(keep)));
+    filling_ = was;
+}
+
+void TGameBoardDialog::PresetChanged() {
+    if (filling_) return;
+    const QString preset = preset_->currentData().toString();
+    side_->setEnabled(preset == kSide);
+    rhombusN_->setEnabled(preset == kRhombus);
+    rhombusM_->setEnabled(preset == kRhombus);
+    FillStarts(start_->currentData().toString());
+    ChoiceChanged();
+}
+
+void TGameBoardDialog::ChoiceChanged() {
+    if (filling_) return;
+    UpdatePreview();
+}
+
+void TGameBoardDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    UpdatePreview();
+}
+
+void TGameBoardDialog::UpdatePreview() {
+    const auto board = Board();
+    const QSize size = previewLabel_->contentsRect().size();
+    const qreal ratio = devicePixelRatioF();
+    if (!board || size.isEmpty()) return;
+    preview_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    preview_.setDevicePixelRatio(ratio);
+    const TGameBoardChoice choice = Choice();
+    TGameDrawing drawing;
+    drawing.labels = choice.labels;
+    drawing.plain = choice.plain;
+    drawing.shape = choice.circles ? TTileShape::Circles : TTileShape::Hexagons;
+    drawing.diameter = FittingDiameter(choice, size.width(), size.height());
+    {
+        TQImageSurface surface(preview_);
+        DrawGameBoard(surface, *board, drawing);
+    }
+    previewLabel_->setPixmap(QPixmap::fromImage(preview_));
+    previewLabel_->setAccessibleDescription(GameBoardDescription(*board));
+    previewLabel_->setToolTip(GameBoardDescription(*board));
+}
+
+void TGameBoardDialog::done(int result) {
+    RememberGameChoice(Choice());
+    QDialog::done(result);
+}
+
+QString TGameBoardDialog::DefaultSavePath() const {
+    const auto settings = OpenSettings();
+    QString folder = settings ? settings->value(Key("folder")).toString() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    }
+    const QString filter = settings ? settings->value(Key("filter")).toString() : QString();
+    const auto format = GameFormatOfFilter(filter).value_or(TGameFormat::Pdf);
+    QString base = Choice().BoardName();
+    base.replace(QLatin1Char(':'), QLatin1Char('-'));
+    return QDir(folder).filePath(QStringLiteral("tessaly-%1.%2").arg(base, QLatin1String(FormatExtension(format))));
+}
+
+void TGameBoardDialog::SaveAs() {
+    QFileDialog dialog(this, QStringLiteral("Save game board as"));
+    dialog.setObjectName(QStringLiteral("SaveGameBoardDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const TGameFormat format : kFormats) filters << GameFileFilter(format);
+    dialog.setNameFilters(filters);
+    const auto followFilter = [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(QLatin1String(FormatExtension(GameFormatOfFilter(filter).value_or(TGameFormat::Png))));
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    const QFileInfo start(DefaultSavePath());
+    dialog.selectNameFilter(GameFileFilter(GameFormatOfName(start.fileName()).value_or(TGameFormat::Pdf)));
+    followFilter(dialog.selectedNameFilter());
+    dialog.setDirectory(start.absolutePath());
+    dialog.selectFile(start.fileName());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const auto filterFormat = GameFormatOfFilter(dialog.selectedNameFilter()).value_or(TGameFormat::Png);
+        const QString target = GameSaveTarget(chosen, filterFormat);
+        if (target == chosen || !QFileInfo::exists(target) || ConfirmReplace(target)) {
+            SaveTo(target, GameFormatOfName(target).value_or(filterFormat));
+            return;
+        }
+    }
+}
+
+bool TGameBoardDialog::ConfirmReplace(const QString& target) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Save game board as"),
+                    QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ReplaceGameBoardFile"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool TGameBoardDialog::SaveTo(const QString& path, TGameFormat format) {
+    const auto error = SaveGameBoardFile(Choice(), format, path);
+    if (error) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save game board as"),
+                        QStringLiteral("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("SaveGameBoardError"));
+        box.setInformativeText(*error);
+        box.exec();
+        return false;
+    }
+    const auto settings = OpenSettings();
+    if (!settings) return true;
+    const QString folder = QFileInfo(path).absolutePath(), used = GameFileFilter(format);
+    if (settings->value(Key("folder")).toString() != folder) settings->setValue(Key("folder"), folder);
+    if (settings->value(Key("filter")).toString() != used) settings->setValue(Key("filter"), used);
+    return true;
+}
+
+QPrinter& TGameBoardDialog::Printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TGameBoardDialog::Print() {
+    QPrintDialog dialog(&Printer(), this);
+    dialog.setObjectName(QStringLiteral("PrintGameBoardDialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintTo(*dialog.printer());
+}
+
+bool TGameBoardDialog::PrintTo(QPrinter& printer) {
+    const auto error = PrintGameBoardTo(printer, Choice());
+    if (error) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Print game board"), *error, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PrintGameBoardError"));
+        box.exec();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/game_board_output.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/game_board_dialog.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+}  // namespace
+
+TGameBoardJob GameJob(const TGameBoardChoice& choice, TGameFormat format) {
+    TGameBoardJob job;
+    job.preset = choice.BoardName().toStdString();
+    job.start = choice.start.toStdString();
+    job.labels = choice.labels;
+    job.shape = choice.circles ? TTileShape::Circles : TTileShape::Hexagons;
+    job.orientation = choice.orientation;
+    job.cellMm = choice.cellMm;
+    job.cellPx = std::clamp(std::int32_t(std::lround(choice.cellMm / kMmPerInch * kGamePngDpi)), kMinCellPx, kMaxCellPx);
+    job.plain = choice.plain;
+    job.format = format;
+    return job;
+}
+
+std::optional<QString> SaveGameBoardFile(const TGameBoardChoice& choice, TGameFormat format, const QString& path) {
+    return WriteGameBoardFile(GameJob(choice, format), path);
+}
+
+std::optional<QString> PrintGameBoardTo(QPrinter& printer, const TGameBoardChoice& choice) {
+    TGameBoardJob job = GameJob(choice, TGameFormat::Pdf);
+    const QPageSize::PageSizeId id = printer.pageLayout().pageSize().id();
+    job.paper = id == QPageSize::Letter ? TPaper::Letter : TPaper::A4;
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        const auto error = WriteGameBoardFile(job, file);
+        if (!error) return std::nullopt;
+        return QStringLiteral("The board could not be printed to \"%1\": %2").arg(QDir::toNativeSeparators(file), *error);
+    }
+    if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
+    printer.setPageSize(QPageSize(job.paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4));
+    printer.setFullPage(true);
+    printer.setResolution(72);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return QStringLiteral("The printer \"%1\" could not start printing.").arg(printer.printerName());
+    const auto error = PaintGameBoard(job, printer, painter);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return QStringLiteral("The printer \"%1\" reported an error while printing.").arg(printer.printerName());
+    if (error) return *error;
+    return std::nullopt;
+}
+
+}  // namespace tessaly
