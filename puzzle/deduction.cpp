@@ -438,7 +438,7 @@ int Stars(TLevel level, int effort) {
     // A level's puzzles take its lower star below its median effort (measured over books of 1..19
     // and -4..14) and the upper one from there; challenge is always 5.
     constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
-    constexpr std::array<int, 5> kUpperFrom = {14, 60, 60, 80, 0};
+    constexpr std::array<int, 5> kUpperFrom = {13, 72, 92, 115, 0};
     const int i = static_cast<int>(level);
     if (i < 0 || i >= 5) return 1;
     if (level == TLevel::Challenge) return 5;
