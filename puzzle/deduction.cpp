@@ -28,6 +28,7 @@ constexpr int kTrialChoices = 3;  // a person tries cells with this many numbers
 // one number tried by a trial rule; a search counts as one Search step.
 constexpr std::array<int, 6> kRuleEffort = {1, 2, 3, 4, 8, 40};
 constexpr std::array<int, 6> kTryEffort = {0, 0, 0, 1, 4, 0};
+constexpr int kLoneLineEffort = 1;
 
 // The sets of `count` distinct offsets that add up to `sum`, as bit masks.
 const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
@@ -157,6 +158,8 @@ private:
     }
 
     bool LastInLine(TState& s) const {
+        // A line that is the only one with a single empty cell is harder to spot.
+        if (std::count(s.empty.begin(), s.empty.end(), 1) == 1) effort_ += kLoneLineEffort;
         for (int l = 0; l < kMagicLines; ++l)
             if (s.empty[l] == 1) {
                 const int cell = EmptyCellOf(s, l), rest = target_[l] - s.sum[l];
@@ -435,10 +438,10 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrient
 }
 
 int Stars(TLevel level, int effort) {
-    // A level's puzzles take its lower star below its median effort (measured over books of 1..19
-    // and -4..14) and the upper one from there; challenge is always 5.
+    // A level's puzzles take its lower star below about its median effort over 500-puzzle books
+    // of the five ranges, and the upper one from there; challenge is always 5.
     constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
-    constexpr std::array<int, 5> kUpperFrom = {13, 72, 92, 115, 0};
+    constexpr std::array<int, 5> kUpperFrom = {15, 78, 98, 120, 0};
     const int i = static_cast<int>(level);
     if (i < 0 || i >= 5) return 1;
     if (level == TLevel::Challenge) return 5;
