@@ -261,10 +261,13 @@ TEST(CountArrangements, AgreesWithBoardsCountedUnderSymmetriesFoundAfresh) {
         EXPECT_EQ(CountArrangements(lowest), expected) << "from " << lowest;
         counted[lowest] = expected;
     }
-    // The teacher's notes: one answer in 1..19, 36 different hexagons in -4..14.
-    EXPECT_EQ(counted[1].boards, 1);
-    EXPECT_EQ(counted[-4].boards, 36);
-    EXPECT_EQ(counted[6], TArrangementCount{});
+    // The teacher's notes: one answer in 1..19, 36 different hexagons in -4..14. No arrangement is
+    // its own image, so each board shows in 12.
+    const std::map<int, int> boards = {{1, 1}, {-4, 36}, {-9, 26}, {-14, 36}, {-19, 1}, {6, 0}};
+    for (const auto& [lowest, n] : boards) {
+        EXPECT_EQ(counted[lowest].boards, n) << "from " << lowest;
+        EXPECT_EQ(counted[lowest].arrangements, 12 * n) << "from " << lowest;
+    }
 }
 
 // Places the numbers the sentences name: "…, so P is 19 (…)." or, after search, "… gives D is 3, …".
@@ -284,6 +287,14 @@ void Replay(const std::vector<TWorkedStep>& steps, TCellValues& values, const TA
             if (!std::regex_search(text, m, placed)) continue;
             text = m[1].str() + " is " + m[2].str();
         }
+        if (s.step.rule == TRule::DeepTrial) {
+            const std::string c(1, MagicLetter(s.step.cell)), n = std::to_string(*s.step.value);
+            EXPECT_EQ(s.sentence.rfind("If " + c + " were " + n + ", a trial in another cell would break every case, so " +
+                                           c + " cannot be " + n + ": " + c + " can only be ",
+                                       0),
+                      0u);
+            EXPECT_NE(*s.step.value, answer[s.step.cell]);
+        }
         for (auto it = std::sregex_iterator(text.begin(), text.end(), found); it != std::sregex_iterator(); ++it) {
             const int cell = (*it)[1].str()[0] - 'A';
             const int number = std::stoi((*it)[2].str());
@@ -295,6 +306,7 @@ void Replay(const std::vector<TWorkedStep>& steps, TCellValues& values, const TA
 }
 
 TEST(WorkedSolution, ReplayingTheSentencesFillsInTheAnswer) {
+    long deepSteps = 0;
     for (int lowest : kMagicRanges)
         for (TLevel level : kAllLevels)
             for (const TMagicPuzzle& p : Book({8, level, lowest, 20, TOrientation::LongRow})) {
@@ -308,8 +320,10 @@ TEST(WorkedSolution, ReplayingTheSentencesFillsInTheAnswer) {
                 EXPECT_LE(RuleLevel(strongest), level);
                 TCellValues values = p.givens;
                 Replay(steps, values, p.answer);
+                deepSteps += std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.step.rule == TRule::DeepTrial; });
                 for (int cell = 0; cell < kMagicCells; ++cell) EXPECT_EQ(values[cell], p.answer[cell]) << MagicLetter(cell);
             }
+    EXPECT_GT(deepSteps, 0);
 }
 
 TEST(WorkedSolution, SixCornerSheetOpensAsTheHintDoes) {
