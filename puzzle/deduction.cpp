@@ -98,9 +98,11 @@ public:
 
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
-        while (!s.broken && s.filled < kMagicCells && Step(s, strongest)) {
+        while (!s.broken && s.filled < kMagicCells && trials_ <= trialLimit_ && Step(s, strongest)) {
         }
     }
+
+    void SetTrialLimit(int limit) { trialLimit_ = limit; }
 
     int Steps() const { return steps_; }
     int Trials() const { return trials_; }
@@ -295,6 +297,7 @@ private:
     int lowest_;
     std::vector<TDeductionStep>* record_;
     bool quick_ = false;
+    int trialLimit_ = kMagicCells * kMagicValues;  // trial steps after which Run gives up
     mutable int steps_ = 0;
     mutable int trials_ = 0;
     mutable int effort_ = 0;
@@ -416,8 +419,13 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrienta
         case TLevel::Expert: return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
         case TLevel::Hard: {
             if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
-            const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
-            return summary.solved && summary.trials <= kHardTrials;
+            const std::optional<int> lineSum = MagicLineSum(lowest);
+            if (!lineSum) return false;
+            detail::TEngine engine(detail::BoardTables(orientation), lowest, *lineSum, nullptr);
+            engine.SetTrialLimit(kHardTrials);
+            detail::TState s = engine.Start(givens, lowest);
+            engine.Run(s, TRule::Trial);
+            return !s.broken && s.filled == kMagicCells && engine.Trials() <= kHardTrials;
         }
         case TLevel::Challenge: return CountAgreeing(givens, lowest, orientation, 1) == 1;
     }

@@ -98,7 +98,7 @@ TEST(PuzzleCode, EveryPuzzleOfFiveHundredPuzzleBooksComesBackFromItsCode) {
                     ASSERT_EQ(PuzzleCode(back), code);
                     ASSERT_EQ(BookPuzzle(back, puzzle.number, orientation), puzzle) << code;
                 }
-    std::cout << "[ time ] 20,000 codes in "
+    std::cout << "[ time ] 25,000 codes in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
