@@ -440,7 +440,7 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrient
     grade.steps = summary.steps + (summary.solved ? 0 : 1);
     grade.level = RuleLevel(grade.rule);
     if (grade.rule == TRule::Trial && summary.trials > kHardTrials) grade.level = TLevel::Expert;
-    grade.effort = summary.effort + (summary.solved ? 0 : detail::kSearchEffort);
+    grade.effort = summary.effort + (summary.solved ? 0 : detail::kRuleEffort[static_cast<int>(TRule::Search)]);
     grade.stars = Stars(grade.level, grade.effort);
     return grade;
 }
