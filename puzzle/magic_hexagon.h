@@ -29,8 +29,8 @@ constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
 //   expert     trial and refutation more than once, or a trial two steps deep; the rules solve it
 //   challenge  search: the rules stop short of the answer
 enum class TLevel { Easy, Medium, Hard, Expert, Challenge };
-inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert,
-                                                  TLevel::Challenge};
+inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard,
+                                                     TLevel::Expert, TLevel::Challenge};
 std::string_view LevelName(TLevel level);   // "easy", "medium", "hard", "expert", "challenge"
 std::string_view LevelLabel(TLevel level);  // what a sheet prints: the name, "challenge: may need trying cases"
 std::optional<TLevel> LevelFromName(std::string_view name);  // any letter case
@@ -165,7 +165,7 @@ TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientatio
                   TRule strongest = TRule::Trial);
 
 // Whether `level`'s rules solve the puzzle: Deduce with StrongestRule(level) solves it, and for
-// hard with at most kHardTrials trial steps. Challenge's search solves any puzzle with an answer.
+// hard with at most kHardTrials trial steps. Challenge: some arrangement agrees with the givens.
 bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
                    TOrientation orientation = TOrientation::LongRow);
 
