@@ -24,6 +24,11 @@ struct TState {
 
 constexpr int kMaxSum = 18 + 17 + 16 + 15 + 14;  // of five offsets
 constexpr int kTrialChoices = 3;  // a person tries cells with this many numbers left, or fewer
+// Effort, in units of one "last cell of a line" step, of a step by each rule (TRule's order) and of
+// one number tried by a trial rule; a search counts as one Search step.
+constexpr std::array<int, 6> kRuleEffort = {1, 2, 3, 4, 8, 40};
+constexpr std::array<int, 6> kTryEffort = {0, 0, 0, 1, 4, 0};
+constexpr int kLoneLineEffort = 1;
 
 // The sets of `count` distinct offsets that add up to `sum`, as bit masks.
 const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
@@ -77,7 +82,8 @@ public:
             if (strongest >= TRule::LineSums && (OnlyNumberLeft(s) || NarrowLine(s))) return true;
             if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
         }
-        if (strongest >= TRule::Trial && Trial(s)) return true;
+        if (strongest >= TRule::Trial && Trial(s, TRule::Trial)) return true;
+        if (strongest >= TRule::DeepTrial && Trial(s, TRule::DeepTrial)) return true;
         return false;
     }
 
@@ -92,16 +98,22 @@ public:
 
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
-        while (!s.broken && s.filled < kMagicCells && Step(s, strongest)) {
+        while (!s.broken && s.filled < kMagicCells && trials_ <= trialLimit_ && Step(s, strongest)) {
         }
     }
 
+    void SetTrialLimit(int limit) { trialLimit_ = limit; }
+
     int Steps() const { return steps_; }
+    int Trials() const { return trials_; }
+    int Effort() const { return effort_; }
     TRule StrongestUsed() const { return strongest_; }
 
 private:
     void Note(TRule rule, int cell, int line, std::optional<int> value, int eliminated) const {
         ++steps_;
+        if (rule == TRule::Trial) ++trials_;
+        effort_ += kRuleEffort[static_cast<int>(rule)];
         strongest_ = std::max(strongest_, rule);
         if (record_) {
             if (value) *value += lowest_;
@@ -148,6 +160,8 @@ private:
     }
 
     bool LastInLine(TState& s) const {
+        // A line that is the only one with a single empty cell is harder to spot.
+        if (std::count(s.empty.begin(), s.empty.end(), 1) == 1) effort_ += kLoneLineEffort;
         for (int l = 0; l < kMagicLines; ++l)
             if (s.empty[l] == 1) {
                 const int cell = EmptyCellOf(s, l), rest = target_[l] - s.sum[l];
@@ -245,8 +259,8 @@ private:
     }
 
     // One pass over the cells with few numbers left, fewest first, as a person would: every
-    // number whose trial breaks a line under the rules above is struck, one step each.
-    bool Trial(TState& s) const {
+    // number whose trial breaks a line under the rules below `rule` is struck, one step each.
+    bool Trial(TState& s, TRule rule) const {
         std::array<int, kMagicCells> cells{};
         int count = 0;
         for (int cell = 0; cell < kMagicCells; ++cell)
@@ -263,10 +277,11 @@ private:
                 const int v = std::countr_zero(open);
                 TState trial = s;
                 quiet.Place(trial, cell, v);
-                quiet.Run(trial, TRule::OnlyCell);
+                quiet.Run(trial, rule == TRule::DeepTrial ? TRule::Trial : TRule::OnlyCell);
+                effort_ += kTryEffort[static_cast<int>(rule)];
                 if (!trial.broken) continue;
                 Narrow(s, cell, ~(1u << v));
-                Note(TRule::Trial, cell, -1, v, 1);
+                Note(rule, cell, -1, v, 1);
                 struck = true;
             }
         }
@@ -282,7 +297,10 @@ private:
     int lowest_;
     std::vector<TDeductionStep>* record_;
     bool quick_ = false;
+    int trialLimit_ = kMagicCells * kMagicValues;  // trial steps after which Run gives up
     mutable int steps_ = 0;
+    mutable int trials_ = 0;
+    mutable int effort_ = 0;
     mutable TRule strongest_ = TRule::LastInLine;
 };
 
@@ -294,7 +312,7 @@ bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, T
     TEngine engine(BoardTables(orientation), lowest, *lineSum, nullptr);
     engine.SetQuick();
     TState s = engine.Start(givens, lowest);
-    engine.Run(s, std::min(strongest, TRule::Trial));
+    engine.Run(s, std::min(strongest, TRule::DeepTrial));
     return !s.broken && s.filled == kMagicCells;
 }
 
@@ -308,9 +326,11 @@ TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation
     }
     const TEngine engine(BoardTables(orientation), lowest, *lineSum, record);
     TState s = engine.Start(givens, lowest);
-    engine.Run(s, strongest);
+    engine.Run(s, std::min(strongest, TRule::DeepTrial));
     summary.strongest = engine.StrongestUsed();
     summary.steps = engine.Steps();
+    summary.trials = engine.Trials();
+    summary.effort = engine.Effort();
     summary.contradiction = s.broken;
     summary.solved = !s.broken && s.filled == kMagicCells;
     if (values)
@@ -336,10 +356,10 @@ TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, 
         return out;
     }
     const TState before = s;
-    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::Trial)) || record.empty()) return out;
+    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::DeepTrial)) || record.empty()) return out;
     out.step = record.front();
     const int cell = out.step->cell;
-    if (cell >= 0 && out.step->rule == TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
+    if (cell >= 0 && out.step->rule >= TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
     else if (cell >= 0) out.keep = s.candidates[cell];
     return out;
 }
@@ -386,21 +406,54 @@ TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t
 
 TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest) {
     TDeduction result;
-    const auto summary = detail::DeduceSummary(givens, lowest, orientation, std::min(strongest, TRule::Trial),
-                                               &result.steps, &result.values);
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, strongest, &result.steps, &result.values);
     result.solved = summary.solved;
     result.contradiction = summary.contradiction;
     return result;
 }
 
+bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
+    switch (level) {
+        case TLevel::Easy:
+        case TLevel::Medium:
+        case TLevel::Expert: return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
+        case TLevel::Hard: {
+            if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
+            const std::optional<int> lineSum = MagicLineSum(lowest);
+            if (!lineSum) return false;
+            detail::TEngine engine(detail::BoardTables(orientation), lowest, *lineSum, nullptr);
+            engine.SetTrialLimit(kHardTrials);
+            detail::TState s = engine.Start(givens, lowest);
+            engine.Run(s, TRule::Trial);
+            return !s.broken && s.filled == kMagicCells && engine.Trials() <= kHardTrials;
+        }
+        case TLevel::Challenge: return CountAgreeing(givens, lowest, orientation, 1) == 1;
+    }
+    return false;
+}
+
 std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrientation orientation) {
     if (CountAgreeing(givens, lowest, orientation, 2) != 1) return std::nullopt;
-    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::DeepTrial, nullptr, nullptr);
     TGrade grade;
     grade.rule = summary.solved ? summary.strongest : TRule::Search;
     grade.steps = summary.steps + (summary.solved ? 0 : 1);
     grade.level = RuleLevel(grade.rule);
+    if (grade.rule == TRule::Trial && summary.trials > kHardTrials) grade.level = TLevel::Expert;
+    grade.effort = summary.effort + (summary.solved ? 0 : detail::kRuleEffort[static_cast<int>(TRule::Search)]);
+    grade.stars = Stars(grade.level, grade.effort);
     return grade;
+}
+
+int Stars(TLevel level, int effort) {
+    // A level's puzzles take its lower star below about its median effort over 500-puzzle books
+    // of the five ranges, and the upper one from there; challenge is always 5.
+    constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
+    constexpr std::array<int, 5> kUpperFrom = {15, 78, 98, 120, 0};
+    const int i = static_cast<int>(level);
+    if (i < 0 || i >= 5) return 1;
+    if (level == TLevel::Challenge) return 5;
+    return kFirstStar[i] + (effort >= kUpperFrom[i] ? 1 : 0);
 }
 
 std::string_view RuleName(TRule rule) {
@@ -409,6 +462,7 @@ std::string_view RuleName(TRule rule) {
         case TRule::LineSums: return "line sums";
         case TRule::OnlyCell: return "only cell for a number";
         case TRule::Trial: return "trial and refutation";
+        case TRule::DeepTrial: return "trial two steps deep";
         case TRule::Search: return "search";
     }
     return "?";
@@ -418,19 +472,21 @@ TLevel RuleLevel(TRule rule) {
     switch (rule) {
         case TRule::LastInLine: return TLevel::Easy;
         case TRule::LineSums: return TLevel::Medium;
-        case TRule::OnlyCell: return TLevel::Hard;
-        case TRule::Trial:
-        case TRule::Search: return TLevel::Expert;
+        case TRule::OnlyCell:
+        case TRule::Trial: return TLevel::Hard;
+        case TRule::DeepTrial: return TLevel::Expert;
+        case TRule::Search: return TLevel::Challenge;
     }
-    return TLevel::Expert;
+    return TLevel::Challenge;
 }
 
 TRule StrongestRule(TLevel level) {
     switch (level) {
         case TLevel::Easy: return TRule::LastInLine;
         case TLevel::Medium: return TRule::LineSums;
-        case TLevel::Hard: return TRule::OnlyCell;
-        case TLevel::Expert: return TRule::Search;
+        case TLevel::Hard: return TRule::Trial;
+        case TLevel::Expert: return TRule::DeepTrial;
+        case TLevel::Challenge: return TRule::Search;
     }
     return TRule::Search;
 }
@@ -446,7 +502,8 @@ std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TGrade& grade) {
-    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps)";
+    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps, effort " << grade.effort
+               << ", " << grade.stars << " stars)";
 }
 
 }  // namespace tessaly

@@ -141,7 +141,7 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "3", "--numbers", "3", "-o", "b.pdf"},
          "--numbers takes -19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
          "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19, not \"3\""},
-        {{"--puzzles", "3", "--level", "Easy", "-o", "b.pdf"}, "--level takes easy, medium, hard or expert"},
+        {{"--puzzles", "3", "--level", "easiest", "-o", "b.pdf"}, "--level takes easy, medium, hard or expert"},
         {{"--puzzles", "3", "--seed", "-1", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "18446744073709551616", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "0x10", "-o", "b.pdf"}, "--seed takes a decimal number"},
