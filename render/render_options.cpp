@@ -28,11 +28,11 @@ const std::string kProgram = "tessaly-render: ";
 
 enum class TOption {
     Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
-    Puzzles, Level, Numbers, Seed, NoAnswers, PuzzleCode, Output, Help, Version
+    Puzzles, Level, Numbers, Seed, NoAnswers, PerPage, Solutions, Cover, NoCover, PuzzleCode, Output, Help, Version
 };
 
 // In TOption's order.
-constexpr std::array<TCliOption, 19> kOptions{{
+constexpr std::array<TCliOption, 23> kOptions{{
     {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
     {"--shape", "", "S", "circles or hexagons (default circles)"},
     {"--diameter", "", "N",
@@ -51,15 +51,20 @@ constexpr std::array<TCliOption, 19> kOptions{{
                            "(circles touch already)"},
     {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
                            "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
-    {"--level", "", "L", "workbook: easy, medium, hard or expert (default medium)"},
+    {"--level", "", "L", "workbook: easy, medium, hard or expert, in any case (default medium)"},
     {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1 (default 1)"},
     {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
-                        "(default from the clock, printed in the footer)"},
+                        "(default from the clock, printed on the cover)"},
     {"--no-answers", "", "", "workbook: leave out the answer pages"},
+    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
+    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
+    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
+    {"--no-cover", "", "", "workbook PDF: no cover page"},
     {"--puzzle-code", "", "CODE", "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
                                   "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
-    {"-o", "--output", "FILE", "the file to write, in the format its extension names: .png, .svg or .pdf, in "
-                               "any case; - writes PNG to standard output"},
+    {"-o", "--output", "FILE", "the file to write, in the format its extension names, in any case: .png, .svg or "
+                               ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+                               "writes PNG to standard output"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "", "", "show the version and the licence and exit"},
 }};
@@ -109,11 +114,15 @@ std::string Accepts(TOption option) {
                    "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
         case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
+        case TOption::PerPage: return "1, 2, 4 or 6";
         case TOption::Output: return "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
         case TOption::Touching:
         case TOption::NoAnswers:
+        case TOption::Solutions:
+        case TOption::Cover:
+        case TOption::NoCover:
         case TOption::Help:
         case TOption::Version: break;
     }
@@ -222,8 +231,8 @@ const char* FormatName(TOutputFormat format) {
 // A workbook takes 19-tile boards on paper: the options for other boards are refused by name.
 template <typename TGiven>
 std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TBookRequest book,
-                                                     std::optional<std::uint64_t> seed, bool answers, bool json,
-                                                     const TGiven& given) {
+                                                     std::optional<std::uint64_t> seed, const TWorkbookJob& chosen,
+                                                     bool json, const TGiven& given) {
     for (const auto& [option, why] : {std::pair{TOption::Puzzle, "every page is a puzzle"},
                                       std::pair{TOption::Tiles, "its boards have 19 tiles"},
                                       std::pair{TOption::Size, "its pages are sized by --paper"},
@@ -232,7 +241,10 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     if (!json && (options.output.empty() || options.format != TOutputFormat::Pdf))
         return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
                    Quote(options.output.empty() ? "-" : options.output));
-    TWorkbookJob job;
+    if (json && (given(TOption::Solutions) || given(TOption::Cover) || given(TOption::NoCover)))
+        return Bad(std::string(given(TOption::Solutions) ? "--solutions" : given(TOption::Cover) ? "--cover" : "--no-cover") +
+                   " only applies to a workbook's PDF, not to JSON");
+    TWorkbookJob job = chosen;
     book.seed = seed ? *seed
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     book.orientation = options.settings.orientation;
@@ -240,7 +252,6 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     job.shape = options.settings.shape;
     job.paper = options.paper;
     job.tileMm = options.tileMm;
-    job.answers = answers;
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
     // JSON too, so that what makes the one makes the other.
     const auto layout = PlanWorkbook(job);
@@ -251,8 +262,8 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
 
 // One puzzle's pages from its code: the book's own options are refused by name.
 template <typename TGiven>
-std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code, bool answers,
-                                                     bool json, const TGiven& given) {
+std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code,
+                                                     const TWorkbookJob& chosen, bool json, const TGiven& given) {
     for (const auto& [option, why] : {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
                                       std::pair{TOption::Level, "the code's givens set the level"},
                                       std::pair{TOption::Numbers, "the code names its numbers"},
@@ -260,11 +271,16 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
                                       std::pair{TOption::Puzzle, "the code is the puzzle"},
                                       std::pair{TOption::Tiles, "its board has 19 tiles"},
                                       std::pair{TOption::Size, "its pages are sized by --paper"},
-                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
+                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"},
+                                      std::pair{TOption::PerPage, "its page has one puzzle"},
+                                      std::pair{TOption::Solutions, "its answer page is the solution"},
+                                      std::pair{TOption::Cover, "a teacher's cover is for a book"}})
         if (given(option)) return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
     if (options.output.empty())
         return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
     TWorkbookJob job;
+    job.answers = chosen.answers;
+    job.cover = chosen.cover;
     job.code = code;
     const auto coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
     job.book.lowest = coded.lowest;
@@ -273,7 +289,6 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
     job.shape = options.settings.shape;
     job.paper = options.paper;
     job.tileMm = options.tileMm;
-    job.answers = answers;
     job.format = json ? TWorkbookFormat::Json
                  : options.format == TOutputFormat::Png ? TWorkbookFormat::Png
                  : options.format == TOutputFormat::Svg ? TWorkbookFormat::Svg
@@ -431,7 +446,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     bool paperGiven = false, sizeGiven = false;
     TBookRequest book;
     std::optional<std::uint64_t> seedGiven;
-    bool answers = true, json = false;
+    TWorkbookJob chosen;  // the book's own switches
+    bool json = false;
+    std::optional<std::string> badOutput;  // refused once every option is known: what -o takes depends on them
     std::string code;  // canonical
     auto given = [&](TOption option) { return seen[static_cast<std::size_t>(option)]; };
 
@@ -509,7 +526,7 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Level: {
-                const auto level = LevelFromName(value);
+                const auto level = LevelFromName(Lower(value));
                 if (!level) return reject();
                 book.level = *level;
                 break;
@@ -527,7 +544,18 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 seedGiven = seed;
                 break;
             }
-            case TOption::NoAnswers: answers = false; break;
+            case TOption::NoAnswers: chosen.answers = false; break;
+            case TOption::PerPage: {
+                const auto count = ParseInt32(value);
+                if (!count || !AllDigits(value) ||
+                    std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count) == kPerPageChoices.end())
+                    return reject();
+                chosen.perPage = *count;
+                break;
+            }
+            case TOption::Solutions: chosen.solutions = true; break;
+            case TOption::Cover: chosen.cover = true; break;
+            case TOption::NoCover: chosen.cover = false; break;
             case TOption::PuzzleCode: {
                 const auto read = ReadPuzzleCode(value);
                 if (const auto* reason = std::get_if<std::string>(&read))
@@ -542,8 +570,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                     json = true;
                 } else {
                     const auto format = FormatOf(value);
-                    if (!format) return reject();
-                    options.format = *format;
+                    if (!format) badOutput = std::string(value);
+                    else options.format = *format;
                 }
                 output = std::string(value);
                 break;
@@ -551,12 +579,18 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         }
     }
 
-    if (!output)
-        return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
+    // What -o takes with these options.
+    const std::string outputs = given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json"
+                                : given(TOption::Puzzles)  ? "a file name ending in .pdf or .json"
+                                                           : "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
+    if (!output) return Bad("-o is missing: -o takes " + outputs);
+    if (badOutput) return Bad("-o takes " + outputs + ", in any case, not " + Quote(*badOutput));
+    if (given(TOption::Cover) && given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
     options.output = *output == "-" ? std::string() : *output;
-    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, answers, json, given);
-    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, answers, json, given);
-    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers})
+    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, chosen, json, given);
+    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, chosen, json, given);
+    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers, TOption::PerPage,
+                                   TOption::Solutions, TOption::Cover, TOption::NoCover})
         if (given(bookOnly)) return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
     if (json) return Bad("-o " + Quote(options.output) + ": JSON is written only for a workbook, made with --puzzles");
     const bool pdf = options.format == TOutputFormat::Pdf;

@@ -368,7 +368,7 @@ TEST(WorkbookCli, PdfHasThePuzzlePagesThenTheAnswers) {
                 EXPECT_TRUE(text.contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(
                                 PuzzleCode(job.book.lowest, puzzle.givens)))))
                     << what;
-                EXPECT_EQ(NumbersOnBoard(pages[p], layout.boardArea, layout.pitch, job), Letters(puzzle.givens)) << what;
+                EXPECT_EQ(NumbersOnBoard(pages[p], layout.boards.front(), layout.pitch, job), Letters(puzzle.givens)) << what;
                 continue;
             }
             ASSERT_TRUE(job.answers) << what;
@@ -418,7 +418,7 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         job.book.lowest = coded.lowest;
         const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
         EXPECT_TRUE(first.contains(QString::fromStdString(WorkbookRule(-9))));
-        EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+        EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boards.front(), layout.pitch, job), Letters(coded.givens));
         if (answers) {
             EXPECT_TRUE(Text(pages.back()).contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code))));
             TCellValues answer;
@@ -436,7 +436,7 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         }
         const TPages again = PdfWords(printed);
         ASSERT_EQ(again.size(), pages.size());
-        EXPECT_EQ(NumbersOnBoard(again.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+        EXPECT_EQ(NumbersOnBoard(again.front(), layout.boards.front(), layout.pitch, job), Letters(coded.givens));
     }
 
     TWorkbookJob job;
@@ -538,7 +538,7 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
         const TBoardSettings settings{TTileShape::Hexagons, 2, 2000, job.book.orientation, false};
         std::vector<QPointF> centres;  // image px
         for (const TTilePlacement& t : LayoutBoard(settings, 0, 0))
-            centres.push_back((layout.boardArea.center() + QPointF(t.x, t.y) * (layout.pitch / 2000)) * px);
+            centres.push_back((layout.boards.front().center() + QPointF(t.x, t.y) * (layout.pitch / 2000)) * px);
 
         // Inside each tile, clear of its number: white paper.
         const double inradius = layout.pitch / 2 * px;
