@@ -24,6 +24,10 @@ struct TState {
 
 constexpr int kMaxSum = 18 + 17 + 16 + 15 + 14;  // of five offsets
 constexpr int kTrialChoices = 3;  // a person tries cells with this many numbers left, or fewer
+// Effort, in units of one "last cell of a line" step, of a step by each rule (TRule's order) and of
+// one number tried by a trial rule; a search counts as one Search step.
+constexpr std::array<int, 6> kRuleEffort = {1, 2, 3, 4, 8, 40};
+constexpr std::array<int, 6> kTryEffort = {0, 0, 0, 1, 4, 0};
 
 // The sets of `count` distinct offsets that add up to `sum`, as bit masks.
 const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
@@ -77,7 +81,8 @@ public:
             if (strongest >= TRule::LineSums && (OnlyNumberLeft(s) || NarrowLine(s))) return true;
             if (strongest >= TRule::OnlyCell && OnlyCell(s)) return true;
         }
-        if (strongest >= TRule::Trial && Trial(s)) return true;
+        if (strongest >= TRule::Trial && Trial(s, TRule::Trial)) return true;
+        if (strongest >= TRule::DeepTrial && Trial(s, TRule::DeepTrial)) return true;
         return false;
     }
 
@@ -97,11 +102,15 @@ public:
     }
 
     int Steps() const { return steps_; }
+    int Trials() const { return trials_; }
+    int Effort() const { return effort_; }
     TRule StrongestUsed() const { return strongest_; }
 
 private:
     void Note(TRule rule, int cell, int line, std::optional<int> value, int eliminated) const {
         ++steps_;
+        if (rule == TRule::Trial) ++trials_;
+        effort_ += kRuleEffort[static_cast<int>(rule)];
         strongest_ = std::max(strongest_, rule);
         if (record_) {
             if (value) *value += lowest_;
@@ -245,8 +254,8 @@ private:
     }
 
     // One pass over the cells with few numbers left, fewest first, as a person would: every
-    // number whose trial breaks a line under the rules above is struck, one step each.
-    bool Trial(TState& s) const {
+    // number whose trial breaks a line under the rules below `rule` is struck, one step each.
+    bool Trial(TState& s, TRule rule) const {
         std::array<int, kMagicCells> cells{};
         int count = 0;
         for (int cell = 0; cell < kMagicCells; ++cell)
@@ -263,10 +272,11 @@ private:
                 const int v = std::countr_zero(open);
                 TState trial = s;
                 quiet.Place(trial, cell, v);
-                quiet.Run(trial, TRule::OnlyCell);
+                quiet.Run(trial, rule == TRule::DeepTrial ? TRule::Trial : TRule::OnlyCell);
+                effort_ += kTryEffort[static_cast<int>(rule)];
                 if (!trial.broken) continue;
                 Narrow(s, cell, ~(1u << v));
-                Note(TRule::Trial, cell, -1, v, 1);
+                Note(rule, cell, -1, v, 1);
                 struck = true;
             }
         }
@@ -283,6 +293,8 @@ private:
     std::vector<TDeductionStep>* record_;
     bool quick_ = false;
     mutable int steps_ = 0;
+    mutable int trials_ = 0;
+    mutable int effort_ = 0;
     mutable TRule strongest_ = TRule::LastInLine;
 };
 
@@ -294,7 +306,7 @@ bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, T
     TEngine engine(BoardTables(orientation), lowest, *lineSum, nullptr);
     engine.SetQuick();
     TState s = engine.Start(givens, lowest);
-    engine.Run(s, std::min(strongest, TRule::Trial));
+    engine.Run(s, std::min(strongest, TRule::DeepTrial));
     return !s.broken && s.filled == kMagicCells;
 }
 
@@ -308,9 +320,11 @@ TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation
     }
     const TEngine engine(BoardTables(orientation), lowest, *lineSum, record);
     TState s = engine.Start(givens, lowest);
-    engine.Run(s, strongest);
+    engine.Run(s, std::min(strongest, TRule::DeepTrial));
     summary.strongest = engine.StrongestUsed();
     summary.steps = engine.Steps();
+    summary.trials = engine.Trials();
+    summary.effort = engine.Effort();
     summary.contradiction = s.broken;
     summary.solved = !s.broken && s.filled == kMagicCells;
     if (values)
@@ -336,10 +350,10 @@ TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, 
         return out;
     }
     const TState before = s;
-    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::Trial)) || record.empty()) return out;
+    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::DeepTrial)) || record.empty()) return out;
     out.step = record.front();
     const int cell = out.step->cell;
-    if (cell >= 0 && out.step->rule == TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
+    if (cell >= 0 && out.step->rule >= TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
     else if (cell >= 0) out.keep = s.candidates[cell];
     return out;
 }
@@ -386,21 +400,49 @@ TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t
 
 TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest) {
     TDeduction result;
-    const auto summary = detail::DeduceSummary(givens, lowest, orientation, std::min(strongest, TRule::Trial),
-                                               &result.steps, &result.values);
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, strongest, &result.steps, &result.values);
     result.solved = summary.solved;
     result.contradiction = summary.contradiction;
     return result;
 }
 
+bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
+    switch (level) {
+        case TLevel::Easy:
+        case TLevel::Medium:
+        case TLevel::Expert: return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
+        case TLevel::Hard: {
+            if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
+            const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
+            return summary.solved && summary.trials <= kHardTrials;
+        }
+        case TLevel::Challenge: return CountAgreeing(givens, lowest, orientation, 1) == 1;
+    }
+    return false;
+}
+
 std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrientation orientation) {
     if (CountAgreeing(givens, lowest, orientation, 2) != 1) return std::nullopt;
-    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
+    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::DeepTrial, nullptr, nullptr);
     TGrade grade;
     grade.rule = summary.solved ? summary.strongest : TRule::Search;
     grade.steps = summary.steps + (summary.solved ? 0 : 1);
     grade.level = RuleLevel(grade.rule);
+    if (grade.rule == TRule::Trial && summary.trials > kHardTrials) grade.level = TLevel::Expert;
+    grade.effort = summary.effort + (summary.solved ? 0 : detail::kSearchEffort);
+    grade.stars = Stars(grade.level, grade.effort);
     return grade;
+}
+
+int Stars(TLevel level, int effort) {
+    // A level's puzzles take its lower star below its median effort (measured over books of 1..19
+    // and -4..14) and the upper one from there; challenge is always 5.
+    constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
+    constexpr std::array<int, 5> kUpperFrom = {14, 60, 60, 80, 0};
+    const int i = static_cast<int>(level);
+    if (i < 0 || i >= 5) return 1;
+    if (level == TLevel::Challenge) return 5;
+    return kFirstStar[i] + (effort >= kUpperFrom[i] ? 1 : 0);
 }
 
 std::string_view RuleName(TRule rule) {
@@ -409,6 +451,7 @@ std::string_view RuleName(TRule rule) {
         case TRule::LineSums: return "line sums";
         case TRule::OnlyCell: return "only cell for a number";
         case TRule::Trial: return "trial and refutation";
+        case TRule::DeepTrial: return "trial two steps deep";
         case TRule::Search: return "search";
     }
     return "?";
@@ -418,19 +461,21 @@ TLevel RuleLevel(TRule rule) {
     switch (rule) {
         case TRule::LastInLine: return TLevel::Easy;
         case TRule::LineSums: return TLevel::Medium;
-        case TRule::OnlyCell: return TLevel::Hard;
-        case TRule::Trial:
-        case TRule::Search: return TLevel::Expert;
+        case TRule::OnlyCell:
+        case TRule::Trial: return TLevel::Hard;
+        case TRule::DeepTrial: return TLevel::Expert;
+        case TRule::Search: return TLevel::Challenge;
     }
-    return TLevel::Expert;
+    return TLevel::Challenge;
 }
 
 TRule StrongestRule(TLevel level) {
     switch (level) {
         case TLevel::Easy: return TRule::LastInLine;
         case TLevel::Medium: return TRule::LineSums;
-        case TLevel::Hard: return TRule::OnlyCell;
-        case TLevel::Expert: return TRule::Search;
+        case TLevel::Hard: return TRule::Trial;
+        case TLevel::Expert: return TRule::DeepTrial;
+        case TLevel::Challenge: return TRule::Search;
     }
     return TRule::Search;
 }
@@ -446,7 +491,8 @@ std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TGrade& grade) {
-    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps)";
+    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps, effort " << grade.effort
+               << ", " << grade.stars << " stars)";
 }
 
 }  // namespace tessaly

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <mutex>
@@ -15,8 +16,10 @@ namespace tessaly {
 namespace {
 
 constexpr int kMaxBook = 500;        // puzzles
-constexpr int kAttempts = 400;       // arrangements tried for one puzzle before giving up
+constexpr int kAnswers = 20;         // answers dealt for one puzzle before giving up
+constexpr int kTriesPerAnswer = 20;  // orders of striking givens tried on one answer
 constexpr int kFreshTries = 8;       // puzzles drawn before a repeat within one book is accepted
+constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 // The givens are the answer's own numbers, so at least that arrangement agrees.
 bool Unique(const detail::TRangeTables& tables, const TCellValues& givens) {
@@ -35,45 +38,83 @@ bool Unique(const detail::TRangeTables& tables, const TCellValues& givens) {
     return count == 1;
 }
 
-// One puzzle at `level`: an arrangement, then its givens struck one by one in random order while
-// the answer stays unique and the level's rules still reach it. nullopt after kAttempts.
-std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, const detail::TRangeTables& tables,
-                                       TOrientation orientation) {
-    if (tables.arrangements.empty()) return std::nullopt;
-    const TRule ceiling = StrongestRule(level);
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const TArrangement& answer = tables.arrangements[random.Below(tables.arrangements.size())];
-        std::array<int, kMagicCells> order{};
-        for (int i = 0; i < kMagicCells; ++i) order[i] = i;
-        for (int i = kMagicCells - 1; i > 0; --i) std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
+// A range's arrangements dealt in a shuffled order, shuffled again once all are dealt.
+struct TDeck {
+    std::vector<int> order;
+    std::size_t next = 0;
 
-        TCellValues givens;
-        for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-        for (int cell : order) {
-            givens[cell].reset();
-            const bool keeps = Unique(tables, givens) &&
-                               (ceiling == TRule::Search ||
-                                detail::SolvedBy(givens, tables.lowest, orientation, ceiling));
-            if (!keeps) givens[cell] = answer[cell];
+    int Deal(detail::TRandom& random, int size) {
+        if (next == order.size()) {
+            order.resize(static_cast<std::size_t>(size));
+            for (int i = 0; i < size; ++i) order[i] = i;
+            for (int i = size - 1; i > 0; --i)
+                std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
+            next = 0;
         }
-        if (level == TLevel::Expert &&
-            detail::SolvedBy(givens, tables.lowest, orientation, TRule::OnlyCell))
-            continue;
-        const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
-        if (!grade || grade->level != level) continue;
-        TMagicPuzzle puzzle;
-        puzzle.level = level;
-        puzzle.rule = std::string(RuleName(grade->rule));
-        puzzle.steps = grade->steps;
-        puzzle.givens = givens;
-        puzzle.answer = answer;
-        return puzzle;
+        return order[next++];
+    }
+};
+
+// One puzzle at `level` on `answer`: its givens struck one by one in random order while the
+// answer stays unique and the level's rules still reach it; kept if the level below's rules do not.
+std::optional<TMagicPuzzle> TryAnswer(detail::TRandom& random, TLevel level, const detail::TRangeTables& tables,
+                                      TOrientation orientation, const TArrangement& answer) {
+    std::array<int, kMagicCells> order{};
+    for (int i = 0; i < kMagicCells; ++i) order[i] = i;
+    for (int i = kMagicCells - 1; i > 0; --i) std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
+
+    TCellValues givens;
+    for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
+    for (int cell : order) {
+        givens[cell].reset();
+        const bool keeps = Unique(tables, givens) &&
+                           (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
+        if (!keeps) givens[cell] = answer[cell];
+    }
+    if (level != TLevel::Easy &&
+        SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
+        return std::nullopt;
+    const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
+    if (!grade || grade->level != level) return std::nullopt;
+    TMagicPuzzle puzzle;
+    puzzle.level = level;
+    puzzle.rule = std::string(RuleName(grade->rule));
+    puzzle.steps = grade->steps;
+    puzzle.givens = givens;
+    puzzle.answer = answer;
+    puzzle.lowest = tables.lowest;
+    puzzle.effort = grade->effort;
+    puzzle.stars = grade->stars;
+    return puzzle;
+}
+
+// A puzzle on the next answers of the deck; nullopt after kAnswers of them.
+std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, const detail::TRangeTables& tables,
+                                       TOrientation orientation, TDeck& deck) {
+    if (tables.arrangements.empty()) return std::nullopt;
+    const int size = static_cast<int>(tables.arrangements.size());
+    for (int dealt = 0; dealt < kAnswers; ++dealt) {
+        const TArrangement& answer = tables.arrangements[deck.Deal(random, size)];
+        for (int attempt = 0; attempt < kTriesPerAnswer; ++attempt)
+            if (auto puzzle = TryAnswer(random, level, tables, orientation, answer)) return puzzle;
     }
     return std::nullopt;
 }
 
 std::string RangeText(int lowest) {
     return "the numbers from " + std::to_string(lowest) + " to " + std::to_string(lowest + 18);
+}
+
+std::string LevelsText(const std::vector<TLevel>& levels) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < levels.size(); ++i) out << (i ? ", " : " ") << levels[i];
+    if (levels.empty()) out << " none";
+    return out.str();
+}
+
+bool Reaches(int lowest, TLevel level, TOrientation orientation) {
+    const std::vector<TLevel> levels = SupportedLevels(lowest, orientation);
+    return std::find(levels.begin(), levels.end(), level) != levels.end();
 }
 
 }  // namespace
@@ -88,9 +129,10 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
     std::vector<TLevel> levels;
     if (MagicLineSum(lowest)) {
         const auto& tables = detail::RangeTables(lowest, orientation);
-        for (TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+        for (TLevel level : kAllLevels) {
             detail::TRandom random(0);
-            if (MakePuzzle(random, level, tables, orientation)) levels.push_back(level);
+            TDeck deck;
+            if (MakePuzzle(random, level, tables, orientation, deck)) levels.push_back(level);
         }
     }
     const std::lock_guard lock(mutex);
@@ -101,33 +143,71 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
 std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request) {
     if (request.count < 1 || request.count > kMaxBook)
         return "a book holds 1 to " + std::to_string(kMaxBook) + " puzzles, not " + std::to_string(request.count);
-    if (request.level < TLevel::Easy || request.level > TLevel::Expert)
+    if (!request.climb && (request.level < TLevel::Easy || request.level > TLevel::Challenge))
         return "unknown level " + std::to_string(static_cast<int>(request.level));
-    if (!MagicLineSum(request.lowest))
-        return RangeText(request.lowest) + " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
-    const auto& tables = detail::RangeTables(request.lowest, request.orientation);
-    if (tables.arrangements.empty()) return RangeText(request.lowest) + " have no magic arrangement, so no level can be reached";
+    std::vector<int> ranges;
+    if (request.mixed) {
+        ranges.assign(kMagicRanges.begin(), kMagicRanges.end());
+    } else {
+        if (!MagicLineSum(request.lowest))
+            return RangeText(request.lowest) +
+                   " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
+        if (detail::RangeTables(request.lowest, request.orientation).arrangements.empty())
+            return RangeText(request.lowest) + " have no magic arrangement, so no level can be reached";
+        ranges.push_back(request.lowest);
+    }
+
+    // The levels in the book, and for each the ranges that reach it.
+    std::vector<TLevel> levels;
+    if (request.climb) {
+        for (TLevel level : kClimbLevels)
+            for (int lowest : ranges)
+                if (Reaches(lowest, level, request.orientation)) {
+                    levels.push_back(level);
+                    break;
+                }
+    } else {
+        levels.push_back(request.level);
+    }
+    std::map<TLevel, std::vector<int>> reaching;
+    for (TLevel level : levels)
+        for (int lowest : ranges)
+            if (!request.mixed || Reaches(lowest, level, request.orientation)) reaching[level].push_back(lowest);
+    if (request.mixed && reaching[levels.front()].empty()) {
+        std::vector<TLevel> any;
+        for (TLevel level : kAllLevels)
+            for (int lowest : ranges)
+                if (Reaches(lowest, level, request.orientation)) {
+                    any.push_back(level);
+                    break;
+                }
+        return "no range of a mixed book reaches " + std::string(LevelName(levels.front())) + "; they reach" +
+               LevelsText(any);
+    }
 
     detail::TRandom random(request.seed);
+    std::map<int, TDeck> decks;
     std::vector<TMagicPuzzle> book;
-    std::set<TCellValues> seen;
+    std::set<std::pair<int, TCellValues>> seen;
     for (int n = 1; n <= request.count; ++n) {
+        const TLevel level =
+            levels[static_cast<std::size_t>(n - 1) * levels.size() / static_cast<std::size_t>(request.count)];
+        const std::vector<int>& choice = reaching[level];
+        const int lowest = choice.size() == 1 ? choice.front() : choice[random.Below(choice.size())];
+        const auto& tables = detail::RangeTables(lowest, request.orientation);
         std::optional<TMagicPuzzle> puzzle;
         for (int fresh = 0; fresh < kFreshTries; ++fresh) {
-            puzzle = MakePuzzle(random, request.level, tables, request.orientation);
-            if (!puzzle || !seen.contains(puzzle->givens)) break;
+            puzzle = MakePuzzle(random, level, tables, request.orientation, decks[lowest]);
+            if (!puzzle || !seen.contains({lowest, puzzle->givens})) break;
         }
         if (!puzzle) {
             std::ostringstream reason;
-            reason << "no " << request.level << " puzzle for " << RangeText(request.lowest) << " within " << kAttempts
-                   << " tries; that range supports";
-            const std::vector<TLevel> levels = SupportedLevels(request.lowest, request.orientation);
-            for (std::size_t i = 0; i < levels.size(); ++i) reason << (i ? ", " : " ") << levels[i];
-            if (levels.empty()) reason << " none";
+            reason << "no " << level << " puzzle for " << RangeText(lowest) << " within " << kAnswers * kTriesPerAnswer
+                   << " tries; that range supports" << LevelsText(SupportedLevels(lowest, request.orientation));
             return reason.str();
         }
         puzzle->number = n;
-        seen.insert(puzzle->givens);
+        seen.insert({lowest, puzzle->givens});
         book.push_back(std::move(*puzzle));
     }
     return book;

@@ -22,9 +22,21 @@ inline constexpr int kMagicValues = 19; // a range holds the numbers lowest .. l
 // The letter LayoutBoard gives cell 0..18.
 constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
 
-enum class TLevel { Easy, Medium, Hard, Expert };
-std::string_view LevelName(TLevel level);                    // "easy", "medium", "hard", "expert"
-std::optional<TLevel> LevelFromName(std::string_view name);  // exact lower-case names only
+// What a level's puzzles need, each level's rules solving them and the level below's not:
+//   easy       the last cell of a line alone
+//   medium     line sums
+//   hard       only cell for a number, or a single trial and refutation
+//   expert     trial and refutation more than once, or a trial two steps deep; the rules solve it
+//   challenge  search: the rules stop short of the answer
+enum class TLevel { Easy, Medium, Hard, Expert, Challenge };
+inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert,
+                                                  TLevel::Challenge};
+std::string_view LevelName(TLevel level);   // "easy", "medium", "hard", "expert", "challenge"
+std::string_view LevelLabel(TLevel level);  // what a sheet prints: the name, "challenge: may need trying cases"
+std::optional<TLevel> LevelFromName(std::string_view name);  // any letter case
+
+// The five ranges with magic arrangements, by their lowest numbers; a mixed book draws from them.
+inline constexpr std::array<int, 5> kMagicRanges = {-19, -14, -9, -4, 1};
 
 // (19 a + 171) / 5 when that is whole, else nullopt.
 std::optional<int> MagicLineSum(int lowest);
@@ -40,6 +52,9 @@ struct TMagicPuzzle {
     int steps = 0;     // deduction steps to the answer
     TCellValues givens;  // what the sheet shows
     TArrangement answer;  // the one arrangement that agrees with the givens
+    int lowest = 1;       // its range: a mixed book holds several
+    int effort = 0;       // TGrade::effort
+    int stars = 1;        // 1..5, TGrade::stars
     friend bool operator==(const TMagicPuzzle&, const TMagicPuzzle&) = default;
 };
 
@@ -49,11 +64,19 @@ struct TBookRequest {
     int lowest = 1;  // -19, -14, -9, -4 or 1
     int count = 1;   // 1..500
     TOrientation orientation = TOrientation::LongRow;  // letters follow this board's layout
+    // `--numbers mixed`: each puzzle's range is drawn from those of kMagicRanges that reach its
+    // level; `lowest` is not used.
+    bool mixed = false;
+    // `--level climb`: the book rises from easy to expert in even steps (puzzle i of n takes
+    // level i * k / n of the k levels from easy to expert that the range reaches); `level` is not used.
+    bool climb = false;
 };
 
 // The book's puzzles in order, or a one-line reason (e.g. the level cannot be reached for this range
 // within bounded effort: the message names the levels that range supports). Deterministic per request
-// on every machine and standard library.
+// on every machine and standard library. No two puzzles of a book share an answer while the range
+// has answers not yet used: the book deals the range's arrangements like a shuffled deck, and
+// deals again once all are used.
 std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request);
 
 // The levels MakeBook reaches for numbers from `lowest`, easiest first; empty for a range
@@ -79,6 +102,15 @@ const TMagicLines& MagicLines(TOrientation orientation);
 std::vector<TArrangement> EnumerateArrangements(int lowest, TOrientation orientation = TOrientation::LongRow);
 const std::vector<TArrangement>& MagicArrangements(int lowest, TOrientation orientation = TOrientation::LongRow);
 
+struct TArrangementCount {
+    int arrangements = 0;  // magic arrangements of the range
+    int boards = 0;        // of them, different up to the board's 12 rotations and mirror images
+
+    friend bool operator==(const TArrangementCount&, const TArrangementCount&) = default;
+};
+// E.g. from 1: 12 arrangements, 1 board; from -4: 432 arrangements, 36 boards.
+TArrangementCount CountArrangements(int lowest);
+
 // How many arrangements of the range agree with every given, counting no further than `limit`
 // (2 answers "is it unique?").
 int CountAgreeing(const TCellValues& givens, int lowest, TOrientation orientation = TOrientation::LongRow,
@@ -95,11 +127,17 @@ enum class TRule {
                  // left with one number takes it
     OnlyCell,    // "only cell for a number": an unused number that fits one cell alone goes there
     Trial,       // "trial and refutation": a number whose trial, followed by the rules above, breaks a line
+    DeepTrial,   // "trial two steps deep": a number whose trial, followed by the rules above trial
+                 // and refutation included, breaks a line
     Search,      // "search": what is left is found by trying every arrangement
 };
 std::string_view RuleName(TRule rule);
-TLevel RuleLevel(TRule rule);     // LastInLine easy, LineSums medium, OnlyCell hard, Trial and Search expert
-TRule StrongestRule(TLevel level);  // the strongest rule a level allows: Search for expert
+// LastInLine easy, LineSums medium, OnlyCell and Trial hard (one trial step; more make expert),
+// DeepTrial expert, Search challenge.
+TLevel RuleLevel(TRule rule);
+// The strongest rule a level allows: LastInLine, LineSums, Trial (hard: one step of it), DeepTrial, Search.
+TRule StrongestRule(TLevel level);
+inline constexpr int kHardTrials = 1;  // trial steps a hard puzzle may take
 
 struct TDeductionStep {
     TRule rule = TRule::LastInLine;
@@ -121,17 +159,27 @@ struct TDeduction {
 };
 
 // Solves as a person would, using rules no stronger than `strongest` and always the weakest rule
-// that makes progress. Search is not a rule this engine applies: with it, the engine stops where Trial does.
+// that makes progress. Search is not a rule this engine applies: with it, the engine stops where
+// DeepTrial does.
 TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientation = TOrientation::LongRow,
                   TRule strongest = TRule::Trial);
+
+// Whether `level`'s rules solve the puzzle: Deduce with StrongestRule(level) solves it, and for
+// hard with at most kHardTrials trial steps. Challenge's search solves any puzzle with an answer.
+bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
+                   TOrientation orientation = TOrientation::LongRow);
 
 struct TGrade {
     TLevel level = TLevel::Easy;
     TRule rule = TRule::LastInLine;  // the strongest rule the solution needs
     int steps = 0;                   // Deduce's steps, plus one search step where it stops short
+    int effort = 0;  // the steps weighted by rule, plus the numbers a trial has to try
+    int stars = 1;   // 1..5 from level and effort; never falls as effort rises within a level
 
     friend bool operator==(const TGrade&, const TGrade&) = default;
 };
+// The stars of a puzzle of `level` that took `effort`.
+int Stars(TLevel level, int effort);
 // nullopt unless exactly one arrangement agrees with the givens.
 std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest,
                                   TOrientation orientation = TOrientation::LongRow);
@@ -142,5 +190,6 @@ std::ostream& operator<<(std::ostream&, const TMagicLine&);
 std::ostream& operator<<(std::ostream&, const TDeductionStep&);
 std::ostream& operator<<(std::ostream&, const TGrade&);
 std::ostream& operator<<(std::ostream&, const TMagicPuzzle&);
+std::ostream& operator<<(std::ostream&, const TArrangementCount&);
 
 }  // namespace tessaly

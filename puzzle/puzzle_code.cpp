@@ -94,10 +94,13 @@ TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number, TOrientation ori
     out.number = number;
     out.givens = puzzle.givens;
     out.answer = puzzle.answer;
+    out.lowest = puzzle.lowest;
     if (const std::optional<TGrade> grade = GradePuzzle(puzzle.givens, puzzle.lowest, orientation)) {
         out.level = grade->level;
         out.rule = std::string(RuleName(grade->rule));
         out.steps = grade->steps;
+        out.effort = grade->effort;
+        out.stars = grade->stars;
     }
     return out;
 }

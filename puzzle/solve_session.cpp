@@ -257,6 +257,91 @@ std::string WrongReason(const TSolveSession& session, int cell, int value) {
     return Letter(cell) + " is not " + std::to_string(value) + " in the answer.";
 }
 
+// The hint's words for the engine's first step from `values`, its cells narrowed to `candidates`.
+struct TStepWords {
+    std::string pointer, sentence;
+    TPencilMarks keep;  // a narrowing step: the numbers the cell keeps
+};
+
+TStepWords StepWords(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                     const detail::TFirstStep& first) {
+    const int lineSum = MagicLineSum(lowest).value_or(0);
+    TStepWords h;
+    const auto TrialBreakText = [&](const std::array<std::uint32_t, kMagicCells>& noted, int cell, int value) {
+        const detail::TTrialBreak broken =
+            detail::TrialBreak(values, noted, lowest, kLettering, cell, value - lowest);
+        if (broken.complete)
+            return "fill line " + LineName(broken.line) + " to " + std::to_string(broken.lineSum) + ", not " +
+                   std::to_string(lineSum);
+        if (broken.cell >= 0) return "leave " + Letter(broken.cell) + " no number";
+        if (broken.line >= 0) return "leave no number for the last cell of line " + LineName(broken.line);
+        if (broken.number >= 0) return "leave " + std::to_string(broken.number + lowest) + " no cell";
+        return std::string("break a line");
+    };
+    const TDeductionStep& step = *first.step;
+    const std::string c = Letter(step.cell);
+    std::string known;  // "A is 10 and C is 12"
+    int knownSum = 0;
+    std::vector<std::string> open;  // the line's empty cells
+    if (step.line >= 0) {
+        std::vector<std::string> items;
+        for (int k = 0; k < Line(step.line).length; ++k) {
+            const int other = Line(step.line).cells[k];
+            if (values[other]) {
+                items.push_back(Letter(other) + " is " + std::to_string(*values[other]));
+                knownSum += *values[other];
+            } else {
+                open.push_back(Letter(other));
+            }
+        }
+        known = Listed(items);
+    }
+    const std::string needs = "Line " + (step.line >= 0 ? LineName(step.line) : "") + " needs " + std::to_string(lineSum);
+    switch (step.rule) {
+        case TRule::LastInLine:
+            h.pointer = "Look at line " + LineName(step.line) + Suffix(step.rule);
+            h.sentence = needs + ". " + known + ", so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
+            break;
+        case TRule::LineSums:
+            if (step.value) {
+                h.pointer = "Look at cell " + c + Suffix(step.rule);
+                h.sentence = c + " can hold only " + std::to_string(*step.value) +
+                             ": its lines and the numbers used leave no other, so " + c + " is " +
+                             std::to_string(*step.value) + Suffix(step.rule);
+            } else {
+                h.keep = MarksOf(first.keep, lowest);
+                h.pointer = "Look at line " + LineName(step.line) + " and cell " + c + Suffix(step.rule);
+                h.sentence = needs + (known.empty() ? "," : ". " + known + ",") + " so " + Listed(open) +
+                             " add up to " + std::to_string(lineSum - knownSum) + " with unused numbers: " + c +
+                             " can only be " + NumbersText(h.keep) + Suffix(step.rule);
+            }
+            break;
+        case TRule::OnlyCell:
+            h.pointer = "Look at where " + std::to_string(*step.value) + " can go" + Suffix(step.rule);
+            h.sentence = std::to_string(*step.value) + " is unused and no empty cell but " + c +
+                         " can hold it, so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
+            break;
+        case TRule::DeepTrial:
+            h.keep = MarksOf(first.keep, lowest);
+            h.pointer = "Look at cell " + c + " and try its numbers, and then others" + Suffix(step.rule);
+            h.sentence = "If " + c + " were " + std::to_string(*step.value) +
+                         ", a trial in another cell would break every case, so " + c + " cannot be " +
+                         std::to_string(*step.value) + ": " + c + " can only be " + NumbersText(h.keep) +
+                         Suffix(step.rule);
+            break;
+        case TRule::Trial:
+        case TRule::Search:
+            h.keep = MarksOf(first.keep, lowest);
+            h.pointer = "Look at cell " + c + " and try its numbers" + Suffix(step.rule);
+            h.sentence = "If " + c + " were " + std::to_string(*step.value) + ", the three simpler rules would " +
+                         TrialBreakText(candidates, step.cell, *step.value) + ", so " + c + " cannot be " +
+                         std::to_string(*step.value) + ": " + c + " can only be " + NumbersText(h.keep) +
+                         Suffix(step.rule);
+            break;
+    }
+    return h;
+}
+
 }  // namespace
 
 THint TSolveSession::Hint() {
@@ -295,17 +380,6 @@ THint TSolveSession::Hint() {
             if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
         }
         const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::Trial);
-        const auto TrialBreakText = [&](const std::array<std::uint32_t, kMagicCells>& noted, int cell, int value) {
-            const detail::TTrialBreak broken =
-                detail::TrialBreak(values, noted, Lowest(), kLettering, cell, value - Lowest());
-            if (broken.complete)
-                return "fill line " + LineName(broken.line) + " to " + std::to_string(broken.lineSum) + ", not " +
-                       std::to_string(LineSum());
-            if (broken.cell >= 0) return "leave " + Letter(broken.cell) + " no number";
-            if (broken.line >= 0) return "leave no number for the last cell of line " + LineName(broken.line);
-            if (broken.number >= 0) return "leave " + std::to_string(broken.number + Lowest()) + " no cell";
-            return std::string("break a line");
-        };
         if (!first.step) {
             int cell = 0;
             while (values[cell]) ++cell;
@@ -322,58 +396,10 @@ THint TSolveSession::Hint() {
         h.cell = step.cell;
         h.line = step.line;
         h.value = step.value;
-        const std::string c = Letter(step.cell);
-        std::string known;  // "A is 10 and C is 12"
-        int knownSum = 0;
-        std::vector<std::string> open;  // the line's empty cells
-        if (step.line >= 0) {
-            std::vector<std::string> items;
-            for (int k = 0; k < Line(step.line).length; ++k) {
-                const int other = Line(step.line).cells[k];
-                if (values[other]) {
-                    items.push_back(Letter(other) + " is " + std::to_string(*values[other]));
-                    knownSum += *values[other];
-                } else {
-                    open.push_back(Letter(other));
-                }
-            }
-            known = Listed(items);
-        }
-        const std::string needs = "Line " + (step.line >= 0 ? LineName(step.line) : "") + " needs " + std::to_string(LineSum());
-        switch (step.rule) {
-            case TRule::LastInLine:
-                h.pointer = "Look at line " + LineName(step.line) + Suffix(step.rule);
-                h.sentence = needs + ". " + known + ", so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
-                break;
-            case TRule::LineSums:
-                if (step.value) {
-                    h.pointer = "Look at cell " + c + Suffix(step.rule);
-                    h.sentence = c + " can hold only " + std::to_string(*step.value) +
-                                 ": its lines and the numbers used leave no other, so " + c + " is " +
-                                 std::to_string(*step.value) + Suffix(step.rule);
-                } else {
-                    h.keep = MarksOf(first.keep, Lowest());
-                    h.pointer = "Look at line " + LineName(step.line) + " and cell " + c + Suffix(step.rule);
-                    h.sentence = needs + (known.empty() ? "," : ". " + known + ",") + " so " + Listed(open) +
-                                 " add up to " + std::to_string(LineSum() - knownSum) + " with unused numbers: " + c +
-                                 " can only be " + NumbersText(h.keep) + Suffix(step.rule);
-                }
-                break;
-            case TRule::OnlyCell:
-                h.pointer = "Look at where " + std::to_string(*step.value) + " can go" + Suffix(step.rule);
-                h.sentence = std::to_string(*step.value) + " is unused and no empty cell but " + c +
-                             " can hold it, so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
-                break;
-            case TRule::Trial:
-            case TRule::Search:
-                h.keep = MarksOf(first.keep, Lowest());
-                h.pointer = "Look at cell " + c + " and try its numbers" + Suffix(step.rule);
-                h.sentence = "If " + c + " were " + std::to_string(*step.value) + ", the three simpler rules would " +
-                             TrialBreakText(candidates, step.cell, *step.value) + ", so " + c + " cannot be " +
-                             std::to_string(*step.value) + ": " + c + " can only be " + NumbersText(h.keep) +
-                             Suffix(step.rule);
-                break;
-        }
+        TStepWords words = StepWords(values, candidates, Lowest(), first);
+        h.keep = std::move(words.keep);
+        h.pointer = std::move(words.pointer);
+        h.sentence = std::move(words.sentence);
         return h;
     }();
     if (!pending_ || !(*pending_ == hint)) {
@@ -400,6 +426,39 @@ THint TSolveSession::Hint() {
     hint.applied = true;
     return hint;
 }
+
+std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens) {
+    constexpr int kMaxSteps = kMagicCells * kMagicValues + kMagicCells;  // each step fills or strikes
+    std::vector<TWorkedStep> out;
+    TCellValues values = givens;
+    std::array<std::uint32_t, kMagicCells> candidates;
+    candidates.fill(detail::kAllValues);
+    for (int n = 0; n < kMaxSteps; ++n) {
+        if (std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); })) return out;
+        const detail::TFirstStep first = detail::FirstStep(values, candidates, lowest, kLettering, TRule::DeepTrial);
+        if (first.broken || (first.step && first.step->cell < 0)) return out;
+        if (!first.step) {
+            const std::optional<TArrangement> answer =
+                CountAgreeing(values, lowest, kLettering, 2) == 1 ? FirstAgreeing(values, lowest, kLettering) : std::nullopt;
+            if (!answer) return out;
+            std::vector<std::string> found;
+            for (int cell = 0; cell < kMagicCells; ++cell)
+                if (!values[cell]) found.push_back(Letter(cell) + " is " + std::to_string((*answer)[cell]));
+            out.push_back({{TRule::Search, -1, -1, std::nullopt, 0},
+                           "The rules stop here; trying the cases left gives " + Listed(found) + Suffix(TRule::Search)});
+            return out;
+        }
+        const TDeductionStep& step = *first.step;
+        out.push_back({step, StepWords(values, candidates, lowest, first).sentence});
+        const bool places = step.rule == TRule::LastInLine || step.rule == TRule::OnlyCell ||
+                            (step.rule == TRule::LineSums && step.value);
+        if (places) values[step.cell] = step.value;
+        else candidates[step.cell] = first.keep;
+    }
+    return out;
+}
+
+std::vector<TWorkedStep> WorkedSolution(const TMagicPuzzle& puzzle) { return WorkedSolution(puzzle.lowest, puzzle.givens); }
 
 bool operator==(const TSolveSession& a, const TSolveSession& b) {
     return a.puzzle_ == b.puzzle_ && a.entries_ == b.entries_ && a.marks_ == b.marks_ && a.history_ == b.history_ &&
@@ -698,6 +757,8 @@ std::ostream& operator<<(std::ostream& out, const THint& hint) {
     if (!hint.keep.empty()) PrintMarks(out << " keeps ", hint.keep);
     return out << " \"" << (hint.applied ? hint.sentence : hint.pointer) << "\"";
 }
+
+std::ostream& operator<<(std::ostream& out, const TWorkedStep& step) { return out << step.step << " \"" << step.sentence << "\""; }
 
 std::ostream& operator<<(std::ostream& out, const TSolveSession& session) {
     out << session.Code() << " entries:";

@@ -93,6 +93,19 @@ struct THint {
 // A line's letters along it, "N–P–R" (en dashes); line indexes MagicLines(LongRow).
 std::string LineLetters(int line);
 
+// One step of a worked solution: the engine's step and the hint's sentence for it.
+struct TWorkedStep {
+    TDeductionStep step;  // line indexes MagicLines(LongRow)
+    std::string sentence;  // as the solving window's hint words it, e.g. "Line N–P–R needs 38. N is 16
+                           // and R is 3, so P is 19 (last cell of a line)."
+
+    friend bool operator==(const TWorkedStep&, const TWorkedStep&) = default;
+};
+// The steps from the givens to the answer as the engine takes them, with every rule up to
+// DeepTrial; where the rules stop, one last step reveals the cells left ("… (search).").
+std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens);
+std::vector<TWorkedStep> WorkedSolution(const TMagicPuzzle& puzzle);
+
 // A player's attempt at one puzzle: entries, pencil marks and an undo history of every change.
 // Letters and lines are those of the long-row lettering. An action that changes nothing (a given
 // cell, a number outside the range, clearing an empty cell) is refused with false and not recorded.
@@ -167,5 +180,6 @@ std::ostream& operator<<(std::ostream&, const TSessionReport&);
 std::ostream& operator<<(std::ostream&, THintKind);
 std::ostream& operator<<(std::ostream&, const THint&);
 std::ostream& operator<<(std::ostream&, const TSolveSession&);
+std::ostream& operator<<(std::ostream&, const TWorkedStep&);
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <tuple>
 
 #include "puzzle/magic_hexagon.h"
@@ -240,6 +241,22 @@ std::vector<TArrangement> EnumerateArrangements(int lowest, TOrientation orienta
 
 const std::vector<TArrangement>& MagicArrangements(int lowest, TOrientation orientation) {
     return detail::RangeTables(lowest, orientation).arrangements;
+}
+
+TArrangementCount CountArrangements(int lowest) {
+    const auto& all = MagicArrangements(lowest);
+    const auto& symmetries = detail::Symmetries(TOrientation::LongRow);
+    std::set<TArrangement> canonical;
+    for (const TArrangement& a : all) {
+        TArrangement least = a;
+        for (const auto& g : symmetries) {
+            TArrangement image{};
+            for (int cell = 0; cell < kMagicCells; ++cell) image[g[cell]] = a[cell];
+            least = std::min(least, image);
+        }
+        canonical.insert(least);
+    }
+    return {static_cast<int>(all.size()), static_cast<int>(canonical.size())};
 }
 
 int CountAgreeing(const TCellValues& givens, int lowest, TOrientation orientation, int limit) {

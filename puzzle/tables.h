@@ -50,7 +50,10 @@ struct TDeduceSummary {
     bool contradiction = false;
     TRule strongest = TRule::LastInLine;  // of the rules used
     int steps = 0;
+    int trials = 0;  // steps by Trial
+    int effort = 0;  // TGrade::effort, before any search
 };
+inline constexpr int kSearchEffort = 40;  // what a search adds to a puzzle's effort
 // The deduction engine behind Deduce, recording steps and values only where asked.
 TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
                              std::vector<TDeductionStep>* record, TCellValues* values);
