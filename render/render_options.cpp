@@ -51,8 +51,10 @@ constexpr std::array<TCliOption, 23> kOptions{{
                            "(circles touch already)"},
     {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
                            "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
-    {"--level", "", "L", "workbook: easy, medium, hard or expert, in any case (default medium)"},
-    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1 (default 1)"},
+    {"--level", "", "L", "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+                         "in any case (default medium)"},
+    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+                           "range (default 1)"},
     {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
                         "(default from the clock, printed on the cover)"},
     {"--no-answers", "", "", "workbook: leave out the answer pages"},
@@ -105,13 +107,13 @@ std::string Accepts(TOption option) {
         case TOption::Puzzles: return "a number of puzzles from 1 to 500";
         case TOption::Level: {
             std::vector<std::string_view> names;
-            for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
-                names.push_back(LevelName(level));
+            for (const TLevel level : kAllLevels) names.push_back(LevelName(level));
+            names.push_back(kClimbWord);
             return OneOf(names);
         }
         case TOption::Numbers:
             return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
+                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
         case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
         case TOption::PerPage: return "1, 2, 4 or 6";
@@ -526,12 +528,20 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Level: {
-                const auto level = LevelFromName(Lower(value));
+                if (Lower(value) == kClimbWord) {
+                    book.climb = true;
+                    break;
+                }
+                const auto level = LevelFromName(value);
                 if (!level) return reject();
                 book.level = *level;
                 break;
             }
             case TOption::Numbers: {
+                if (Lower(value) == kMixedWord) {
+                    book.mixed = true;
+                    break;
+                }
                 const auto lowest = ParseInt32(value);
                 if (!lowest || !(*lowest == -19 || *lowest == -14 || *lowest == -9 || *lowest == -4 || *lowest == 1))
                     return reject();

@@ -21,6 +21,7 @@
 
 #include "drawing/board_drawer.h"
 #include "puzzle/puzzle_code.h"
+#include "puzzle/solve_session.h"
 #include "writers/board_writer.h"
 #include "writers/fixed_pdf.h"
 #include "writers/fonts.h"
@@ -75,7 +76,7 @@ QFont Font(const QPainter& painter, double points, bool bold = false) {
 
 QString Number(int value) { return QString::number(value); }
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-QString Level(TLevel level) { return Latin1(LevelName(level)); }
+QString Level(TLevel level) { return Latin1(LevelLabel(level)); }
 
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
@@ -169,27 +170,27 @@ void DrawFooter(QPainter& painter, const TWorkbookLayout& layout, const QString&
     painter.drawText(box, Qt::AlignRight | Qt::AlignBottom, right);
 }
 
-std::string CodeOf(const TWorkbookJob& job, const TMagicPuzzle& puzzle) { return PuzzleCode(job.book.lowest, puzzle.givens); }
+std::string CodeOf(const TMagicPuzzle& puzzle) { return PuzzleCode(puzzle.lowest, puzzle.givens); }
 
 void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const QRectF& box, const TMagicPuzzle& puzzle) {
     const bool beside = box.width() < kLabelBeside * 1.5;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 14, true));
     const QString title = QStringLiteral("Puzzle %1").arg(puzzle.number);
-    const QString sum = QString::fromStdString(WorkbookSum(job.book.lowest));
-    const QString code = QStringLiteral("Code %1").arg(QString::fromStdString(CodeOf(job, puzzle)));
+    const QString sum = QString::fromStdString(WorkbookSum(puzzle.lowest, job.book.mixed));
+    const QString code = QStringLiteral("Code %1").arg(QString::fromStdString(CodeOf(puzzle)));
     const double titleWidth = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(title);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), 18), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setFont(Font(painter, 10));
     if (beside) {
-        DrawStars(painter, QPointF(box.left(), box.top() + 27), 11, PuzzleStars(puzzle));
+        DrawStars(painter, QPointF(box.left(), box.top() + 27), 11, puzzle.stars);
         painter.drawText(QRectF(box.left(), box.top() + 36, box.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sum);
         painter.setFont(Font(painter, 7));
         painter.drawText(QRectF(box.left(), box.bottom() - 40, box.width(), 40),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWrapAnywhere, code);
         return;
     }
-    DrawStars(painter, QPointF(box.left() + titleWidth + 8, box.top() + 9), 12, PuzzleStars(puzzle));
+    DrawStars(painter, QPointF(box.left() + titleWidth + 8, box.top() + 9), 12, puzzle.stars);
     painter.drawText(QRectF(box.left(), box.top() + 18, box.width(), 12), Qt::AlignLeft | Qt::AlignVCenter, sum);
     painter.setFont(Font(painter, 7));
     painter.drawText(QRectF(box.left(), box.bottom() - kCodeHeight, box.width(), kCodeHeight),
@@ -213,8 +214,12 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     painter.drawLine(QPointF(dateX + 30, lineY), QPointF(kMargin + width, lineY));
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 12));
+    const std::size_t last = std::min(puzzles.size(), first + layout.boards.size());
+    const bool oneRange = std::all_of(puzzles.begin() + static_cast<std::ptrdiff_t>(first),
+                                      puzzles.begin() + static_cast<std::ptrdiff_t>(last),
+                                      [&](const TMagicPuzzle& p) { return p.lowest == puzzles[first].lowest; });
     painter.drawText(layout.rule, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QString::fromStdString(WorkbookRule(job.book.lowest)));
+                     QString::fromStdString(WorkbookRule(oneRange ? std::optional(puzzles[first].lowest) : std::nullopt)));
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
@@ -237,7 +242,7 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         const QRectF line(board.left(), board.top() - kAnswerLabelHeight, board.width(), kAnswerLabelHeight);
         const double wide = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(label);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, label);
-        DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, PuzzleStars(puzzle));
+        DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
         for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
         DrawBookBoard(painter, job, layout, board, layout.answerPitch, values, puzzle.givens);
@@ -266,16 +271,33 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
                   .arg(puzzles.size()).arg(job.perPage).arg(pages.puzzle).arg(pages.cover + 1).arg(pages.cover + pages.puzzle),
               12, false, 6);
     paragraph(QStringLiteral("Levels: %1.").arg(levelText.join(QStringLiteral(", "))), 12, false, 6);
-    const int lowest = job.book.lowest;
-    paragraph(QStringLiteral("Numbers: %1 to %2; every line adds up to %3.")
-                  .arg(lowest).arg(lowest + kMagicValues - 1).arg(MagicLineSum(lowest).value_or(0)),
-              12, false, 6);
-    paragraph(QString::fromStdString(RangeNote(lowest, job.book.orientation)), 12, false, 6);
+    std::map<int, int> ranges;  // puzzles by their lowest number
+    for (const TMagicPuzzle& puzzle : puzzles) ++ranges[puzzle.lowest];
+    for (const auto& [lowest, count] : ranges) {
+        paragraph(QStringLiteral("%1 to %2 (%3 %4): every line adds up to %5. %6")
+                      .arg(lowest).arg(lowest + kMagicValues - 1).arg(count)
+                      .arg(count == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"))
+                      .arg(MagicLineSum(lowest).value_or(0)).arg(QString::fromStdString(RangeNote(lowest))),
+                  12, false, 6);
+    }
     if (job.answers) paragraph(QStringLiteral("Answers from page %1: the given numbers in bold.").arg(pages.FirstAnswer()), 12, false, 6);
     if (solutionPage > 0) paragraph(QStringLiteral("Worked solutions from page %1.").arg(solutionPage), 12, false, 6);
     y += 12;
     paragraph(QStringLiteral("To make this book again:"), 12, true, 4);
-    paragraph(QStringLiteral("tessaly-render %1 -o book.pdf").arg(QString::fromStdString(WorkbookOptions(job))), 10, false, 6);
+    // Broken between options only: Qt would break "--per-page" at its hyphen.
+    painter.setFont(Font(painter, 10));
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    QString line = QStringLiteral("tessaly-render");
+    for (const QString& word : QString::fromStdString(WorkbookOptions(job) + " -o book.pdf").split(' ')) {
+        if (metrics.horizontalAdvance(line + ' ' + word) > width) {
+            painter.drawText(QPointF(kMargin, y + metrics.ascent()), line);
+            y += metrics.lineSpacing();
+            line = QStringLiteral("    ") + word;
+        } else {
+            line += ' ' + word;
+        }
+    }
+    painter.drawText(QPointF(kMargin, y + metrics.ascent()), line);
 }
 
 // A solution's lines as they are set: a heading, then one paragraph a step.
@@ -290,7 +312,7 @@ constexpr double kSolutionTop = 30;  // pt: the page's title
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
-std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const TWorkbookJob& job,
+std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
                                                        const TWorkbookLayout& layout,
                                                        const std::vector<TMagicPuzzle>& puzzles) {
     const double width = layout.pageWidth - 2 * kMargin;
@@ -305,8 +327,8 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
         const QString heading = QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(Level(puzzle.level));
         blocks.push_back({heading, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
-        for (const std::string& sentence : SolutionSentences(puzzle, job.book.lowest, job.book.orientation)) {
-            const QString text = QStringLiteral("%1. %2").arg(++step).arg(QString::fromStdString(sentence));
+        for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
+            const QString text = QStringLiteral("%1. %2").arg(++step).arg(QString::fromStdString(worked.sentence));
             const double height = stepMetrics.boundingRect(QRectF(0, 0, width - 14, 1e6), Qt::TextWordWrap, text).height() + 2;
             blocks.push_back({text, false, height, static_cast<int>(p)});
         }
@@ -358,7 +380,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
               const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage) {
     const int count = static_cast<int>(puzzles.size());
     const TBookPages pages = WorkbookPages(job, count);
-    const auto solutions = job.solutions ? PlanSolutions(painter, job, layout, puzzles)
+    const auto solutions = job.solutions ? PlanSolutions(painter, layout, puzzles)
                                          : std::vector<std::vector<TSolutionBlock>>{};
     const int total = WorkbookPageCount(job, count) + static_cast<int>(solutions.size());
     int page = 0;
@@ -500,20 +522,26 @@ QJsonObject ByLetter(const TCellValues& values) {
 
 }  // namespace
 
-std::string WorkbookRule(int lowest) {
-    const int sum = MagicLineSum(lowest).value_or(0);
-    return "Write each of the numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1) +
+std::string WorkbookRule(std::optional<int> lowest) {
+    constexpr std::string_view kLines = " There are 15 lines: 5 across, 5 one way slanted and 5 the other.";
+    if (!lowest)
+        return "Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of "
+               "tiles from edge to edge adds up to the sum named there." + std::string(kLines);
+    const int sum = MagicLineSum(*lowest).value_or(0);
+    return "Write each of the numbers " + std::to_string(*lowest) + " to " + std::to_string(*lowest + kMagicValues - 1) +
            " once, one in each tile, so that every line of tiles from edge to edge adds up to " + std::to_string(sum) +
-           ". There are 15 lines: 5 across, 5 one way slanted and 5 the other.";
+           "." + std::string(kLines);
 }
 
-std::string WorkbookSum(int lowest) {
-    return "Every line adds up to " + std::to_string(MagicLineSum(lowest).value_or(0)) + ".";
+std::string WorkbookSum(int lowest, bool withNumbers) {
+    const std::string sum = "Every line adds up to " + std::to_string(MagicLineSum(lowest).value_or(0)) + ".";
+    if (!withNumbers) return sum;
+    return "Numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1) + ". " + sum;
 }
 
-std::string RangeNote(int lowest, TOrientation orientation) {
+std::string RangeNote(int lowest) {
     constexpr int kImages = 12;  // a magic hexagon turned six ways, and each mirrored
-    const int boards = CountAgreeing({}, lowest, orientation) / kImages;
+    const int boards = CountArrangements(lowest).boards;
     const std::string range = "the numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1);
     if (boards == 1)
         return "With " + range + " there is only one magic hexagon, seen in " + std::to_string(kImages) +
@@ -522,34 +550,13 @@ std::string RangeNote(int lowest, TOrientation orientation) {
            std::to_string(kImages) + " images (turned and mirrored). A class challenge: how many can you find?";
 }
 
-// Levels' stars replace this mapping when they are merged.
-int PuzzleStars(const TMagicPuzzle& puzzle) { return static_cast<int>(puzzle.level) + 1; }
-
-// Levels' worked-solution sentences replace these, made from the deduction's steps, when merged.
-std::vector<std::string> SolutionSentences(const TMagicPuzzle& puzzle, int lowest, TOrientation orientation) {
-    std::vector<std::string> out;
-    const TDeduction deduction = Deduce(puzzle.givens, lowest, orientation, StrongestRule(puzzle.level) == TRule::Search ? TRule::Trial : StrongestRule(puzzle.level));
-    TCellValues known = puzzle.givens;
-    for (const TDeductionStep& step : deduction.steps) {
-        if (step.cell < 0 || !step.value || known[static_cast<std::size_t>(step.cell)]) continue;
-        known[static_cast<std::size_t>(step.cell)] = step.value;
-        out.push_back(std::string(1, MagicLetter(step.cell)) + " is " + std::to_string(*step.value) + " (" +
-                      std::string(RuleName(step.rule)) + ").");
-    }
-    std::string rest;
-    for (int cell = 0; cell < kMagicCells; ++cell)
-        if (!known[static_cast<std::size_t>(cell)])
-            rest += (rest.empty() ? "" : ", ") + std::string(1, MagicLetter(cell)) + " " +
-                    std::to_string(puzzle.answer[static_cast<std::size_t>(cell)]);
-    if (!rest.empty()) out.push_back("Trying the arrangements that are left gives " + rest + ".");
-    return out;
-}
-
 std::string WorkbookOptions(const TWorkbookJob& job) {
-    std::string out = job.code.empty() ? "--puzzles " + std::to_string(job.book.count) + " --level " +
-                                             std::string(LevelName(job.book.level)) + " --numbers " +
-                                             std::to_string(job.book.lowest) + " --seed " + std::to_string(job.book.seed)
-                                       : "--puzzle-code " + job.code;
+    std::string out = job.code.empty()
+                          ? "--puzzles " + std::to_string(job.book.count) + " --level " +
+                                (job.book.climb ? std::string(kClimbWord) : std::string(LevelName(job.book.level))) +
+                                " --numbers " + (job.book.mixed ? std::string(kMixedWord) : std::to_string(job.book.lowest)) +
+                                " --seed " + std::to_string(job.book.seed)
+                          : "--puzzle-code " + job.code;
     out += " --shape " + std::string(WordOf(kShapeWords, job.shape)) + " --orientation " +
            std::string(WordOf(kOrientationWords, job.book.orientation)) + " --paper " + std::string(PaperName(job.paper));
     if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
@@ -658,20 +665,30 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
         for (int cell = 0; cell < kMagicCells; ++cell) answer[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
         list.append(QJsonObject{{"number", puzzle.number},
                                 {"level", Latin1(LevelName(puzzle.level))},
-                                {"stars", PuzzleStars(puzzle)},
+                                {"stars", puzzle.stars},
                                 {"rule", QString::fromStdString(puzzle.rule)},
                                 {"steps", puzzle.steps},
                                 {"givens", ByLetter(puzzle.givens)},
-                                {"code", QString::fromStdString(PuzzleCode(job.book.lowest, puzzle.givens))},
+                                {"code", QString::fromStdString(CodeOf(puzzle))},
                                 {"answer", ByLetter(answer)}});
+        if (job.book.mixed) {
+            QJsonObject last = list.last().toObject();
+            last.insert("numbers", QJsonArray{puzzle.lowest, puzzle.lowest + kMagicValues - 1});
+            last.insert("line_sum", MagicLineSum(puzzle.lowest).value_or(0));
+            list.replace(list.size() - 1, last);
+        }
     }
-    const QJsonObject book{
+    QJsonObject book{
         {"seed", QString::number(job.book.seed)},
-        {"numbers", QJsonArray{job.book.lowest, job.book.lowest + kMagicValues - 1}},
-        {"line_sum", MagicLineSum(job.book.lowest).value_or(0)},
         {"orientation", Latin1(WordOf(kOrientationWords, job.book.orientation))},
         {"puzzles", list},
     };
+    if (job.book.mixed) {
+        book.insert("numbers", Latin1(kMixedWord));
+    } else {
+        book.insert("numbers", QJsonArray{job.book.lowest, job.book.lowest + kMagicValues - 1});
+        book.insert("line_sum", MagicLineSum(job.book.lowest).value_or(0));
+    }
     return QJsonDocument(book).toJson(QJsonDocument::Indented);
 }
 

@@ -37,6 +37,8 @@ struct TWorkbookJob {
 inline constexpr double kWorkbookMinTileMm = 14;  // a default tile must hold a handwritten number
 inline constexpr int kAnswerColumns = 3, kAnswerRows = 4;
 inline constexpr int kCoverAbove = 4;
+inline constexpr std::string_view kMixedWord = "mixed";  // --numbers: each puzzle its own range
+inline constexpr std::string_view kClimbWord = "climb";  // --level: from easy up to expert
 inline constexpr std::array<int, 4> kPerPageChoices{1, 2, 4, 6};
 
 // Where things go on the pages, in pt (y downward).
@@ -67,20 +69,18 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
 // The options that make this book again, as tessaly-render takes them: "--puzzles 10 --level ...".
 std::string WorkbookOptions(const TWorkbookJob& job);
 
-// The rule printed once on every puzzle page, with the range's numbers and line sum.
-std::string WorkbookRule(int lowest);
+// The rule printed once on every puzzle page, with the range's numbers and line sum; without a
+// range, for a page of puzzles from several.
+std::string WorkbookRule(std::optional<int> lowest);
 // The cover's note on the range: how many magic hexagons its numbers make.
-std::string RangeNote(int lowest, TOrientation orientation);
-// What each puzzle on a puzzle page says of the rule: "Every line adds up to 38."
-std::string WorkbookSum(int lowest);
+std::string RangeNote(int lowest);
+// What each puzzle on a puzzle page says of the rule: "Every line adds up to 38.", after its
+// numbers in a book of mixed ranges.
+std::string WorkbookSum(int lowest, bool withNumbers);
 
 // How many pages the PDF has before its solution pages.
 int WorkbookPageCount(const TWorkbookJob& job, int puzzles);
 
-// The stars printed for a puzzle.
-int PuzzleStars(const TMagicPuzzle& puzzle);
-// A puzzle's worked solution, one sentence a step.
-std::vector<std::string> SolutionSentences(const TMagicPuzzle& puzzle, int lowest, TOrientation orientation);
 
 // The book as JSON: seed as a decimal string (a 64-bit seed does not survive a JSON number),
 // numbers, line_sum, orientation, and each puzzle's number, level, stars, rule, steps, givens and answer
