@@ -117,7 +117,7 @@ std::string Accepts(TOption option) {
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
         case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
         case TOption::PerPage: return "1, 2, 4 or 6";
-        case TOption::Output: return "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
+        case TOption::Output: return "the file to write, or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
         case TOption::Touching:
@@ -590,11 +590,12 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     }
 
     // What -o takes with these options.
-    const std::string outputs = given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json"
-                                : given(TOption::Puzzles)  ? "a file name ending in .pdf or .json"
-                                                           : "a file name ending in .png, .svg or .pdf, or - for PNG on standard output";
+    const std::string outputs =
+        given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
+        : given(TOption::Puzzles)  ? "a file name ending in .pdf or .json, in any case"
+                                   : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
     if (!output) return Bad("-o is missing: -o takes " + outputs);
-    if (badOutput) return Bad("-o takes " + outputs + ", in any case, not " + Quote(*badOutput));
+    if (badOutput) return Bad("-o takes " + outputs + ", not " + Quote(*badOutput));
     if (given(TOption::Cover) && given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
     options.output = *output == "-" ? std::string() : *output;
     if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, chosen, json, given);

@@ -36,15 +36,15 @@ namespace {
 // Boards are laid out at this diameter and scaled onto the page, so that whole board px are
 // far finer than the printer's dots.
 constexpr std::int32_t kBoardDiameter = 1000;  // px
-constexpr double kMargin = 12 * kPointsPerMm;  // pt: narrower than a sheet's, for six boards of 14 mm tiles
-constexpr double kTitleHeight = 26;            // pt: the title and the lines for name and date
-constexpr double kRuleHeight = 62;             // pt: four lines of 12 pt, and the diagram beside them
-constexpr double kDiagramWidth = 76;           // pt
+constexpr double kMargin = 10 * kPointsPerMm;  // pt: narrower than a sheet's, for six boards of 14 mm tiles
+constexpr double kTitleHeight = 24;            // pt: the title and the lines for name and date
+constexpr double kRuleHeight = 48;             // pt: three lines of 12 pt, and the diagram beside them
+constexpr double kDiagramWidth = 56;           // pt
 constexpr double kFooterHeight = 14;           // pt: one line of 9 pt
-constexpr double kGap = 3 * kPointsPerMm;      // pt between boards and text
-constexpr double kLabelAbove = 30;             // pt: the number, stars and sum above a board
+constexpr double kGap = 2.5 * kPointsPerMm;      // pt between boards and text
+constexpr double kLabelAbove = 28;             // pt: the number, stars and sum above a board
 constexpr double kLabelBeside = 66;            // pt: the same beside it, one below the other
-constexpr double kCodeHeight = 10;             // pt: a board's code below it, 7 pt
+constexpr double kCodeHeight = 9;              // pt: a board's code below it, 7 pt
 constexpr double kAnswerTitleHeight = 30;      // pt
 constexpr double kAnswerLabelHeight = 14;      // pt
 constexpr double kOutlineReach = 1;            // pt: an outline's half width, and some
@@ -80,8 +80,17 @@ QString Level(TLevel level) { return Latin1(LevelLabel(level)); }
 
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
+using TCellTexts = std::array<QString, kMagicCells>;
+
+TCellTexts Texts(const TCellValues& values) {
+    TCellTexts out;
+    for (std::size_t cell = 0; cell < out.size(); ++cell)
+        if (values[cell]) out[cell] = Number(*values[cell]);
+    return out;
+}
+
 void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, const QRectF& box,
-                   double pitch, const TCellValues& values, const TCellValues& bold = {}) {
+                   double pitch, const TCellTexts& texts, const TCellValues& bold = {}) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
     const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
@@ -103,14 +112,13 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
     const bool lattice = job.shape == TTileShape::Hexagons;
     for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
         const auto cell = static_cast<std::size_t>(tile.letter - 'A');
-        const auto& value = values[cell];
-        if (!value) continue;
+        if (texts[cell].isEmpty()) continue;
         const TPointF centre = lattice ? LatticeCentre(settings, on.fieldWidth, on.fieldHeight, tile)
                                        : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
         const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
                          map.originY + static_cast<double>(centre.y) * scale);
         painter.setFont(bold[cell] ? heavy : regular);
-        painter.drawText(QRectF(at.x() - pitch / 2, at.y() - pitch / 2, pitch, pitch), Qt::AlignCenter, Number(*value));
+        painter.drawText(QRectF(at.x() - pitch / 2, at.y() - pitch / 2, pitch, pitch), Qt::AlignCenter, texts[cell]);
     }
 }
 
@@ -191,7 +199,7 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const QRectF& b
         return;
     }
     DrawStars(painter, QPointF(box.left() + titleWidth + 8, box.top() + 9), 12, puzzle.stars);
-    painter.drawText(QRectF(box.left(), box.top() + 18, box.width(), 12), Qt::AlignLeft | Qt::AlignVCenter, sum);
+    painter.drawText(QRectF(box.left(), box.top() + 17, box.width(), 11), Qt::AlignLeft | Qt::AlignVCenter, sum);
     painter.setFont(Font(painter, 7));
     painter.drawText(QRectF(box.left(), box.bottom() - kCodeHeight, box.width(), kCodeHeight),
                      Qt::AlignHCenter | Qt::AlignBottom, code);
@@ -223,7 +231,7 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
-        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, puzzles[first + i].givens);
+        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, Texts(puzzles[first + i].givens));
     }
 }
 
@@ -245,7 +253,7 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
         for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
-        DrawBookBoard(painter, job, layout, board, layout.answerPitch, values, puzzle.givens);
+        DrawBookBoard(painter, job, layout, board, layout.answerPitch, Texts(values), puzzle.givens);
     }
 }
 
@@ -308,7 +316,8 @@ struct TSolutionBlock {
     int puzzle = 0;     // index
 };
 
-constexpr double kSolutionTop = 30;  // pt: the page's title
+constexpr double kSolutionTop = 94;  // pt: the page's title and the key of letters
+constexpr double kKeyWidth = 92;     // pt
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
@@ -357,11 +366,20 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     return pages;
 }
 
-void DrawSolutionPage(QPainter& painter, const TWorkbookLayout& layout, const std::vector<TSolutionBlock>& blocks) {
+void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
+                      const std::vector<TSolutionBlock>& blocks) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
     painter.drawText(QRectF(kMargin, kMargin, width, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Worked solutions"));
+    // The steps name tiles by letter: a key board of the letters at the top right.
+    painter.setFont(Font(painter, 9));
+    painter.drawText(QRectF(kMargin, kMargin, width - kKeyWidth - kGap, 28), Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("The tiles' letters:"));
+    TCellTexts letters;
+    for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
+    const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
+    DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters);
     double y = kMargin + kSolutionTop;
     int last = -1;
     for (const TSolutionBlock& b : blocks) {
@@ -404,7 +422,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
         nextPage(page++);
-        DrawSolutionPage(painter, layout, solutions[sheet]);
+        DrawSolutionPage(painter, job, layout, solutions[sheet]);
         DrawFooter(painter, layout, bookPage(),
                    PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())));
     }
