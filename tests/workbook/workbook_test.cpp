@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,9 +33,13 @@ struct TRun {
     QString err;
 };
 
-TRun RunRender(const QStringList& args, const QString& folder) {
+TRun RunRender(const QStringList& args, const QString& folder, const QString& sourceDateEpoch = {}) {
     QProcess process;
     process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+    if (!sourceDateEpoch.isEmpty()) environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), sourceDateEpoch);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSALY_RENDER_EXE), args);
     if (!process.waitForFinished(300000)) {
         process.kill();
@@ -683,6 +688,50 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
                 EXPECT_NEAR((runs[0].first + runs[0].second) / 2.0, steps / 2.0, 1.5) << orientation;
             }
         EXPECT_EQ(pairs, 42) << orientation;  // the 19-tile board's neighbour pairs
+    }
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each run is its own process with its own hash seed: the fonts' order and the date must not follow it.
+TEST(WorkbookCli, TheSameOptionsWriteTheSameBytes) {
+    struct TCase {
+        QStringList args;
+        QString epoch;  // SOURCE_DATE_EPOCH, or none
+        QByteArray date;
+    };
+    const std::vector<TCase> cases = {
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, {}, "D:20000101000000"},
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, "1700000000",
+         "D:20231114221320"},
+        // A seed from the clock (ns) dates the book when it was first made.
+        {{"--puzzles", "2", "--seed", "1766500000123456789"}, {}, "D:20251223142640"},
+        {{"--puzzles", "2", "--seed", "1766500000123456789"}, "0", "D:19700101000000"},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9"}, {}, "D:20000101000000"},
+        {{"--puzzle"}, {}, "D:20000101000000"},
+        {{"--tiles", "37", "--shape", "hexagons"}, "86400", "D:19700102000000"},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir folder;
+        QByteArray first;
+        for (int run = 0; run < 4; ++run) {
+            const QString name = QStringLiteral("b%1.pdf").arg(run);
+            ASSERT_EQ(RunRender(c.args + QStringList{"-o", name}, folder.path(), c.epoch).status, 0) << Join(c.args);
+            const QByteArray bytes = Bytes(folder.filePath(name));
+            ASSERT_FALSE(bytes.isEmpty());
+            if (run == 0) first = bytes;
+            EXPECT_EQ(bytes, first) << Join(c.args) << ", run " << run;
+        }
+        EXPECT_TRUE(first.contains("/CreationDate (" + c.date)) << Join(c.args) << ": " << first.left(400).toStdString();
+    }
+    // An epoch that is no number of seconds is passed over.
+    QTemporaryDir folder;
+    for (const QString& epoch : {QStringLiteral("yesterday"), QStringLiteral("-5"), QStringLiteral("99999999999999")}) {
+        ASSERT_EQ(RunRender({"--puzzle", "-o", "p.pdf"}, folder.path(), epoch).status, 0);
+        EXPECT_TRUE(Bytes(folder.filePath("p.pdf")).contains("/CreationDate (D:20000101000000")) << epoch.toStdString();
     }
 }
 
