@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -310,7 +311,7 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
 
 // A solution's lines as they are set: a heading, then one paragraph a step.
 struct TSolutionBlock {
-    QString text;
+    QStringList lines;  // as broken to the page's width
     bool heading = false;
     double height = 0;  // pt
     int puzzle = 0;     // index
@@ -318,6 +319,29 @@ struct TSolutionBlock {
 
 constexpr double kSolutionTop = 94;  // pt: the page's title and the key of letters
 constexpr double kKeyWidth = 92;     // pt
+constexpr double kStepIndent = 14;   // pt
+
+// Greedy lines within width, broken at blanks only. A word's width is measured once: the steps
+// repeat their words, and laying out each sentence whole costs the book most of its time.
+QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, double width, QHash<QString, double>& widths) {
+    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+    QStringList lines;
+    QString line;
+    double used = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        auto known = widths.find(word);
+        if (known == widths.end()) known = widths.insert(word, metrics.horizontalAdvance(word));
+        if (!line.isEmpty() && used + blank + *known > width) {
+            lines << line;
+            line.clear();
+            used = 0;
+        }
+        used += (line.isEmpty() ? 0 : blank) + *known;
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
@@ -328,18 +352,20 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     const double room = layout.pageHeight - 2 * kMargin - kSolutionTop - kFooterHeight - kGap;
     const QFontMetricsF headingMetrics(Font(painter, 12, true), painter.device());
     const QFontMetricsF stepMetrics(Font(painter, 10.5), painter.device());
+    QHash<QString, double> widths;
     std::vector<std::vector<TSolutionBlock>> pages(1);
     double used = 0;
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
         const TMagicPuzzle& puzzle = puzzles[p];
         std::vector<TSolutionBlock> blocks;
         const QString heading = QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(Level(puzzle.level));
-        blocks.push_back({heading, true, headingMetrics.height() + 6, static_cast<int>(p)});
+        blocks.push_back({{heading}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
             const QString text = QStringLiteral("%1. %2").arg(++step).arg(QString::fromStdString(worked.sentence));
-            const double height = stepMetrics.boundingRect(QRectF(0, 0, width - 14, 1e6), Qt::TextWordWrap, text).height() + 2;
-            blocks.push_back({text, false, height, static_cast<int>(p)});
+            QStringList lines = WrapWords(text, stepMetrics, width - kStepIndent, widths);
+            const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 2;
+            blocks.push_back({std::move(lines), false, height, static_cast<int>(p)});
         }
         double whole = 8;
         for (const TSolutionBlock& b : blocks) whole += b.height;
@@ -353,7 +379,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
                 used = 0;
                 if (b > 0) {
                     TSolutionBlock again = blocks.front();
-                    again.text += QStringLiteral(", continued");
+                    again.lines.front() += QStringLiteral(", continued");
                     pages.back().push_back(again);
                     used += again.height;
                 }
@@ -382,11 +408,16 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters);
     double y = kMargin + kSolutionTop;
     int last = -1;
+    const QFont heading = Font(painter, 12, true), step = Font(painter, 10.5);
+    const QFontMetricsF headingMetrics(heading, painter.device()), stepMetrics(step, painter.device());
     for (const TSolutionBlock& b : blocks) {
         if (b.heading && last >= 0) y += 8;
-        painter.setFont(b.heading ? Font(painter, 12, true) : Font(painter, 10.5));
-        const double indent = b.heading ? 0 : 14;
-        painter.drawText(QRectF(kMargin + indent, y, width - indent, b.height), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.text);
+        painter.setFont(b.heading ? heading : step);
+        const QFontMetricsF& metrics = b.heading ? headingMetrics : stepMetrics;
+        const double indent = b.heading ? 0 : kStepIndent;
+        for (qsizetype i = 0; i < b.lines.size(); ++i)
+            painter.drawText(QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
+                             b.lines[i]);
         y += b.height;
         last = b.puzzle;
     }
