@@ -568,8 +568,12 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
             case TOption::NoCover: chosen.cover = false; break;
             case TOption::PuzzleCode: {
                 const auto read = ReadPuzzleCode(value);
-                if (const auto* reason = std::get_if<std::string>(&read))
-                    return Bad(optionName + " " + Quote(value) + ": " + *reason);
+                if (const auto* reason = std::get_if<std::string>(&read)) {
+                    // The reason quotes a piece of the code as typed: control bytes in it would break the line.
+                    const bool plain = std::all_of(reason->begin(), reason->end(),
+                                                   [](char c) { return c >= 0x20 && c < 0x7f; });
+                    return Bad(optionName + " " + Quote(value) + ": " + (plain ? *reason : Escape(*reason)));
+                }
                 code = PuzzleCode(std::get<TCodedPuzzle>(read));
                 break;
             }

@@ -166,6 +166,8 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
          "-o takes a file name ending in .pdf, .png, .svg or .json, in any case, not \"a.txt\""},
         {{"-o", "a.txt"}, "-o takes a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output, not \"a.txt\""},
         {{"--puzzles", "3"}, "-o is missing: -o takes a file name ending in .pdf or .json"},
+        // A piece of the code that the reason quotes keeps to one line.
+        {{"--puzzle-code", "-9:a1,\x01\n7,I8", "-o", "b.pdf"}, "--puzzle-code \"-9:a1,\\x01\\x0a7,I8\": "},
         {{"--puzzles", "3", "--seed", "-1", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "18446744073709551616", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "0x10", "-o", "b.pdf"}, "--seed takes a decimal number"},
