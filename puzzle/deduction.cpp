@@ -28,6 +28,7 @@ constexpr int kTrialChoices = 3;  // a person tries cells with this many numbers
 // one number tried by a trial rule; a search counts as one Search step.
 constexpr std::array<int, 6> kRuleEffort = {1, 2, 3, 4, 8, 40};
 constexpr std::array<int, 6> kTryEffort = {0, 0, 0, 1, 4, 0};
+constexpr int kLoneLineEffort = 1;
 
 // The sets of `count` distinct offsets that add up to `sum`, as bit masks.
 const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
@@ -97,9 +98,11 @@ public:
 
     // Runs to the answer, a contradiction, or a standstill.
     void Run(TState& s, TRule strongest) const {
-        while (!s.broken && s.filled < kMagicCells && Step(s, strongest)) {
+        while (!s.broken && s.filled < kMagicCells && trials_ <= trialLimit_ && Step(s, strongest)) {
         }
     }
+
+    void SetTrialLimit(int limit) { trialLimit_ = limit; }
 
     int Steps() const { return steps_; }
     int Trials() const { return trials_; }
@@ -157,6 +160,8 @@ private:
     }
 
     bool LastInLine(TState& s) const {
+        // A line that is the only one with a single empty cell is harder to spot.
+        if (std::count(s.empty.begin(), s.empty.end(), 1) == 1) effort_ += kLoneLineEffort;
         for (int l = 0; l < kMagicLines; ++l)
             if (s.empty[l] == 1) {
                 const int cell = EmptyCellOf(s, l), rest = target_[l] - s.sum[l];
@@ -292,6 +297,7 @@ private:
     int lowest_;
     std::vector<TDeductionStep>* record_;
     bool quick_ = false;
+    int trialLimit_ = kMagicCells * kMagicValues;  // trial steps after which Run gives up
     mutable int steps_ = 0;
     mutable int trials_ = 0;
     mutable int effort_ = 0;
@@ -413,8 +419,13 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrienta
         case TLevel::Expert: return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
         case TLevel::Hard: {
             if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
-            const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::Trial, nullptr, nullptr);
-            return summary.solved && summary.trials <= kHardTrials;
+            const std::optional<int> lineSum = MagicLineSum(lowest);
+            if (!lineSum) return false;
+            detail::TEngine engine(detail::BoardTables(orientation), lowest, *lineSum, nullptr);
+            engine.SetTrialLimit(kHardTrials);
+            detail::TState s = engine.Start(givens, lowest);
+            engine.Run(s, TRule::Trial);
+            return !s.broken && s.filled == kMagicCells && engine.Trials() <= kHardTrials;
         }
         case TLevel::Challenge: return CountAgreeing(givens, lowest, orientation, 1) == 1;
     }
@@ -429,16 +440,16 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrient
     grade.steps = summary.steps + (summary.solved ? 0 : 1);
     grade.level = RuleLevel(grade.rule);
     if (grade.rule == TRule::Trial && summary.trials > kHardTrials) grade.level = TLevel::Expert;
-    grade.effort = summary.effort + (summary.solved ? 0 : detail::kSearchEffort);
+    grade.effort = summary.effort + (summary.solved ? 0 : detail::kRuleEffort[static_cast<int>(TRule::Search)]);
     grade.stars = Stars(grade.level, grade.effort);
     return grade;
 }
 
 int Stars(TLevel level, int effort) {
-    // A level's puzzles take its lower star below its median effort (measured over books of 1..19
-    // and -4..14) and the upper one from there; challenge is always 5.
+    // A level's puzzles take its lower star below about its median effort over 500-puzzle books
+    // of the five ranges, and the upper one from there; challenge is always 5.
     constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
-    constexpr std::array<int, 5> kUpperFrom = {14, 60, 60, 80, 0};
+    constexpr std::array<int, 5> kUpperFrom = {15, 78, 98, 120, 0};
     const int i = static_cast<int>(level);
     if (i < 0 || i >= 5) return 1;
     if (level == TLevel::Challenge) return 5;

@@ -18,7 +18,6 @@ namespace {
 constexpr int kMaxBook = 500;        // puzzles
 constexpr int kAnswers = 20;         // answers dealt for one puzzle before giving up
 constexpr int kTriesPerAnswer = 20;  // orders of striking givens tried on one answer
-constexpr int kFreshTries = 8;       // puzzles drawn before a repeat within one book is accepted
 constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 // The givens are the answer's own numbers, so at least that arrangement agrees.
@@ -55,21 +54,27 @@ struct TDeck {
     }
 };
 
-// One puzzle at `level` on `answer`: its givens struck one by one in random order while the
-// answer stays unique and the level's rules still reach it; kept if the level below's rules do not.
-std::optional<TMagicPuzzle> TryAnswer(detail::TRandom& random, TLevel level, const detail::TRangeTables& tables,
-                                      TOrientation orientation, const TArrangement& answer) {
+}  // namespace
+
+std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, const TRangeTables& tables,
+                                              TOrientation orientation, const TArrangement& answer) {
     std::array<int, kMagicCells> order{};
     for (int i = 0; i < kMagicCells; ++i) order[i] = i;
     for (int i = kMagicCells - 1; i > 0; --i) std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-    for (int cell : order) {
-        givens[cell].reset();
-        const bool keeps = Unique(tables, givens) &&
-                           (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
-        if (!keeps) givens[cell] = answer[cell];
+    // Hard's limit on trials is not monotone: a given kept in one pass may go in the next.
+    for (bool struck = true; struck;) {
+        struck = false;
+        for (int cell : order) {
+            if (!givens[cell]) continue;
+            givens[cell].reset();
+            const bool keeps = Unique(tables, givens) &&
+                               (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
+            if (keeps) struck = true;
+            else givens[cell] = answer[cell];
+        }
     }
     if (level != TLevel::Easy &&
         SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
@@ -88,17 +93,27 @@ std::optional<TMagicPuzzle> TryAnswer(detail::TRandom& random, TLevel level, con
     return puzzle;
 }
 
-// A puzzle on the next answers of the deck; nullopt after kAnswers of them.
+namespace {
+
+using TSeen = std::set<std::pair<int, TCellValues>>;  // the book's puzzles so far: range and givens
+
+// A puzzle not yet in the book on the deck's next answer, or on the one after that where
+// kTriesPerAnswer tries find none; a repeat only where kAnswers answers find nothing new.
 std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, const detail::TRangeTables& tables,
-                                       TOrientation orientation, TDeck& deck) {
+                                       TOrientation orientation, TDeck& deck, const TSeen& seen) {
     if (tables.arrangements.empty()) return std::nullopt;
     const int size = static_cast<int>(tables.arrangements.size());
+    std::optional<TMagicPuzzle> repeat;
     for (int dealt = 0; dealt < kAnswers; ++dealt) {
         const TArrangement& answer = tables.arrangements[deck.Deal(random, size)];
-        for (int attempt = 0; attempt < kTriesPerAnswer; ++attempt)
-            if (auto puzzle = TryAnswer(random, level, tables, orientation, answer)) return puzzle;
+        for (int attempt = 0; attempt < kTriesPerAnswer; ++attempt) {
+            auto puzzle = detail::TryPuzzle(random, level, tables, orientation, answer);
+            if (!puzzle) continue;
+            if (!seen.contains({tables.lowest, puzzle->givens})) return puzzle;
+            if (!repeat) repeat = std::move(puzzle);
+        }
     }
-    return std::nullopt;
+    return repeat;
 }
 
 std::string RangeText(int lowest) {
@@ -132,7 +147,7 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
         for (TLevel level : kAllLevels) {
             detail::TRandom random(0);
             TDeck deck;
-            if (MakePuzzle(random, level, tables, orientation, deck)) levels.push_back(level);
+            if (MakePuzzle(random, level, tables, orientation, deck, {})) levels.push_back(level);
         }
     }
     const std::lock_guard lock(mutex);
@@ -185,21 +200,20 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
                LevelsText(any);
     }
 
-    detail::TRandom random(request.seed);
+    // Each level (and a climb) draws its own stream, so one seed's books do not open on one answer.
+    constexpr std::uint64_t kStreamStep = 0x9E3779B97F4A7C15u;
+    const std::uint64_t stream = request.climb ? kAllLevels.size() : static_cast<std::uint64_t>(request.level);
+    detail::TRandom random(request.seed + kStreamStep * (stream + 1));
     std::map<int, TDeck> decks;
     std::vector<TMagicPuzzle> book;
-    std::set<std::pair<int, TCellValues>> seen;
+    TSeen seen;
     for (int n = 1; n <= request.count; ++n) {
         const TLevel level =
             levels[static_cast<std::size_t>(n - 1) * levels.size() / static_cast<std::size_t>(request.count)];
         const std::vector<int>& choice = reaching[level];
         const int lowest = choice.size() == 1 ? choice.front() : choice[random.Below(choice.size())];
         const auto& tables = detail::RangeTables(lowest, request.orientation);
-        std::optional<TMagicPuzzle> puzzle;
-        for (int fresh = 0; fresh < kFreshTries; ++fresh) {
-            puzzle = MakePuzzle(random, level, tables, request.orientation, decks[lowest]);
-            if (!puzzle || !seen.contains({lowest, puzzle->givens})) break;
-        }
+        std::optional<TMagicPuzzle> puzzle = MakePuzzle(random, level, tables, request.orientation, decks[lowest], seen);
         if (!puzzle) {
             std::ostringstream reason;
             reason << "no " << level << " puzzle for " << RangeText(lowest) << " within " << kAnswers * kTriesPerAnswer

@@ -379,7 +379,8 @@ THint TSolveSession::Hint() {
             // Notes that leave out the answer's number would mislead the engine: they are passed over.
             if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
         }
-        const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::Trial);
+        const detail::TFirstStep first =
+            detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::DeepTrial);
         if (!first.step) {
             int cell = 0;
             while (values[cell]) ++cell;

@@ -12,6 +12,8 @@
 
 namespace tessaly::detail {
 
+class TRandom;
+
 inline constexpr std::uint32_t kAllValues = (1u << kMagicValues) - 1;
 
 struct TBoardTables {
@@ -53,7 +55,6 @@ struct TDeduceSummary {
     int trials = 0;  // steps by Trial
     int effort = 0;  // TGrade::effort, before any search
 };
-inline constexpr int kSearchEffort = 40;  // what a search adds to a puzzle's effort
 // The deduction engine behind Deduce, recording steps and values only where asked.
 TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
                              std::vector<TDeductionStep>* record, TCellValues* values);
@@ -81,5 +82,10 @@ struct TTrialBreak {
 };
 TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
                        TOrientation orientation, int cell, int value);
+
+// One try of the generator: `answer`'s givens struck one by one in random order while the answer
+// stays unique and `level`'s rules still reach it; nullopt where the result is not of `level`.
+std::optional<TMagicPuzzle> TryPuzzle(TRandom& random, TLevel level, const TRangeTables& tables,
+                                      TOrientation orientation, const TArrangement& answer);
 
 }  // namespace tessaly::detail

@@ -13,11 +13,10 @@ using namespace tessaly;
 
 int main() {
     constexpr int kRanges[] = {-19, -14, -9, -4, 1};
-    constexpr TLevel kLevels[] = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
     constexpr int kRepeats = 5;
     std::vector<TSolveSession> positions;
     for (int lowest : kRanges)
-        for (TLevel level : kLevels) {
+        for (TLevel level : kAllLevels) {
             const auto book = std::get<std::vector<TMagicPuzzle>>(MakeBook({20261224, level, lowest, 100}));
             for (const TMagicPuzzle& puzzle : book) {
                 TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});

@@ -18,7 +18,6 @@ using TClock = std::chrono::steady_clock;
 constexpr int kSeeds = 1000;
 constexpr int kBook = 100;  // puzzles
 constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
-constexpr std::array<TLevel, 4> kLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -48,11 +47,11 @@ int main() {
 
     for (int lowest : kRanges) MagicArrangements(lowest);  // kept for the process, as in a real run
     std::printf("\nOne puzzle, %d seeds (ms): generating (MakeBook of 1) and grading (GradePuzzle)\n", kSeeds);
-    std::printf("%8s %7s %10s %10s %10s %10s %8s\n", "lowest", "level", "gen med", "gen max", "grade med", "grade max",
+    std::printf("%8s %9s %10s %10s %10s %10s %8s\n", "lowest", "level", "gen med", "gen max", "grade med", "grade max",
                 "givens");
     double worstMedian = 0;
     for (int lowest : kRanges)
-        for (TLevel level : kLevels) {
+        for (TLevel level : kAllLevels) {
             std::vector<double> generate, grade;
             double givens = 0;
             for (int seed = 0; seed < kSeeds; ++seed) {
@@ -69,17 +68,17 @@ int main() {
             }
             const TSpread g = Spread(generate), r = Spread(grade);
             worstMedian = std::max(worstMedian, g.median);
-            std::printf("%8d %7s %10.3f %10.3f %10.4f %10.4f %8.2f\n", lowest, std::string(LevelName(level)).c_str(),
+            std::printf("%8d %9s %10.3f %10.3f %10.4f %10.4f %8.2f\n", lowest, std::string(LevelName(level)).c_str(),
                         g.median, g.slowest, r.median, r.slowest, givens / kSeeds);
         }
 
     std::printf("\n%d-puzzle books (ms, tables already built; add the range's enumeration for a fresh process)\n",
                 kBook);
-    std::printf("%8s %8s %8s %8s %8s\n", "lowest", "easy", "medium", "hard", "expert");
+    std::printf("%8s %8s %8s %8s %8s %9s\n", "lowest", "easy", "medium", "hard", "expert", "challenge");
     double worstBook = 0;
     for (int lowest : kRanges) {
         std::printf("%8d", lowest);
-        for (TLevel level : kLevels) {
+        for (TLevel level : kAllLevels) {
             const auto start = TClock::now();
             const auto book = MakeBook({2026, level, lowest, kBook, TOrientation::LongRow});
             const double ms = Ms(TClock::now() - start);

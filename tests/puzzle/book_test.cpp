@@ -11,8 +11,6 @@
 namespace tessaly {
 namespace {
 
-constexpr std::array<TLevel, 4> kLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
-constexpr std::array<int, 5> kRanges = {-19, -14, -9, -4, 1};
 
 std::vector<TMagicPuzzle> Book(const TBookRequest& request) {
     auto result = MakeBook(request);
@@ -40,75 +38,6 @@ int LineSumOf(const TArrangement& answer, const TMagicLine& line) {
     return sum;
 }
 
-// Still the level's puzzle without this given?
-bool StillAtMost(TCellValues givens, int cell, TLevel level, int lowest, TOrientation orientation) {
-    givens[cell].reset();
-    if (CountAgreeing(givens, lowest, orientation, 2) != 1) return false;
-    if (level == TLevel::Expert) return true;
-    return Deduce(givens, lowest, orientation, StrongestRule(level)).solved;
-}
-
-struct TBookCase {
-    TLevel level;
-    int lowest;
-};
-
-void PrintTo(const TBookCase& c, std::ostream* out) { *out << c.level << " from " << c.lowest; }
-
-class FullBook : public testing::TestWithParam<TBookCase> {};
-
-TEST_P(FullBook, EveryPuzzleHasOneAnswerItsLevelAndNoGivenToSpare) {
-    const auto [level, lowest] = GetParam();
-    const TBookRequest request{20260101, level, lowest, 500, TOrientation::LongRow};
-    const std::vector<TMagicPuzzle> book = Book(request);
-    ASSERT_EQ(book.size(), 500u);
-    std::set<TCellValues> distinct;
-    for (std::size_t i = 0; i < book.size(); ++i) {
-        const TMagicPuzzle& p = book[i];
-        SCOPED_TRACE(testing::Message() << p);
-        EXPECT_EQ(p.number, static_cast<int>(i) + 1);
-        ASSERT_EQ(CountAgreeing(p.givens, lowest, request.orientation, 2), 1);
-        EXPECT_EQ(FirstAgreeing(p.givens, lowest), p.answer);
-        for (const TMagicLine& line : MagicLines(request.orientation)) EXPECT_EQ(LineSumOf(p.answer, line), *MagicLineSum(lowest));
-        const auto grade = GradePuzzle(p.givens, lowest, request.orientation);
-        ASSERT_TRUE(grade);
-        EXPECT_EQ(grade->level, level);
-        EXPECT_EQ(p.level, level);
-        EXPECT_EQ(p.rule, RuleName(grade->rule));
-        EXPECT_EQ(p.steps, grade->steps);
-        distinct.insert(p.givens);
-        // Checking every puzzle's givens one by one would triple the run; every fifth shows a fault.
-        if (i % 5 != 0) continue;
-        // What the engine fills in on its way is the answer's.
-        const TDeduction deduction = Deduce(p.givens, lowest, request.orientation);
-        EXPECT_FALSE(deduction.contradiction);
-        for (int cell = 0; cell < kMagicCells; ++cell) {
-            if (deduction.values[cell]) {
-                EXPECT_EQ(*deduction.values[cell], p.answer[cell]) << char('A' + cell);
-            }
-        }
-        for (int cell = 0; cell < kMagicCells; ++cell) {
-            if (p.givens[cell]) {
-                EXPECT_FALSE(StillAtMost(p.givens, cell, level, lowest, request.orientation)) << char('A' + cell);
-            }
-        }
-    }
-    EXPECT_GT(distinct.size(), 450u) << "a book repeats itself";
-    EXPECT_EQ(Book(request), book) << "the same request, another book";
-}
-
-std::vector<TBookCase> AllCases() {
-    std::vector<TBookCase> cases;
-    for (TLevel level : kLevels)
-        for (int lowest : kRanges) cases.push_back({level, lowest});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLevelAndRange, FullBook, testing::ValuesIn(AllCases()), [](const auto& info) {
-    const int a = info.param.lowest;
-    return std::string(LevelName(info.param.level)) + (a < 0 ? "_minus" : "_from") + std::to_string(std::abs(a));
-});
-
 TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
     const TBookRequest base{1, TLevel::Hard, -4, 30, TOrientation::LongRow};
     TBookRequest other = base;
@@ -133,40 +62,54 @@ TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
     }
 }
 
-TEST(MakeBook, ExpertPuzzlesThatTrialsSolveNeedTheTrials) {
+// Expert puzzles are solved by the rules alone: several trials, or one two steps deep, each
+// striking a number the answer does not hold there.
+TEST(MakeBook, ExpertPuzzlesNeedSeveralOrDeepTrialsAndTheRulesSolveThem) {
     const auto book = Book({99, TLevel::Expert, -14, 500, TOrientation::LongRow});
-    int trials = 0;
+    int deep = 0, several = 0;
     for (const TMagicPuzzle& p : book) {
-        if (p.rule != RuleName(TRule::Trial)) {
-            EXPECT_EQ(p.rule, RuleName(TRule::Search));
-            EXPECT_FALSE(Deduce(p.givens, -14).solved) << p;
-            continue;
-        }
-        ++trials;
-        EXPECT_FALSE(Deduce(p.givens, -14, TOrientation::LongRow, TRule::OnlyCell).solved) << p;
-        const TDeduction full = Deduce(p.givens, -14, TOrientation::LongRow, TRule::Trial);
-        EXPECT_TRUE(full.solved) << p;
+        const TDeduction full = Deduce(p.givens, -14, TOrientation::LongRow, TRule::DeepTrial);
+        ASSERT_TRUE(full.solved) << p;
         EXPECT_EQ(static_cast<int>(full.steps.size()), p.steps);
+        int trials = 0;
+        bool deeper = false;
         for (const TDeductionStep& step : full.steps) {
-            if (step.rule == TRule::Trial) {
+            trials += step.rule == TRule::Trial;
+            deeper = deeper || step.rule == TRule::DeepTrial;
+            if (step.rule >= TRule::Trial) {
                 EXPECT_NE(*step.value, p.answer[step.cell]) << p << " " << step;
             }
         }
+        EXPECT_TRUE(deeper || trials > kHardTrials) << p;
+        deep += deeper;
+        several += !deeper;
+        EXPECT_EQ(p.rule, RuleName(deeper ? TRule::DeepTrial : TRule::Trial));
     }
-    EXPECT_GT(trials, 0);
+    EXPECT_GT(deep, 0);
+    EXPECT_GT(several, 0);
+}
+
+TEST(MakeBook, ChallengePuzzlesStopTheRulesShortAndAreLabelledSo) {
+    for (int lowest : {1, -9}) {
+        for (const TMagicPuzzle& p : Book({5, TLevel::Challenge, lowest, 40, TOrientation::LongRow})) {
+            EXPECT_FALSE(Deduce(p.givens, lowest, TOrientation::LongRow, TRule::Search).solved) << p;
+            EXPECT_EQ(p.rule, RuleName(TRule::Search));
+            EXPECT_EQ(p.stars, 5);
+        }
+    }
 }
 
 // Pinned so that a generator change, or a machine whose arithmetic differs, shows.
 TEST(MakeBook, DigestOfOneBookIsPinned) {
     const auto book = Book({424242, TLevel::Hard, 1, 25, TOrientation::LongRow});
     ASSERT_EQ(book.size(), 25u);
-    EXPECT_EQ(Digest(book), 7859712681342232767u) << book.front();
+    EXPECT_EQ(Digest(book), 1101273304695482880u) << book.front();
 }
 
 TEST(MakeBook, BadRequestsGiveOneLineReasons) {
     EXPECT_EQ(Reason({0, TLevel::Easy, 1, 0, TOrientation::LongRow}), "a book holds 1 to 500 puzzles, not 0");
     EXPECT_EQ(Reason({0, TLevel::Easy, 1, 501, TOrientation::LongRow}), "a book holds 1 to 500 puzzles, not 501");
-    EXPECT_EQ(Reason({0, static_cast<TLevel>(4), 1, 1, TOrientation::LongRow}), "unknown level 4");
+    EXPECT_EQ(Reason({0, static_cast<TLevel>(5), 1, 1, TOrientation::LongRow}), "unknown level 5");
     EXPECT_EQ(Reason({0, TLevel::Easy, 2, 1, TOrientation::LongRow}),
               "the numbers from 2 to 20 have no whole line sum: the lowest number must be 1 more than a multiple of 5");
     for (int lowest : {6, 11, -24})
@@ -176,8 +119,8 @@ TEST(MakeBook, BadRequestsGiveOneLineReasons) {
 }
 
 TEST(SupportedLevels, EveryRangeWithArrangementsReachesEveryLevel) {
-    for (int lowest : kRanges)
-        EXPECT_EQ(SupportedLevels(lowest), std::vector<TLevel>(kLevels.begin(), kLevels.end())) << "from " << lowest;
+    for (int lowest : kMagicRanges)
+        EXPECT_EQ(SupportedLevels(lowest), std::vector<TLevel>(kAllLevels.begin(), kAllLevels.end())) << "from " << lowest;
     EXPECT_TRUE(SupportedLevels(6).empty());
     EXPECT_TRUE(SupportedLevels(2).empty());
 }

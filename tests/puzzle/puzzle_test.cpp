@@ -267,15 +267,24 @@ TEST(Deduce, ReportsBrokenGivens) {
     EXPECT_FALSE(GradePuzzle(TCellValues{}, 1)) << "twelve answers";
 }
 
-TEST(Levels, NamesRoundTripAndRulesMapToLevels) {
-    for (TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
+TEST(Levels, NamesRoundTripInAnyCaseAndRulesMapToLevels) {
+    for (TLevel level : kAllLevels) {
         EXPECT_EQ(LevelFromName(LevelName(level)), level);
         EXPECT_EQ(RuleLevel(StrongestRule(level)), level);
     }
-    for (std::string_view name : {"Easy", "EASY", "", "medium ", "hardest", "expert\n"})
+    const std::pair<std::string_view, TLevel> named[] = {
+        {"Easy", TLevel::Easy}, {"MEDIUM", TLevel::Medium}, {"hArD", TLevel::Hard}, {"Expert", TLevel::Expert},
+        {"CHALLENGE", TLevel::Challenge}};
+    for (const auto& [name, level] : named) EXPECT_EQ(LevelFromName(name), level) << name;
+    for (std::string_view name : {"", "medium ", "hardest", "expert\n", "climb", "challeng", "\xC9" "asy"})
         EXPECT_FALSE(LevelFromName(name)) << name;
-    EXPECT_EQ(RuleLevel(TRule::Trial), TLevel::Expert);
+    EXPECT_EQ(RuleLevel(TRule::Trial), TLevel::Hard);
+    EXPECT_EQ(RuleLevel(TRule::DeepTrial), TLevel::Expert);
+    EXPECT_EQ(RuleLevel(TRule::Search), TLevel::Challenge);
     EXPECT_EQ(RuleName(TRule::LastInLine), "last cell of a line");
+    EXPECT_EQ(RuleName(TRule::DeepTrial), "trial two steps deep");
+    EXPECT_EQ(LevelLabel(TLevel::Challenge), "challenge: may need trying cases");
+    EXPECT_EQ(LevelLabel(TLevel::Hard), "hard");
 }
 
 }  // namespace

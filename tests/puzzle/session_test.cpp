@@ -17,7 +17,7 @@ namespace tessaly {
 namespace {
 
 constexpr int kRanges[] = {-19, -14, -9, -4, 1};
-constexpr TLevel kLevels[] = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
+constexpr std::array<TLevel, 5> kLevels = kAllLevels;
 
 int Cell(char letter) { return letter - 'A'; }
 std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
@@ -98,7 +98,7 @@ TEST(PuzzleCode, EveryPuzzleOfFiveHundredPuzzleBooksComesBackFromItsCode) {
                     ASSERT_EQ(PuzzleCode(back), code);
                     ASSERT_EQ(BookPuzzle(back, puzzle.number, orientation), puzzle) << code;
                 }
-    std::cout << "[ time ] 20,000 codes in "
+    std::cout << "[ time ] 25,000 codes in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
@@ -106,7 +106,9 @@ TEST(PuzzleCode, SixCornerSheetGradesMediumInTwentySevenStepsAndTheFirstRuleFill
     EXPECT_EQ(PuzzleCode(1, SixCornerGivens()), kSixCornerCode);
     const auto grade = GradePuzzle(SixCornerGivens(), 1);
     ASSERT_TRUE(grade);
-    EXPECT_EQ(*grade, (TGrade{TLevel::Medium, TRule::LineSums, 27}));
+    EXPECT_EQ(grade->level, TLevel::Medium);
+    EXPECT_EQ(grade->rule, TRule::LineSums);
+    EXPECT_EQ(grade->steps, 27);
     const TDeduction first = Deduce(SixCornerGivens(), 1, TOrientation::LongRow, TRule::LastInLine);
     std::string filled;
     for (const TDeductionStep& step : first.steps) filled += MagicLetter(step.cell);
@@ -354,7 +356,7 @@ TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange)
                 }
                 if (HasFailure()) return;
             }
-    std::cout << "[ time ] 2,000 puzzles by hints in "
+    std::cout << "[ time ] 2,500 puzzles by hints in "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
