@@ -671,6 +671,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     for (int columns = 1; columns <= job.perPage; ++columns) {
         const int rows = (job.perPage + columns - 1) / columns;
         if ((columns - 1) * rows >= job.perPage || columns * (rows - 1) >= job.perPage) continue;
+        // Two boards sit as they are long: wide ones one above the other, tall ones side by side.
+        if (job.perPage == 2 && (columns == 2) != (job.book.orientation == TOrientation::LongColumn)) continue;
         for (const bool beside : {false, true}) {
             TWorkbookLayout candidate = GridLayout(job, area, columns, rows, beside);
             if (candidate.pitch > layout.pitch * (1 + 1e-9)) layout = std::move(candidate);
