@@ -77,7 +77,9 @@ QFont Font(const QPainter& painter, double points, bool bold = false) {
 
 QString Number(int value) { return QString::number(value); }
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-QString Level(TLevel level) { return Latin1(LevelLabel(level)); }
+// The short name where room is short (answer labels, the cover's counts), the sheet's label in full elsewhere.
+QString Level(TLevel level) { return Latin1(LevelName(level)); }
+QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
@@ -358,7 +360,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
         const TMagicPuzzle& puzzle = puzzles[p];
         std::vector<TSolutionBlock> blocks;
-        const QString heading = QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(Level(puzzle.level));
+        const QString heading = QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(LevelInFull(puzzle.level));
         blocks.push_back({{heading}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {

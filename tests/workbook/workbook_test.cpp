@@ -393,6 +393,8 @@ TWorkbookJob Remade(std::vector<std::string> options) {
     return Parsed(options);
 }
 
+constexpr double kAnswerLabel = 14;  // pt above an answer's board: its number, level and stars
+
 // Two words' boxes share more than a sliver.
 bool Overlap(const QRectF& a, const QRectF& b) {
     const QRectF both = a.intersected(b);
@@ -416,6 +418,7 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
         {{"--puzzles", "5", "--per-page", "2", "--orientation", "column", "--numbers", "-9"}, 1, 3, 1},
         {{"--puzzles", "9", "--per-page", "4", "--shape", "hexagons", "--paper", "letter", "--numbers", "mixed"}, 1, 3, 1},
         {{"--puzzles", "13", "--per-page", "6", "--level", "climb", "--orientation", "column", "--paper", "letter"}, 1, 3, 2},
+        {{"--puzzles", "12", "--per-page", "6", "--level", "challenge", "--seed", "4"}, 1, 2, 1},
         {{"--puzzles", "12", "--per-page", "6", "--level", "expert", "--numbers", "-14", "--shape", "hexagons",
           "--no-answers", "--cover"},
          1, 2, 0},
@@ -449,6 +452,25 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
             EXPECT_TRUE(cover.contains(QString::fromStdString(RangeNote(puzzles.front().lowest)))) << cover.toStdString();
         }
         const int puzzlePages = c.puzzle;
+        // Between neighbours side by side no word may run across: pdftotext joins text that
+        // runs into its neighbour into one word, which no overlap shows.
+        const auto gaps = [](const std::vector<QRectF>& cells) {
+            std::vector<QLineF> out;
+            for (const QRectF& a : cells) {
+                const QRectF* next = nullptr;  // the nearest to the right, in the same row
+                for (const QRectF& b : cells)
+                    if (b.left() > a.right() && b.top() < a.bottom() && a.top() < b.bottom() &&
+                        (!next || b.left() < next->left()))
+                        next = &b;
+                if (next)
+                    out.emplace_back(QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - kAnswerLabel),
+                                     QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
+            }
+            return out;
+        };
+        std::vector<QRectF> places;
+        for (std::size_t i = 0; i < layout.boards.size(); ++i) places.push_back(layout.boards[i].united(layout.labels[i]));
+        const std::vector<QLineF> puzzleGaps = gaps(places), answerGaps = gaps(layout.answerBoards);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const QString text = Text(pages[p]);
             const std::string what = Join(c.args) + ", page " + std::to_string(p + 1);
@@ -461,6 +483,11 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
             }
             const int sheet = static_cast<int>(p) - c.cover;  // 0-based puzzle page
             if (sheet < 0) continue;
+            for (const TWord& w : pages[p])
+                for (const QLineF& gap : sheet < puzzlePages ? puzzleGaps : answerGaps)
+                    EXPECT_FALSE(w.box.left() < gap.x1() && gap.x1() < w.box.right() && w.box.bottom() > gap.y1() &&
+                                 w.box.top() < gap.y2())
+                        << what << ": " << w.text.toStdString() << " runs across to its neighbour";
             if (sheet < puzzlePages) {
                 // A pupil's page: no seed, no command line; its puzzles, their codes and where the answers are.
                 EXPECT_FALSE(text.contains(QStringLiteral("tessaly-render")) || text.contains(QStringLiteral("Seed")) ||
