@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <numbers>
 #include <sstream>
 
@@ -299,6 +300,8 @@ TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
         EXPECT_EQ(p.value("level").toString().toStdString(), LevelName(e.level));
         EXPECT_EQ(p.value("rule").toString().toStdString(), e.rule);
         EXPECT_EQ(p.value("steps").toInt(), e.steps);
+        EXPECT_EQ(p.value("stars").toInt(), e.stars);
+        EXPECT_FALSE(p.contains("numbers") || p.contains("line_sum")) << "one range: the book's";
         EXPECT_EQ(p.value("givens").toObject(), ByLetter(e.givens)) << i;
         EXPECT_EQ(p.value("code").toString().toStdString(), PuzzleCode(-4, e.givens)) << i;
         TCellValues answer;
@@ -306,6 +309,34 @@ TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
         EXPECT_EQ(p.value("answer").toObject(), ByLetter(answer)) << i;
         EXPECT_EQ(p.value("answer").toObject().size(), kMagicCells);
     }
+}
+
+// With mixed ranges each puzzle names its own; the book names none.
+TEST(WorkbookCli, MixedJsonGivesEachPuzzleItsRange) {
+    QTemporaryDir folder;
+    const QStringList args{"--puzzles", "12", "--numbers", "Mixed", "--level", "CLIMB", "--seed", "77"};
+    const TRun run = RunRender(args + QStringList{"-o", "book.Json"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject book = ReadJson(folder.filePath("book.Json"));
+    EXPECT_EQ(book.value("numbers"), QJsonValue(QStringLiteral("mixed")));
+    EXPECT_FALSE(book.contains("line_sum"));
+    const std::vector<TMagicPuzzle> expected = Book(Parsed({"--puzzles", "12", "--numbers", "mixed", "--level", "climb",
+                                                            "--seed", "77", "-o", "b.json"}));
+    const QJsonArray puzzles = book.value("puzzles").toArray();
+    ASSERT_EQ(puzzles.size(), static_cast<qsizetype>(expected.size()));
+    std::set<int> ranges;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QJsonObject p = puzzles[static_cast<qsizetype>(i)].toObject();
+        const int lowest = expected[i].lowest;
+        ranges.insert(lowest);
+        EXPECT_EQ(p.value("numbers"), QJsonValue(QJsonArray{lowest, lowest + kMagicValues - 1})) << i;
+        EXPECT_EQ(p.value("line_sum").toInt(), *MagicLineSum(lowest)) << i;
+        EXPECT_EQ(p.value("code").toString().toStdString(), PuzzleCode(lowest, expected[i].givens)) << i;
+        EXPECT_EQ(p.value("level").toString().toStdString(), LevelName(expected[i].level)) << i;
+    }
+    EXPECT_GT(ranges.size(), 1u) << "a mixed book of 12 from one range";
+    EXPECT_EQ(expected.front().level, TLevel::Easy);
+    EXPECT_EQ(expected.back().level, TLevel::Expert);
 }
 
 // A PDF's words with their boxes, per page, as pdftotext finds them.
