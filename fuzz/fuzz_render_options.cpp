@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's command line: arguments are the input split at NUL bytes. Parsing must
 // never crash, and what it accepts must be drawable: a board of a known size, a drawing
-// area within the limits and a page the board fits on; a workbook's footer options must give
+// area within the limits and a page the board fits on; a workbook's cover options must give
 // the same book back. Each accepted line is then drawn into memory, so that the writers'
 // arithmetic meets every value the parser lets through. What it refuses must be one line for
 // standard error, or the usage.
@@ -52,25 +52,30 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
     }
     if (const auto& book = options.workbook) {
         if (book->book.count < 1 || book->book.count > 500) Fail(args, "a book of an impossible size");
-        if (!tessaly::MagicLineSum(book->book.lowest)) Fail(args, "a range without a line sum");
+        if (!book->book.mixed && !tessaly::MagicLineSum(book->book.lowest)) Fail(args, "a range without a line sum");
+        if (std::find(tessaly::kPerPageChoices.begin(), tessaly::kPerPageChoices.end(), book->perPage) ==
+            tessaly::kPerPageChoices.end())
+            Fail(args, "a count a page that has no layout");
         if (options.output.empty()) Fail(args, "a workbook on standard output");
         if (book->format == tessaly::TWorkbookFormat::Pdf &&
             std::holds_alternative<std::string>(tessaly::PlanWorkbook(*book)))
             Fail(args, "a workbook whose pages cannot be laid out");
-        // The footer prints the book's options; given back, they must make the same book.
+        // The cover prints the book's options; given back, they must make the same book.
         std::vector<std::string> again;
         std::istringstream words(tessaly::WorkbookOptions(*book));
         for (std::string word; words >> word;) again.push_back(word);
         again.insert(again.end(), {"-o", options.output});
         const auto reparsed = tessaly::ParseRenderOptions(again);
         const auto* remade = std::get_if<tessaly::TRenderOptions>(&reparsed);
-        if (!remade || !remade->workbook) Fail(args, "footer options refused");
+        if (!remade || !remade->workbook) Fail(args, "cover options refused");
         const tessaly::TWorkbookJob& r = *remade->workbook;
         if (r.book.seed != book->book.seed || r.book.level != book->book.level || r.book.lowest != book->book.lowest ||
             r.book.count != book->book.count || r.book.orientation != book->book.orientation ||
             r.shape != book->shape || r.paper != book->paper || r.tileMm != book->tileMm ||
-            r.answers != book->answers || r.format != book->format || r.code != book->code)
-            Fail(args, "footer options that make another book");
+            r.answers != book->answers || r.format != book->format || r.code != book->code ||
+            r.book.mixed != book->book.mixed || r.book.climb != book->book.climb || r.perPage != book->perPage ||
+            r.solutions != book->solutions || r.cover != book->cover)
+            Fail(args, "cover options that make another book");
         return;
     }
     const tessaly::TBoardSettings& s = options.settings;

@@ -32,11 +32,11 @@ constexpr std::array<TWord<TLabelPlace>, 3> kLabelWords{
 enum class TOption {
     Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
     Board, Start, Labels, CellMm, TilePages, OverlapMm, Cut,
-    Puzzles, Level, Numbers, Seed, NoAnswers, PuzzleCode, Output, Help, Version
+    Puzzles, Level, Numbers, Seed, NoAnswers, PerPage, Solutions, Cover, NoCover, PuzzleCode, Output, Help, Version
 };
 
 // In TOption's order.
-constexpr std::array<TCliOption, 26> kOptions{{
+constexpr std::array<TCliOption, 30> kOptions{{
     {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
     {"--shape", "", "S", "circles or hexagons (default circles)"},
     {"--diameter", "", "N",
@@ -67,15 +67,22 @@ constexpr std::array<TCliOption, 26> kOptions{{
                       "as -o NAME.dxf gives"},
     {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
                            "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
-    {"--level", "", "L", "workbook: easy, medium, hard or expert (default medium)"},
-    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1 (default 1)"},
+    {"--level", "", "L", "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+                         "in any case (default medium)"},
+    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+                           "range (default 1)"},
     {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
-                        "(default from the clock, printed in the footer)"},
+                        "(default from the clock, printed on the cover)"},
     {"--no-answers", "", "", "workbook: leave out the answer pages"},
+    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
+    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
+    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
+    {"--no-cover", "", "", "workbook PDF: no cover page"},
     {"--puzzle-code", "", "CODE", "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
                                   "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
-    {"-o", "--output", "FILE", "the file to write, in the format its extension names: .png, .svg or .pdf, in "
-                               "any case; - writes PNG to standard output"},
+    {"-o", "--output", "FILE", "the file to write, in the format its extension names, in any case: .png, .svg or "
+                               ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+                               "writes PNG to standard output"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "", "", "show the version and the licence and exit"},
 }};
@@ -116,13 +123,13 @@ std::string Accepts(TOption option) {
         case TOption::Puzzles: return "a number of puzzles from 1 to 500";
         case TOption::Level: {
             std::vector<std::string_view> names;
-            for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
-                names.push_back(LevelName(level));
+            for (const TLevel level : kAllLevels) names.push_back(LevelName(level));
+            names.push_back(kClimbWord);
             return OneOf(names);
         }
         case TOption::Numbers:
             return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19";
+                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
         case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
         case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
         case TOption::Board: return "a preset name, side:N or rhombus:NxM";
@@ -130,14 +137,17 @@ std::string Accepts(TOption option) {
         case TOption::Labels: return OneOf(kLabelWords);
         case TOption::CellMm:
         case TOption::OverlapMm: return "a number of mm such as 30 or 27.5";
-        case TOption::Output:
-            return "a file name ending in .png, .svg or .pdf (.dxf for --board), or - for PNG on standard output";
+        case TOption::PerPage: return "1, 2, 4 or 6";
+        case TOption::Output: return "the file to write, or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
         case TOption::Touching:
         case TOption::NoAnswers:
         case TOption::TilePages:
         case TOption::Cut:
+        case TOption::Solutions:
+        case TOption::Cover:
+        case TOption::NoCover:
         case TOption::Help:
         case TOption::Version: break;
     }
@@ -255,8 +265,8 @@ const char* FormatName(TOutputFormat format) {
 // A workbook takes 19-tile boards on paper: the options for other boards are refused by name.
 template <typename TGiven>
 std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TBookRequest book,
-                                                     std::optional<std::uint64_t> seed, bool answers, bool json,
-                                                     const TGiven& given) {
+                                                     std::optional<std::uint64_t> seed, const TWorkbookJob& chosen,
+                                                     bool json, const TGiven& given) {
     for (const auto& [option, why] : {std::pair{TOption::Puzzle, "every page is a puzzle"},
                                       std::pair{TOption::Tiles, "its boards have 19 tiles"},
                                       std::pair{TOption::Size, "its pages are sized by --paper"},
@@ -265,7 +275,10 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     if (!json && (options.output.empty() || options.format != TOutputFormat::Pdf))
         return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
                    Quote(options.output.empty() ? "-" : options.output));
-    TWorkbookJob job;
+    if (json && (given(TOption::Solutions) || given(TOption::Cover) || given(TOption::NoCover)))
+        return Bad(std::string(given(TOption::Solutions) ? "--solutions" : given(TOption::Cover) ? "--cover" : "--no-cover") +
+                   " only applies to a workbook's PDF, not to JSON");
+    TWorkbookJob job = chosen;
     book.seed = seed ? *seed
                      : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     book.orientation = options.settings.orientation;
@@ -273,7 +286,6 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
     job.shape = options.settings.shape;
     job.paper = options.paper;
     job.tileMm = options.tileMm;
-    job.answers = answers;
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
     // JSON too, so that what makes the one makes the other.
     const auto layout = PlanWorkbook(job);
@@ -284,8 +296,8 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
 
 // One puzzle's pages from its code: the book's own options are refused by name.
 template <typename TGiven>
-std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code, bool answers,
-                                                     bool json, const TGiven& given) {
+std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code,
+                                                     const TWorkbookJob& chosen, bool json, const TGiven& given) {
     for (const auto& [option, why] : {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
                                       std::pair{TOption::Level, "the code's givens set the level"},
                                       std::pair{TOption::Numbers, "the code names its numbers"},
@@ -293,11 +305,16 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
                                       std::pair{TOption::Puzzle, "the code is the puzzle"},
                                       std::pair{TOption::Tiles, "its board has 19 tiles"},
                                       std::pair{TOption::Size, "its pages are sized by --paper"},
-                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
+                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"},
+                                      std::pair{TOption::PerPage, "its page has one puzzle"},
+                                      std::pair{TOption::Solutions, "its answer page is the solution"},
+                                      std::pair{TOption::Cover, "a teacher's cover is for a book"}})
         if (given(option)) return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
     if (options.output.empty())
         return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
     TWorkbookJob job;
+    job.answers = chosen.answers;
+    job.cover = chosen.cover;
     job.code = code;
     const auto coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
     job.book.lowest = coded.lowest;
@@ -306,7 +323,6 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
     job.shape = options.settings.shape;
     job.paper = options.paper;
     job.tileMm = options.tileMm;
-    job.answers = answers;
     job.format = json ? TWorkbookFormat::Json
                  : options.format == TOutputFormat::Png ? TWorkbookFormat::Png
                  : options.format == TOutputFormat::Svg ? TWorkbookFormat::Svg
@@ -509,7 +525,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     bool paperGiven = false, sizeGiven = false;
     TBookRequest book;
     std::optional<std::uint64_t> seedGiven;
-    bool answers = true, json = false;
+    TWorkbookJob chosen;  // the book's own switches
+    bool json = false;
+    std::optional<std::string> badOutput;  // refused once every option is known: what -o takes depends on them
     std::string code;  // canonical
     TGameBoardJob game;
     bool dxf = false;
@@ -589,12 +607,20 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 break;
             }
             case TOption::Level: {
+                if (Lower(value) == kClimbWord) {
+                    book.climb = true;
+                    break;
+                }
                 const auto level = LevelFromName(value);
                 if (!level) return reject();
                 book.level = *level;
                 break;
             }
             case TOption::Numbers: {
+                if (Lower(value) == kMixedWord) {
+                    book.mixed = true;
+                    break;
+                }
                 const auto lowest = ParseInt32(value);
                 if (!lowest || !(*lowest == -19 || *lowest == -14 || *lowest == -9 || *lowest == -4 || *lowest == 1))
                     return reject();
@@ -607,11 +633,26 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 seedGiven = seed;
                 break;
             }
-            case TOption::NoAnswers: answers = false; break;
+            case TOption::NoAnswers: chosen.answers = false; break;
+            case TOption::PerPage: {
+                const auto count = ParseInt32(value);
+                if (!count || !AllDigits(value) ||
+                    std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count) == kPerPageChoices.end())
+                    return reject();
+                chosen.perPage = *count;
+                break;
+            }
+            case TOption::Solutions: chosen.solutions = true; break;
+            case TOption::Cover: chosen.cover = true; break;
+            case TOption::NoCover: chosen.cover = false; break;
             case TOption::PuzzleCode: {
                 const auto read = ReadPuzzleCode(value);
-                if (const auto* reason = std::get_if<std::string>(&read))
-                    return Bad(optionName + " " + Quote(value) + ": " + *reason);
+                if (const auto* reason = std::get_if<std::string>(&read)) {
+                    // The reason quotes a piece of the code as typed: control bytes in it would break the line.
+                    const bool plain = std::all_of(reason->begin(), reason->end(),
+                                                   [](char c) { return c >= 0x20 && c < 0x7f; });
+                    return Bad(optionName + " " + Quote(value) + ": " + (plain ? *reason : Escape(*reason)));
+                }
                 code = PuzzleCode(std::get<TCodedPuzzle>(read));
                 break;
             }
@@ -649,8 +690,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                     dxf = true;
                 } else {
                     const auto format = FormatOf(value);
-                    if (!format) return reject();
-                    options.format = *format;
+                    if (!format) badOutput = std::string(value);
+                    else options.format = *format;
                 }
                 output = std::string(value);
                 break;
@@ -658,17 +699,26 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         }
     }
 
-    if (!output)
-        return Bad("-o is missing: name the file to write (.png, .svg or .pdf), or - for PNG on standard output");
+    // What -o takes with these options.
+    const std::string outputs =
+        given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
+                                       "standard output"
+        : given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
+        : given(TOption::Puzzles)  ? "a file name ending in .pdf or .json, in any case"
+                                   : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
+    if (!output) return Bad("-o is missing: -o takes " + outputs);
+    if (badOutput) return Bad("-o takes " + outputs + ", not " + Quote(*badOutput));
+    if (given(TOption::Cover) && given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
     options.output = *output == "-" ? std::string() : *output;
     if (given(TOption::Board)) return ParseGameBoard(options, game, dxf, given);
     for (const TOption boardOnly :
          {TOption::Start, TOption::Labels, TOption::CellMm, TOption::TilePages, TOption::OverlapMm, TOption::Cut})
         if (given(boardOnly)) return Bad(NameOf(boardOnly) + " only applies to a game board, made with --board");
     if (dxf) return Bad("-o " + Quote(options.output) + ": DXF is written only for a game board, made with --board");
-    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, answers, json, given);
-    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, answers, json, given);
-    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers})
+    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, chosen, json, given);
+    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, chosen, json, given);
+    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers, TOption::PerPage,
+                                   TOption::Solutions, TOption::Cover, TOption::NoCover})
         if (given(bookOnly)) return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
     if (json) return Bad("-o " + Quote(options.output) + ": JSON is written only for a workbook, made with --puzzles");
     const bool pdf = options.format == TOutputFormat::Pdf;

@@ -12,6 +12,7 @@
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
+#include "writers/fixed_pdf.h"
 #include "writers/png_encode.h"
 #include "writers/print_layout.h"
 #include "writers/vector_surface.h"
@@ -129,6 +130,19 @@ std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std:
     return WriteBytes(device, bytes);
 }
 
+// The same board, the same bytes: see fixed_pdf.h.
+std::optional<QString> PdfThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
+    QByteArray bytes;
+    {
+        const TFixedHashOrder order;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (const auto error = draw(buffer)) return error;
+    }
+    StampPdfDate(bytes, PdfDateSeconds(kFixedPdfDate));
+    return WriteBytes(device, bytes);
+}
+
 }  // namespace
 
 void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title) {
@@ -194,7 +208,7 @@ std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
 }
 
 std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
-    return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
+    return PdfThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
 }
 
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
@@ -208,7 +222,7 @@ std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int heig
                                    buffer);
             });
         case TOutputFormat::Pdf:
-            return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
+            return PdfThroughBuffer(device, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
     }
     return QStringLiteral("unknown format");
 }

@@ -6,6 +6,7 @@
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,21 +27,41 @@ struct TWorkbookJob {
     TPaper paper = TPaper::A4;
     std::optional<double> tileMm;  // centre to centre of neighbours; fills the board's area without it
     bool answers = true;
+    int perPage = 1;                 // puzzles on a puzzle page: 1, 2, 4 or 6
+    bool solutions = false;          // a PDF's worked solutions after the answers
+    std::optional<bool> cover;       // the teacher's cover page; unset: when there are more than kCoverAbove puzzles
     TWorkbookFormat format = TWorkbookFormat::Pdf;
     std::string code;  // set: the one-puzzle book of this puzzle code, and book.count, level, lowest, seed are unused
 };
 
-inline constexpr double kWorkbookMinTileMm = 20;  // a default tile must hold a handwritten number
+inline constexpr double kWorkbookMinTileMm = 14;  // a default tile must hold a handwritten number
 inline constexpr int kAnswerColumns = 3, kAnswerRows = 4;
+inline constexpr int kCoverAbove = 4;
+inline constexpr std::string_view kMixedWord = "mixed";  // --numbers: each puzzle its own range
+inline constexpr std::string_view kClimbWord = "climb";  // --level: from easy up to expert
+inline constexpr std::array<int, 4> kPerPageChoices{1, 2, 4, 6};
 
 // Where things go on the pages, in pt (y downward).
 struct TWorkbookLayout {
     double pageWidth = 0, pageHeight = 0;
-    QRectF boardArea;                  // a puzzle page's board is centred here
+    QRectF rule, diagram;              // a puzzle page's rule, once, and its picture of the three directions
+    std::vector<QRectF> boards;        // per puzzle of a puzzle page, in reading order; each board is centred in its own
+    std::vector<QRectF> labels;        // beside each: its number, stars, line sum and code
     double pitch = 0;                  // pt from a tile's centre to its neighbour's on a puzzle page
     std::vector<QRectF> answerBoards;  // per answer page, in reading order; each holds one board
     double answerPitch = 0;            // pt
 };
+
+// The pages before the solutions: the cover, the puzzle pages and the answer pages.
+struct TBookPages {
+    int cover = 0, puzzle = 0, answer = 0;
+    int FirstAnswer() const { return cover + puzzle + 1; }  // 1-based page number in the PDF
+};
+TBookPages WorkbookPages(const TWorkbookJob& job, int puzzles);
+bool HasCover(const TWorkbookJob& job, int puzzles);
+
+// The page of the PDF (1-based) that holds the answer of the book's puzzle at index (0-based).
+int AnswerPageOf(const TWorkbookJob& job, int puzzles, int index);
 
 // On failure, the one-line reason without the program's name: a --tile-mm that does not fit.
 std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job);
@@ -48,14 +69,21 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
 // The options that make this book again, as tessaly-render takes them: "--puzzles 10 --level ...".
 std::string WorkbookOptions(const TWorkbookJob& job);
 
-// The rule printed on every puzzle page, with the range's numbers and line sum.
-std::string WorkbookRule(int lowest);
+// The rule printed once on every puzzle page, with the range's numbers and line sum; without a
+// range, for a page of puzzles from several.
+std::string WorkbookRule(std::optional<int> lowest);
+// The cover's note on the range: how many magic hexagons its numbers make.
+std::string RangeNote(int lowest);
+// What each puzzle on a puzzle page says of the rule: "Every line adds up to 38.", after its
+// numbers in a book of mixed ranges.
+std::string WorkbookSum(int lowest, bool withNumbers);
 
-// How many pages the PDF has: a page a puzzle, then the answer pages.
+// How many pages the PDF has before its solution pages.
 int WorkbookPageCount(const TWorkbookJob& job, int puzzles);
 
+
 // The book as JSON: seed as a decimal string (a 64-bit seed does not survive a JSON number),
-// numbers, line_sum, orientation, and each puzzle's number, level, rule, steps, givens and answer
+// numbers, line_sum, orientation, and each puzzle's number, level, stars, rule, steps, givens and answer
 // by the board's letters.
 QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a 100-puzzle workbook with its answers costs, generation included, against 100 pages of
-// the fixed six-corner puzzle drawn the same way (plain paper, touching hexagons, same header).
+// the fixed six-corner puzzle drawn the same way (plain paper, touching hexagons, same header):
+// one puzzle a page, and six a page with the worked solutions too.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "puzzle/solve_session.h"
 #include "writers/workbook.h"
 
 namespace {
@@ -58,6 +60,26 @@ int main(int argc, char** argv) {
         bookBytes = Write(book, std::get<std::vector<TMagicPuzzle>>(puzzles));
     });
 
+    TWorkbookJob six = book;
+    six.perPage = 6;
+    six.solutions = true;
+    qsizetype sixBytes = 0;
+    const double sixMs = MedianMs([&] {
+        const auto puzzles = MakeBook(six.book);
+        if (std::holds_alternative<std::string>(puzzles)) std::exit(1);
+        sixBytes = Write(six, std::get<std::vector<TMagicPuzzle>>(puzzles));
+    });
+
+    const auto sixPuzzles = std::get<std::vector<TMagicPuzzle>>(MakeBook(six.book));
+    const double workedMs = MedianMs([&] {
+        std::size_t steps = 0;
+        for (const TMagicPuzzle& puzzle : sixPuzzles) steps += WorkedSolution(puzzle).size();
+        if (steps == 0) std::exit(1);
+    });
+    TWorkbookJob sixBare = six;
+    sixBare.solutions = false;
+    const double sixBareMs = MedianMs([&] { Write(sixBare, sixPuzzles); });
+
     const double generateMs = MedianMs([&] {
         if (std::holds_alternative<std::string>(MakeBook(book.book))) std::exit(1);
     });
@@ -78,8 +100,12 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10.1f %10lld\n", "100-puzzle book with answers (generated)", bookMs,
                 static_cast<long long>(bookBytes));
     std::printf("%-44s %10.1f\n", "  of which generating its puzzles", generateMs);
+    std::printf("%-44s %10.1f %10lld\n", "the same, 6 a page, with worked solutions", sixMs,
+                static_cast<long long>(sixBytes));
+    std::printf("%-44s %10.1f\n", "  of which the solutions' steps", workedMs);
+    std::printf("%-44s %10.1f\n", "  without the solutions", sixBareMs);
     std::printf("%-44s %10.1f %10lld\n", "100 pages of the fixed six-corner puzzle", fixedMs,
                 static_cast<long long>(fixedBytes));
-    std::printf("ratio %.2f (goal: at most 2)\n", bookMs / fixedMs);
+    std::printf("ratio %.2f, 6 a page with solutions %.2f (goal: at most 2)\n", bookMs / fixedMs, sixMs / fixedMs);
     return 0;
 }

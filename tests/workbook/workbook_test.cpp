@@ -10,12 +10,14 @@
 #include <QJsonObject>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <numbers>
 #include <sstream>
 
@@ -32,9 +34,13 @@ struct TRun {
     QString err;
 };
 
-TRun RunRender(const QStringList& args, const QString& folder) {
+TRun RunRender(const QStringList& args, const QString& folder, const QString& sourceDateEpoch = {}) {
     QProcess process;
     process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
+    if (!sourceDateEpoch.isEmpty()) environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), sourceDateEpoch);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSALY_RENDER_EXE), args);
     if (!process.waitForFinished(300000)) {
         process.kill();
@@ -117,7 +123,7 @@ TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
 // options read back to the same tile size. (Below about 0.00019 mm the board's area has more
 // board px than an int holds, and the size is refused.)
 TEST(WorkbookOptions, FooterGivesEveryTileSizeBack) {
-    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.0002", "0.0009876543210987", "20.000000000000004"}) {
+    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.00025", "0.0009876543210987", "20.000000000000004"}) {
         const TWorkbookJob job = Parsed({"--puzzles", "2", "--tile-mm", tileMm, "-o", "b.pdf"});
         const std::string options = WorkbookOptions(job);
         EXPECT_NE(options.find(" --tile-mm " + tileMm), std::string::npos) << options;
@@ -140,8 +146,29 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "+5", "-o", "b.pdf"}, "from 1 to 500"},
         {{"--puzzles", "3", "--numbers", "3", "-o", "b.pdf"},
          "--numbers takes -19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-         "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19, not \"3\""},
-        {{"--puzzles", "3", "--level", "easiest", "-o", "b.pdf"}, "--level takes easy, medium, hard or expert"},
+         "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own, not \"3\""},
+        {{"--puzzles", "3", "--level", "simple", "-o", "b.pdf"},
+         "--level takes easy, medium, hard, expert, challenge or climb, not \"simple\""},
+        {{"--puzzles", "3", "--numbers", "mix", "-o", "b.pdf"}, "or mixed, each puzzle its own, not \"mix\""},
+        {{"--puzzles", "3", "--per-page", "3", "-o", "b.pdf"}, "--per-page takes 1, 2, 4 or 6, not \"3\""},
+        {{"--puzzles", "3", "--per-page", "6", "--tile-mm", "20", "-o", "b.pdf"},
+         "--tile-mm 20 does not fit on a4 at 6 puzzles a page below the title and the rule; the largest that fits is 14."},
+        {{"--puzzles", "3", "--cover", "--no-cover", "-o", "b.pdf"}, "--cover and --no-cover cannot both be given"},
+        {{"--puzzles", "3", "--solutions", "-o", "b.json"}, "--solutions only applies to a workbook's PDF, not to JSON"},
+        {{"--puzzles", "3", "--no-cover", "-o", "b.JSON"}, "--no-cover only applies to a workbook's PDF, not to JSON"},
+        {{"--per-page", "2", "-o", "b.pdf"}, "--per-page only applies to a workbook"},
+        {{"--solutions", "-o", "b.pdf"}, "--solutions only applies to a workbook"},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--per-page", "2", "-o", "b.pdf"},
+         "--puzzle-code cannot be combined with --per-page"},
+        // What -o takes follows the other options, wherever they stand.
+        {{"--puzzles", "3", "-o", "a.txt"}, "-o takes a file name ending in .pdf or .json, in any case, not \"a.txt\""},
+        {{"-o", "a.txt", "--puzzles", "3"}, "-o takes a file name ending in .pdf or .json, in any case, not \"a.txt\""},
+        {{"-o", "a.txt", "--puzzle-code", "1:A10,E18,N16,O15,R3,S9"},
+         "-o takes a file name ending in .pdf, .png, .svg or .json, in any case, not \"a.txt\""},
+        {{"-o", "a.txt"}, "-o takes a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output, not \"a.txt\""},
+        {{"--puzzles", "3"}, "-o is missing: -o takes a file name ending in .pdf or .json"},
+        // A piece of the code that the reason quotes keeps to one line.
+        {{"--puzzle-code", "-9:a1,\x01\n7,I8", "-o", "b.pdf"}, "--puzzle-code \"-9:a1,\\x01\\x0a7,I8\": "},
         {{"--puzzles", "3", "--seed", "-1", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "18446744073709551616", "-o", "b.pdf"}, "--seed takes a decimal number"},
         {{"--puzzles", "3", "--seed", "0x10", "-o", "b.pdf"}, "--seed takes a decimal number"},
@@ -184,18 +211,46 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
     }
 }
 
+// At every count a page, with the largest --tile-mm the refusal names, and just above it refused.
 TEST(WorkbookLayout, DefaultTilesAreLargeEnoughToWriteIn) {
-    for (TPaper paper : {TPaper::A4, TPaper::Letter})
-        for (TTileShape shape : {TTileShape::Circles, TTileShape::Hexagons})
-            for (TOrientation orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {
-                TWorkbookJob job;
-                job.paper = paper;
-                job.shape = shape;
-                job.book.orientation = orientation;
-                const auto layout = PlanWorkbook(job);
-                ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(layout));
-                EXPECT_GE(std::get<TWorkbookLayout>(layout).pitch / kPointsPerMm, kWorkbookMinTileMm);
-            }
+    for (const int perPage : kPerPageChoices)
+        for (TPaper paper : {TPaper::A4, TPaper::Letter})
+            for (TTileShape shape : {TTileShape::Circles, TTileShape::Hexagons})
+                for (TOrientation orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {
+                    TWorkbookJob job;
+                    job.perPage = perPage;
+                    job.paper = paper;
+                    job.shape = shape;
+                    job.book.orientation = orientation;
+                    const auto layout = PlanWorkbook(job);
+                    ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(layout));
+                    const TWorkbookLayout& planned = std::get<TWorkbookLayout>(layout);
+                    const std::string what = std::to_string(perPage) + " a page, " + std::string(PaperName(paper)) + ", " +
+                                             std::string(WordOf(kShapeWords, shape)) + ", " +
+                                             std::string(WordOf(kOrientationWords, orientation));
+                    EXPECT_GE(planned.pitch / kPointsPerMm, kWorkbookMinTileMm) << what;
+                    ASSERT_EQ(planned.boards.size(), static_cast<std::size_t>(perPage)) << what;
+                    for (std::size_t i = 0; i < planned.boards.size(); ++i) {
+                        EXPECT_TRUE(QRectF(0, 0, planned.pageWidth, planned.pageHeight).contains(planned.boards[i])) << what;
+                        EXPECT_FALSE(planned.boards[i].intersects(planned.rule) || planned.boards[i].intersects(planned.diagram))
+                            << what;
+                        for (std::size_t j = i + 1; j < planned.boards.size(); ++j)
+                            EXPECT_FALSE(planned.boards[i].intersects(planned.boards[j])) << what;
+                    }
+
+                    job.tileMm = 60;
+                    const auto refused = PlanWorkbook(job);
+                    if (!std::holds_alternative<std::string>(refused)) {
+                        ADD_FAILURE() << what << ": 60 mm fits";
+                        continue;
+                    }
+                    const std::string& reason = std::get<std::string>(refused);
+                    const std::string largest = reason.substr(reason.rfind(' ') + 1);
+                    job.tileMm = std::stod(largest);
+                    EXPECT_TRUE(std::holds_alternative<TWorkbookLayout>(PlanWorkbook(job))) << what << ": " << largest;
+                    job.tileMm = std::stod(largest) + 0.1;
+                    EXPECT_TRUE(std::holds_alternative<std::string>(PlanWorkbook(job))) << what << ": " << largest;
+                }
 }
 
 const QJsonObject ReadJson(const QString& path) {
@@ -245,6 +300,8 @@ TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
         EXPECT_EQ(p.value("level").toString().toStdString(), LevelName(e.level));
         EXPECT_EQ(p.value("rule").toString().toStdString(), e.rule);
         EXPECT_EQ(p.value("steps").toInt(), e.steps);
+        EXPECT_EQ(p.value("stars").toInt(), e.stars);
+        EXPECT_FALSE(p.contains("numbers") || p.contains("line_sum")) << "one range: the book's";
         EXPECT_EQ(p.value("givens").toObject(), ByLetter(e.givens)) << i;
         EXPECT_EQ(p.value("code").toString().toStdString(), PuzzleCode(-4, e.givens)) << i;
         TCellValues answer;
@@ -252,6 +309,34 @@ TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
         EXPECT_EQ(p.value("answer").toObject(), ByLetter(answer)) << i;
         EXPECT_EQ(p.value("answer").toObject().size(), kMagicCells);
     }
+}
+
+// With mixed ranges each puzzle names its own; the book names none.
+TEST(WorkbookCli, MixedJsonGivesEachPuzzleItsRange) {
+    QTemporaryDir folder;
+    const QStringList args{"--puzzles", "12", "--numbers", "Mixed", "--level", "CLIMB", "--seed", "77"};
+    const TRun run = RunRender(args + QStringList{"-o", "book.Json"}, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject book = ReadJson(folder.filePath("book.Json"));
+    EXPECT_EQ(book.value("numbers"), QJsonValue(QStringLiteral("mixed")));
+    EXPECT_FALSE(book.contains("line_sum"));
+    const std::vector<TMagicPuzzle> expected = Book(Parsed({"--puzzles", "12", "--numbers", "mixed", "--level", "climb",
+                                                            "--seed", "77", "-o", "b.json"}));
+    const QJsonArray puzzles = book.value("puzzles").toArray();
+    ASSERT_EQ(puzzles.size(), static_cast<qsizetype>(expected.size()));
+    std::set<int> ranges;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QJsonObject p = puzzles[static_cast<qsizetype>(i)].toObject();
+        const int lowest = expected[i].lowest;
+        ranges.insert(lowest);
+        EXPECT_EQ(p.value("numbers"), QJsonValue(QJsonArray{lowest, lowest + kMagicValues - 1})) << i;
+        EXPECT_EQ(p.value("line_sum").toInt(), *MagicLineSum(lowest)) << i;
+        EXPECT_EQ(p.value("code").toString().toStdString(), PuzzleCode(lowest, expected[i].givens)) << i;
+        EXPECT_EQ(p.value("level").toString().toStdString(), LevelName(expected[i].level)) << i;
+    }
+    EXPECT_GT(ranges.size(), 1u) << "a mixed book of 12 from one range";
+    EXPECT_EQ(expected.front().level, TLevel::Easy);
+    EXPECT_EQ(expected.back().level, TLevel::Expert);
 }
 
 // A PDF's words with their boxes, per page, as pdftotext finds them.
@@ -313,75 +398,175 @@ std::map<char, int> Letters(const TCellValues& values) {
     return out;
 }
 
-std::vector<std::string> FooterOptions(const std::vector<TWord>& page) {
-    const QString text = Text(page);
-    const QString options = text.section(QStringLiteral("Made by: tessaly-render "), 1).section(QStringLiteral(" Seed "), 0, 0)
-                                .section(QStringLiteral(" Code "), 0, 0);
+// The puzzle codes printed on a page, however their lines are broken; with a label box, only
+// what lies in it and outside the board's box.
+QStringList PrintedCodes(const std::vector<TWord>& page, const std::optional<std::pair<QRectF, QRectF>>& label = {}) {
+    static const QRegularExpression code(QStringLiteral("Code(-?\\d+:(?:[A-S]-?\\d+,)*[A-S]-?\\d+)"));
+    std::vector<TWord> words;
+    for (const TWord& w : page)
+        if (!label || (label->first.contains(w.box.center()) && !label->second.contains(w.box.center()))) words.push_back(w);
+    QStringList out;
+    for (auto it = code.globalMatch(Text(words).remove(' ')); it.hasNext();) out << it.next().captured(1);
+    return out;
+}
+
+// The options the cover gives to make the book again.
+std::vector<std::string> CoverOptions(const std::vector<TWord>& page) {
+    const QString options = Text(page).section(QStringLiteral("To make this book again: tessaly-render "), 1)
+                                .section(QStringLiteral(" -o book.pdf"), 0, 0);
     std::vector<std::string> out;
     for (const QString& word : options.split(' ', Qt::SkipEmptyParts)) out.push_back(word.toStdString());
     return out;
 }
 
-TEST(WorkbookCli, PdfHasThePuzzlePagesThenTheAnswers) {
+TWorkbookJob Remade(std::vector<std::string> options) {
+    options.insert(options.end(), {"-o", "again.pdf"});
+    return Parsed(options);
+}
+
+constexpr double kAnswerLabel = 14;  // pt above an answer's board: its number, level and stars
+
+// Two words' boxes share more than a sliver.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF both = a.intersected(b);
+    return both.width() > 0.5 && both.height() > 0.5;
+}
+
+// Every page of books at 1, 2, 4 and 6 puzzles a page, read back from the PDF's words.
+TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     struct TCase {
         QStringList args;
-        int pages;
+        int cover, puzzle, answer;
     };
     const std::vector<TCase> cases = {
-        {{"--puzzles", "14", "--shape", "hexagons"}, 14 + 2},
-        {{"--puzzles", "3", "--numbers", "-19", "--orientation", "column", "--paper", "letter", "--tile-mm", "22"}, 3 + 1},
-        {{"--puzzles", "12", "--level", "expert", "--numbers", "-14", "--shape", "hexagons", "--orientation",
-          "column", "--paper", "letter", "--tile-mm", "22.25", "--no-answers"},
-         12},
+        {{"--puzzles", "14", "--shape", "hexagons"}, 1, 14, 2},
+        {{"--puzzles", "4", "--seed", "3"}, 0, 4, 1},
+        {{"--puzzles", "3", "--numbers", "-19", "--orientation", "column", "--paper", "letter", "--tile-mm", "22",
+          "--seed", "4"},
+         0, 3, 1},
+        {{"--puzzles", "5", "--per-page", "2", "--level", "Hard", "--no-cover", "--seed", "8"}, 0, 3, 1},
+        {{"--puzzles", "5", "--per-page", "2", "--orientation", "column", "--numbers", "-9"}, 1, 3, 1},
+        {{"--puzzles", "9", "--per-page", "4", "--shape", "hexagons", "--paper", "letter", "--numbers", "mixed"}, 1, 3, 1},
+        {{"--puzzles", "13", "--per-page", "6", "--level", "climb", "--orientation", "column", "--paper", "letter"}, 1, 3, 2},
+        {{"--puzzles", "12", "--per-page", "6", "--level", "challenge", "--seed", "4"}, 1, 2, 1},
+        {{"--puzzles", "12", "--per-page", "6", "--level", "expert", "--numbers", "-14", "--shape", "hexagons",
+          "--no-answers", "--cover"},
+         1, 2, 0},
     };
     for (const TCase& c : cases) {
         QTemporaryDir folder;
-        // No --seed: the clock's seed must come out in the footer, so that the book can be made again.
+        // No --seed: the clock's seed must come out on the cover, so that the book can be made again.
         const TRun run = RunRender(c.args + QStringList{"-o", "book.pdf"}, folder.path());
         ASSERT_EQ(run.status, 0) << Join(c.args) << ": " << run.err.toStdString();
         const TPages pages = PdfWords(folder.filePath("book.pdf"));
-        ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << Join(c.args);
+        ASSERT_EQ(static_cast<int>(pages.size()), c.cover + c.puzzle + c.answer) << Join(c.args);
 
-        std::vector<std::string> again = FooterOptions(pages.front());
-        const TWorkbookJob job = Parsed([&] {
-            auto args = again;
-            args.insert(args.end(), {"-o", "again.pdf"});
+        // Without a cover the seed is printed nowhere, and the case gives it.
+        const TWorkbookJob job = c.cover ? Remade(CoverOptions(pages.front())) : Parsed([&] {
+            std::vector<std::string> args;
+            for (const QString& a : c.args) args.push_back(a.toStdString());
+            args.insert(args.end(), {"-o", "b.pdf"});
             return args;
         }());
-        const std::vector<TMagicPuzzle> puzzles = Book(job);
+        std::vector<TMagicPuzzle> puzzles = Book(job);
         ASSERT_EQ(static_cast<int>(puzzles.size()), job.book.count) << Join(c.args);
         const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
+        const TBookPages planned = WorkbookPages(job, job.book.count);
+        EXPECT_EQ(planned.cover, c.cover);
+        EXPECT_EQ(planned.puzzle, c.puzzle) << Join(c.args);
 
+        if (c.cover) {
+            const QString cover = Text(pages.front());
+            EXPECT_TRUE(cover.contains(QStringLiteral("%1 puzzles").arg(job.book.count))) << cover.toStdString();
+            for (const TMagicPuzzle& p : puzzles) EXPECT_TRUE(cover.contains(Name(p.level))) << cover.toStdString();
+            EXPECT_TRUE(cover.contains(QString::fromStdString(RangeNote(puzzles.front().lowest)))) << cover.toStdString();
+        }
+        const int puzzlePages = c.puzzle;
+        // Between neighbours side by side no word may run across: pdftotext joins text that
+        // runs into its neighbour into one word, which no overlap shows.
+        const auto gaps = [](const std::vector<QRectF>& cells) {
+            std::vector<QLineF> out;
+            for (const QRectF& a : cells) {
+                const QRectF* next = nullptr;  // the nearest to the right, in the same row
+                for (const QRectF& b : cells)
+                    if (b.left() > a.right() && b.top() < a.bottom() && a.top() < b.bottom() &&
+                        (!next || b.left() < next->left()))
+                        next = &b;
+                if (next)
+                    out.emplace_back(QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - kAnswerLabel),
+                                     QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
+            }
+            return out;
+        };
+        std::vector<QRectF> places;
+        for (std::size_t i = 0; i < layout.boards.size(); ++i) places.push_back(layout.boards[i].united(layout.labels[i]));
+        const std::vector<QLineF> puzzleGaps = gaps(places), answerGaps = gaps(layout.answerBoards);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const QString text = Text(pages[p]);
             const std::string what = Join(c.args) + ", page " + std::to_string(p + 1);
-            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size()))) << what;
-            EXPECT_TRUE(text.contains(QStringLiteral("Seed %1").arg(job.book.seed))) << what;
-            EXPECT_EQ(FooterOptions(pages[p]), again) << what;
-            if (p < puzzles.size()) {
-                const TMagicPuzzle& puzzle = puzzles[p];
-                EXPECT_TRUE(text.startsWith(QStringLiteral("Magic hexagon %1 ").arg(puzzle.number))) << what;
-                EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookRule(job.book.lowest)))) << what;
-                EXPECT_TRUE(text.contains(QStringLiteral("Level: %1").arg(Name(puzzle.level)))) << what;
-                EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
-                EXPECT_TRUE(text.contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(
-                                PuzzleCode(job.book.lowest, puzzle.givens)))))
+            for (std::size_t i = 0; i < pages[p].size(); ++i) {
+                const QRectF& box = pages[p][i].box;
+                EXPECT_TRUE(QRectF(0, 0, layout.pageWidth, layout.pageHeight).contains(box)) << what;
+                for (std::size_t j = i + 1; j < pages[p].size(); ++j)
+                    EXPECT_FALSE(Overlap(box, pages[p][j].box))
+                        << what << ": " << pages[p][i].text.toStdString() << " on " << pages[p][j].text.toStdString();
+            }
+            const int sheet = static_cast<int>(p) - c.cover;  // 0-based puzzle page
+            if (sheet < 0) continue;
+            for (const TWord& w : pages[p])
+                for (const QLineF& gap : sheet < puzzlePages ? puzzleGaps : answerGaps)
+                    EXPECT_FALSE(w.box.left() < gap.x1() && gap.x1() < w.box.right() && w.box.bottom() > gap.y1() &&
+                                 w.box.top() < gap.y2())
+                        << what << ": " << w.text.toStdString() << " runs across to its neighbour";
+            if (sheet < puzzlePages) {
+                // A pupil's page: no seed, no command line; its puzzles, their codes and where the answers are.
+                EXPECT_FALSE(text.contains(QStringLiteral("tessaly-render")) || text.contains(QStringLiteral("Seed")) ||
+                             text.contains(QStringLiteral("--")))
                     << what;
-                EXPECT_EQ(NumbersOnBoard(pages[p], layout.boardArea, layout.pitch, job), Letters(puzzle.givens)) << what;
+                EXPECT_TRUE(text.contains(QStringLiteral("Puzzle page %1 of %2").arg(sheet + 1).arg(puzzlePages))) << what;
+                EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookRule(job.book.mixed ? std::nullopt : std::optional(job.book.lowest)))) ||
+                            job.book.mixed)
+                    << what;
+                EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
+                for (int i = 0; i < job.perPage; ++i) {
+                    const std::size_t index = static_cast<std::size_t>(sheet * job.perPage + i);
+                    if (index >= puzzles.size()) break;
+                    const TMagicPuzzle& puzzle = puzzles[index];
+                    EXPECT_TRUE(text.contains(QStringLiteral("Puzzle %1 ").arg(puzzle.number))) << what;
+                    EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookSum(puzzle.lowest, job.book.mixed)))) << what;
+                    const std::size_t slot = static_cast<std::size_t>(i);
+                    EXPECT_EQ(PrintedCodes(pages[p], std::pair{layout.labels[slot], layout.boards[slot]}),
+                              QStringList{QString::fromStdString(PuzzleCode(puzzle.lowest, puzzle.givens))})
+                        << what;
+                    EXPECT_EQ(NumbersOnBoard(pages[p], layout.boards[static_cast<std::size_t>(i)], layout.pitch, job),
+                              Letters(puzzle.givens))
+                        << what << ", puzzle " << puzzle.number;
+                    if (!job.answers) continue;
+                    // The page the footer names has this puzzle's answer on it.
+                    static const QRegularExpression answersOn(QStringLiteral("Answers on page (\\d+)"));
+                    const auto m = answersOn.match(text);
+                    ASSERT_TRUE(m.hasMatch()) << what;
+                    const std::size_t answerPage = m.captured(1).toUInt() - 1;
+                    ASSERT_LT(answerPage, pages.size()) << what;
+                    const QString answers = Text(pages[answerPage]);
+                    EXPECT_TRUE(answers.startsWith(QStringLiteral("Answers "))) << what;
+                    TCellValues answer;
+                    std::copy(puzzle.answer.begin(), puzzle.answer.end(), answer.begin());
+                    EXPECT_EQ(NumbersOnBoard(pages[answerPage], layout.answerBoards[index % layout.answerBoards.size()],
+                                             layout.answerPitch, job),
+                              Letters(answer))
+                        << what << ", answer " << puzzle.number;
+                    EXPECT_TRUE(answers.contains(QStringLiteral("%1 %2").arg(puzzle.number).arg(Name(puzzle.level)))) << what;
+                }
+                if (!job.answers) {
+                    EXPECT_FALSE(text.contains(QStringLiteral("Answers on"))) << what;
+                }
                 continue;
             }
-            ASSERT_TRUE(job.answers) << what;
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Answers "))) << what;
-            const std::size_t first = (p - puzzles.size()) * layout.answerBoards.size();
-            for (std::size_t i = 0; i < layout.answerBoards.size() && first + i < puzzles.size(); ++i) {
-                const TMagicPuzzle& puzzle = puzzles[first + i];
-                EXPECT_TRUE(text.contains(QStringLiteral("Answer %1 ").arg(puzzle.number))) << what;
-                TCellValues answer;
-                std::copy(puzzle.answer.begin(), puzzle.answer.end(), answer.begin());
-                EXPECT_EQ(NumbersOnBoard(pages[p], layout.answerBoards[i], layout.answerPitch, job), Letters(answer))
-                    << what << ", answer " << puzzle.number;
-            }
+            const int answerSheet = sheet - puzzlePages;
+            EXPECT_TRUE(text.contains(QStringLiteral("Answer page %1 of %2").arg(answerSheet + 1).arg(c.answer))) << what;
+            EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size()))) << what;
         }
     }
 }
@@ -408,19 +593,15 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         const TPages pages = PdfWords(path);
         ASSERT_EQ(pages.size(), answers ? 2u : 1u);
         const QString first = Text(pages.front());
-        EXPECT_TRUE(first.contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code)))) << first.toStdString();
-        EXPECT_FALSE(first.contains(QStringLiteral("Seed"))) << first.toStdString();
-        const std::vector<std::string> options = FooterOptions(pages.front());
-        ASSERT_GE(options.size(), 2u);
-        EXPECT_EQ(options[0], "--puzzle-code");
-        EXPECT_EQ(options[1], code);
-        EXPECT_EQ(std::find(options.begin(), options.end(), "--no-answers") != options.end(), !answers);
+        EXPECT_EQ(PrintedCodes(pages.front()), QStringList{QString::fromStdString(code)}) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("Seed")) || first.contains(QStringLiteral("tessaly-render")))
+            << first.toStdString();
+        EXPECT_EQ(first.contains(QStringLiteral("Answers on page 2")), answers) << first.toStdString();
         job.book.lowest = coded.lowest;
         const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
         EXPECT_TRUE(first.contains(QString::fromStdString(WorkbookRule(-9))));
-        EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+        EXPECT_EQ(NumbersOnBoard(pages.front(), layout.boards.front(), layout.pitch, job), Letters(coded.givens));
         if (answers) {
-            EXPECT_TRUE(Text(pages.back()).contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code))));
             TCellValues answer;
             std::copy(coded.answer.begin(), coded.answer.end(), answer.begin());
             EXPECT_EQ(NumbersOnBoard(pages.back(), layout.answerBoards.front(), layout.answerPitch, job), Letters(answer));
@@ -436,7 +617,7 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         }
         const TPages again = PdfWords(printed);
         ASSERT_EQ(again.size(), pages.size());
-        EXPECT_EQ(NumbersOnBoard(again.front(), layout.boardArea, layout.pitch, job), Letters(coded.givens));
+        EXPECT_EQ(NumbersOnBoard(again.front(), layout.boards.front(), layout.pitch, job), Letters(coded.givens));
     }
 
     TWorkbookJob job;
@@ -471,8 +652,8 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
 
 bool Ink(QRgb p) { return qGray(p) < 128; }
 
-// A typed code gives its puzzle's pages; the footer's options make the same file again.
-TEST(WorkbookCli, PuzzleCodeWritesItsPagesAndTheFooterMakesThemAgain) {
+// A typed code gives its puzzle's pages; the code printed on them makes the same file again.
+TEST(WorkbookCli, PuzzleCodeWritesItsPagesAndThePrintedCodeMakesThemAgain) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     struct TCase {
         QStringList args;
@@ -488,18 +669,11 @@ TEST(WorkbookCli, PuzzleCodeWritesItsPagesAndTheFooterMakesThemAgain) {
         const TPages pages = PdfWords(folder.filePath("page.pdf"));
         ASSERT_EQ(static_cast<int>(pages.size()), c.pages) << Join(c.args);
         const std::string code = PuzzleCode(std::get<TCodedPuzzle>(ReadPuzzleCode(c.args[1].toStdString())));
-        EXPECT_TRUE(Text(pages.front()).contains(QStringLiteral("Code %1 ").arg(QString::fromStdString(code))))
-            << Join(c.args);
+        const QStringList printed = PrintedCodes(pages.front());
+        ASSERT_EQ(printed, QStringList{QString::fromStdString(code)}) << Join(c.args);
 
-        std::vector<std::string> again = FooterOptions(pages.front());
-        const TWorkbookJob job = Parsed([&] {
-            auto args = again;
-            args.insert(args.end(), {"-o", "again.pdf"});
-            return args;
-        }());
-        EXPECT_EQ(job.code, code) << Join(c.args);
-        QStringList againArgs;
-        for (const std::string& word : again) againArgs << QString::fromStdString(word);
+        QStringList againArgs = c.args;
+        againArgs[1] = printed.front();
         ASSERT_EQ(RunRender(c.args + QStringList{"-o", "first.png"}, folder.path()).status, 0);
         ASSERT_EQ(RunRender(againArgs + QStringList{"-o", "again.png"}, folder.path()).status, 0) << Join(againArgs);
         QFile first(folder.filePath("first.png")), second(folder.filePath("again.png"));
@@ -538,7 +712,7 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
         const TBoardSettings settings{TTileShape::Hexagons, 2, 2000, job.book.orientation, false};
         std::vector<QPointF> centres;  // image px
         for (const TTilePlacement& t : LayoutBoard(settings, 0, 0))
-            centres.push_back((layout.boardArea.center() + QPointF(t.x, t.y) * (layout.pitch / 2000)) * px);
+            centres.push_back((layout.boards.front().center() + QPointF(t.x, t.y) * (layout.pitch / 2000)) * px);
 
         // Inside each tile, clear of its number: white paper.
         const double inradius = layout.pitch / 2 * px;
@@ -574,6 +748,50 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
                 EXPECT_NEAR((runs[0].first + runs[0].second) / 2.0, steps / 2.0, 1.5) << orientation;
             }
         EXPECT_EQ(pairs, 42) << orientation;  // the 19-tile board's neighbour pairs
+    }
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each run is its own process with its own hash seed: the fonts' order and the date must not follow it.
+TEST(WorkbookCli, TheSameOptionsWriteTheSameBytes) {
+    struct TCase {
+        QStringList args;
+        QString epoch;  // SOURCE_DATE_EPOCH, or none
+        QByteArray date;
+    };
+    const std::vector<TCase> cases = {
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, {}, "D:20000101000000"},
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, "1700000000",
+         "D:20231114221320"},
+        // A seed from the clock (ns) dates the book when it was first made.
+        {{"--puzzles", "2", "--seed", "1766500000123456789"}, {}, "D:20251223142640"},
+        {{"--puzzles", "2", "--seed", "1766500000123456789"}, "0", "D:19700101000000"},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9"}, {}, "D:20000101000000"},
+        {{"--puzzle"}, {}, "D:20000101000000"},
+        {{"--tiles", "37", "--shape", "hexagons"}, "86400", "D:19700102000000"},
+    };
+    for (const TCase& c : cases) {
+        QTemporaryDir folder;
+        QByteArray first;
+        for (int run = 0; run < 4; ++run) {
+            const QString name = QStringLiteral("b%1.pdf").arg(run);
+            ASSERT_EQ(RunRender(c.args + QStringList{"-o", name}, folder.path(), c.epoch).status, 0) << Join(c.args);
+            const QByteArray bytes = Bytes(folder.filePath(name));
+            ASSERT_FALSE(bytes.isEmpty());
+            if (run == 0) first = bytes;
+            EXPECT_EQ(bytes, first) << Join(c.args) << ", run " << run;
+        }
+        EXPECT_TRUE(first.contains("/CreationDate (" + c.date)) << Join(c.args) << ": " << first.left(400).toStdString();
+    }
+    // An epoch that is no number of seconds is passed over.
+    QTemporaryDir folder;
+    for (const QString& epoch : {QStringLiteral("yesterday"), QStringLiteral("-5"), QStringLiteral("99999999999999")}) {
+        ASSERT_EQ(RunRender({"--puzzle", "-o", "p.pdf"}, folder.path(), epoch).status, 0);
+        EXPECT_TRUE(Bytes(folder.filePath("p.pdf")).contains("/CreationDate (D:20000101000000")) << epoch.toStdString();
     }
 }
 
