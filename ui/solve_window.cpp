@@ -183,8 +183,7 @@ void TSolveWindow::SetupActions() {
     timer_.setCheckable(true);
     timer_.setChecked(true);
 
-    for (TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
-        level_.addItem(LevelText(level), static_cast<int>(level));
+    for (TLevel level : kAllLevels) level_.addItem(LevelText(level), static_cast<int>(level));
     for (int lowest : kRanges) range_.addItem(RangeText(lowest), lowest);
     level_.setAccessibleName(QStringLiteral("Level"));
     range_.setAccessibleName(QStringLiteral("Numbers"));
