@@ -50,19 +50,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 . tools/xvfb.sh
 start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-bus_pid=$!
-bus_up=
-for _ in $(seq 100); do
-  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; then
-    bus_up=1
-    break
-  fi
-  kill -0 "$bus_pid" 2>/dev/null || { cat "$work/bus.log" >&2; fail "at-spi-bus-launcher exited"; }
-  sleep 0.1
-done
-[ -n "$bus_up" ] || fail "the accessibility bus did not come up within 10 s"
+# shellcheck source=a11y_bus.sh
+. tools/ci/a11y_bus.sh
+start_a11y_bus "$work/bus.log" || fail "no accessibility bus"
 
 # --replace kills every other Orca of this user, and without it Orca refuses to start beside
 # one: in a PID namespace of its own it sees none but itself. Its debug file is block
