@@ -8,20 +8,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// 0.866L: the decimal 0.866 rounded to 64 significant bits, not √3/2.
-constexpr TExtended kPairFactor = {0xddb22d0e56041893ULL, -64, false};
-
-// Offset of line pair i from the long line: trunc((i × 0.866) × d), each product rounded to
-// x87 extended precision and formed in that order.
-std::int64_t PairOffset(int pair, std::int64_t pitch) {
-    const TExtended factor = ExtendedMultiply(ExtendedFromInteger(pair), kPairFactor);
-    return ExtendedTruncate(ExtendedMultiply(factor, ExtendedFromInteger(pitch)));
-}
-
-}  // namespace
-
 std::vector<TTilePlacement> LayoutBoard(const TBoardSettings& settings, int width, int height) {
     assert(settings.sizeIndex >= 0 && settings.sizeIndex < kSizeCount && "sizeIndex must lie in 0..5");
     if (settings.sizeIndex < 0 || settings.sizeIndex >= kSizeCount) return {};
@@ -48,7 +34,7 @@ std::vector<TTilePlacement> LayoutBoard(const TBoardSettings& settings, int widt
     const std::int64_t start = centreAlong - sides * d;
     for (int pair = 0; pair <= sides; ++pair) {
         std::int64_t along = start + pair * r;
-        const std::int64_t offset = PairOffset(pair, d);
+        const std::int64_t offset = LineOffset(pair, d);  // line pair `pair` from the long line
         for (int t = 0; t < longLine - pair; ++t) {
             place(along, centreAcross - offset);
             if (pair > 0) place(along, centreAcross + offset);

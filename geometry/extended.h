@@ -109,6 +109,17 @@ constexpr std::int64_t ExtendedRoundEven(const TExtended& x) {
     return extended_detail::SignedResult(magnitude, x.negative, overflow);
 }
 
+// 0.866L, the factor between neighbouring lines of tiles in every board layout: the decimal
+// 0.866 rounded to 64 significant bits, not √3/2.
+inline constexpr TExtended kLineFactor = {0xddb22d0e56041893ULL, -64, false};
+
+// trunc((count × 0.866) × length), each product rounded to x87 extended precision and formed in
+// that order.
+constexpr std::int64_t LineOffset(int count, std::int64_t length) {
+    const TExtended factor = ExtendedMultiply(ExtendedFromInteger(count), kLineFactor);
+    return ExtendedTruncate(ExtendedMultiply(factor, ExtendedFromInteger(length)));
+}
+
 // A finite long double of the host, rounded to 64 significant bits. Exact where long double is x87
 // extended; elsewhere it carries the host's own rounding of whatever produced the value.
 TExtended ExtendedFromLongDouble(long double value);

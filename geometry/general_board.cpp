@@ -9,21 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// 0.866L, the factor LayoutBoard's line pairs use: the decimal 0.866 rounded to 64 significant
-// bits, not √3/2. Doubling j and halving the pitch are exact, so j half pitches at radius r are
-// LayoutBoard's j / 2 pairs at pitch 2r to the bit.
-constexpr TExtended kLineFactor = {0xddb22d0e56041893ULL, -64, false};
-
-// trunc((j × 0.866) × r) for j ≥ 0; |j| ≤ 2 × 39 and |r| < 2^30 keep it far inside 64 bits.
-std::int64_t LineOffset(int halfPitches, std::int64_t radius) {
-    const TExtended factor = ExtendedMultiply(ExtendedFromInteger(halfPitches), kLineFactor);
-    return ExtendedTruncate(ExtendedMultiply(factor, ExtendedFromInteger(radius)));
-}
-
-}  // namespace
-
 bool InGrid(const TGrid& grid, TAxial c) {
     if (!IsValidGrid(grid)) return false;
     if (grid.kind == TGridKind::Rhombus) return c.q >= 0 && c.q < grid.n && c.r >= 0 && c.r < grid.m;
@@ -75,6 +60,8 @@ std::vector<TCellPlacement> LayoutGrid(const TGrid& grid, std::int32_t diameter,
     out.reserve(cells.size());
     for (const TAxial& c : cells) {
         const int halfPitches = LineHalfPitches(grid, c);
+        // j half pitches at radius r are LayoutBoard's j / 2 pairs at pitch 2r to the bit: doubling j
+        // and halving the pitch are exact. |j| ≤ 2 × 39 and |r| < 2^30 keep it inside 64 bits.
         const std::int64_t offset = LineOffset(std::abs(halfPitches), r);
         const std::int64_t along = alongStart + c.q * d + c.r * r;
         const std::int64_t across = halfPitches < 0 ? centreAcross - offset : centreAcross + offset;
