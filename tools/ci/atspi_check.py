@@ -7,44 +7,13 @@ pressed through its AT-SPI action, and a value set through the value interface.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 Exit 0 pass, 1 fail."""
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 20.0  # s for the application to appear and for each change to arrive
-failures = []
+import atspi_common
+from atspi_common import TIMEOUT, fail, failures, find_app, pump, wait_for, walk
 
-
-def fail(message):
-    failures.append(message)
-    print("atspi-check: FAIL: " + message, file=sys.stderr)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree may be half built while the window starts
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-            return None
-        time.sleep(0.1)
-
-
-def pump(seconds, until=lambda: False):
-    """Delivers AT-SPI events for up to seconds, or until until() holds."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
+atspi_common.check_name = "atspi-check"
 
 descriptions = []  # the drawing area's description-changed events, as they arrive
 
@@ -52,24 +21,6 @@ descriptions = []  # the drawing area's description-changed events, as they arri
 def on_description(event):
     if event.source is not None and event.source.name == "Board":
         descriptions.append(event.source.description)
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tessaly":
-            return app
-    return None
-
-
-def walk(node, found):
-    found.append(node)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            walk(child, found)
-    return found
 
 
 def find(nodes, name, role):

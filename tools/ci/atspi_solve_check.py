@@ -8,13 +8,14 @@ Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 Exit 0 pass, 1 fail."""
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 20.0  # s for the application to appear and for each change to arrive
-failures = []
+import atspi_common
+from atspi_common import TIMEOUT, fail, failures, find_app, pump, wait_for, walk
+
+atspi_common.check_name = "atspi-solve-check"
+
 
 # As a screen reader speaks them: rows from the top, places from the left.
 EXPECTED_CELLS = {
@@ -27,55 +28,6 @@ EXPECTED_CELLS = {
     "M, fourth row, fourth, empty",
     "O, bottom row, first, given 15", "Q, bottom row, second, empty", "S, bottom row, third, given 9",
 }
-
-
-def fail(message):
-    failures.append(message)
-    print("atspi-solve-check: FAIL: " + message, file=sys.stderr)
-
-
-def pump(seconds, until=lambda: False):
-    """Delivers AT-SPI events for up to seconds, or until until() holds."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and not until():
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-    return until()
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree may be half built while the window starts
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-            return None
-        pump(0.1)
-
-
-def find_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "tessaly":
-            return app
-    return None
-
-
-def walk(node, found):
-    found.append(node)
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            walk(child, found)
-    return found
 
 
 def find_board(app):
