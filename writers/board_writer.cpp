@@ -118,8 +118,8 @@ QImage DrawRaster(int width, int height, const std::function<void(TDrawingSurfac
     return image;
 }
 
-// QSvgGenerator and QPdfWriter drop or garble the device's write errors, and the
-// PDF writer closes its device when done: each draws into memory, and the bytes are written after.
+}  // namespace
+
 std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
     QByteArray bytes;
     {
@@ -130,8 +130,8 @@ std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std:
     return WriteBytes(device, bytes);
 }
 
-// The same board, the same bytes: see fixed_pdf.h.
-std::optional<QString> PdfThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
+std::optional<QString> PdfThroughBuffer(QIODevice& device, std::int64_t fallbackDate,
+                                        const std::function<std::optional<QString>(QIODevice&)>& draw) {
     QByteArray bytes;
     {
         const TFixedHashOrder order;
@@ -139,11 +139,9 @@ std::optional<QString> PdfThroughBuffer(QIODevice& device, const std::function<s
         buffer.open(QIODevice::WriteOnly);
         if (const auto error = draw(buffer)) return error;
     }
-    StampPdfDate(bytes, PdfDateSeconds(kFixedPdfDate));
+    StampPdfDate(bytes, PdfDateSeconds(fallbackDate));
     return WriteBytes(device, bytes);
 }
-
-}  // namespace
 
 void SetUpPage(QPdfWriter& pdf, TPaper paper, const QString& title) {
     pdf.setResolution(72);
@@ -208,7 +206,7 @@ std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
 }
 
 std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
-    return PdfThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
+    return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
 }
 
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
@@ -222,7 +220,7 @@ std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int heig
                                    buffer);
             });
         case TOutputFormat::Pdf:
-            return PdfThroughBuffer(device, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
+            return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
     }
     return QStringLiteral("unknown format");
 }

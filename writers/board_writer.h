@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -49,6 +50,13 @@ std::optional<QString> WriteRasterPng(int width, int height, int bandRows,
 
 // Every byte onto the device, each write checked; on failure the device's reason.
 std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes);
+// What draw writes, made in memory and then written onto the device: QSvgGenerator and
+// QPdfWriter drop or garble their device's write errors, and the PDF writer closes its device.
+std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw);
+// The same for a PDF that comes out byte for byte the same (see fixed_pdf.h): dated from
+// SOURCE_DATE_EPOCH, else fallbackDate (s since 1970).
+std::optional<QString> PdfThroughBuffer(QIODevice& device, std::int64_t fallbackDate,
+                                        const std::function<std::optional<QString>(QIODevice&)>& draw);
 // The image's exact pixels as PNG.
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/game_board_writer.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -322,16 +321,6 @@ std::optional<QString> DrawPng(const TLayout& layout, QIODevice& device) {
         DrawGameBoard(surface, layout.plan.board, layout.drawing);
     }
     return WriteImagePng(image, device);
-}
-
-std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std::optional<QString>(QIODevice&)>& draw) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (const auto error = draw(buffer)) return error;
-    }
-    return WriteBytes(device, bytes);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/workbook.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -503,15 +502,9 @@ std::int64_t BookDate(const TWorkbookJob& job) {
 std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
     const auto planned = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
-    QByteArray bytes;
-    {
-        const TFixedHashOrder order;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (const auto error = DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer)) return error;
-    }
-    StampPdfDate(bytes, PdfDateSeconds(BookDate(job)));
-    return WriteBytes(device, bytes);
+    return PdfThroughBuffer(device, BookDate(job), [&](QIODevice& buffer) {
+        return DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer);
+    });
 }
 
 constexpr double kPngScale = 2;  // px per pt: 144 dpi
@@ -549,19 +542,15 @@ std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vect
         if (const auto error = draw(image)) return error;
         return WriteBytes(device, EncodePng(image));
     }
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
+    return ThroughBuffer(device, [&](QIODevice& buffer) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(72);  // one SVG unit a pt
         svg.setTitle(QStringLiteral("Magic hexagon puzzle"));
-        if (const auto error = draw(svg)) return error;
-    }
-    return WriteBytes(device, bytes);
+        return draw(svg);
+    });
 }
 
 QJsonObject ByLetter(const TCellValues& values) {
