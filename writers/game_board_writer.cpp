@@ -20,6 +20,7 @@
 #include "writers/board_writer.h"
 #include "writers/cut_lines.h"
 #include "writers/dxf_writer.h"
+#include "writers/fixed_pdf.h"
 #include "writers/number_text.h"
 #include "writers/safe_file.h"
 #include "writers/vector_surface.h"
@@ -348,7 +349,7 @@ std::optional<QString> WriteGameBoard(const TGameBoardJob& job, QIODevice& devic
                                               CutSvg(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
             return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawSvg(layout, buffer); });
         case TGameFormat::Pdf:
-            return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawPdf(layout, job, buffer); });
+            return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawPdf(layout, job, buffer); });
         case TGameFormat::Dxf:
             return WriteBytes(device,
                               QByteArray::fromStdString(DxfText(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -345,6 +346,20 @@ TEST_F(GameCli, SvgIsSizedInMillimetres) {
     // Long row of 7 cells: 210 mm; the height, 7 corner-to-corner rows: 30 × (1 + 3 × 6 / 2) / √3 mm. Whole pt round up.
     EXPECT_NEAR(m.captured(1).toDouble(), 210 + 10, 0.36);
     EXPECT_NEAR(m.captured(2).toDouble(), 30 * (2 + 6 * 1.5) / std::sqrt(3.0) + 10, 0.36);
+}
+
+// Each run is a process of its own, with its own hash seed and clock: the file must not change.
+TEST_F(GameCli, TheSameOptionsGiveTheSameBytes) {
+    const QStringList boards[] = {
+        {"--board", "glinski", "--shape", "hexagons"},
+        {"--board", "havannah8", "--cell-mm", "30", "--tile-pages"},
+    };
+    for (const QStringList& board : boards) {
+        RenderOk(board + QStringList{"-o", "first.pdf"});
+        QThread::sleep(1);  // a date from the clock would now differ
+        RenderOk(board + QStringList{"-o", "again.pdf"});
+        EXPECT_EQ(Read(Path("first.pdf")), Read(Path("again.pdf"))) << board.join(' ').toStdString();
+    }
 }
 
 // Dark pixels of a grey raster, as (x, y) lists per band.
