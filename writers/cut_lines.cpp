@@ -6,6 +6,8 @@
 #include <limits>
 #include <ostream>
 
+#include "drawing/cell_palette.h"
+
 namespace tessaly {
 
 namespace {
@@ -37,6 +39,7 @@ void Frame(TCutSheet& sheet, double cellMm) {
     auto move = [&](TPointMm& p) { p = {p.x - minX + margin, p.y - minY + margin}; };
     for (TSegmentMm& s : sheet.cuts) move(s.a), move(s.b);
     for (TEngraving& e : sheet.engravings) move(e.centre);
+    for (TRingMm& r : sheet.rings) move(r.centre);
     sheet.width = maxX - minX + 2 * margin;
     sheet.height = maxY - minY + 2 * margin;
 }
@@ -62,13 +65,27 @@ TCutSheet CutSheet(const TGameBoard& board, double cellMm, TLabelPlace labels) {
     TCutSheet sheet = Cuts(board.grid, board.orientation, cellMm);
     if (sheet.cuts.empty()) return sheet;
     if (labels == TLabelPlace::Inside) {
-        for (const TCellStyle& c : board.cells)
+        for (const TCellStyle& c : board.cells) {
+            TPointMm centre = CellCentre(c.cell, board.orientation, cellMm);
+            if (c.piece) centre.y += kLabelUnderPieceDrop * cellMm;
             sheet.engravings.push_back(
-                {c.label, CellCentre(c.cell, board.orientation, cellMm), kInsideLabelHeight * cellMm});
+                {c.label, centre, (c.piece ? kLabelUnderPieceHeight : kInsideLabelHeight) * cellMm});
+        }
     } else if (labels == TLabelPlace::Outside) {
         for (const TEdgeLabel& l : board.edgeLabels)
             sheet.engravings.push_back({l.text, CellCentre(Neighbour(l.cell, l.direction), board.orientation, cellMm),
                                         kOutsideLabelHeight * cellMm});
+    }
+    for (const TCellStyle& c : board.cells) {
+        if (!c.piece) continue;
+        const TPointMm centre = CellCentre(c.cell, board.orientation, cellMm);
+        if (c.piece->glyph.empty()) {
+            sheet.rings.push_back({centre, kPieceRadius * cellMm});
+            sheet.engravings.push_back(
+                {std::string(1, PaletteEntry(c.piece->color).letter), centre, kPieceLetterHeight * cellMm});
+        } else {
+            sheet.engravings.push_back({c.piece->glyph, centre, kGlyphHeight * cellMm});
+        }
     }
     Frame(sheet, cellMm);
     return sheet;
@@ -80,6 +97,10 @@ std::ostream& operator<<(std::ostream& out, const TSegmentMm& s) { return out <<
 
 std::ostream& operator<<(std::ostream& out, const TEngraving& e) {
     return out << "\"" << e.text << "\" at " << e.centre << ", " << e.height << " mm high";
+}
+
+std::ostream& operator<<(std::ostream& out, const TRingMm& r) {
+    return out << "ring at " << r.centre << ", " << r.radius << " mm round";
 }
 
 }  // namespace tessaly

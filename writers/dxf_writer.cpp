@@ -2,6 +2,8 @@
 #include "writers/dxf_writer.h"
 
 #include <charconv>
+#include <cstdio>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -54,10 +56,39 @@ void Layer(TDxf& dxf, const char* name, int colour) {
     dxf.Group(6, "CONTINUOUS");
 }
 
+// The code point of the UTF-8 sequence at text[i] and its length; none for a malformed one.
+std::optional<std::pair<char32_t, std::size_t>> CodePoint(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
+    if (lead >= 0xf5 || length == 0 || i + length > text.size()) return std::nullopt;
+    char32_t code = lead & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xc0) != 0x80) return std::nullopt;
+        code = code << 6 | (next & 0x3f);
+    }
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return std::nullopt;
+    return std::pair{code, length};
+}
+
+// R12 text is one byte a character: beyond ASCII a character is written as AutoCAD's \U+XXXX,
+// which AutoCAD and the common DXF readers turn back into it; control and malformed bytes as '?'.
 std::string Printable(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c < 0x20 || c > 0x7e) c = '?';
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c <= 0x7e) {
+            out += static_cast<char>(c), ++i;
+        } else if (const auto point = c > 0x7e ? CodePoint(text, i) : std::nullopt) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(point->first));
+            out += escape;
+            i += point->second;
+        } else {
+            out += '?', ++i;
+        }
+    }
     return out;
 }
 
@@ -115,6 +146,12 @@ bool WriteDxf(const TCutSheet& sheet, std::ostream& out) {
         dxf.Group(72, 1);  // centred
         dxf.Point(11, x, y);
         dxf.Group(73, 2);  // middle
+    }
+    for (const TRingMm& r : sheet.rings) {
+        dxf.Group(0, "CIRCLE");
+        dxf.Group(8, kEngraveLayer);
+        dxf.Point(10, r.centre.x, sheet.height - r.centre.y);
+        dxf.Number(40, r.radius);
     }
     dxf.Group(0, "ENDSEC");
     dxf.Group(0, "EOF");

@@ -293,7 +293,8 @@ std::string XmlEscaped(const std::string& text) {
 
 std::string Num(double value) { return NumberText(value, std::chars_format::fixed, 3); }
 
-// The cutting file: one line a distinct edge in the group "cut", the labels in "engrave".
+// The cutting file: one line a distinct edge in the group "cut"; the labels and pieces, text
+// and rings, in "engrave".
 std::string CutSvg(const TCutSheet& sheet) {
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -310,6 +311,9 @@ std::string CutSvg(const TCutSheet& sheet) {
     for (const TEngraving& e : sheet.engravings)
         out << "<text x=\"" << Num(e.centre.x) << "\" y=\"" << Num(e.centre.y + e.height / 2) << "\" font-size=\""
             << Num(e.height / 0.72) << "\">" << XmlEscaped(e.text) << "</text>\n";
+    for (const TRingMm& r : sheet.rings)
+        out << "<circle cx=\"" << Num(r.centre.x) << "\" cy=\"" << Num(r.centre.y) << "\" r=\"" << Num(r.radius)
+            << "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"0.1\"/>\n";
     out << "</g>\n</svg>\n";
     return out.str();
 }

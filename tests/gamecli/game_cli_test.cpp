@@ -304,8 +304,11 @@ TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
         // A hexagon 25 mm across its flats has sides of 25 / √3 mm.
         EXPECT_NEAR(shortest, 25 / std::sqrt(3.0), 1e-3);
         EXPECT_NEAR(longest, 25 / std::sqrt(3.0), 1e-3);
+        // Each piece of the start (Abalone's standard) adds its colour's letter.
+        const auto pieces = std::count_if(board.cells.begin(), board.cells.end(),
+                                          [](const TCellStyle& c) { return c.piece.has_value(); });
         const int expectedTexts = std::string(labels) == "outside" ? static_cast<int>(board.edgeLabels.size()) : texts;
-        EXPECT_EQ(engraved, expectedTexts);
+        EXPECT_EQ(engraved, expectedTexts + pieces);
     }
     EXPECT_EQ(GridEdgeCount(HexagonGrid(6)), 306);
 }

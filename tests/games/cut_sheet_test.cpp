@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <locale>
 #include <map>
@@ -13,6 +15,7 @@
 #include "geometry/general_board.h"
 #include "writers/cut_lines.h"
 #include "writers/dxf_writer.h"
+#include "writers/game_board_writer.h"
 
 namespace tessaly {
 namespace {
@@ -77,12 +80,12 @@ TEST(CutSheet, SizeAcrossTheFlats) {
     EXPECT_TRUE(CutSheet(HexagonGrid(41), TOrientation::LongRow, 30).cuts.empty());
 }
 
-// The corners of the cuts within a cell's circumradius of a point.
+// The corners of the cuts a cell's circumradius from a point, to the cutting SVG's micrometre.
 int CornersAround(const TCutSheet& sheet, TPointMm centre, double cellMm) {
     std::set<std::pair<long long, long long>> near;
     for (const TSegmentMm& s : sheet.cuts)
         for (TPointMm p : {s.a, s.b})
-            if (std::abs(Distance(p, centre) - cellMm / std::sqrt(3.0)) < 1e-6) near.insert(Key(p));
+            if (std::abs(Distance(p, centre) - cellMm / std::sqrt(3.0)) < 2e-3) near.insert(Key(p));
     return static_cast<int>(near.size());
 }
 
@@ -90,7 +93,7 @@ int CornersAround(const TCutSheet& sheet, TPointMm centre, double cellMm) {
 // neighbour beyond the rim would be: two to four of its corners belong to the board.
 TEST(CutSheet, LabelsStandInTheirCellsOrJustOutside) {
     for (const char* name : {"abalone", "glinski", "havannah8", "hex11", "side:2", "rhombus:3x5"}) {
-        const TGameBoard board = *FindGameBoard(name).board;
+        const TGameBoard board = *FindGameBoard(name, "empty").board;
         const TCutSheet inside = CutSheet(board, 20, TLabelPlace::Inside);
         ASSERT_EQ(inside.engravings.size(), board.cells.size()) << name;
         for (std::size_t i = 0; i < board.cells.size(); ++i) {
@@ -148,7 +151,7 @@ TParsedDxf Parse(const std::string& text) {
 
 TEST(Dxf, RoundTripCountsDistinctSegmentsAndLabels) {
     for (const char* name : {"glinski", "abalone", "hex11", "side:1", "rhombus:4x2"}) {
-        const TGameBoard board = *FindGameBoard(name).board;
+        const TGameBoard board = *FindGameBoard(name, "empty").board;
         const TCutSheet sheet = CutSheet(board, 25, TLabelPlace::Outside);
         const TParsedDxf dxf = Parse(DxfText(sheet));
         ASSERT_GE(dxf.pairs.size(), 8u);
@@ -184,7 +187,8 @@ TEST(Dxf, RoundTripCountsDistinctSegmentsAndLabels) {
         for (const TEdgeLabel& l : board.edgeLabels) expected.insert(l.text);
         EXPECT_EQ(texts, expected) << name;
     }
-    const TParsedDxf glinski = Parse(DxfText(CutSheet(*FindGameBoard("glinski").board, 25, TLabelPlace::None)));
+    const TParsedDxf glinski =
+        Parse(DxfText(CutSheet(*FindGameBoard("glinski", "empty").board, 25, TLabelPlace::None)));
     EXPECT_EQ(glinski.entities.size(), 306u);
 }
 
@@ -196,18 +200,229 @@ struct TCommaPoint : std::numpunct<char> {
 TEST(Dxf, NumbersIgnoreTheStreamsLocaleAndTextIsAscii) {
     TCutSheet sheet = CutSheet(HexagonGrid(1), TOrientation::LongRow, 12.5);
     sheet.engravings.push_back({"f\u2654\t6", {1000.25, 2.5}, 1.5});
+    sheet.engravings.push_back({"\xff\xe2\x99 \U0001F600 \xed\xa0\x80 \xc0\xaf", {1, 1}, 1});
     std::ostringstream out;
     out.imbue(std::locale(std::locale::classic(), new TCommaPoint));
     ASSERT_TRUE(WriteDxf(sheet, out));
     EXPECT_EQ(out.str(), DxfText(sheet));
     EXPECT_EQ(out.str().find(','), std::string::npos);
     EXPECT_NE(out.str().find("\n1000.250000\n"), std::string::npos);
-    EXPECT_NE(out.str().find("\n  1\nf????6\n"), std::string::npos) << "three bytes of U+2654 and a tab";
+    EXPECT_NE(out.str().find("\n  1\nf\\U+2654?6\n"), std::string::npos) << "U+2654 escaped, a tab";
+    EXPECT_NE(out.str().find("\n  1\n??? \\U+1F600 ??? ??\n"), std::string::npos)
+        << "a stray byte, a cut-off sequence, a surrogate and an overlong '/': a '?' a byte";
     EXPECT_EQ(out.str().find("-0.000000"), std::string::npos);
 
     std::ostringstream broken;
     broken.setstate(std::ios::badbit);
     EXPECT_FALSE(WriteDxf(sheet, broken));
+}
+
+
+// A cutting file read back: what its cut layer and its engrave layer hold, in mm from the top-left.
+struct TReadBack {
+    std::vector<TSegmentMm> cuts;
+    std::vector<std::string> otherCutEntities;  // anything on the cut layer but a line
+    std::vector<TEngraving> texts;
+    std::vector<TRingMm> rings;
+};
+
+// DXF text with AutoCAD's \U+XXXX turned back into UTF-8.
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\\U+") != 0 || i + 7 > text.size()) {
+            out += text[i];
+            continue;
+        }
+        const auto code = static_cast<char32_t>(std::stoul(text.substr(i + 3, 4), nullptr, 16));
+        out += QString::fromUcs4(&code, 1).toStdString();
+        i += 6;
+    }
+    return out;
+}
+
+TReadBack ReadDxf(const std::string& text) {
+    const TParsedDxf dxf = Parse(text);
+    double height = -1;
+    for (std::size_t i = 0; i + 2 < dxf.pairs.size(); ++i)
+        if (dxf.pairs[i].second == "$EXTMAX") height = std::stod(dxf.pairs[i + 2].second);
+    EXPECT_GT(height, 0);
+    TReadBack back;
+    auto point = [&](const TDxfEntity& e, int code) {
+        return TPointMm{std::stod(e.groups.at(code)), height - std::stod(e.groups.at(code + 10))};
+    };
+    for (const TDxfEntity& e : dxf.entities) {
+        if (e.groups.at(8) == kCutLayer) {
+            if (e.type == "LINE") back.cuts.push_back({point(e, 10), point(e, 11)});
+            else back.otherCutEntities.push_back(e.type);
+            continue;
+        }
+        EXPECT_EQ(e.groups.at(8), kEngraveLayer) << e.type;
+        if (e.type == "TEXT")
+            back.texts.push_back({Unescaped(e.groups.at(1)), point(e, 11), std::stod(e.groups.at(40))});
+        else if (e.type == "CIRCLE") back.rings.push_back({point(e, 10), std::stod(e.groups.at(40))});
+        else ADD_FAILURE() << "an engraving that is no text or circle: " << e.type;
+    }
+    return back;
+}
+
+TReadBack ReadCutSvg(const QByteArray& svg) {
+    TReadBack back;
+    QXmlStreamReader xml(svg);
+    QString group;
+    auto number = [&](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("g")) {
+            group = xml.attributes().value(QLatin1String("id")).toString();
+        } else if (name == QLatin1String("line") || name == QLatin1String("circle") || name == QLatin1String("text")) {
+            if (group == QLatin1String(kCutLayer) && name != QLatin1String("line")) {
+                back.otherCutEntities.push_back(name.toString().toStdString());
+            } else if (name == QLatin1String("line")) {
+                EXPECT_EQ(group, QLatin1String(kCutLayer));
+                back.cuts.push_back({{number("x1"), number("y1")}, {number("x2"), number("y2")}});
+            } else if (name == QLatin1String("circle")) {
+                EXPECT_EQ(group, QLatin1String(kEngraveLayer));
+                EXPECT_EQ(xml.attributes().value(QLatin1String("fill")), QLatin1String("none"));
+                back.rings.push_back({{number("cx"), number("cy")}, number("r")});
+            } else {
+                EXPECT_EQ(group, QLatin1String(kEngraveLayer));
+                // The baseline stands half a capital (0.72 of the font size) below the centre.
+                const double capital = number("font-size") * 0.72, x = number("x"), y = number("y");
+                back.texts.push_back({xml.readElementText().toStdString(), {x, y - capital / 2}, capital});
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return back;
+}
+
+// Where the cell's centre must lie: neighbours along a line cellMm apart, lines √3/2 · cellMm
+// apart, the whole moved so that the cells' hexagons start where the file's cuts start.
+struct TCentres {
+    TCentres(const TGameBoard& board, const std::vector<TSegmentMm>& cuts, double cellMm)
+        : board_(board), cellMm_(cellMm) {
+        double cutX = 1e300, cutY = 1e300, cellX = 1e300, cellY = 1e300;
+        for (const TSegmentMm& s : cuts)
+            for (TPointMm p : {s.a, s.b}) cutX = std::min(cutX, p.x), cutY = std::min(cutY, p.y);
+        const bool row = board.orientation == TOrientation::LongRow;
+        const double flat = cellMm / 2, corner = cellMm / std::sqrt(3.0);
+        const double halfX = row ? flat : corner, halfY = row ? corner : flat;
+        for (const TCellStyle& c : board.cells) {
+            const TPointMm p = Lattice(c.cell);
+            cellX = std::min(cellX, p.x - halfX), cellY = std::min(cellY, p.y - halfY);
+        }
+        dx_ = cutX - cellX, dy_ = cutY - cellY;
+    }
+    TPointMm operator()(TAxial c) const {
+        const TPointMm p = Lattice(c);
+        return {p.x + dx_, p.y + dy_};
+    }
+
+private:
+    TPointMm Lattice(TAxial c) const {
+        const double along = (c.q + c.r / 2.0) * cellMm_, across = c.r * std::sqrt(3.0) / 2 * cellMm_;
+        return board_.orientation == TOrientation::LongRow ? TPointMm{along, across} : TPointMm{across, along};
+    }
+    const TGameBoard& board_;
+    double cellMm_, dx_ = 0, dy_ = 0;
+};
+
+QByteArray Written(TGameBoardJob job) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto error = WriteGameBoard(job, buffer);
+    EXPECT_FALSE(error) << error->toStdString();
+    return buffer.data();
+}
+
+bool Near(TPointMm a, TPointMm b) { return Distance(a, b) < 2e-3; }  // the SVG's three decimals
+
+// Each piece of a start on the engrave layer of the DXF and of the cut SVG: a disc as a ring at
+// its cell's centre with its colour's letter there, a glyph as its text there; the cut layer
+// the board's distinct edges and nothing else; an inside label moved below its cell's piece.
+TEST(CuttingFiles, PiecesAreEngravedOnTheirCells) {
+    const std::string whiteMen = "\u2654\u2655\u2656\u2657\u2658\u2659";
+    const std::string blackMen = "\u265a\u265b\u265c\u265d\u265e\u265f";
+    struct TCase {
+        const char* preset;
+        const char* start;
+        std::size_t edges;  // of the 61 or 91 cells
+        int white, black;   // pieces a side
+    };
+    const TCase cases[] = {{"abalone", "standard", 210, 14, 14},
+                           {"abalone", "belgian-daisy", 210, 14, 14},
+                           {"abalone", "german-daisy", 210, 14, 14},
+                           {"glinski", "standard", 306, 18, 18}};
+    for (const TCase& c : cases) {
+        const TGameBoard board = *FindGameBoard(c.preset, c.start).board;
+        ASSERT_EQ(board.PieceCount(TPaletteColor::White), c.white);
+        ASSERT_EQ(board.PieceCount(TPaletteColor::Black), c.black);
+        for (const TLabelPlace labels : {TLabelPlace::None, TLabelPlace::Inside, TLabelPlace::Outside}) {
+            for (const TGameFormat format : {TGameFormat::Dxf, TGameFormat::Svg}) {
+                const double cellMm = 24;
+                TGameBoardJob job;
+                job.preset = c.preset, job.start = c.start, job.labels = labels, job.cellMm = cellMm;
+                job.shape = TTileShape::Hexagons, job.format = format, job.cut = format == TGameFormat::Svg;
+                const QByteArray bytes = Written(job);
+                const TReadBack back = format == TGameFormat::Dxf ? ReadDxf(bytes.toStdString()) : ReadCutSvg(bytes);
+                const std::string what = std::string(c.preset) + " " + c.start + (job.cut ? " svg" : " dxf") +
+                                         " labels " + std::to_string(static_cast<int>(labels));
+
+                EXPECT_TRUE(back.otherCutEntities.empty()) << what;
+                std::set<TSegmentKey> distinct;
+                for (const TSegmentMm& s : back.cuts) distinct.insert(Key(s));
+                EXPECT_EQ(back.cuts.size(), c.edges) << what;
+                EXPECT_EQ(distinct.size(), c.edges) << what;
+
+                const TCentres centre(board, back.cuts, cellMm);
+                TCutSheet corners;
+                corners.cuts = back.cuts;
+                int white = 0, black = 0, discs = 0;
+                for (const TCellStyle& cell : board.cells) {
+                    if (!cell.piece) continue;
+                    const TPointMm at = centre(cell.cell);
+                    EXPECT_EQ(CornersAround(corners, at, cellMm), 6) << what << " " << cell;
+                    std::vector<std::string> texts;
+                    for (const TEngraving& e : back.texts)
+                        if (Near(e.centre, at)) texts.push_back(e.text);
+                    int rings = 0;
+                    for (const TRingMm& r : back.rings) {
+                        if (!Near(r.centre, at)) continue;
+                        ++rings;
+                        EXPECT_NEAR(r.radius, 0.3 * cellMm, 2e-3) << what;
+                    }
+                    ASSERT_EQ(texts.size(), 1u) << what << " " << cell;
+                    const std::string& mark = texts[0];
+                    if (cell.piece->glyph.empty()) {
+                        ++discs;
+                        EXPECT_EQ(rings, 1) << what << " " << cell;
+                        white += mark == "W", black += mark == "B";
+                    } else {
+                        EXPECT_EQ(rings, 0) << what << " " << cell;
+                        EXPECT_EQ(mark, cell.piece->glyph) << what;
+                        white += whiteMen.find(mark) != std::string::npos;
+                        black += blackMen.find(mark) != std::string::npos;
+                    }
+                    for (const TEngraving& e : back.texts) {
+                        if (labels != TLabelPlace::Inside || e.text != cell.label) continue;
+                        // Clear of the ring above, inside the cell's flats below.
+                        EXPECT_GE(e.centre.y - e.height / 2, at.y + 0.3 * cellMm - 1e-3) << what << " " << e;
+                        EXPECT_LE(e.centre.y + e.height / 2, at.y + cellMm / 2) << what << " " << e;
+                        EXPECT_NEAR(e.centre.x, at.x, 2e-3) << what << " " << e;
+                    }
+                }
+                EXPECT_EQ(white, c.white) << what;
+                EXPECT_EQ(black, c.black) << what;
+                EXPECT_EQ(back.rings.size(), static_cast<std::size_t>(discs)) << what;
+                const std::size_t labelCount = labels == TLabelPlace::Inside    ? board.cells.size()
+                                               : labels == TLabelPlace::Outside ? board.edgeLabels.size()
+                                                                                : 0;
+                EXPECT_EQ(back.texts.size(), labelCount + static_cast<std::size_t>(c.white + c.black)) << what;
+            }
+        }
+    }
 }
 
 }  // namespace
