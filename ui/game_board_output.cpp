@@ -16,6 +16,13 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
+// The PDF job on the printer's paper: Letter, or else A4.
+TGameBoardJob PrinterJob(const QPrinter& printer, const TGameBoardChoice& choice) {
+    TGameBoardJob job = GameJob(choice, TGameFormat::Pdf);
+    job.paper = printer.pageLayout().pageSize().id() == QPageSize::Letter ? TPaper::Letter : TPaper::A4;
+    return job;
+}
+
 }  // namespace
 
 TGameBoardJob GameJob(const TGameBoardChoice& choice, TGameFormat format) {
@@ -37,17 +44,22 @@ std::optional<QString> SaveGameBoardFile(const TGameBoardChoice& choice, TGameFo
 }
 
 std::optional<QString> PrintGameBoardTo(QPrinter& printer, const TGameBoardChoice& choice) {
-    TGameBoardJob job = GameJob(choice, TGameFormat::Pdf);
-    const QPageSize::PageSizeId id = printer.pageLayout().pageSize().id();
-    job.paper = id == QPageSize::Letter ? TPaper::Letter : TPaper::A4;
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        const auto error = WriteGameBoardFile(job, file);
+        const auto error = WriteGameBoardFile(PrinterJob(printer, choice), file);
         if (!error) return std::nullopt;
         return QStringLiteral("The board could not be printed to \"%1\": %2").arg(QDir::toNativeSeparators(file), *error);
     }
     if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
+    return PaintGameBoardOnPrinter(printer, choice);
+}
+
+std::optional<QString> PaintGameBoardOnPrinter(QPrinter& printer, const TGameBoardChoice& choice) {
+    const TGameBoardJob job = PrinterJob(printer, choice);
     printer.setPageSize(QPageSize(job.paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4));
+    // The pages are laid out upright: on a landscape page the board would stand off centre,
+    // its foot cut off.
+    printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setResolution(72);
     QPainter painter;

@@ -24,4 +24,9 @@ std::optional<QString> SaveGameBoardFile(const TGameBoardChoice& choice, TGameFo
 // whole or not at all. On failure, what went wrong.
 std::optional<QString> PrintGameBoardTo(QPrinter& printer, const TGameBoardChoice& choice);
 
+// What a printer that is no PDF file gets: the board painted through QPainter onto the
+// printer's pages, on its paper (Letter or else A4) upright, as the PDF has it. On failure,
+// what went wrong.
+std::optional<QString> PaintGameBoardOnPrinter(QPrinter& printer, const TGameBoardChoice& choice);
+
 }  // namespace tessaly
