@@ -63,8 +63,8 @@ constexpr std::array<TCliOption, 30> kOptions{{
     {"--tile-pages", "", "", "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
                              "and registration marks"},
     {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
-    {"--cut", "", "", "board, SVG: cutting lines, each shared edge once, and a group of labels to engrave, "
-                      "as -o NAME.dxf gives"},
+    {"--cut", "", "", "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
+                      "engrave, as -o NAME.dxf gives"},
     {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
                            "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
     {"--level", "", "L", "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
