@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A 271-cell Havannah board with its outside labels to PDF, against the 91-tile board's PDF
 // (hexagons, filling A4) drawn by the same program. Prints the medians and their ratio; exit
-// status 1 when the ratio is over 3.
+// status 1 when the ratio is over 3. Also prints what a line of the labelled board's characters
+// adds to an empty A4 PDF from QPdfWriter (Qt embedding the font's subset of those glyphs): the
+// part of the Havannah PDF that no drawing of the board can shed while it has its text.
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +43,22 @@ double MedianMs(const std::function<std::optional<QString>(QIODevice&)>& write) 
     return times[kRuns / 2];
 }
 
+// An empty A4 page, or one with a line in the application's face at 9 px holding every
+// character of the labelled board: its size note and its labels 1..19 and a..s.
+std::optional<QString> WriteQtPdf(QIODevice& device, bool text) {
+    QPdfWriter pdf(&device);
+    SetUpPage(pdf, TPaper::A4, QStringLiteral("probe"));
+    QPainter painter(&pdf);
+    if (text) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.drawText(QPointF(34, 820), QStringLiteral("cells 10 mm across 0123456789 abcdefghijklmnopqrs"));
+    }
+    if (!painter.end()) return QStringLiteral("cannot finish the probe PDF");
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,15 +77,19 @@ int main(int argc, char** argv) {
     havannah.labels = TLabelPlace::Outside;
     havannah.format = TGameFormat::Pdf;
 
-    const double tilesMs = MedianMs([&](QIODevice& device) { return WritePdf(tiles, device); });
-    const double gameMs = MedianMs([&](QIODevice& device) { return WriteGameBoard(havannah, device); });
     TGameBoardJob unlabelled = havannah;
     unlabelled.labels = TLabelPlace::None;
+    const double tilesMs = MedianMs([&](QIODevice& device) { return WritePdf(tiles, device); });
+    const double gameMs = MedianMs([&](QIODevice& device) { return WriteGameBoard(havannah, device); });
     const double unlabelledMs = MedianMs([&](QIODevice& device) { return WriteGameBoard(unlabelled, device); });
+    const double emptyMs = MedianMs([](QIODevice& device) { return WriteQtPdf(device, false); });
+    const double textMs = MedianMs([](QIODevice& device) { return WriteQtPdf(device, true); });
     const double ratio = gameMs / tilesMs;
     std::printf("91-tile board, PDF:             %8.2f ms (median of %d)\n", tilesMs, kRuns);
     std::printf("havannah10 with labels, PDF:    %8.2f ms (median of %d)\n", gameMs, kRuns);
     std::printf("havannah10 without labels, PDF: %8.2f ms (median of %d)\n", unlabelledMs, kRuns);
     std::printf("ratio:                          %8.2f (bound %.0f)\n", ratio, kBound);
+    std::printf("Qt PDF, the board's characters: %8.2f ms over the empty page's %.2f ms\n", textMs - emptyMs, emptyMs);
+    std::printf("havannah10 with labels less it: %8.2f (ratio to the 91-tile board)\n", (gameMs - (textMs - emptyMs)) / tilesMs);
     return ratio <= kBound ? 0 : 1;
 }
