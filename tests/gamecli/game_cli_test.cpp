@@ -21,6 +21,7 @@
 #include "drawing/cell_palette.h"
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
+#include "colour_regions.h"
 #include "poppler_read.h"
 
 namespace tessaly {
@@ -70,44 +71,6 @@ const TGameBoard& Preset(const std::string& name, const std::string& start = {})
     const std::string key = name + "/" + start;
     if (!boards.count(key)) boards.emplace(key, *FindGameBoard(name, start).board);
     return boards.at(key);
-}
-
-// Connected areas of one exact colour, each as its pixel count and centroid.
-struct TRegion {
-    QRgb color;
-    long long pixels;
-    double x, y;
-};
-
-std::vector<TRegion> Regions(const QImage& image, const std::set<QRgb>& colors) {
-    std::vector<TRegion> regions;
-    std::vector<char> seen(static_cast<std::size_t>(image.width()) * image.height(), 0);
-    std::vector<std::pair<int, int>> stack;
-    for (int y0 = 0; y0 < image.height(); ++y0)
-        for (int x0 = 0; x0 < image.width(); ++x0) {
-            const QRgb c = image.pixel(x0, y0) & 0xffffff;
-            auto& s0 = seen[static_cast<std::size_t>(y0) * image.width() + x0];
-            if (s0 || !colors.count(c)) continue;
-            s0 = 1;
-            TRegion region{c, 0, 0, 0};
-            stack.assign(1, {x0, y0});
-            while (!stack.empty()) {
-                const auto [x, y] = stack.back();
-                stack.pop_back();
-                ++region.pixels, region.x += x, region.y += y;
-                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
-                    auto& s = seen[static_cast<std::size_t>(ny) * image.width() + nx];
-                    if (s || (image.pixel(nx, ny) & 0xffffff) != c) continue;
-                    s = 1;
-                    stack.push_back({nx, ny});
-                }
-            }
-            region.x /= static_cast<double>(region.pixels), region.y /= static_cast<double>(region.pixels);
-            regions.push_back(region);
-        }
-    return regions;
 }
 
 QRgb Rgb(TPaletteColor color) {
