@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -175,6 +176,54 @@ TEST_F(GamePdf, OutsideLabelsStandBesideTheirEdgeCells) {
                 EXPECT_TRUE(common.isEmpty()) << labels[i] << " over " << labels[j];
             }
     }
+}
+
+// Gliński's shades read from its PDF by name: each cell's colour sampled just above its inside
+// label, where only the cell's fill is. 30 light, 30 dark and 31 medium cells, the centre f6
+// medium, and no two cells a pitch apart alike.
+TEST_F(GamePdf, GlinskiShadesByName) {
+    const QString pdf = Write("glinski", TLabelPlace::Inside, QStringLiteral("glinski.pdf"));
+    const QImage image = PdfRaster(pdf, 1, kRasterDpi);
+    const std::vector<TPdfPage> pages = PdfPages(pdf);
+    ASSERT_FALSE(image.isNull());
+    ASSERT_EQ(pages.size(), 1u);
+    std::map<std::string, QPointF> centres;
+    std::map<std::string, TPaletteColor> shades;
+    std::map<TPaletteColor, int> counts;
+    for (const TPdfWord& w : pages[0].words) {
+        if (w.Centre().y() > pages[0].height - kMarginPt) continue;  // the note
+        const QPointF probe(w.Centre().x(), w.box.top() - w.box.height() / 2);
+        const QRgb seen = image.pixel(static_cast<int>(probe.x() / kPtPerPx), static_cast<int>(probe.y() / kPtPerPx));
+        std::optional<TPaletteColor> shade;
+        for (TPaletteColor c : {TPaletteColor::Light, TPaletteColor::Medium, TPaletteColor::Dark})
+            if ((seen & 0xffffff) == Rgb(c)) shade = c;
+        if (!shade) {
+            ADD_FAILURE() << w << ": the colour above it, " << std::hex << (seen & 0xffffff) << ", is no shade";
+            continue;
+        }
+        centres[w.text] = w.Centre();
+        shades[w.text] = *shade;
+        ++counts[*shade];
+    }
+    EXPECT_EQ(counts[TPaletteColor::Light], 30);
+    EXPECT_EQ(counts[TPaletteColor::Dark], 30);
+    EXPECT_EQ(counts[TPaletteColor::Medium], 31);
+    ASSERT_TRUE(shades.count("f6"));
+    EXPECT_EQ(shades.at("f6"), TPaletteColor::Medium);
+
+    double pitch = 1e9;
+    for (const auto& [a, p] : centres)
+        for (const auto& [b, q] : centres)
+            if (a != b) pitch = std::min(pitch, Distance(p, q));
+    int neighbours = 0;
+    for (const auto& [a, p] : centres)
+        for (const auto& [b, q] : centres)
+            if (a < b && Distance(p, q) < pitch * 1.1) {
+                ++neighbours;
+                EXPECT_NE(shades.at(a), shades.at(b)) << a << " and " << b;
+            }
+    // The 91 cells share 240 edges: 306 less the 66 on the rim.
+    EXPECT_EQ(neighbours, 240);
 }
 
 }  // namespace
