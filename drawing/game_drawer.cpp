@@ -66,8 +66,8 @@ void Text(TDrawingSurface& surface, TPointF c, const std::string& text) {
 }
 
 // Every cell of the grid with where it lies along its line, as LayoutGrid places it, found by
-// its coordinates in the grid's bounding box: a std::map lookup per cell cost more than
-// handing the cell's shape to the surface.
+// its coordinates in the grid's bounding box: looked up in a std::map, the cells took most of
+// the drawer's own time on large boards.
 class TAlongIndex {
 public:
     TAlongIndex(const TGameBoard& board, std::int32_t diameter, int w, int h)
