@@ -109,6 +109,9 @@ std::vector<TCellSeen> NamedCells(const QString& outsidePdf, const QString& insi
         });
         c.name = nearest->text;
     }
+    std::set<std::string> distinct;
+    for (const TCellSeen& c : out) distinct.insert(c.name);
+    EXPECT_EQ(distinct.size(), out.size()) << "two cells took one name: the pictures do not match";
     return out;
 }
 
