@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 #include "drawing/board_drawer.h"
 
@@ -64,12 +65,41 @@ void Text(TDrawingSurface& surface, TPointF c, const std::string& text) {
     surface.TextOut(Whole(c.x) - w / 2, Whole(c.y) - h / 2, text);
 }
 
-std::map<TAxial, std::int64_t> AlongLines(const TGameBoard& board, std::int32_t diameter, int w, int h) {
-    std::map<TAxial, std::int64_t> along;
-    for (const TCellPlacement& p : LayoutGrid(board.grid, diameter, board.orientation, w, h))
-        along.emplace(p.cell, board.orientation == TOrientation::LongRow ? p.x : p.y);
-    return along;
-}
+// Every cell of the grid with where it lies along its line, as LayoutGrid places it, found by
+// its coordinates in the grid's bounding box: looked up in a std::map, the cells took most of
+// the drawer's own time on large boards.
+class TAlongIndex {
+public:
+    TAlongIndex(const TGameBoard& board, std::int32_t diameter, int w, int h)
+        : low_(board.grid.kind == TGridKind::Rhombus ? 0 : 1 - board.grid.n),
+          columns_(board.grid.kind == TGridKind::Rhombus ? board.grid.n : 2 * board.grid.n - 1),
+          rows_(board.grid.kind == TGridKind::Rhombus ? board.grid.m : 2 * board.grid.n - 1),
+          along_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {
+        placed_ = LayoutGrid(board.grid, diameter, board.orientation, w, h);
+        const bool longRow = board.orientation == TOrientation::LongRow;
+        for (const TCellPlacement& p : placed_) along_[Slot(p.cell)] = longRow ? p.x : p.y;
+    }
+
+    // Null for a cell off the grid.
+    const std::int64_t* Find(TAxial c) const {
+        const int q = c.q - low_, r = c.r - low_;
+        if (q < 0 || q >= columns_ || r < 0 || r >= rows_) return nullptr;
+        const std::optional<std::int64_t>& a = along_[Slot(c)];
+        return a ? &*a : nullptr;
+    }
+    const std::vector<TCellPlacement>& Placements() const { return placed_; }
+
+private:
+    std::size_t Slot(TAxial c) const {
+        return static_cast<std::size_t>(c.r - low_) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(c.q - low_);
+    }
+
+    int low_;  // the smallest q and r of a cell: 0, or 1 − n for a hexagon
+    int columns_, rows_;
+    std::vector<std::optional<std::int64_t>> along_;
+    std::vector<TCellPlacement> placed_;
+};
 
 // Where a label beyond the rim stands: one step from its cell on the board, 2r along q and r along r.
 TPointF Beyond(const TGameBoard& board, std::int32_t diameter, int w, int h, std::int64_t along, TAxial c,
@@ -97,7 +127,7 @@ TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing
     if (!IsValidGrid(board.grid)) return extent;
     const std::int64_t r = TileRadius(drawing.diameter);
     const int angle = board.orientation == TOrientation::LongRow ? 30 : 0;
-    const auto along = AlongLines(board, drawing.diameter, 0, 0);
+    const TAlongIndex along(board, drawing.diameter, 0, 0);
     auto take = [&](TPointF p, long double reach) {
         extent.left = std::min(extent.left, p.x - reach), extent.right = std::max(extent.right, p.x + reach);
         extent.top = std::min(extent.top, p.y - reach), extent.bottom = std::max(extent.bottom, p.y + reach);
@@ -105,15 +135,16 @@ TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing
     // The corners are the same about every centre: worked out once, as trigonometry in long
     // double dominated the cost of large boards.
     const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
-    for (const auto& [cell, a] : along) {
-        const TPointF c = GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0, cell, a);
-        for (const TPointF& p : corners) take({c.x + p.x, c.y + p.y}, 0);
+    const bool longRow = board.orientation == TOrientation::LongRow;
+    for (const TCellPlacement& p : along.Placements()) {
+        const TPointF c = GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0, p.cell,
+                                            longRow ? p.x : p.y);
+        for (const TPointF& q : corners) take({c.x + q.x, c.y + q.y}, 0);
     }
     if (drawing.labels == TLabelPlace::Outside)
         for (const TEdgeLabel& l : board.edgeLabels)
-            if (const auto it = along.find(l.cell); it != along.end())
-                take(Beyond(board, drawing.diameter, 0, 0, it->second, l.cell, l.direction),
-                     static_cast<long double>(r));
+            if (const std::int64_t* a = along.Find(l.cell))
+                take(Beyond(board, drawing.diameter, 0, 0, *a, l.cell, l.direction), static_cast<long double>(r));
     return extent;
 }
 
@@ -128,11 +159,13 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     const long double rf = static_cast<long double>(r);
     const long double circumradius = 2 * rf / kSqrt3;
     const int angle = board.orientation == TOrientation::LongRow ? 30 : 0;
-    const auto along = AlongLines(board, drawing.diameter, w, h);
-    auto centre = [&](TAxial c) {
-        return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, c, along.at(c));
+    const TAlongIndex along(board, drawing.diameter, w, h);
+    // Null for a cell off the grid.
+    auto centre = [&](TAxial c) -> std::optional<TPointF> {
+        const std::int64_t* a = along.Find(c);
+        if (!a) return std::nullopt;
+        return GridLatticeCentre(board.grid, drawing.diameter, board.orientation, w, h, c, *a);
     };
-    auto beyond = [&](TAxial c, int direction) { return Beyond(board, drawing.diameter, w, h, along.at(c), c, direction); };
     auto corner = [&](TPointF c, int k) {
         const long double t = (angle + 60 * k) * kPi / 180;
         return TPointF{c.x + circumradius * std::cos(t), c.y + circumradius * std::sin(t)};
@@ -140,8 +173,9 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
 
     const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
     for (const TCellStyle& cell : board.cells) {
-        if (!along.count(cell.cell)) continue;
-        const TPointF c = centre(cell.cell);
+        const std::optional<TPointF> at = centre(cell.cell);
+        if (!at) continue;
+        const TPointF c = *at;
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
         if (drawing.shape == TTileShape::Circles) {
@@ -157,8 +191,9 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
 
     // Corner k of the hexagon lies between edges k and k + 1, so edge k runs from corner k − 1.
     for (const TEdgeMark& m : board.edgeMarks) {
-        if (!along.count(m.cell)) continue;
-        const TPointF c = centre(m.cell);
+        const std::optional<TPointF> at = centre(m.cell);
+        if (!at) continue;
+        const TPointF c = *at;
         const TPointF a = corner(c, m.direction + 5), b = corner(c, m.direction);
         const TPaletteEntry& player = PaletteEntry(m.color);
         surface.SetBrushColor(player.rgb);
@@ -168,14 +203,18 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
 
     surface.SetFontHeight(-(r * 5 / 4));
     for (const TCellStyle& cell : board.cells) {
-        if (!cell.piece || cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
+        if (!cell.piece || cell.piece->glyph.empty()) continue;
+        const std::optional<TPointF> at = centre(cell.cell);
+        if (!at) continue;
         surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
-        Text(surface, centre(cell.cell), cell.piece->glyph);
+        Text(surface, *at, cell.piece->glyph);
     }
     surface.SetFontHeight(-(r / 2));
     for (const TCellStyle& cell : board.cells) {
-        if (!cell.piece || !cell.piece->glyph.empty() || !along.count(cell.cell)) continue;
-        const TPointF c = centre(cell.cell);
+        if (!cell.piece || !cell.piece->glyph.empty()) continue;
+        const std::optional<TPointF> at = centre(cell.cell);
+        if (!at) continue;
+        const TPointF c = *at;
         surface.SetBrushColor(PaletteEntry(cell.piece->color).rgb);
         Disc(surface, c, kDisc * rf);
         surface.SetBrushColor(clPaper);
@@ -185,8 +224,9 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     if (drawing.labels == TLabelPlace::Inside) {
         surface.SetFontHeight(-(r * 2 / 5));
         for (const TCellStyle& cell : board.cells) {
-            if (!along.count(cell.cell)) continue;
-            TPointF c = centre(cell.cell);
+            const std::optional<TPointF> at = centre(cell.cell);
+            if (!at) continue;
+            TPointF c = *at;
             if (cell.piece) c.y += rf * 0.75L;
             surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
             Text(surface, c, cell.label);
@@ -195,7 +235,8 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         surface.SetFontHeight(-(r * 2 / 3));
         surface.SetBrushColor(drawing.plain ? clPaper : clMoneyGreen);
         for (const TEdgeLabel& l : board.edgeLabels)
-            if (along.count(l.cell)) Text(surface, beyond(l.cell, l.direction), l.text);
+            if (const std::int64_t* a = along.Find(l.cell))
+                Text(surface, Beyond(board, drawing.diameter, w, h, *a, l.cell, l.direction), l.text);
     }
 }
 

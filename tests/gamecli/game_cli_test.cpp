@@ -21,6 +21,8 @@
 #include "drawing/cell_palette.h"
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
+#include "colour_regions.h"
+#include "poppler_read.h"
 
 namespace tessaly {
 namespace {
@@ -57,22 +59,10 @@ struct TWord {
     double x, y;  // centre, pt
 };
 
-std::vector<TWord> Words(const QString& pdf, const QString& folder, int page = 1) {
-    const QString out = folder + QStringLiteral("/words.html");
-    const TRun run = Run(QStringLiteral("pdftotext"),
-                         {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                          QString::number(page), pdf, out},
-                         folder);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+std::vector<TWord> Words(const QString& pdf, int page = 1) {
     std::vector<TWord> words;
-    static const QRegularExpression kWord(
-        QStringLiteral(R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    const QString html = QString::fromUtf8(Read(out));
-    for (auto it = kWord.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(5).toStdString(), (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2,
-                         (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2});
-    }
+    for (const TPdfPage& p : PdfPages(pdf, page, page))
+        for (const TPdfWord& w : p.words) words.push_back({w.text, w.Centre().x(), w.Centre().y()});
     return words;
 }
 
@@ -81,44 +71,6 @@ const TGameBoard& Preset(const std::string& name, const std::string& start = {})
     const std::string key = name + "/" + start;
     if (!boards.count(key)) boards.emplace(key, *FindGameBoard(name, start).board);
     return boards.at(key);
-}
-
-// Connected areas of one exact colour, each as its pixel count and centroid.
-struct TRegion {
-    QRgb color;
-    long long pixels;
-    double x, y;
-};
-
-std::vector<TRegion> Regions(const QImage& image, const std::set<QRgb>& colors) {
-    std::vector<TRegion> regions;
-    std::vector<char> seen(static_cast<std::size_t>(image.width()) * image.height(), 0);
-    std::vector<std::pair<int, int>> stack;
-    for (int y0 = 0; y0 < image.height(); ++y0)
-        for (int x0 = 0; x0 < image.width(); ++x0) {
-            const QRgb c = image.pixel(x0, y0) & 0xffffff;
-            auto& s0 = seen[static_cast<std::size_t>(y0) * image.width() + x0];
-            if (s0 || !colors.count(c)) continue;
-            s0 = 1;
-            TRegion region{c, 0, 0, 0};
-            stack.assign(1, {x0, y0});
-            while (!stack.empty()) {
-                const auto [x, y] = stack.back();
-                stack.pop_back();
-                ++region.pixels, region.x += x, region.y += y;
-                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
-                    auto& s = seen[static_cast<std::size_t>(ny) * image.width() + nx];
-                    if (s || (image.pixel(nx, ny) & 0xffffff) != c) continue;
-                    s = 1;
-                    stack.push_back({nx, ny});
-                }
-            }
-            region.x /= static_cast<double>(region.pixels), region.y /= static_cast<double>(region.pixels);
-            regions.push_back(region);
-        }
-    return regions;
 }
 
 QRgb Rgb(TPaletteColor color) {
@@ -198,7 +150,7 @@ TEST_F(GameCli, InsideLabelsNameEachCellWhereItIs) {
     for (const char* name : {"abalone", "glinski", "havannah8", "hex11", "rhombus:3x5"}) {
         SCOPED_TRACE(name);
         RenderOk({"--board", name, "--start", "empty", "--labels", "inside", "-o", "board.pdf"});
-        const std::vector<TWord> words = Words(Path("board.pdf"), Folder());
+        const std::vector<TWord> words = Words(Path("board.pdf"));
         const double pitch = CellPitchPt(words);
         const TGameBoard& board = Preset(name);
         std::map<std::string, TWord> byText;
@@ -224,7 +176,7 @@ TEST_F(GameCli, OutsideLabelsAreTheLineNames) {
         RenderOk({"--board", name, "--start", "empty", "-o", "board.pdf"});
         std::multiset<std::string> seen, expected;
         // The note in the A4 page's bottom margin, "cells 12.3 mm across", aside.
-        for (const TWord& w : Words(Path("board.pdf"), Folder()))
+        for (const TWord& w : Words(Path("board.pdf")))
             if (w.y < 842 - 12 * 72 / 25.4) seen.insert(w.text);
         for (const TEdgeLabel& l : Preset(name).edgeLabels) expected.insert(l.text);
         EXPECT_EQ(seen, expected);
@@ -247,7 +199,7 @@ TEST_F(GameCli, StartsPutTheirPiecesOnTheBoard) {
         SCOPED_TRACE(std::string(s.board) + " " + s.start);
         RenderOk({"--board", s.board, "--start", QString(s.start).toUpper(), "--labels", "none", "-o", "board.pdf"});
         int white = 0, black = 0;
-        for (const TWord& w : Words(Path("board.pdf"), Folder())) {
+        for (const TWord& w : Words(Path("board.pdf"))) {
             white += w.text == "W" || (w.text.size() == 3 && whiteMen.find(w.text) != std::string::npos);
             black += w.text == "B" || (w.text.size() == 3 && blackMen.find(w.text) != std::string::npos);
         }
@@ -373,16 +325,7 @@ struct TRaster {
     double Mm(double px) const { return px * 25.4 / dpi; }
 };
 
-TRaster Raster(const QString& pdf, int page, const QString& folder, double dpi) {
-    const QString stem = folder + QStringLiteral("/page");
-    const TRun run = Run(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
-                          QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-                          QStringLiteral("-png"), pdf, stem},
-                         folder);
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    return {QImage(stem + QStringLiteral(".png")), dpi};
-}
+TRaster Raster(const QString& pdf, int page, double dpi) { return {PdfRaster(pdf, page, dpi, true), dpi}; }
 
 // Centres (x px) of the registration marks in the top margin: the centroid of the dark
 // pixels in a 12 mm wide window round each, crop marks (at the content's edges) left out.
@@ -435,18 +378,18 @@ TEST_F(GameCli, TiledSheetsAssembleToTheTrueSize) {
     // 433 mm high, two sheets', the long row in the middle of the top sheet's lower overlap.
     RenderOk({"--board", "side:9", "--shape", "hexagons", "--labels", "none", "--plain", "--cell-mm", "30",
               "--tile-pages", "--overlap-mm", "10", "--orientation", "row", "-o", "tiled.pdf"});
-    const std::vector<TWord> first = Words(Path("tiled.pdf"), Folder(), 1);
+    const std::vector<TWord> first = Words(Path("tiled.pdf"), 1);
     std::string label;
     for (const TWord& w : first) label += w.text + " ";
     ASSERT_NE(label.find("row 1, column 1 of 2 \u00d7 3;"), std::string::npos) << label;
-    const std::vector<TWord> last = Words(Path("tiled.pdf"), Folder(), 6);
+    const std::vector<TWord> last = Words(Path("tiled.pdf"), 6);
     std::string lastLabel;
     for (const TWord& w : last) lastLabel += w.text + " ";
     EXPECT_NE(lastLabel.find("row 2, column 3 of 2 \u00d7 3;"), std::string::npos) << lastLabel;
 
     constexpr double kDpi = 200, kMarginMm = 12;
     std::vector<TRaster> sheets;
-    for (int page : {1, 2, 3}) sheets.push_back(Raster(Path("tiled.pdf"), page, Folder(), kDpi));
+    for (int page : {1, 2, 3}) sheets.push_back(Raster(Path("tiled.pdf"), page, kDpi));
     std::vector<std::vector<double>> marks;
     for (const TRaster& s : sheets) marks.push_back(TopMarks(s, kMarginMm));
     ASSERT_EQ(marks[0].size(), 1u);
@@ -523,9 +466,9 @@ TEST_F(GameCli, BadBoardsAreRefusedByName) {
 TEST_F(GameCli, WordsInAnyCaseAndScaledBoardsSaySo) {
     RenderOk({"--board", "HAVANNAH10", "--labels", "Inside", "--shape", "HEXAGONS", "--cell-mm", "40", "-o", "b.PDF"});
     std::string text;
-    for (const TWord& w : Words(Path("b.PDF"), Folder())) text += w.text + " ";
+    for (const TWord& w : Words(Path("b.PDF"))) text += w.text + " ";
     EXPECT_NE(text.find("% of the 40 mm asked"), std::string::npos) << text.substr(text.size() - 80);
-    const double pitch = CellPitchPt(Words(Path("b.PDF"), Folder()));
+    const double pitch = CellPitchPt(Words(Path("b.PDF")));
     EXPECT_LT(pitch, 40 * 72 / 25.4);
 }
 
