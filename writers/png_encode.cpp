@@ -153,11 +153,13 @@ private:
 // compared, alpha too: a pixel that differs in alpha only is filtered to zeros all the same.
 int Mismatch(const QRgb* pixels, const QRgb* prior, int from, int width) {
     int x = from;
-    for (; x + 2 <= width; x += 2) {
-        std::uint64_t p = 0, q = 0;
-        std::memcpy(&p, pixels + x, sizeof p);
-        std::memcpy(&q, prior + x, sizeof q);
-        if (p != q) break;
+    constexpr int kBlock = 64;  // pixels compared by memcmp, which is several times faster than words
+    while (x + kBlock <= width && std::memcmp(pixels + x, prior + x, kBlock * sizeof(QRgb)) == 0) x += kBlock;
+    for (; x + 4 <= width; x += 4) {
+        std::uint64_t p[2], q[2];
+        std::memcpy(p, pixels + x, sizeof p);
+        std::memcpy(q, prior + x, sizeof q);
+        if (((p[0] ^ q[0]) | (p[1] ^ q[1])) != 0) break;
     }
     while (x < width && pixels[x] == prior[x]) ++x;
     return x;
@@ -203,7 +205,34 @@ void FilterRgb(const QRgb* pixels, const QRgb* above, int width, std::uint8_t* r
     }
 }
 
-// Deflate's output as IDAT chunks of up to a buffer's size.
+// zlib's checksum (Adler-32) of the bytes, long runs of zeros taken at once: a filtered row of
+// a board is mostly zeros.
+uLong Adler32(uLong adler, const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kWord = 8, kRun = 64;  // bytes
+    auto zero = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, kWord);
+        return word == 0;
+    };
+    std::size_t begin = 0;  // bytes [begin, at) are not summed yet
+    for (std::size_t at = 0; at + kWord <= size;) {
+        std::size_t end = at;
+        while (end + kWord <= size && zero(end)) end += kWord;
+        if (end - at < kRun) {
+            at = end + kWord;
+            continue;
+        }
+        adler = adler32(adler, data + begin, static_cast<uInt>(at - begin));
+        const std::size_t zeros = end - at;
+        // The sums of n zeros: 1 and n.
+        adler = adler32_combine(adler, (zeros % 65521) << 16 | 1, static_cast<z_off_t>(zeros));
+        begin = at = end;
+    }
+    return adler32(adler, data + begin, static_cast<uInt>(size - begin));
+}
+
+// The picture's data in zlib's format as IDAT chunks of up to a buffer's size: raw deflate in a
+// frame of our own, for the checksum above.
 class TIdat {
 public:
     explicit TIdat(const TPngSink& sink) : sink_(sink), buffer_(kBuffer) {}
@@ -214,24 +243,28 @@ public:
     TIdat& operator=(const TIdat&) = delete;
 
     bool Start() {
-        // Level 1 with Z_RLE: boards are long runs, which it finds at once.
-        started_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
+        // Level 1 with Z_RLE: boards are long runs, which it finds at once. A smaller hash than
+        // zlib's default, which Z_RLE never reads but zlib slides every 32 KB all the same.
+        started_ = deflateInit2(&stream_, 1, Z_DEFLATED, -15, 6, Z_RLE) == Z_OK;
         Reset();
-        return started_;
+        static constexpr std::uint8_t kHeader[] = {0x78, 0x01};  // deflate, 32 KB window, fastest level
+        return started_ && Put(kHeader, sizeof kHeader);
     }
     bool Add(const std::uint8_t* data, std::size_t size, bool last) {
+        adler_ = Adler32(adler_, data, size);
         stream_.next_in = const_cast<std::uint8_t*>(data);
         stream_.avail_in = static_cast<uInt>(size);
         ZeroUpperVectors();
         for (;;) {
             const int result = deflate(&stream_, last ? Z_FINISH : Z_NO_FLUSH);
             if (result == Z_STREAM_ERROR) return false;
-            if (stream_.avail_out == 0 || (last && result == Z_STREAM_END)) {
-                if (!Chunk(sink_, "IDAT", buffer_.data(), buffer_.size() - stream_.avail_out)) return false;
-                Reset();
-            }
-            if (last ? result == Z_STREAM_END : stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+            if (stream_.avail_out == 0 && !Emit()) return false;
+            if (last && result == Z_STREAM_END) break;
+            if (!last && stream_.avail_in == 0 && stream_.avail_out != 0) return true;
         }
+        TBytes tail;
+        PutBE32(tail, static_cast<std::uint32_t>(adler_));
+        return Put(tail.data(), tail.size()) && Emit();
     }
 
 private:
@@ -240,10 +273,24 @@ private:
         stream_.next_out = buffer_.data();
         stream_.avail_out = static_cast<uInt>(buffer_.size());
     }
+    bool Emit() {
+        const bool sent = Chunk(sink_, "IDAT", buffer_.data(), buffer_.size() - stream_.avail_out);
+        Reset();
+        return sent;
+    }
+    // Bytes of the frame into the buffer, as deflate's own go.
+    bool Put(const std::uint8_t* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            *stream_.next_out++ = bytes[i];
+            if (--stream_.avail_out == 0 && !Emit()) return false;
+        }
+        return true;
+    }
     const TPngSink& sink_;
     TBytes buffer_;
     z_stream stream_{};
     bool started_ = false;
+    uLong adler_ = adler32(0, nullptr, 0);
 };
 
 }  // namespace
