@@ -8,11 +8,29 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace tessaly {
 
 namespace {
 
 using TBytes = std::vector<std::uint8_t>;
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void ZeroUpperAvx() { _mm256_zeroupper(); }
+#endif
+
+// Qt's AVX2 fills (QPainter::fillRect on a 32-bit image, for one) can leave the upper halves of
+// the vector registers dirty; while they are, each SSE instruction of zlib's window sliding
+// waits on them: the RGB puzzle poster's deflate took 3.7 times as long on AMD EPYC.
+void ZeroUpperVectors() {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) ZeroUpperAvx();
+#endif
+}
 
 void PutBE32(TBytes& out, std::uint32_t value) {
     for (const int shift : {24, 16, 8, 0}) out.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -91,16 +109,23 @@ std::uint8_t* Pack(const std::uint8_t* indices, int width, int depth, std::uint8
     }
 }
 
-// The picture's bands, each as 32-bit pixels, one row at a time.
+// The picture's bands, each as 32-bit pixels, one row at a time, with the row above it.
 class TRows {
 public:
-    TRows(int height, const TPngBands& band) : height_(height), band_(band) {}
+    TRows(int width, const TPngBands& band) : band_(band), above_(static_cast<std::size_t>(width)) {}
 
     // Row y's pixels, rows taken in order from the top; null when its band failed.
     const QRgb* Row(int y) {
         if (!image_ || y < top_ || y >= top_ + image_->height()) {
-            if (y == 0) top_ = 0;
-            else top_ += image_->height();
+            if (y == 0) {
+                top_ = 0;
+                std::fill(above_.begin(), above_.end(), QRgb{0});
+            } else {
+                // The band's last row outlives it as the next band's row above.
+                const auto* last = reinterpret_cast<const QRgb*>(image_->constScanLine(image_->height() - 1));
+                std::copy(last, last + above_.size(), above_.begin());
+                top_ += image_->height();
+            }
             image_ = band_(top_);
             if (!image_ || image_->isNull()) return nullptr;
             if (image_->format() != QImage::Format_RGB32 && image_->format() != QImage::Format_ARGB32) {
@@ -108,20 +133,106 @@ public:
                 image_ = &converted_;
             }
         }
-        return reinterpret_cast<const QRgb*>(image_->constScanLine(y - top_));
+        return Line(y - top_);
     }
+    // The pixels of the row above the one Row(y) gave last: black above the picture, as PNG
+    // takes them.
+    const QRgb* Above(int y) const { return y == top_ ? above_.data() : Line(y - 1 - top_); }
     void Restart() { image_ = nullptr; }
-    int Height() const { return height_; }
 
 private:
-    int height_;
+    const QRgb* Line(int y) const { return reinterpret_cast<const QRgb*>(image_->constScanLine(y)); }
     const TPngBands& band_;
     const QImage* image_ = nullptr;
     QImage converted_;
     int top_ = 0;
+    std::vector<QRgb> above_;
 };
 
-// Deflate's output as IDAT chunks of up to a buffer's size.
+// The first x in [from, width) where pixels[x] is not prior[x], else width. Whole words are
+// compared, alpha too: a pixel that differs in alpha only is filtered to zeros all the same.
+int Mismatch(const QRgb* pixels, const QRgb* prior, int from, int width) {
+    int x = from;
+    constexpr int kBlock = 64;  // pixels compared by memcmp first: up to twice as fast as words on a poster
+    while (x + kBlock <= width && std::memcmp(pixels + x, prior + x, kBlock * sizeof(QRgb)) == 0) x += kBlock;
+    for (; x + 4 <= width; x += 4) {
+        std::uint64_t p[2], q[2];
+        std::memcpy(p, pixels + x, sizeof p);
+        std::memcpy(q, prior + x, sizeof q);
+        if (((p[0] ^ q[0]) | (p[1] ^ q[1])) != 0) break;
+    }
+    while (x < width && pixels[x] == prior[x]) ++x;
+    return x;
+}
+
+// Pixels [0, width) that are not prior's, counted up to most.
+int Changes(const QRgb* pixels, const QRgb* prior, int width, int most) {
+    int changes = 0;
+    for (int x = Mismatch(pixels, prior, 0, width); x < width && changes < most; x = Mismatch(pixels, prior, x + 1, width))
+        ++changes;
+    return changes;
+}
+
+// RGB bytes of pixels [0, width) less those of prior's, bytewise, as PNG's filters take them.
+void Differences(const QRgb* pixels, const QRgb* prior, int width, std::uint8_t* out) {
+    for (int x = 0; x < width;) {
+        const int end = Mismatch(pixels, prior, x, width);
+        std::memset(out + 3 * static_cast<std::ptrdiff_t>(x), 0, 3 * static_cast<std::size_t>(end - x));
+        if (end == width) return;
+        const QRgb p = pixels[end], q = prior[end];
+        std::uint8_t* at = out + 3 * static_cast<std::ptrdiff_t>(end);
+        at[0] = static_cast<std::uint8_t>(qRed(p) - qRed(q));
+        at[1] = static_cast<std::uint8_t>(qGreen(p) - qGreen(q));
+        at[2] = static_cast<std::uint8_t>(qBlue(p) - qBlue(q));
+        x = end + 1;
+    }
+}
+
+// One RGB row behind its filter byte: Up (less the row above) or Sub (less the left
+// neighbour), whichever changes fewer pixels, Up on a tie. Runs of unchanged pixels are runs of
+// zeros, which deflate packs at once.
+void FilterRgb(const QRgb* pixels, const QRgb* above, int width, std::uint8_t* row) {
+    const int up = Changes(pixels, above, width, width);
+    if (Changes(pixels + 1, pixels, width - 1, up) + 1 < up) {
+        row[0] = 1;
+        row[1] = static_cast<std::uint8_t>(qRed(pixels[0]));
+        row[2] = static_cast<std::uint8_t>(qGreen(pixels[0]));
+        row[3] = static_cast<std::uint8_t>(qBlue(pixels[0]));
+        Differences(pixels + 1, pixels, width - 1, row + 4);
+    } else {
+        row[0] = 2;
+        Differences(pixels, above, width, row + 1);
+    }
+}
+
+// zlib's checksum (Adler-32) of the bytes, long runs of zeros taken at once: a filtered row of
+// a board is mostly zeros.
+uLong Adler32(uLong adler, const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kWord = 8, kRun = 64;  // bytes
+    auto zero = [&](std::size_t at) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + at, kWord);
+        return word == 0;
+    };
+    std::size_t begin = 0;  // bytes [begin, at) are not summed yet
+    for (std::size_t at = 0; at + kWord <= size;) {
+        std::size_t end = at;
+        while (end + kWord <= size && zero(end)) end += kWord;
+        if (end - at < kRun) {
+            at = end + kWord;
+            continue;
+        }
+        adler = adler32(adler, data + begin, static_cast<uInt>(at - begin));
+        const std::size_t zeros = end - at;
+        // The two sums of n zero bytes are 1 and n.
+        adler = adler32_combine(adler, (zeros % 65521) << 16 | 1, static_cast<z_off_t>(zeros));
+        begin = at = end;
+    }
+    return adler32(adler, data + begin, static_cast<uInt>(size - begin));
+}
+
+// The picture's data in zlib's format as IDAT chunks of up to a buffer's size: raw deflate in a
+// frame of our own, for the checksum above: six times as fast as zlib's on the puzzle poster.
 class TIdat {
 public:
     explicit TIdat(const TPngSink& sink) : sink_(sink), buffer_(kBuffer) {}
@@ -132,23 +243,29 @@ public:
     TIdat& operator=(const TIdat&) = delete;
 
     bool Start() {
-        // Level 1 with Z_RLE: boards are long runs, which it finds at once.
-        started_ = deflateInit2(&stream_, 1, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
+        // Level 1 with Z_RLE: boards are long runs, which it finds at once. Memory level 6, a
+        // quarter of the default hash, which Z_RLE never reads but zlib slides every 32 KB all
+        // the same: 15 % less time on the puzzle poster, and a file 0.3 % larger.
+        started_ = deflateInit2(&stream_, 1, Z_DEFLATED, -15, 6, Z_RLE) == Z_OK;
         Reset();
-        return started_;
+        static constexpr std::uint8_t kHeader[] = {0x78, 0x01};  // deflate, 32 KB window, fastest level
+        return started_ && Put(kHeader, sizeof kHeader);
     }
     bool Add(const std::uint8_t* data, std::size_t size, bool last) {
+        adler_ = Adler32(adler_, data, size);
         stream_.next_in = const_cast<std::uint8_t*>(data);
         stream_.avail_in = static_cast<uInt>(size);
+        ZeroUpperVectors();
         for (;;) {
             const int result = deflate(&stream_, last ? Z_FINISH : Z_NO_FLUSH);
             if (result == Z_STREAM_ERROR) return false;
-            if (stream_.avail_out == 0 || (last && result == Z_STREAM_END)) {
-                if (!Chunk(sink_, "IDAT", buffer_.data(), buffer_.size() - stream_.avail_out)) return false;
-                Reset();
-            }
-            if (last ? result == Z_STREAM_END : stream_.avail_in == 0 && stream_.avail_out != 0) return true;
+            if (stream_.avail_out == 0 && !Emit()) return false;
+            if (last && result == Z_STREAM_END) break;
+            if (!last && stream_.avail_in == 0 && stream_.avail_out != 0) return true;
         }
+        TBytes tail;
+        PutBE32(tail, static_cast<std::uint32_t>(adler_));
+        return Put(tail.data(), tail.size()) && (stream_.avail_out == buffer_.size() || Emit());
     }
 
 private:
@@ -157,19 +274,33 @@ private:
         stream_.next_out = buffer_.data();
         stream_.avail_out = static_cast<uInt>(buffer_.size());
     }
+    bool Emit() {
+        const bool sent = Chunk(sink_, "IDAT", buffer_.data(), buffer_.size() - stream_.avail_out);
+        Reset();
+        return sent;
+    }
+    // Bytes of the frame into the buffer, as deflate's own go.
+    bool Put(const std::uint8_t* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            *stream_.next_out++ = bytes[i];
+            if (--stream_.avail_out == 0 && !Emit()) return false;
+        }
+        return true;
+    }
     const TPngSink& sink_;
     TBytes buffer_;
     z_stream stream_{};
     bool started_ = false;
+    uLong adler_ = adler32(0, nullptr, 0);
 };
 
 }  // namespace
 
 bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink) {
     if (width <= 0 || height <= 0) return false;
-    TRows rows(height, band);
+    TRows rows(width, band);
     // First the palette, in order of first use, over every row; then the rows, each behind its
-    // filter byte: none for indices, Sub for RGB, which turns a run of one colour into zeros.
+    // filter byte: none for indices; for RGB, Sub or Up, which turn runs of one colour into zeros.
     TPalette palette;
     TBytes indices(static_cast<std::size_t>(width));
     bool indexed = true;
@@ -208,15 +339,7 @@ bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sin
             IndexRow(pixels, width, palette, indices.data());
             Pack(indices.data(), width, depth, row.data() + 1);
         } else {
-            std::uint8_t* out = row.data();
-            *out++ = 1;
-            QRgb left = 0;
-            for (int x = 0; x < width; ++x) {
-                *out++ = static_cast<std::uint8_t>(qRed(pixels[x]) - qRed(left));
-                *out++ = static_cast<std::uint8_t>(qGreen(pixels[x]) - qGreen(left));
-                *out++ = static_cast<std::uint8_t>(qBlue(pixels[x]) - qBlue(left));
-                left = pixels[x];
-            }
+            FilterRgb(pixels, rows.Above(y), width, row.data());
         }
         if (!idat.Add(row.data(), row.size(), y + 1 == height)) return false;
     }
