@@ -75,9 +75,20 @@ std::vector<std::string> Names(const std::string& folder) {
     return names;
 }
 
+// Fontconfig caches a font folder it could not read as empty, and that cache outlives the run:
+// a program starved of memory or file size would take the machine's fonts away from every
+// later program. A limited run writes its caches into its own folder instead.
+std::string PrivateFontCacheConfig(const std::string& base) {
+    const std::string path = base + "/fonts.conf";
+    Put(path, "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + base + "/fontconfig</cachedir>"
+              "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include></fontconfig>\n");
+    return path;
+}
+
 // Forks and execs the built program with its signals at their defaults, as a shell starts it.
 TEnd RunRender(const TRun& run) {
     const std::string errPath = run.folder + "/../err-" + std::to_string(::getpid()) + ".txt";
+    const std::string fontConfig = run.limit ? PrivateFontCacheConfig(run.folder + "/..") : std::string();
     int pipeEnds[2] = {-1, -1};
     if (run.out == TStdout::BrokenPipe) {
         EXPECT_EQ(::pipe(pipeEnds), 0);
@@ -101,6 +112,7 @@ TEnd RunRender(const TRun& run) {
             else ::unsetenv(name.c_str());
         }
         if (run.limit) {
+            ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 1);
             const rlimit limit{run.limit->second, run.limit->second};
             ::setrlimit(run.limit->first, &limit);
         }
