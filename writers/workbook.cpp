@@ -11,7 +11,6 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <QImage>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "puzzle/puzzle_code.h"
 #include "puzzle/solve_session.h"
 #include "writers/board_writer.h"
+#include "writers/compact_pdf.h"
 #include "writers/fixed_pdf.h"
 #include "writers/fonts.h"
 #include "writers/number_text.h"
@@ -460,12 +460,13 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     }
 }
 
-// Every page onto a device whose page is already the job's paper.
-void DrawPagedBook(QPainter& painter, QPagedPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                   const std::vector<TMagicPuzzle>& puzzles) {
+// Every page onto a device whose page is already the job's paper, newPage() between pages.
+template <typename TNewPage>
+void DrawPages(QPainter& painter, const QPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
+               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage) {
     const double scale = device.width() / layout.pageWidth;  // device px per pt
     DrawBook(painter, job, layout, puzzles, [&](int page) {
-        if (page > 0) device.newPage();
+        if (page > 0) newPage();
         painter.resetTransform();
         painter.scale(scale, scale);
     });
@@ -477,17 +478,9 @@ std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayou
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    DrawPagedBook(painter, device, job, layout, puzzles);
+    DrawPages(painter, device, job, layout, puzzles, [&] { device.newPage(); });
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
-}
-
-std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookLayout& layout,
-                                       const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
-    pdf.setCreator(QStringLiteral("tessaly-render"));
-    return Paint(pdf, device, [&](QPainter& painter) { DrawPagedBook(painter, pdf, job, layout, puzzles); });
 }
 
 // A book's date when SOURCE_DATE_EPOCH gives none: a seed drawn from the clock is the time the
@@ -498,13 +491,27 @@ std::int64_t BookDate(const TWorkbookJob& job) {
     return job.code.empty() && seconds >= kYear2000 && seconds < kYear3000 ? static_cast<std::int64_t>(seconds) : kFixedPdfDate;
 }
 
-// The PDF in memory, then onto the device: QPdfWriter drops its device's write errors.
+// The PDF in memory, then onto the device.
 std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
     const auto planned = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
-    return PdfThroughBuffer(device, BookDate(job), [&](QIODevice& buffer) {
-        return DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer);
-    });
+    const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
+    const TPageSize page = PageSize(job.paper);
+    try {
+        TCompactPdf pdf(QSizeF(page.width, page.height),
+                        {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))});
+        {
+            QPainter painter;
+            if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+            DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); });
+            if (!painter.end()) return QStringLiteral("cannot finish drawing");
+        }
+        auto file = pdf.Finish();
+        if (const auto* error = std::get_if<QString>(&file)) return *error;
+        return WriteBytes(device, std::get<QByteArray>(file));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("out of memory");
+    }
 }
 
 constexpr double kPngScale = 2;  // px per pt: 144 dpi
