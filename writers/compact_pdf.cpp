@@ -273,6 +273,7 @@ public:
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { Fail(QStringLiteral("pictures")); }
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override;
+    void DrawLine(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour);
 
     std::variant<QByteArray, QString> Finish();
 
@@ -532,11 +533,18 @@ private:
     // engines round to whole px.
     struct TFontUse {
         QFont font;
+        QRawFont raw;  // at the size drawn
         int face = -1;
         double size = 0;
     };
+    struct TPlaced {
+        int face;
+        TGlyphId glyph;
+        double width, cut;  // 1/1000 em: its advance, and as Qt's layout sets it
+    };
     int FaceOf(const QRawFont& raw);
     TFontUse FaceOf(const QFont& font);
+    void Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour, double laidOut);
     std::pair<int, TGlyphId> GlyphFor(int face, const QFont& font, char32_t c);
 
     QSizeF page_;
@@ -560,6 +568,9 @@ private:
     std::vector<TFace> faces_;  // in the order first drawn with
     std::map<QByteArray, int> faceByKey_;
     std::vector<TFontUse> faceByFont_;
+    std::vector<TPlaced> placed_;
+    std::vector<quint32> ids_;
+    std::vector<QPointF> advances_;
     std::map<std::pair<int, char32_t>, std::pair<int, TGlyphId>> fallback_;
 };
 
@@ -595,7 +606,7 @@ TCompactPdfEngine::TFontUse TCompactPdfEngine::FaceOf(const QFont& font) {
     for (const TFontUse& known : faceByFont_)
         if (known.font == font) return known;
     const QRawFont raw = QRawFont::fromFont(font);
-    faceByFont_.push_back({font, FaceOf(raw), raw.pixelSize()});
+    faceByFont_.push_back({font, raw, FaceOf(raw), raw.pixelSize()});
     return faceByFont_.back();
 }
 
@@ -626,23 +637,40 @@ std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font
 void TCompactPdfEngine::drawTextItem(const QPointF& at, const QTextItem& item) {
     if (pen_.style() == Qt::NoPen || !Ready()) return;
     const QFont font = item.font();
-    if (font.capitalization() != QFont::MixedCase) return Fail(QStringLiteral("capitalised text"));
     if (item.renderFlags() & QTextItem::RightToLeft) return Fail(QStringLiteral("right-to-left text"));
     if (!Solid(pen_.brush(), "text")) return;
-    const QString text = item.text();
+    Run(transform_, at, font, item.text(), pen_.color(), item.width());
+}
+
+void TCompactPdfEngine::DrawLine(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour) {
+    if (!Ready()) return;
+    if (colour.alpha() != 255) return Fail(QStringLiteral("transparency"));
+    if (m.type() == QTransform::TxProject) return Fail(QStringLiteral("perspective"));
+    if (clipOpen_) {
+        content_ += "Q\n";
+        graphics_ = {};
+        clipOpen_ = false;
+        emittedClips_.clear();
+        clipDirty_ = true;
+    }
+    Run(m, at, font, text, colour, -1);
+}
+
+// Qt sets each glyph at its design advance cut to 1/64 px, and kerns. The glyphs are written at
+// their own advances and moved only where they stray further than the tolerance from where
+// Qt's layout puts them; laidOut, where known, is the width that layout gave the text (px),
+// which the positions are stretched to fill.
+void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour,
+                            double laidOut) {
     if (text.isEmpty()) return;
+    if (font.capitalization() != QFont::MixedCase) return Fail(QStringLiteral("capitalised text"));
     const TFontUse use = FaceOf(font);
     const int main = use.face;
     const double size = use.size;
     if (main < 0 || !(size > 0)) return;
 
-    struct TPlaced {
-        int face;
-        TGlyphId glyph;
-    };
-    std::vector<TPlaced> glyphs;
-    glyphs.reserve(static_cast<std::size_t>(text.size()));
-    double natural = 0;  // 1/1000 em
+    placed_.clear();
+    ids_.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -656,23 +684,26 @@ void TCompactPdfEngine::drawTextItem(const QPointF& at, const QTextItem& item) {
             f.used[glyph] = true;
             f.drawn[glyph] = c;
         }
-        glyphs.push_back({face, glyph});
-        natural += f.widths[glyph];
+        const double qt = std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
+        placed_.push_back({face, glyph, static_cast<double>(f.widths[glyph]), qt});
+        ids_.push_back(face == main ? glyph : 0);
     }
-    // Qt's layout rounds each advance and kerns: its whole width is spread over the glyphs, and
-    // a glyph is moved only where it strays further than the tolerance from its share.
-    const double laidOut = item.width() * 1000 / size;
-    const double stretch = natural > 0 && laidOut > 0 ? laidOut / natural : 1;
+    advances_.resize(ids_.size());
+    if (use.raw.advancesForGlyphIndexes(ids_.data(), advances_.data(), static_cast<int>(ids_.size()),
+                                        QRawFont::KernedAdvances | QRawFont::UseDesignMetrics))
+        for (std::size_t i = 0; i < placed_.size(); ++i)
+            if (placed_[i].face == main) placed_[i].cut = advances_[i].x() * 1000 / size;
+    double cut = 0;  // 1/1000 em
+    for (const TPlaced& g : placed_) cut += g.cut;
+    const double stretch = laidOut > 0 && cut > 0 ? laidOut * 1000 / size / cut : 1;
 
-    SetFill(pen_.color());
+    SetFill(colour);
     content_ += "BT\n";
-    const QTransform& m = transform_;
     int face = -1;
-    bool open = false;
     double actual = 0, wanted = 0;  // 1/1000 em from the start
-    for (const TPlaced& g : glyphs) {
+    for (const TPlaced& g : placed_) {
         if (g.face != face) {
-            if (open) content_ += ">] TJ\n";
+            if (face >= 0) content_ += ")] TJ\n";
             content_ += "/F";
             content_ += std::to_string(g.face);
             content_ += ' ';
@@ -686,22 +717,30 @@ void TCompactPdfEngine::drawTextItem(const QPointF& at, const QTextItem& item) {
                 Point(m.map(at));
                 content_ += "Tm\n";
             }
-            content_ += "[<";
+            content_ += "[(";
             face = g.face;
-            open = true;
         } else if (const double off = actual - wanted; std::abs(off) > kKernTolerance) {
             const long kern = std::lround(off);
-            content_ += '>';
+            content_ += ')';
             content_ += std::to_string(kern);
-            content_ += '<';
+            content_ += '(';
             actual -= static_cast<double>(kern);
         }
-        Hex4(content_, g.glyph);
-        const int width = faces_[static_cast<std::size_t>(g.face)].widths[g.glyph];
-        actual += width;
-        wanted += width * stretch;
+        // Two bytes a glyph id, in a literal string: a reader turns a bare CR into LF.
+        for (const unsigned byte : {unsigned(g.glyph >> 8), unsigned(g.glyph & 0xff)}) {
+            if (byte == '(' || byte == ')' || byte == '\\') {
+                content_ += '\\';
+                content_ += static_cast<char>(byte);
+            } else if (byte == '\r') {
+                content_ += "\\r";
+            } else {
+                content_ += static_cast<char>(byte);
+            }
+        }
+        actual += g.width;
+        wanted += g.cut * stretch;
     }
-    content_ += ">] TJ\nET\n";
+    content_ += ")] TJ\nET\n";
 }
 
 std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
