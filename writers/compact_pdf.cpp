@@ -149,7 +149,40 @@ public:
     }
     Type type() const override { return User; }
 
+    // True when the form must be drawn now, between this and EndForm; otherwise it is shown.
+    bool BeginForm(int key) {
+        if (!pageOpen_ || recording_) {
+            Fail(QStringLiteral("a form outside a page or inside another"));
+            return false;
+        }
+        CloseClip();
+        if (const auto known = formByKey_.find(key); known != formByKey_.end()) {
+            ShowForm(known->second);
+            return false;
+        }
+        recording_ = true;
+        formKey_ = key;
+        pageContent_ = std::move(content_);
+        content_.clear();
+        pageGraphics_ = graphics_;
+        graphics_ = Unknown();
+        return true;
+    }
+    void EndForm() {
+        if (!recording_) return;
+        CloseClip();
+        recording_ = false;
+        forms_.push_back(compress_ ? Deflate(content_.data(), content_.size(), kPdfZlibLevel)
+                                   : QByteArray(content_.data(), static_cast<qsizetype>(content_.size())));
+        const int index = static_cast<int>(forms_.size()) - 1;
+        formByKey_.emplace(formKey_, index);
+        content_ = std::move(pageContent_);
+        graphics_ = pageGraphics_;
+        ShowForm(index);
+    }
+
     void NewPage() {
+        if (recording_) Fail(QStringLiteral("a page inside a form"));
         if (!pageOpen_) return;
         EndPage();
         StartPage();
@@ -284,6 +317,17 @@ private:
         int cap = 0, join = 0;
         std::string dash = "[] 0";
     };
+    // Where a form is shown the page's state is unknown: a form sets all it uses.
+    static TGraphics Unknown() { return {0, 0, -1, -1, -1, -1, {}}; }
+
+    void CloseClip() {
+        if (!clipOpen_) return;
+        content_ += "Q\n";
+        graphics_ = {};
+        clipOpen_ = false;
+        emittedClips_.clear();
+        clipDirty_ = true;
+    }
 
     void Fail(const QString& what) {
         if (error_.isEmpty()) error_ = QStringLiteral("cannot draw %1 into the PDF").arg(what);
@@ -555,6 +599,13 @@ private:
     std::string content_;
     bool pageOpen_ = false, outOfMemory_ = false;
     TGraphics graphics_;
+    void ShowForm(int index) { content_ += "/X" + std::to_string(index) + " Do\n"; }
+    std::vector<QByteArray> forms_;
+    std::map<int, int> formByKey_;
+    bool recording_ = false;
+    int formKey_ = 0;
+    std::string pageContent_;
+    TGraphics pageGraphics_;
 
     QPen pen_;
     QBrush brush_;
@@ -646,13 +697,7 @@ void TCompactPdfEngine::DrawLine(const QTransform& m, QPointF at, const QFont& f
     if (!Ready()) return;
     if (colour.alpha() != 255) return Fail(QStringLiteral("transparency"));
     if (m.type() == QTransform::TxProject) return Fail(QStringLiteral("perspective"));
-    if (clipOpen_) {
-        content_ += "Q\n";
-        graphics_ = {};
-        clipOpen_ = false;
-        emittedClips_.clear();
-        clipDirty_ = true;
-    }
+    CloseClip();
     Run(m, at, font, text, colour, -1);
 }
 
@@ -771,7 +816,8 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     constexpr int kCatalog = 1, kPages = 2, kInfo = 3, kResources = 4, kFirstPage = 5;
     const int pageCount = static_cast<int>(pages_.size());
-    const int firstFont = kFirstPage + 2 * pageCount;
+    const int firstForm = kFirstPage + 2 * pageCount, formCount = static_cast<int>(forms_.size());
+    const int firstFont = firstForm + formCount;
     std::vector<int> fontObjects;  // the Type0 font of each face drawn with
     int next = firstFont;
     for (std::size_t f = 0; f < faces_.size(); ++f) {
@@ -792,7 +838,13 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     object(kResources);
     out += "<< /Font <<";
     for (std::size_t f = 0; f < faces_.size(); ++f) out += " /F" + QByteArray::number(static_cast<int>(f)) + " " + ref(fontObjects[f]);
-    out += " >> >>\nendobj\n";
+    out += " >>";
+    if (formCount > 0) {
+        out += " /XObject <<";
+        for (int x = 0; x < formCount; ++x) out += " /X" + QByteArray::number(x) + " " + ref(firstForm + x);
+        out += " >>";
+    }
+    out += " >>\nendobj\n";
 
     std::string box;
     Num(box, page_.width());
@@ -806,6 +858,9 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         stream(number + 1, {}, pages_[static_cast<std::size_t>(p)], compress_);
     }
     pages_.clear();
+    for (int x = 0; x < formCount; ++x)
+        stream(firstForm + x, " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::fromStdString(box) + "] /Resources " + ref(kResources),
+               forms_[static_cast<std::size_t>(x)], compress_);
 
     for (std::size_t f = 0; f < faces_.size(); ++f) {
         const TFace& face = faces_[f];
@@ -903,6 +958,16 @@ QPaintEngine* TCompactPdf::paintEngine() const { return engine_.get(); }
 void TCompactPdf::NewPage() { engine_->NewPage(); }
 
 std::variant<QByteArray, QString> TCompactPdf::Finish() { return engine_->Finish(); }
+
+void TCompactPdf::DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text, QColor colour) {
+    engine_->DrawLine(transform, at, QFont(font, this), text, colour);
+}
+
+void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {
+    if (!engine_->BeginForm(key)) return;
+    draw();
+    engine_->EndForm();
+}
 
 int TCompactPdf::metric(PaintDeviceMetric metric) const {
     constexpr int kDpi = 72;

@@ -5,7 +5,11 @@
 #include <QPaintDevice>
 #include <QSizeF>
 #include <QString>
+#include <QColor>
+#include <QFont>
+#include <QTransform>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <variant>
@@ -46,6 +50,14 @@ public:
     QPaintEngine* paintEngine() const override;
     // Ends the page being drawn and starts the next; only while a painter is active on it.
     void NewPage();
+    // Text along a baseline from `at` (the painter's units, mapped by transform) in the face and
+    // whole px size Qt draws font with here, its glyphs where Qt's layout would set them: lines
+    // of many words without the cost of that layout. Never clipped.
+    void DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text, QColor colour);
+    // What draw paints is written once, as a form under key, and every later call with that key
+    // shows the form again, where it was first drawn, without drawing: the same drawing on many
+    // pages. Both only while a painter is active on the device.
+    void Repeat(int key, const std::function<void()>& draw);
     // Once the painter has ended: the whole file, or why it could not be drawn.
     std::variant<QByteArray, QString> Finish();
 

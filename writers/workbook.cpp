@@ -14,6 +14,7 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -393,8 +394,23 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     return pages;
 }
 
+// How the solution pages reach their device: on the book's own PDF its many lines go out
+// without Qt's layout and the key board, the same on every page, is drawn once.
+struct TSolutionOutput {
+    std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black
+    std::function<void(const std::function<void()>&)> keyBoard;
+};
+
+TSolutionOutput PainterOutput(QPainter& painter) {
+    return {[&painter](const QFont& font, QPointF at, const QString& text) {
+                painter.setFont(font);
+                painter.drawText(at, text);
+            },
+            [](const std::function<void()>& draw) { draw(); }};
+}
+
 void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                      const std::vector<TSolutionBlock>& blocks) {
+                      const std::vector<TSolutionBlock>& blocks, const TSolutionOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
@@ -406,19 +422,19 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     TCellTexts letters;
     for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
     const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
-    DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters);
+    out.keyBoard([&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters); });
     double y = kMargin + kSolutionTop;
     int last = -1;
     const QFont heading = Font(painter, 12, true), step = Font(painter, 10.5);
     const QFontMetricsF headingMetrics(heading, painter.device()), stepMetrics(step, painter.device());
     for (const TSolutionBlock& b : blocks) {
         if (b.heading && last >= 0) y += 8;
-        painter.setFont(b.heading ? heading : step);
+        const QFont& font = b.heading ? heading : step;
         const QFontMetricsF& metrics = b.heading ? headingMetrics : stepMetrics;
         const double indent = b.heading ? 0 : kStepIndent;
         for (qsizetype i = 0; i < b.lines.size(); ++i)
-            painter.drawText(QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
-                             b.lines[i]);
+            out.line(font, QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
+                     b.lines[i]);
         y += b.height;
         last = b.puzzle;
     }
@@ -427,7 +443,7 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
 // Every page of the book, nextPage() before each one.
 template <typename TNextPage>
 void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage) {
+              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage, const TSolutionOutput& out) {
     const int count = static_cast<int>(puzzles.size());
     const TBookPages pages = WorkbookPages(job, count);
     const auto solutions = job.solutions ? PlanSolutions(painter, layout, puzzles)
@@ -454,7 +470,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
         nextPage(page++);
-        DrawSolutionPage(painter, job, layout, solutions[sheet]);
+        DrawSolutionPage(painter, job, layout, solutions[sheet], out);
         DrawFooter(painter, layout, bookPage(),
                    PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())));
     }
@@ -463,13 +479,16 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
 // Every page onto a device whose page is already the job's paper, newPage() between pages.
 template <typename TNewPage>
 void DrawPages(QPainter& painter, const QPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
-               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage) {
+               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage, const TSolutionOutput& out) {
     const double scale = device.width() / layout.pageWidth;  // device px per pt
-    DrawBook(painter, job, layout, puzzles, [&](int page) {
-        if (page > 0) newPage();
-        painter.resetTransform();
-        painter.scale(scale, scale);
-    });
+    DrawBook(
+        painter, job, layout, puzzles,
+        [&](int page) {
+            if (page > 0) newPage();
+            painter.resetTransform();
+            painter.scale(scale, scale);
+        },
+        out);
 }
 
 std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayout& layout,
@@ -478,7 +497,7 @@ std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayou
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    DrawPages(painter, device, job, layout, puzzles, [&] { device.newPage(); });
+    DrawPages(painter, device, job, layout, puzzles, [&] { device.newPage(); }, PainterOutput(painter));
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
 }
@@ -503,7 +522,12 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
         {
             QPainter painter;
             if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
-            DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); });
+            const TSolutionOutput out{
+                [&](const QFont& font, QPointF at, const QString& text) {
+                    pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
+                },
+                [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }};
+            DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
             if (!painter.end()) return QStringLiteral("cannot finish drawing");
         }
         auto file = pdf.Finish();
@@ -533,11 +557,14 @@ std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vect
         if (!painter.begin(&target)) return QStringLiteral("cannot start drawing");
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
-        DrawBook(painter, stacked, layout, puzzles, [&](int page) {
-            painter.resetTransform();
-            painter.scale(scale, scale);
-            painter.translate(0, page * layout.pageHeight);
-        });
+        DrawBook(
+            painter, stacked, layout, puzzles,
+            [&](int page) {
+                painter.resetTransform();
+                painter.scale(scale, scale);
+                painter.translate(0, page * layout.pageHeight);
+            },
+            PainterOutput(painter));
         if (!painter.end()) return QStringLiteral("cannot finish drawing");
         return std::nullopt;
     };
