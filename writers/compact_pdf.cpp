@@ -320,10 +320,11 @@ private:
     // Where a form is shown the page's state is unknown: a form sets all it uses.
     static TGraphics Unknown() { return {0, 0, -1, -1, -1, -1, {}}; }
 
+    // A Q gives back the state of its q, which the page may have changed from PDF's defaults.
     void CloseClip() {
         if (!clipOpen_) return;
         content_ += "Q\n";
-        graphics_ = {};
+        graphics_ = beforeClip_;
         clipOpen_ = false;
         emittedClips_.clear();
         clipDirty_ = true;
@@ -370,12 +371,13 @@ private:
         if (wanted == emittedClips_) return;
         if (clipOpen_) {
             content_ += "Q\n";
-            graphics_ = {};
+            graphics_ = beforeClip_;
             clipOpen_ = false;
         }
         emittedClips_ = wanted;
         if (wanted.empty()) return;
         content_ += "q\n";
+        beforeClip_ = graphics_;
         for (const QPainterPath& path : wanted) {
             if (path.isEmpty())
                 content_ += "0 0 0 0 re\n";
@@ -598,7 +600,7 @@ private:
     std::vector<QByteArray> pages_;
     std::string content_;
     bool pageOpen_ = false, outOfMemory_ = false;
-    TGraphics graphics_;
+    TGraphics graphics_, beforeClip_;
     void ShowForm(int index) { content_ += "/X" + std::to_string(index) + " Do\n"; }
     std::vector<QByteArray> forms_;
     std::map<int, int> formByKey_;
