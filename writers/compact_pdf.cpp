@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -663,25 +664,38 @@ TCompactPdfEngine::TFontUse TCompactPdfEngine::FaceOf(const QFont& font) {
     return faceByFont_.back();
 }
 
-// The face and glyph that draw c: the font's own, else the face Qt's layout falls back to.
+// The face and glyph that draw c: the font's own, else the face Qt's layout falls back to,
+// else the first of the font's other families, their substitutes and then every installed
+// family (in the font database's order) that has it. Without any, the font's empty box.
 std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font, char32_t c) {
     const TGlyphId own = faces_[static_cast<std::size_t>(face)].Glyph(c);
     if (own != 0) return {face, own};
     const auto known = fallback_.find({face, c});
     if (known != fallback_.end()) return known->second;
     std::pair<int, TGlyphId> found{face, 0};
-    QTextLayout layout(QString::fromUcs4(&c, 1), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        if (glyphs.isEmpty() || glyphs.front() == 0) continue;
-        const int other = FaceOf(run.rawFont());
-        if (other < 0) break;
+    const auto tryFace = [&](const QRawFont& raw) {
+        if (!raw.isValid() || !raw.supportsCharacter(c)) return false;
+        const int other = FaceOf(raw);
+        if (other < 0) return true;
         const TGlyphId g = faces_[static_cast<std::size_t>(other)].Glyph(c);
         if (g != 0) found = {other, g};
-        break;
+        return g != 0;
+    };
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) line.setLineWidth(1e6);
+    layout.endLayout();
+    bool done = false;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (!run.glyphIndexes().isEmpty() && run.glyphIndexes().front() != 0) done = tryFace(run.rawFont());
+    QStringList families = font.families().mid(1);
+    for (const QString& family : font.families()) families += QFont::substitutes(family);
+    families += QFontDatabase::families();
+    for (qsizetype i = 0; !done && error_.isEmpty() && i < families.size(); ++i) {
+        QFont other = font;
+        other.setFamilies({families[i]});
+        done = tryFace(QRawFont::fromFont(other));
     }
     fallback_.emplace(std::pair{face, c}, found);
     return found;
