@@ -241,7 +241,7 @@ public:
                         Point(m.map(r.topLeft()));
                         Num(content_, r.width() * m.m11());
                         content_ += ' ';
-                        Num(content_, r.height() * m.m22());
+                        Num(content_, r.height() * m.m22() * (flip_ ? -1 : 1));
                         content_ += " re\n";
                         continue;
                     }
@@ -317,9 +317,11 @@ private:
         double width = 1, miter = 10;
         int cap = 0, join = 0;
         std::string dash = "[] 0";
+        int font = -1;  // none until set
+        double size = 0;
     };
     // Where a form is shown the page's state is unknown: a form sets all it uses.
-    static TGraphics Unknown() { return {0, 0, -1, -1, -1, -1, {}}; }
+    static TGraphics Unknown() { return {0, 0, -1, -1, -1, -1, {}, -1, 0}; }
 
     // A Q gives back the state of its q, which the page may have changed from PDF's defaults.
     void CloseClip() {
@@ -337,9 +339,6 @@ private:
 
     void StartPage() {
         content_.clear();
-        content_ += "1 0 0 -1 0 ";
-        Num(content_, page_.height());
-        content_ += " cm\n";
         graphics_ = {};
         clipOpen_ = false;
         emittedClips_.clear();
@@ -418,7 +417,7 @@ private:
         }
         Num(content_, p.x());
         content_ += ' ';
-        Num(content_, p.y());
+        Num(content_, flip_ ? page_.height() - p.y() : p.y());
         content_ += ' ';
     }
 
@@ -521,14 +520,17 @@ private:
         content_ += "cm\n";
         const TGraphics outside = graphics_;
         SetStroke(1);
+        flip_ = false;  // the cm turns the page over
         write(QTransform());
+        flip_ = true;
         content_ += op;
         content_ += "Q\n";
         graphics_ = outside;
     }
 
+    // The painter's matrix onto PDF's page, whose y runs upward.
     void Matrix(const QTransform& m) {
-        for (const double v : {m.m11(), m.m12(), m.m21(), m.m22()}) {
+        for (const double v : {m.m11(), -m.m12(), m.m21(), -m.m22()}) {
             Num(content_, v, 6);
             content_ += ' ';
         }
@@ -601,6 +603,7 @@ private:
     std::vector<QByteArray> pages_;
     std::string content_;
     bool pageOpen_ = false, outOfMemory_ = false;
+    bool flip_ = true;  // points are the painter's device's, y downward
     TGraphics graphics_, beforeClip_;
     void ShowForm(int index) { content_ += "/X" + std::to_string(index) + " Do\n"; }
     std::vector<QByteArray> forms_;
@@ -623,6 +626,7 @@ private:
     std::map<QByteArray, int> faceByKey_;
     std::vector<TFontUse> faceByFont_;
     std::vector<TPlaced> placed_;
+    QFont lineFont_, lineFontHere_;  // the last font DrawLine was given, and as on this device
     std::vector<quint32> ids_;
     std::vector<QPointF> advances_;
     std::map<std::pair<int, char32_t>, std::pair<int, TGlyphId>> fallback_;
@@ -714,7 +718,11 @@ void TCompactPdfEngine::DrawLine(const QTransform& m, QPointF at, const QFont& f
     if (colour.alpha() != 255) return Fail(QStringLiteral("transparency"));
     if (m.type() == QTransform::TxProject) return Fail(QStringLiteral("perspective"));
     CloseClip();
-    Run(m, at, font, text, colour, -1);
+    if (!(lineFont_ == font)) {
+        lineFont_ = font;
+        lineFontHere_ = QFont(font, paintDevice());
+    }
+    Run(m, at, lineFontHere_, text, colour, -1);
 }
 
 // Qt sets each glyph at its design advance cut to 1/64 px, and kerns. The glyphs are written at
@@ -765,13 +773,20 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
     for (const TPlaced& g : placed_) {
         if (g.face != face) {
             if (face >= 0) content_ += ")] TJ\n";
-            content_ += "/F";
-            content_ += std::to_string(g.face);
-            content_ += ' ';
-            Num(content_, size);
-            content_ += " Tf\n";
-            if (face < 0) {
-                for (const double v : {m.m11(), m.m12(), -m.m21(), -m.m22()}) {
+            if (graphics_.font != g.face || graphics_.size != size) {
+                graphics_.font = g.face;
+                graphics_.size = size;
+                content_ += "/F";
+                content_ += std::to_string(g.face);
+                content_ += ' ';
+                Num(content_, size);
+                content_ += " Tf\n";
+            }
+            if (face < 0 && m.type() <= QTransform::TxTranslate) {
+                Point(m.map(at));
+                content_ += "Td\n";
+            } else if (face < 0) {
+                for (const double v : {m.m11(), -m.m12(), -m.m21(), m.m22()}) {
                     Num(content_, v, 5);
                     content_ += ' ';
                 }
@@ -976,7 +991,7 @@ void TCompactPdf::NewPage() { engine_->NewPage(); }
 std::variant<QByteArray, QString> TCompactPdf::Finish() { return engine_->Finish(); }
 
 void TCompactPdf::DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text, QColor colour) {
-    engine_->DrawLine(transform, at, QFont(font, this), text, colour);
+    engine_->DrawLine(transform, at, font, text, colour);
 }
 
 void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {

@@ -91,8 +91,13 @@ inline std::vector<TPdfRun> ReadRuns(const QByteArray& pdf) {
     };
     std::map<QString, TFont> fonts;  // by resource name
     std::vector<int> contents;
+    double height = 0;  // pt: PDF's y runs upward from the page's foot
     for (const auto& [n, dictionary] : objects.dictionaries) {
-        if (dictionary.contains("/Type /Page ")) contents.push_back(number(dictionary, "/Contents"));
+        if (dictionary.contains("/Type /Page ")) {
+            contents.push_back(number(dictionary, "/Contents"));
+            static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 [\\d.]+ ([\\d.]+)\\]"));
+            height = box.match(QString::fromLatin1(dictionary)).captured(1).toDouble();
+        }
         if (!dictionary.contains("/Font <<")) continue;
         static const QRegularExpression entry(QStringLiteral("/(F\\d+) (\\d+) 0 R"));
         for (auto it = entry.globalMatch(QString::fromLatin1(dictionary)); it.hasNext();) {
@@ -118,6 +123,7 @@ inline std::vector<TPdfRun> ReadRuns(const QByteArray& pdf) {
         const QByteArray& content = objects.streams.at(contents[page]);
         TPdfRun run;
         QString resource;
+        std::vector<std::pair<QString, TPdfRun>> saved;
         std::vector<QByteArray> words;  // operands since the last operator
         for (qsizetype i = 0; i < content.size();) {
             const char c = content[i];
@@ -143,15 +149,22 @@ inline std::vector<TPdfRun> ReadRuns(const QByteArray& pdf) {
             while (end < content.size() && !QByteArray(" \n[]()").contains(content[end])) ++end;
             const QByteArray word = content.mid(i, end - i);
             i = end;
+            // The font is part of the graphics state: it lasts from BT to BT, and Q gives back q's.
             if (word == "BT") {
-                run = {};
                 run.page = static_cast<int>(page);
+                run.text.clear();
+            } else if (word == "q") {
+                saved.push_back({resource, run});
+            } else if (word == "Q" && !saved.empty()) {
+                resource = saved.back().first;
+                run = saved.back().second;
+                saved.pop_back();
             } else if (word == "Tf" && words.size() >= 2) {
                 resource = QString::fromLatin1(words[words.size() - 2].mid(1));
                 run.font = fonts[resource].name;
                 run.size = words.back().toDouble();
-            } else if (word == "Tm" && words.size() >= 6) {
-                run.start = QPointF(words[words.size() - 2].toDouble(), words.back().toDouble());
+            } else if ((word == "Tm" && words.size() >= 6) || (word == "Td" && words.size() >= 2)) {
+                run.start = QPointF(words[words.size() - 2].toDouble(), height - words.back().toDouble());
             } else if (word == "ET") {
                 runs.push_back(run);
             }
