@@ -753,7 +753,8 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
             f.used[glyph] = true;
             f.drawn[glyph] = c;
         }
-        const double qt = std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
+        const double qt =
+            face == main ? 0 : std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
         placed_.push_back({face, glyph, static_cast<double>(f.widths[glyph]), qt});
         ids_.push_back(face == main ? glyph : 0);
     }

@@ -26,9 +26,10 @@ struct TPdfInfo {
     }
 };
 
-// Streams are packed at this zlib level: the lowest after which the workbook's file stops
-// getting much smaller.
-inline constexpr int kPdfZlibLevel = 6;
+// Streams are packed at this zlib level: on the 100-puzzle book with solutions, levels 1 to 4
+// take about as long and 4 packs tightest (530 KB, against 603 KB at 1); 6 saves another 4%
+// for a fifth more time.
+inline constexpr int kPdfZlibLevel = 4;
 
 class TCompactPdfEngine;
 

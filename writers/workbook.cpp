@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +17,9 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "drawing/board_drawer.h"
 #include "puzzle/puzzle_code.h"
@@ -323,23 +325,51 @@ constexpr double kSolutionTop = 94;  // pt: the page's title and the key of lett
 constexpr double kKeyWidth = 92;     // pt
 constexpr double kStepIndent = 14;   // pt
 
-// Greedy lines within width, broken at blanks only. A word's width is measured once: the steps
-// repeat their words, and laying out each sentence whole costs the book most of its time.
-QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, double width, QHash<QString, double>& widths) {
-    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+// A word's width in one font, measured once: the steps repeat their words, and laying out each
+// sentence whole costs the book most of its time.
+class TWordWidths {
+public:
+    explicit TWordWidths(const QFontMetricsF& metrics) : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
+    double Blank() const { return blank_; }  // pt
+    double Of(QStringView word) {            // pt
+        const std::u16string_view key(reinterpret_cast<const char16_t*>(word.utf16()), static_cast<std::size_t>(word.size()));
+        if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+        return widths_.emplace(std::u16string(key), metrics_.horizontalAdvance(word.toString())).first->second;
+    }
+
+private:
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    };
+    const QFontMetricsF& metrics_;
+    double blank_;
+    std::unordered_map<std::u16string, double, THash, std::equal_to<>> widths_;
+};
+
+// Greedy lines within width, broken at blanks only.
+QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
     QStringList lines;
     QString line;
     double used = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        auto known = widths.find(word);
-        if (known == widths.end()) known = widths.insert(word, metrics.horizontalAdvance(word));
-        if (!line.isEmpty() && used + blank + *known > width) {
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(QLatin1Char(' '), from);
+        if (to < 0) to = text.size();
+        const QStringView word = text.sliced(from, to - from);
+        from = to + 1;
+        if (word.isEmpty()) continue;
+        const double wide = widths.Of(word);
+        if (!line.isEmpty() && used + widths.Blank() + wide > width) {
             lines << line;
             line.clear();
             used = 0;
         }
-        used += (line.isEmpty() ? 0 : blank) + *known;
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        if (!line.isEmpty()) {
+            used += widths.Blank();
+            line += QLatin1Char(' ');
+        }
+        used += wide;
+        line += word;
     }
     if (!line.isEmpty()) lines << line;
     return lines;
@@ -354,7 +384,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     const double room = layout.pageHeight - 2 * kMargin - kSolutionTop - kFooterHeight - kGap;
     const QFontMetricsF headingMetrics(Font(painter, 12, true), painter.device());
     const QFontMetricsF stepMetrics(Font(painter, 10.5), painter.device());
-    QHash<QString, double> widths;
+    TWordWidths widths(stepMetrics);
     std::vector<std::vector<TSolutionBlock>> pages(1);
     double used = 0;
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
@@ -365,7 +395,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
             const QString text = QStringLiteral("%1. %2").arg(++step).arg(QString::fromStdString(worked.sentence));
-            QStringList lines = WrapWords(text, stepMetrics, width - kStepIndent, widths);
+            QStringList lines = WrapWords(text, width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 2;
             blocks.push_back({std::move(lines), false, height, static_cast<int>(p)});
         }
