@@ -83,6 +83,24 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 QString Level(TLevel level) { return Latin1(LevelName(level)); }
 QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 
+// How a book's many texts reach their device: on the book's own PDF the solutions' lines and
+// the boards' numbers go out without Qt's layout, and the solutions' key board, the same on
+// every page, is drawn once.
+struct TBookOutput {
+    std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black
+    std::function<void(const std::function<void()>&)> keyBoard;
+    bool numbersByLine = false;  // the boards' numbers through line, centred as Qt centres them
+};
+
+TBookOutput PainterOutput(QPainter& painter) {
+    return {[&painter](const QFont& font, QPointF at, const QString& text) {
+                painter.setFont(font);
+                painter.drawText(at, text);
+            },
+            [](const std::function<void()>& draw) { draw(); }, false};
+}
+
+
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
 using TCellTexts = std::array<QString, kMagicCells>;
@@ -95,7 +113,7 @@ TCellTexts Texts(const TCellValues& values) {
 }
 
 void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, const QRectF& box,
-                   double pitch, const TCellTexts& texts, const TCellValues& bold = {}) {
+                   double pitch, const TBookOutput& out, const TCellTexts& texts, const TCellValues& bold = {}) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
     const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
@@ -113,6 +131,7 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
         DrawBoard(surface, settings, kPaperStyle);
     }
     const QFont regular = Font(painter, 0.36 * pitch), heavy = Font(painter, 0.36 * pitch, true);
+    const QFontMetricsF regularMetrics(regular, painter.device()), heavyMetrics(heavy, painter.device());
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
     for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
@@ -122,7 +141,14 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
                                        : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
         const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
                          map.originY + static_cast<double>(centre.y) * scale);
-        painter.setFont(bold[cell] ? heavy : regular);
+        const QFont& font = bold[cell] ? heavy : regular;
+        if (out.numbersByLine) {
+            const QFontMetricsF& metrics = bold[cell] ? heavyMetrics : regularMetrics;
+            out.line(font, at + QPointF(-metrics.horizontalAdvance(texts[cell]) / 2, (metrics.ascent() - metrics.descent()) / 2),
+                     texts[cell]);
+            continue;
+        }
+        painter.setFont(font);
         painter.drawText(QRectF(at.x() - pitch / 2, at.y() - pitch / 2, pitch, pitch), Qt::AlignCenter, texts[cell]);
     }
 }
@@ -211,7 +237,7 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const QRectF& b
 }
 
 void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
+                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first, const TBookOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 18, true));
@@ -236,12 +262,12 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
-        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, Texts(puzzles[first + i].givens));
+        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens));
     }
 }
 
 void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
+                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first, const TBookOutput& out) {
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
     painter.drawText(QRectF(kMargin, kMargin, layout.pageWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
@@ -258,7 +284,7 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
         for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
-        DrawBookBoard(painter, job, layout, board, layout.answerPitch, Texts(values), puzzle.givens);
+        DrawBookBoard(painter, job, layout, board, layout.answerPitch, out, Texts(values), puzzle.givens);
     }
 }
 
@@ -424,23 +450,8 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     return pages;
 }
 
-// How the solution pages reach their device: on the book's own PDF its many lines go out
-// without Qt's layout and the key board, the same on every page, is drawn once.
-struct TSolutionOutput {
-    std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black
-    std::function<void(const std::function<void()>&)> keyBoard;
-};
-
-TSolutionOutput PainterOutput(QPainter& painter) {
-    return {[&painter](const QFont& font, QPointF at, const QString& text) {
-                painter.setFont(font);
-                painter.drawText(at, text);
-            },
-            [](const std::function<void()>& draw) { draw(); }};
-}
-
 void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                      const std::vector<TSolutionBlock>& blocks, const TSolutionOutput& out) {
+                      const std::vector<TSolutionBlock>& blocks, const TBookOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
@@ -452,7 +463,7 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     TCellTexts letters;
     for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
     const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
-    out.keyBoard([&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters); });
+    out.keyBoard([&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), out, letters); });
     double y = kMargin + kSolutionTop;
     int last = -1;
     const QFont heading = Font(painter, 12, true), step = Font(painter, 10.5);
@@ -473,7 +484,7 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
 // Every page of the book, nextPage() before each one.
 template <typename TNextPage>
 void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage, const TSolutionOutput& out) {
+              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage, const TBookOutput& out) {
     const int count = static_cast<int>(puzzles.size());
     const TBookPages pages = WorkbookPages(job, count);
     const auto solutions = job.solutions ? PlanSolutions(painter, layout, puzzles)
@@ -489,13 +500,13 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     for (int sheet = 0; sheet < pages.puzzle; ++sheet) {
         nextPage(page++);
         const std::size_t first = static_cast<std::size_t>(sheet * job.perPage);
-        DrawPuzzlePage(painter, job, layout, puzzles, first);
+        DrawPuzzlePage(painter, job, layout, puzzles, first, out);
         const QString answers = job.answers ? QStringLiteral("Answers on page %1").arg(AnswerPageOf(job, count, static_cast<int>(first))) : QString();
         DrawFooter(painter, layout, answers, PageLine(QStringLiteral("Puzzle page"), sheet + 1, pages.puzzle));
     }
     for (int sheet = 0; sheet < pages.answer; ++sheet) {
         nextPage(page++);
-        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size());
+        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size(), out);
         DrawFooter(painter, layout, bookPage(), PageLine(QStringLiteral("Answer page"), sheet + 1, pages.answer));
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
@@ -509,7 +520,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
 // Every page onto a device whose page is already the job's paper, newPage() between pages.
 template <typename TNewPage>
 void DrawPages(QPainter& painter, const QPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
-               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage, const TSolutionOutput& out) {
+               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage, const TBookOutput& out) {
     const double scale = device.width() / layout.pageWidth;  // device px per pt
     DrawBook(
         painter, job, layout, puzzles,
@@ -552,11 +563,11 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
         {
             QPainter painter;
             if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
-            const TSolutionOutput out{
+            const TBookOutput out{
                 [&](const QFont& font, QPointF at, const QString& text) {
                     pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
                 },
-                [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }};
+                [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }, true};
             DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
             if (!painter.end()) return QStringLiteral("cannot finish drawing");
         }
