@@ -3,7 +3,6 @@
 
 #include <QRawFont>
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace tessaly {
