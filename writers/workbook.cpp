@@ -100,7 +100,6 @@ TBookOutput PainterOutput(QPainter& painter) {
             [](const std::function<void()>& draw) { draw(); }, false};
 }
 
-
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
 using TCellTexts = std::array<QString, kMagicCells>;
