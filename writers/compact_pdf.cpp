@@ -768,6 +768,7 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
     const double stretch = laidOut > 0 && cut > 0 ? laidOut * 1000 / size / cut : 1;
 
     SetFill(colour);
+    content_.reserve(content_.size() + 3 * placed_.size() + 96);
     content_ += "BT\n";
     int face = -1;
     double actual = 0, wanted = 0;  // 1/1000 em from the start
@@ -797,11 +798,11 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
             content_ += "[(";
             face = g.face;
         } else if (const double off = actual - wanted; std::abs(off) > kKernTolerance) {
-            const long kern = std::lround(off);
+            const double kern = std::round(off);
             content_ += ')';
-            content_ += std::to_string(kern);
+            Num(content_, kern, 0);
             content_ += '(';
-            actual -= static_cast<double>(kern);
+            actual -= kern;
         }
         // Two bytes a glyph id, in a literal string: a reader turns a bare CR into LF.
         for (const unsigned byte : {unsigned(g.glyph >> 8), unsigned(g.glyph & 0xff)}) {
