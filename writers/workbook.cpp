@@ -3,7 +3,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,18 +10,22 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <QImage>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "drawing/board_drawer.h"
 #include "puzzle/puzzle_code.h"
 #include "puzzle/solve_session.h"
 #include "writers/board_writer.h"
+#include "writers/compact_pdf.h"
 #include "writers/fixed_pdf.h"
 #include "writers/fonts.h"
 #include "writers/number_text.h"
@@ -80,6 +83,23 @@ QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), 
 QString Level(TLevel level) { return Latin1(LevelName(level)); }
 QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 
+// How a book's many texts reach their device: on the book's own PDF the solutions' lines and
+// the boards' numbers go out without Qt's layout, and the solutions' key board, the same on
+// every page, is drawn once.
+struct TBookOutput {
+    std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black
+    std::function<void(const std::function<void()>&)> keyBoard;
+    bool numbersByLine = false;  // the boards' numbers through line, centred as Qt centres them
+};
+
+TBookOutput PainterOutput(QPainter& painter) {
+    return {[&painter](const QFont& font, QPointF at, const QString& text) {
+                painter.setFont(font);
+                painter.drawText(at, text);
+            },
+            [](const std::function<void()>& draw) { draw(); }, false};
+}
+
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
 // those in bold in bold, the others regular.
 using TCellTexts = std::array<QString, kMagicCells>;
@@ -92,7 +112,7 @@ TCellTexts Texts(const TCellValues& values) {
 }
 
 void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, const QRectF& box,
-                   double pitch, const TCellTexts& texts, const TCellValues& bold = {}) {
+                   double pitch, const TBookOutput& out, const TCellTexts& texts, const TCellValues& bold = {}) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
     const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
@@ -110,6 +130,7 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
         DrawBoard(surface, settings, kPaperStyle);
     }
     const QFont regular = Font(painter, 0.36 * pitch), heavy = Font(painter, 0.36 * pitch, true);
+    const QFontMetricsF regularMetrics(regular, painter.device()), heavyMetrics(heavy, painter.device());
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
     for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
@@ -119,7 +140,14 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
                                        : TPointF{static_cast<long double>(tile.x), static_cast<long double>(tile.y)};
         const QPointF at(map.originX + static_cast<double>(centre.x) * scale,
                          map.originY + static_cast<double>(centre.y) * scale);
-        painter.setFont(bold[cell] ? heavy : regular);
+        const QFont& font = bold[cell] ? heavy : regular;
+        if (out.numbersByLine) {
+            const QFontMetricsF& metrics = bold[cell] ? heavyMetrics : regularMetrics;
+            out.line(font, at + QPointF(-metrics.horizontalAdvance(texts[cell]) / 2, (metrics.ascent() - metrics.descent()) / 2),
+                     texts[cell]);
+            continue;
+        }
+        painter.setFont(font);
         painter.drawText(QRectF(at.x() - pitch / 2, at.y() - pitch / 2, pitch, pitch), Qt::AlignCenter, texts[cell]);
     }
 }
@@ -208,7 +236,7 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const QRectF& b
 }
 
 void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
+                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first, const TBookOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 18, true));
@@ -233,12 +261,12 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
-        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, Texts(puzzles[first + i].givens));
+        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens));
     }
 }
 
 void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first) {
+                    const std::vector<TMagicPuzzle>& puzzles, std::size_t first, const TBookOutput& out) {
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
     painter.drawText(QRectF(kMargin, kMargin, layout.pageWidth - 2 * kMargin, 28), Qt::AlignLeft | Qt::AlignVCenter,
@@ -255,7 +283,7 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
         for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
-        DrawBookBoard(painter, job, layout, board, layout.answerPitch, Texts(values), puzzle.givens);
+        DrawBookBoard(painter, job, layout, board, layout.answerPitch, out, Texts(values), puzzle.givens);
     }
 }
 
@@ -322,23 +350,51 @@ constexpr double kSolutionTop = 94;  // pt: the page's title and the key of lett
 constexpr double kKeyWidth = 92;     // pt
 constexpr double kStepIndent = 14;   // pt
 
-// Greedy lines within width, broken at blanks only. A word's width is measured once: the steps
-// repeat their words, and laying out each sentence whole costs the book most of its time.
-QStringList WrapWords(const QString& text, const QFontMetricsF& metrics, double width, QHash<QString, double>& widths) {
-    const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+// A word's width in one font, measured once: the steps repeat their words, and laying out each
+// sentence whole costs the book most of its time.
+class TWordWidths {
+public:
+    explicit TWordWidths(const QFontMetricsF& metrics) : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
+    double Blank() const { return blank_; }  // pt
+    double Of(QStringView word) {            // pt
+        const std::u16string_view key(reinterpret_cast<const char16_t*>(word.utf16()), static_cast<std::size_t>(word.size()));
+        if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+        return widths_.emplace(std::u16string(key), metrics_.horizontalAdvance(word.toString())).first->second;
+    }
+
+private:
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+    };
+    const QFontMetricsF& metrics_;
+    double blank_;
+    std::unordered_map<std::u16string, double, THash, std::equal_to<>> widths_;
+};
+
+// Greedy lines within width, broken at blanks only.
+QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
     QStringList lines;
     QString line;
     double used = 0;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        auto known = widths.find(word);
-        if (known == widths.end()) known = widths.insert(word, metrics.horizontalAdvance(word));
-        if (!line.isEmpty() && used + blank + *known > width) {
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(QLatin1Char(' '), from);
+        if (to < 0) to = text.size();
+        const QStringView word = text.sliced(from, to - from);
+        from = to + 1;
+        if (word.isEmpty()) continue;
+        const double wide = widths.Of(word);
+        if (!line.isEmpty() && used + widths.Blank() + wide > width) {
             lines << line;
             line.clear();
             used = 0;
         }
-        used += (line.isEmpty() ? 0 : blank) + *known;
-        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        if (!line.isEmpty()) {
+            used += widths.Blank();
+            line += QLatin1Char(' ');
+        }
+        used += wide;
+        line += word;
     }
     if (!line.isEmpty()) lines << line;
     return lines;
@@ -353,7 +409,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
     const double room = layout.pageHeight - 2 * kMargin - kSolutionTop - kFooterHeight - kGap;
     const QFontMetricsF headingMetrics(Font(painter, 12, true), painter.device());
     const QFontMetricsF stepMetrics(Font(painter, 10.5), painter.device());
-    QHash<QString, double> widths;
+    TWordWidths widths(stepMetrics);
     std::vector<std::vector<TSolutionBlock>> pages(1);
     double used = 0;
     for (std::size_t p = 0; p < puzzles.size(); ++p) {
@@ -364,7 +420,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
             const QString text = QStringLiteral("%1. %2").arg(++step).arg(QString::fromStdString(worked.sentence));
-            QStringList lines = WrapWords(text, stepMetrics, width - kStepIndent, widths);
+            QStringList lines = WrapWords(text, width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 2;
             blocks.push_back({std::move(lines), false, height, static_cast<int>(p)});
         }
@@ -394,7 +450,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
 }
 
 void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                      const std::vector<TSolutionBlock>& blocks) {
+                      const std::vector<TSolutionBlock>& blocks, const TBookOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
@@ -406,19 +462,19 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     TCellTexts letters;
     for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
     const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
-    DrawBookBoard(painter, job, layout, key, FitPitch(job, key), letters);
+    out.keyBoard([&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), out, letters); });
     double y = kMargin + kSolutionTop;
     int last = -1;
     const QFont heading = Font(painter, 12, true), step = Font(painter, 10.5);
     const QFontMetricsF headingMetrics(heading, painter.device()), stepMetrics(step, painter.device());
     for (const TSolutionBlock& b : blocks) {
         if (b.heading && last >= 0) y += 8;
-        painter.setFont(b.heading ? heading : step);
+        const QFont& font = b.heading ? heading : step;
         const QFontMetricsF& metrics = b.heading ? headingMetrics : stepMetrics;
         const double indent = b.heading ? 0 : kStepIndent;
         for (qsizetype i = 0; i < b.lines.size(); ++i)
-            painter.drawText(QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
-                             b.lines[i]);
+            out.line(font, QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
+                     b.lines[i]);
         y += b.height;
         last = b.puzzle;
     }
@@ -427,7 +483,7 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
 // Every page of the book, nextPage() before each one.
 template <typename TNextPage>
 void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage) {
+              const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage, const TBookOutput& out) {
     const int count = static_cast<int>(puzzles.size());
     const TBookPages pages = WorkbookPages(job, count);
     const auto solutions = job.solutions ? PlanSolutions(painter, layout, puzzles)
@@ -443,32 +499,36 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     for (int sheet = 0; sheet < pages.puzzle; ++sheet) {
         nextPage(page++);
         const std::size_t first = static_cast<std::size_t>(sheet * job.perPage);
-        DrawPuzzlePage(painter, job, layout, puzzles, first);
+        DrawPuzzlePage(painter, job, layout, puzzles, first, out);
         const QString answers = job.answers ? QStringLiteral("Answers on page %1").arg(AnswerPageOf(job, count, static_cast<int>(first))) : QString();
         DrawFooter(painter, layout, answers, PageLine(QStringLiteral("Puzzle page"), sheet + 1, pages.puzzle));
     }
     for (int sheet = 0; sheet < pages.answer; ++sheet) {
         nextPage(page++);
-        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size());
+        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size(), out);
         DrawFooter(painter, layout, bookPage(), PageLine(QStringLiteral("Answer page"), sheet + 1, pages.answer));
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
         nextPage(page++);
-        DrawSolutionPage(painter, job, layout, solutions[sheet]);
+        DrawSolutionPage(painter, job, layout, solutions[sheet], out);
         DrawFooter(painter, layout, bookPage(),
                    PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())));
     }
 }
 
-// Every page onto a device whose page is already the job's paper.
-void DrawPagedBook(QPainter& painter, QPagedPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                   const std::vector<TMagicPuzzle>& puzzles) {
+// Every page onto a device whose page is already the job's paper, newPage() between pages.
+template <typename TNewPage>
+void DrawPages(QPainter& painter, const QPaintDevice& device, const TWorkbookJob& job, const TWorkbookLayout& layout,
+               const std::vector<TMagicPuzzle>& puzzles, TNewPage newPage, const TBookOutput& out) {
     const double scale = device.width() / layout.pageWidth;  // device px per pt
-    DrawBook(painter, job, layout, puzzles, [&](int page) {
-        if (page > 0) device.newPage();
-        painter.resetTransform();
-        painter.scale(scale, scale);
-    });
+    DrawBook(
+        painter, job, layout, puzzles,
+        [&](int page) {
+            if (page > 0) newPage();
+            painter.resetTransform();
+            painter.scale(scale, scale);
+        },
+        out);
 }
 
 std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayout& layout,
@@ -477,17 +537,9 @@ std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayou
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    DrawPagedBook(painter, device, job, layout, puzzles);
+    DrawPages(painter, device, job, layout, puzzles, [&] { device.newPage(); }, PainterOutput(painter));
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
-}
-
-std::optional<QString> DrawWorkbookPdf(const TWorkbookJob& job, const TWorkbookLayout& layout,
-                                       const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, job.paper, QStringLiteral("Magic hexagon puzzles"));
-    pdf.setCreator(QStringLiteral("tessaly-render"));
-    return Paint(pdf, device, [&](QPainter& painter) { DrawPagedBook(painter, pdf, job, layout, puzzles); });
 }
 
 // A book's date when SOURCE_DATE_EPOCH gives none: a seed drawn from the clock is the time the
@@ -498,13 +550,32 @@ std::int64_t BookDate(const TWorkbookJob& job) {
     return job.code.empty() && seconds >= kYear2000 && seconds < kYear3000 ? static_cast<std::int64_t>(seconds) : kFixedPdfDate;
 }
 
-// The PDF in memory, then onto the device: QPdfWriter drops its device's write errors.
+// The PDF in memory, then onto the device.
 std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
     const auto planned = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
-    return PdfThroughBuffer(device, BookDate(job), [&](QIODevice& buffer) {
-        return DrawWorkbookPdf(job, std::get<TWorkbookLayout>(planned), puzzles, buffer);
-    });
+    const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
+    const TPageSize page = PageSize(job.paper);
+    try {
+        TCompactPdf pdf(QSizeF(page.width, page.height),
+                        {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))});
+        {
+            QPainter painter;
+            if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+            const TBookOutput out{
+                [&](const QFont& font, QPointF at, const QString& text) {
+                    pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
+                },
+                [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }, true};
+            DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
+            if (!painter.end()) return QStringLiteral("cannot finish drawing");
+        }
+        auto file = pdf.Finish();
+        if (const auto* error = std::get_if<QString>(&file)) return *error;
+        return WriteBytes(device, std::get<QByteArray>(file));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("out of memory");
+    }
 }
 
 constexpr double kPngScale = 2;  // px per pt: 144 dpi
@@ -526,11 +597,14 @@ std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vect
         if (!painter.begin(&target)) return QStringLiteral("cannot start drawing");
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(QRectF(0, 0, size.width(), size.height()), Qt::white);
-        DrawBook(painter, stacked, layout, puzzles, [&](int page) {
-            painter.resetTransform();
-            painter.scale(scale, scale);
-            painter.translate(0, page * layout.pageHeight);
-        });
+        DrawBook(
+            painter, stacked, layout, puzzles,
+            [&](int page) {
+                painter.resetTransform();
+                painter.scale(scale, scale);
+                painter.translate(0, page * layout.pageHeight);
+            },
+            PainterOutput(painter));
         if (!painter.end()) return QStringLiteral("cannot finish drawing");
         return std::nullopt;
     };

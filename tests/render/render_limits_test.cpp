@@ -273,7 +273,7 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
     };
     const std::vector<TJob> jobs = {
         {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png", true},
-        {{"--puzzles", "200", "--seed", "1"}, "book.pdf", false},
+        {{"--puzzles", "500", "--solutions", "--seed", "1"}, "book.pdf", false},
         {{"--tiles", "91"}, "sheet.pdf", false},
     };
     for (const TJob& job : jobs) {

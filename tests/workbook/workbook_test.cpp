@@ -24,6 +24,7 @@
 #include "drawing/board_drawer.h"
 #include "render/render_options.h"
 #include "puzzle/puzzle_code.h"
+#include "pdf_runs.h"
 #include "writers/workbook.h"
 
 namespace tessaly {
@@ -648,6 +649,53 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->toStdString(), "these givens have 2 answers, a puzzle has one");
     EXPECT_TRUE(refused.data().isEmpty());
+}
+
+// The answer key sets the given numbers in bold and those to fill in regular; the puzzle page
+// sets its givens regular. The runs are read back from the PDF's own text, font by font.
+TEST(WorkbookPdf, AnswerKeyGivensAreBoldAndTheFilledInRegular) {
+    const std::string code = "-9:A1,G6,I8,P-3,R-4";
+    const TCodedPuzzle coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
+    for (const TTileShape shape : {TTileShape::Hexagons, TTileShape::Circles}) {
+        TWorkbookJob job;
+        job.code = code;
+        job.shape = shape;
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        ASSERT_FALSE(WriteCodeBook(job, pdf));
+        const std::vector<test::TPdfRun> runs = test::ReadRuns(pdf.data());
+        job.book.lowest = coded.lowest;
+        const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
+        const TBoardSettings settings{job.shape, 2, 2000, job.book.orientation, false};
+        // Each tile's number by its letter: its text and whether it is bold.
+        const auto numbers = [&](int page, const QRectF& box, double pitch) {
+            std::map<char, std::pair<int, bool>> out;
+            for (const test::TPdfRun& run : runs) {
+                if (run.page != page || !box.contains(run.start)) continue;
+                char letter = '?';
+                double nearest = pitch / 2;
+                for (const TTilePlacement& t : LayoutBoard(settings, 0, 0)) {
+                    const QPointF centre = box.center() + QPointF(t.x, t.y) * (pitch / 2000);
+                    const QPointF middle = run.start + QPointF(run.size * 0.28 * static_cast<double>(run.text.size()), -run.size * 0.35);
+                    const double distance = std::hypot(centre.x() - middle.x(), centre.y() - middle.y());
+                    if (distance < nearest) nearest = distance, letter = static_cast<char>(t.letter);
+                }
+                EXPECT_TRUE(run.font == QStringLiteral("LiberationSans") || run.font == QStringLiteral("LiberationSans-Bold"))
+                    << run;
+                out[letter] = {run.text.toInt(), run.font.endsWith(QStringLiteral("-Bold"))};
+            }
+            return out;
+        };
+        std::map<char, std::pair<int, bool>> puzzle, answer;
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            const auto c = static_cast<std::size_t>(cell);
+            const bool given = coded.givens[c].has_value();
+            if (given) puzzle[static_cast<char>('A' + cell)] = {*coded.givens[c], false};
+            answer[static_cast<char>('A' + cell)] = {coded.answer[c], given};
+        }
+        EXPECT_EQ(numbers(0, layout.boards.front(), layout.pitch), puzzle);
+        EXPECT_EQ(numbers(1, layout.answerBoards.front(), layout.answerPitch), answer);
+    }
 }
 
 bool Ink(QRgb p) { return qGray(p) < 128; }

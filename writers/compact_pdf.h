@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QPaintDevice>
+#include <QSizeF>
+#include <QString>
+#include <QColor>
+#include <QFont>
+#include <QTransform>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <variant>
+
+namespace tessaly {
+
+// The document information of a PDF.
+struct TPdfInfo {
+    QString title, creator;
+    std::int64_t date = 0;  // s since 1970, UTC: the creation date
+    friend bool operator==(const TPdfInfo&, const TPdfInfo&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const TPdfInfo& info) {
+        return out << info.title.toStdString() << " by " << info.creator.toStdString() << " at " << info.date;
+    }
+};
+
+// Streams are packed at this zlib level: on the 100-puzzle book with solutions, levels 1 to 4
+// take about as long and 4 packs tightest (530 KB, against 603 KB at 1); 6 saves another 4%
+// for a fifth more time.
+inline constexpr int kPdfZlibLevel = 4;
+
+class TCompactPdfEngine;
+
+// A PDF drawn through QPainter that writes each text item as one run of glyph ids, its fonts
+// embedded as subsets of their TrueType outlines, so that a book of many words stays small and
+// quick to write. The device's units are pt (72 dpi), y downward from the page's top left.
+// It draws solid pens and brushes, paths, polygons, rectangles, ellipses, lines and text,
+// under any affine transform and clip; anything else a painter asks of it (pictures, gradient
+// or pattern brushes, transparency, other composition modes, underlined text) makes Finish
+// fail with the reason instead of being left out.
+class TCompactPdf final : public QPaintDevice {
+public:
+    // compress off leaves every stream as it is drawn, for reading back.
+    TCompactPdf(QSizeF pagePt, TPdfInfo info, bool compress = true);
+    ~TCompactPdf() override;
+    TCompactPdf(const TCompactPdf&) = delete;
+    TCompactPdf& operator=(const TCompactPdf&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+    // Ends the page being drawn and starts the next; only while a painter is active on it.
+    void NewPage();
+    // Text along a baseline from `at` (the painter's units, mapped by transform) in the face and
+    // whole px size Qt draws font with here, its glyphs where Qt's layout would set them: lines
+    // of many words without the cost of that layout. Never clipped.
+    void DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text, QColor colour);
+    // What draw paints is written once, as a form under key, and every later call with that key
+    // shows the form again, where it was first drawn, without drawing: the same drawing on many
+    // pages. Both only while a painter is active on the device.
+    void Repeat(int key, const std::function<void()>& draw);
+    // Once the painter has ended: the whole file, or why it could not be drawn.
+    std::variant<QByteArray, QString> Finish();
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSizeF page_;
+    std::unique_ptr<TCompactPdfEngine> engine_;
+};
+
+}  // namespace tessaly
