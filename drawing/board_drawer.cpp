@@ -72,14 +72,30 @@ void DrawTile(TDrawingSurface& surface, const TDrawContext& context, std::int64_
 }
 
 TPolygonF TouchingHexagon(TPointF centre, std::int64_t r, int angle) {
-    constexpr long double kPi = std::numbers::pi_v<long double>;
+    // A board's hexagons share one angle: its corners' directions are worked out once a thread,
+    // by the same long double expressions, so every corner keeps its bits. x87 sinl and cosl
+    // cost more than the rest of a hexagon's drawing.
+    struct TDirections {
+        int angle = 0;
+        bool known = false;
+        std::array<long double, 6> cos{}, sin{};
+    };
+    thread_local TDirections directions;
+    if (!directions.known || directions.angle != angle) {
+        constexpr long double kPi = std::numbers::pi_v<long double>;
+        for (int k = 0; k < 6; ++k) {
+            const long double t = (angle + 60 * k) * kPi / 180;
+            directions.cos[static_cast<std::size_t>(k)] = std::cos(t);
+            directions.sin[static_cast<std::size_t>(k)] = std::sin(t);
+        }
+        directions.angle = angle;
+        directions.known = true;
+    }
     const long double R = 2 * static_cast<long double>(r) / std::sqrt(3.0L);  // circumradius, px
     TPolygonF poly;
     poly.reserve(6);
-    for (int k = 0; k < 6; ++k) {
-        const long double t = (angle + 60 * k) * kPi / 180;
-        poly.push_back({centre.x + R * std::cos(t), centre.y + R * std::sin(t)});
-    }
+    for (std::size_t k = 0; k < 6; ++k)
+        poly.push_back({centre.x + R * directions.cos[k], centre.y + R * directions.sin[k]});
     return poly;
 }
 

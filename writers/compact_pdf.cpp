@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextItem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "writers/board_writer.h"
 #include "writers/truetype_subset.h"
 
 namespace tessaly {
@@ -131,8 +133,8 @@ struct TFace {
 
 class TCompactPdfEngine final : public QPaintEngine {
 public:
-    TCompactPdfEngine(QSizeF page, TPdfInfo info, bool compress)
-        : QPaintEngine(AllFeatures), page_(page), info_(std::move(info)), compress_(compress) {}
+    TCompactPdfEngine(QSizeF page, TPdfInfo info, int level)
+        : QPaintEngine(AllFeatures), page_(page), info_(std::move(info)), level_(level) {}
 
     bool begin(QPaintDevice*) override {
         if (!pageOpen_) StartPage();
@@ -173,7 +175,7 @@ public:
         if (!recording_) return;
         CloseClip();
         recording_ = false;
-        forms_.push_back(compress_ ? Deflate(content_.data(), content_.size(), kPdfZlibLevel)
+        forms_.push_back(level_ > 0 ? Deflate(content_.data(), content_.size(), level_)
                                    : QByteArray(content_.data(), static_cast<qsizetype>(content_.size())));
         const int index = static_cast<int>(forms_.size()) - 1;
         formByKey_.emplace(formKey_, index);
@@ -349,7 +351,7 @@ private:
     void EndPage() {
         if (clipOpen_) content_ += "Q\n";
         clipOpen_ = false;
-        pages_.push_back(compress_ ? Deflate(content_.data(), content_.size(), kPdfZlibLevel)
+        pages_.push_back(level_ > 0 ? Deflate(content_.data(), content_.size(), level_)
                                    : QByteArray(content_.data(), static_cast<qsizetype>(content_.size())));
         pageOpen_ = false;
     }
@@ -598,7 +600,7 @@ private:
 
     QSizeF page_;
     TPdfInfo info_;
-    bool compress_;
+    int level_;  // zlib's, 0 for none
     QString error_;
     std::vector<QByteArray> pages_;
     std::string content_;
@@ -842,7 +844,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         out += "\nendstream\nendobj\n";
     };
     const auto packed = [&](const std::string& text) {
-        return compress_ ? Deflate(text.data(), text.size(), kPdfZlibLevel) : QByteArray::fromStdString(text);
+        return level_ > 0 ? Deflate(text.data(), text.size(), level_) : QByteArray::fromStdString(text);
     };
     const auto ref = [](int number) { return QByteArray::number(number) + " 0 R"; };
 
@@ -888,12 +890,12 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         object(number);
         out += "<< /Type /Page /Parent " + ref(kPages) + " /MediaBox [0 0 " + QByteArray::fromStdString(box) +
                "] /Resources " + ref(kResources) + " /Contents " + ref(number + 1) + " >>\nendobj\n";
-        stream(number + 1, {}, pages_[static_cast<std::size_t>(p)], compress_);
+        stream(number + 1, {}, pages_[static_cast<std::size_t>(p)], level_ > 0);
     }
     pages_.clear();
     for (int x = 0; x < formCount; ++x)
         stream(firstForm + x, " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::fromStdString(box) + "] /Resources " + ref(kResources),
-               forms_[static_cast<std::size_t>(x)], compress_);
+               forms_[static_cast<std::size_t>(x)], level_ > 0);
 
     for (std::size_t f = 0; f < faces_.size(); ++f) {
         const TFace& face = faces_[f];
@@ -942,7 +944,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
                "] /ItalicAngle " + QByteArray::fromStdString(angle) + " /Ascent " + units(mt.ascent) + " /Descent " +
                units(mt.descent) + " /CapHeight " + units(mt.capHeight) + " /StemV 80 /FontFile2 " + ref(fontFile) +
                " >>\nendobj\n";
-        stream(fontFile, " /Length1 " + QByteArray::number(file.size()), compress_ ? Deflate(file.constData(), static_cast<std::size_t>(file.size()), kPdfZlibLevel) : file, compress_);
+        stream(fontFile, " /Length1 " + QByteArray::number(file.size()), level_ > 0 ? Deflate(file.constData(), static_cast<std::size_t>(file.size()), level_) : file, level_ > 0);
 
         std::vector<std::pair<TGlyphId, char32_t>> chars;
         for (const TGlyphId g : used)
@@ -970,7 +972,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
             cmap += "endbfchar\n";
         }
         cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-        stream(toUnicode, {}, packed(cmap), compress_);
+        stream(toUnicode, {}, packed(cmap), level_ > 0);
     }
 
     const qsizetype xref = out.size();
@@ -981,8 +983,8 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     return out;
 }
 
-TCompactPdf::TCompactPdf(QSizeF pagePt, TPdfInfo info, bool compress)
-    : page_(pagePt), engine_(std::make_unique<TCompactPdfEngine>(pagePt, std::move(info), compress)) {}
+TCompactPdf::TCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel)
+    : page_(pagePt), engine_(std::make_unique<TCompactPdfEngine>(pagePt, std::move(info), zlibLevel)) {}
 
 TCompactPdf::~TCompactPdf() = default;
 
@@ -1000,6 +1002,25 @@ void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {
     if (!engine_->BeginForm(key)) return;
     draw();
     engine_->EndForm();
+}
+
+std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel, QIODevice& device,
+                                       const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw) {
+    try {
+        TCompactPdf pdf(pagePt, std::move(info), zlibLevel);
+        {
+            QPainter painter;
+            if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+            const auto error = draw(painter, pdf);
+            if (!painter.end()) return QStringLiteral("cannot finish drawing");
+            if (error) return error;
+        }
+        auto file = pdf.Finish();
+        if (const auto* error = std::get_if<QString>(&file)) return *error;
+        return WriteBytes(device, std::get<QByteArray>(file));
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("out of memory");
+    }
 }
 
 int TCompactPdf::metric(PaintDeviceMetric metric) const {

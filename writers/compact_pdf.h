@@ -11,8 +11,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <variant>
+
+class QIODevice;
+class QPainter;
 
 namespace tessaly {
 
@@ -42,8 +46,8 @@ class TCompactPdfEngine;
 // fail with the reason instead of being left out.
 class TCompactPdf final : public QPaintDevice {
 public:
-    // compress off leaves every stream as it is drawn, for reading back.
-    TCompactPdf(QSizeF pagePt, TPdfInfo info, bool compress = true);
+    // zlibLevel 0 leaves every stream as it is drawn, for reading back.
+    TCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel = kPdfZlibLevel);
     ~TCompactPdf() override;
     TCompactPdf(const TCompactPdf&) = delete;
     TCompactPdf& operator=(const TCompactPdf&) = delete;
@@ -69,5 +73,10 @@ private:
     QSizeF page_;
     std::unique_ptr<TCompactPdfEngine> engine_;
 };
+
+// Draws a whole PDF on a compact device with one painter and writes it to device: the reason
+// draw gives, or the device's, or "out of memory", when it cannot.
+std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel, QIODevice& device,
+                                       const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw);
 
 }  // namespace tessaly

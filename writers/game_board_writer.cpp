@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "drawing/game_drawer.h"
 #include "drawing/qimage_surface.h"
 #include "writers/board_writer.h"
+#include "writers/compact_pdf.h"
 #include "writers/cut_lines.h"
 #include "writers/dxf_writer.h"
 #include "writers/fixed_pdf.h"
@@ -38,6 +38,9 @@ constexpr double kCropFromMm = 2, kCropToMm = 8;  // crop marks run this far out
 constexpr double kMarkRadiusMm = 2.5;
 
 const QString kTitle = QStringLiteral("Tessaly game board");
+// A board's page is mostly coordinates, which level 1 packs about as well as a book's words
+// at 4 in half the time of 4.
+constexpr int kGameBoardZlibLevel = 1;
 
 std::string Mm(double value) { return NumberText(std::round(value * 10) / 10, std::chars_format::general); }
 
@@ -234,13 +237,14 @@ void PaintSheet(QPainter& painter, const TLayout& layout, const TGameBoardJob& j
     painter.restore();
 }
 
-std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job, QPagedPaintDevice& device,
-                                 QPainter& painter) {
+// Every sheet, newPage() before each but the first; the painter's units are dpi px an inch.
+std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job, QPainter& painter, QPointF dpi,
+                                 const std::function<bool()>& newPage) {
     painter.save();
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    painter.scale(dpi.x() / 72.0, dpi.y() / 72.0);
     for (int row = 0; row < layout.plan.rows; ++row)
         for (int column = 0; column < layout.plan.columns; ++column) {
-            if ((row > 0 || column > 0) && !device.newPage()) {
+            if ((row > 0 || column > 0) && !newPage()) {
                 painter.restore();
                 return QStringLiteral("cannot start a new page");
             }
@@ -251,12 +255,15 @@ std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job
 }
 
 std::optional<QString> DrawPdf(const TLayout& layout, const TGameBoardJob& job, QIODevice& device) {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, job.paper, kTitle);
-    pdf.setCreator(QStringLiteral("tessaly-render"));
-    std::optional<QString> error;
-    const auto painted = Paint(pdf, device, [&](QPainter& painter) { error = DrawPages(layout, job, pdf, painter); });
-    return error ? error : painted;
+    const TPageSize page = PageSize(job.paper);
+    return WriteCompactPdf(QSizeF(page.width, page.height),
+                           {kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)}, kGameBoardZlibLevel, device,
+                           [&](QPainter& painter, TCompactPdf& pdf) {
+                               return DrawPages(layout, job, painter, QPointF(72, 72), [&] {
+                                   pdf.NewPage();
+                                   return true;
+                               });
+                           });
 }
 
 // Device units of 1 pt, as on the PDF page.
@@ -352,8 +359,7 @@ std::optional<QString> WriteGameBoard(const TGameBoardJob& job, QIODevice& devic
                 return WriteBytes(device, QByteArray::fromStdString(
                                               CutSvg(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
             return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawSvg(layout, buffer); });
-        case TGameFormat::Pdf:
-            return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawPdf(layout, job, buffer); });
+        case TGameFormat::Pdf: return DrawPdf(layout, job, device);
         case TGameFormat::Dxf:
             return WriteBytes(device,
                               QByteArray::fromStdString(DxfText(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
@@ -366,7 +372,8 @@ std::optional<QString> PaintGameBoard(const TGameBoardJob& job, QPagedPaintDevic
     paged.format = TGameFormat::Pdf;
     const auto planned = Layout(paged);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
-    return DrawPages(std::get<TLayout>(planned), paged, device, painter);
+    return DrawPages(std::get<TLayout>(planned), paged, painter, QPointF(device.logicalDpiX(), device.logicalDpiY()),
+                     [&] { return device.newPage(); });
 }
 
 std::optional<QString> WriteGameBoardFile(const TGameBoardJob& job, const QByteArray& path) {

@@ -166,7 +166,9 @@ std::variant<QByteArray, QString> SubsetTrueType(const TFontTables& t, const std
     if (const auto* error = std::get_if<QString>(&face)) return *error;
     const std::set<TGlyphId> keep = WithComponents(t, wanted);
     const std::vector<std::uint32_t> offsets = GlyphOffsets(t);
-    const int count = GlyphCount(t);
+    // Ids stay as they are, but the font ends at the last glyph kept: loca and hmtx of a large
+    // face would otherwise outweigh the few outlines of a board's labels many times.
+    const int count = std::min(static_cast<int>(*keep.rbegin()) + 1, GlyphCount(t));
 
     QByteArray glyf, loca;
     for (int g = 0; g < count; ++g) {
@@ -179,14 +181,18 @@ std::variant<QByteArray, QString> SubsetTrueType(const TFontTables& t, const std
     Append32(loca, static_cast<std::uint32_t>(glyf.size()));
 
     // Advances and side bearings of the glyphs left out are zero, which packs to nothing.
-    const std::uint32_t metrics = U16(t.hhea, 34);
-    QByteArray hmtx(t.hmtx.left(4 * static_cast<qsizetype>(metrics) + 2 * std::max<qsizetype>(0, count - metrics)));
+    const auto metrics = static_cast<int>(std::min<std::uint32_t>(U16(t.hhea, 34), static_cast<std::uint32_t>(count)));
+    QByteArray hmtx(t.hmtx.left(4 * static_cast<qsizetype>(metrics)));
+    hmtx.append(t.hmtx.mid(4 * static_cast<qsizetype>(U16(t.hhea, 34)), 2 * static_cast<qsizetype>(count - metrics)));
     for (int g = 0; g < count; ++g) {
         if (keep.contains(static_cast<TGlyphId>(g))) continue;
-        const qsizetype at = g < static_cast<int>(metrics) ? 4 * g : 4 * metrics + 2 * (g - metrics);
-        const qsizetype width = g < static_cast<int>(metrics) ? 4 : 2;
+        const qsizetype at = g < metrics ? 4 * g : 4 * metrics + 2 * (g - metrics);
+        const qsizetype width = g < metrics ? 4 : 2;
         if (at + width <= hmtx.size()) std::fill(hmtx.begin() + at, hmtx.begin() + at + width, '\0');
     }
+    QByteArray hhea = t.hhea, maxp = t.maxp;
+    Put16(hhea, 34, static_cast<std::uint32_t>(metrics));
+    Put16(maxp, 4, static_cast<std::uint32_t>(count));
 
     QByteArray head = t.head.left(kHeadSize);
     Put32(head, kCheckSumAt, 0);
@@ -197,7 +203,7 @@ std::variant<QByteArray, QString> SubsetTrueType(const TFontTables& t, const std
         Put32(post, 0, 0x00030000);  // no glyph names
     }
 
-    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", t.hhea}, {"hmtx", hmtx}, {"maxp", t.maxp},
+    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", hhea}, {"hmtx", hmtx}, {"maxp", maxp},
                                             {"loca", loca}, {"glyf", glyf}};
     for (const auto& [tag, data] : {std::pair{"cvt ", &t.cvt}, {"fpgm", &t.fpgm}, {"prep", &t.prep}})
         if (!data->isEmpty()) tables.emplace(tag, *data);

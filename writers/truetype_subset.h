@@ -43,7 +43,7 @@ std::variant<TTrueTypeFace, QString> ReadFace(const TFontTables& tables);
 // The glyphs with every component of the composite ones among them, and glyph 0.
 std::set<TGlyphId> WithComponents(const TFontTables& tables, std::set<TGlyphId> glyphs);
 
-// A font file of the same glyph ids in which only these glyphs (components included) keep
+// A font file of the same glyph ids, ending at the last glyph kept, in which only these glyphs (components included) keep
 // their outlines and advances: the rest are empty. Hinting programs are kept; the cmap is not,
 // a PDF names glyphs by id. On failure, what is wrong with the tables.
 std::variant<QByteArray, QString> SubsetTrueType(const TFontTables& tables, const std::set<TGlyphId>& glyphs);

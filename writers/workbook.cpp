@@ -556,26 +556,19 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
     const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
     const TPageSize page = PageSize(job.paper);
-    try {
-        TCompactPdf pdf(QSizeF(page.width, page.height),
-                        {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))});
-        {
-            QPainter painter;
-            if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+    return WriteCompactPdf(
+        QSizeF(page.width, page.height),
+        {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))},
+        kPdfZlibLevel, device,
+        [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
             const TBookOutput out{
                 [&](const QFont& font, QPointF at, const QString& text) {
                     pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
                 },
                 [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }, true};
             DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
-            if (!painter.end()) return QStringLiteral("cannot finish drawing");
-        }
-        auto file = pdf.Finish();
-        if (const auto* error = std::get_if<QString>(&file)) return *error;
-        return WriteBytes(device, std::get<QByteArray>(file));
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("out of memory");
-    }
+            return std::nullopt;
+        });
 }
 
 constexpr double kPngScale = 2;  // px per pt: 144 dpi
