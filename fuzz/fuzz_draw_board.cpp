@@ -136,6 +136,16 @@ void CheckReflection(const QImage& image, const TBoardSettings& settings, int wi
                 Fail("pixel unlike its point reflection", x, y, image.pixel(x, y), settings, image);
 }
 
+// Qt shades an antialiased digit on a strip, now and then, a few levels apart from the same digit
+// on the whole raster, depending on what the process drew before (its glyph caches): between
+// two shades of ink that is the one difference allowed, at most kShadeSlack levels a channel.
+constexpr int kShadeSlack = 4;  // of 255
+bool ShadesAlike(QRgb a, QRgb b) {
+    if (IsPlain(a) || IsPlain(b)) return false;
+    return std::abs(qRed(a) - qRed(b)) <= kShadeSlack && std::abs(qGreen(a) - qGreen(b)) <= kShadeSlack &&
+           std::abs(qBlue(a) - qBlue(b)) <= kShadeSlack;
+}
+
 // Band by band on strip surfaces of `rows` rows, the pixels of the whole raster.
 void CheckBands(const QImage& image, const TBoardSettings& settings, int rows) {
     const int h = image.height();
@@ -148,8 +158,8 @@ void CheckBands(const QImage& image, const TBoardSettings& settings, int rows) {
         }
         for (int y = 0; y < band.height(); ++y)
             for (int x = 0; x < band.width(); ++x)
-                if (band.pixel(x, y) != image.pixel(x, top + y))
-                    Fail("band pixel unlike the whole raster's", x, top + y, band.pixel(x, y), settings, image);
+                if (const QRgb got = band.pixel(x, y), want = image.pixel(x, top + y); got != want && !ShadesAlike(got, want))
+                    Fail("band pixel unlike the whole raster's", x, top + y, got, settings, image);
     }
 }
 
