@@ -13,6 +13,7 @@
 //   byte 5     diameter mode (mod 5), followed by that mode's bytes (see Diameter)
 //   next byte  rows a band, 32 + 8 × the byte (a few dozen bands at most, for speed)
 #include <QColor>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
@@ -136,9 +137,9 @@ void CheckReflection(const QImage& image, const TBoardSettings& settings, int wi
                 Fail("pixel unlike its point reflection", x, y, image.pixel(x, y), settings, image);
 }
 
-// Qt shades an antialiased digit on a strip, now and then, a few levels apart from the same digit
-// on the whole raster, depending on what the process drew before (its glyph caches): between
-// two shades of ink that is the one difference allowed, at most kShadeSlack levels a channel.
+// Qt shades an antialiased digit on a strip, now and then, a level or so apart from the same
+// digit on the whole raster, depending on what it drew before (its glyph caches, even within an
+// input): between two shades of ink that is the one difference allowed, kShadeSlack a channel.
 constexpr int kShadeSlack = 4;  // of 255
 bool ShadesAlike(QRgb a, QRgb b) {
     if (IsPlain(a) || IsPlain(b)) return false;
@@ -191,7 +192,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// Qt keeps glyphs in caches that outlive an input, and a digit's shading can depend on what they
+// hold: a change to the font database empties them, so that each input draws as in a fresh
+// process and a crash file replays alone. The font itself is never drawn with.
+void ForgetGlyphs() {
+    static int id = -1;
+    if (id >= 0) QFontDatabase::removeApplicationFont(id);
+    id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ForgetGlyphs();
     TReader in(data, size);
     const std::uint8_t flags = in.Byte();
     static constexpr std::array<qreal, 4> kRatios = {1, 1.25, 2, 1};
