@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
@@ -635,6 +636,8 @@ private:
 };
 
 int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
+    // Text below a pixel gets Qt's box face, valid but with no family and no tables.
+    if (!raw.isValid() || raw.pixelSize() <= 0 || raw.fontTable("head").isEmpty()) return -1;
     const QByteArray key = (raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
                             QString::number(raw.weight()) + QLatin1Char('\n') + QString::number(int(raw.style())))
                                .toUtf8();
@@ -666,7 +669,12 @@ TCompactPdfEngine::TFontUse TCompactPdfEngine::FaceOf(const QFont& font) {
     for (const TFontUse& known : faceByFont_)
         if (known.font == font) return known;
     const QRawFont raw = QRawFont::fromFont(font);
-    faceByFont_.push_back({font, raw, FaceOf(raw), raw.pixelSize()});
+    // Text set smaller than a pixel has no size to show and is left out; any other face that
+    // gives no outlines cannot be embedded.
+    const int face = FaceOf(raw);
+    if (face < 0 && error_.isEmpty() && QFontInfo(font).pixelSize() >= 1)
+        Fail(QStringLiteral("the font %1 cannot be embedded").arg(font.family()));
+    faceByFont_.push_back({font, raw, face, face < 0 ? 0 : raw.pixelSize()});
     return faceByFont_.back();
 }
 

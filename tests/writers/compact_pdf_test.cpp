@@ -237,6 +237,26 @@ TEST(CompactPdf, ShapesClipsTransformsAndFormsRasteriseAsDrawn) {
 }
 
 // What the writer cannot draw is a reason, never a page with something missing.
+// A workbook of 0.001 mm tiles sets its numbers far below a pixel, where Qt's face for them has
+// no family and no tables: the writer crashed on it.
+TEST(CompactPdf, TextBelowAPixelIsLeftOutAndTheRestDrawn) {
+    QFont tiny(QStringLiteral("Liberation Sans"));
+    tiny.setPointSizeF(0.01);
+    const QByteArray pdf = File(Draw([&](QPainter& painter, TCompactPdf& device) {
+        painter.setFont(tiny);
+        painter.drawText(QPointF(10, 10), QStringLiteral("unseen"));
+        device.DrawLine(painter.transform(), QPointF(10, 20), tiny, QStringLiteral("unseen too"), Qt::black);
+        painter.setFont(Face(12));
+        painter.drawText(QPointF(100, 100), QStringLiteral("Seen"));
+    }));
+    ASSERT_FALSE(pdf.isEmpty());
+    const QTemporaryDir folder;
+    if (const auto text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder)) {
+        EXPECT_EQ(text->out.trimmed(), QStringLiteral("Seen"));
+        EXPECT_EQ(text->err, QString());
+    }
+}
+
 TEST(CompactPdf, WhatItCannotDrawIsRefusedWithTheReason) {
     struct TCase {
         const char* what;
