@@ -22,3 +22,26 @@ start_a11y_bus() {
   echo "the accessibility bus did not come up within 10 s" >&2
   return 1
 }
+
+# start_a11y_desktop: what both AT-SPI checks run in. Sets work (a folder removed on exit),
+# starts Xvfb and the accessibility bus, and on exit stops them and app_pid, which the caller
+# sets when it starts the program. Calls the caller's fail when either does not start.
+start_a11y_desktop() {
+  work=$(mktemp -d)
+  xvfb_pid=
+  bus_pid=
+  app_pid=
+  trap stop_a11y_desktop EXIT
+  # shellcheck source=../xvfb.sh
+  . tools/xvfb.sh
+  start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
+  start_a11y_bus "$work/bus.log" || fail "no accessibility bus"
+}
+
+stop_a11y_desktop() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}

@@ -23,26 +23,9 @@ if [ "${1:-}" != --inside-session ]; then
 fi
 
 build=$2
-work=$(mktemp -d)
-xvfb_pid=
-bus_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# shellcheck source=../xvfb.sh
-. tools/xvfb.sh
-start_xvfb "$work/xvfb.log" || fail "Xvfb did not start"
-
 # shellcheck source=a11y_bus.sh
 . tools/ci/a11y_bus.sh
-start_a11y_bus "$work/bus.log" || fail "no accessibility bus"
+start_a11y_desktop
 
 # Qt turns its AT-SPI bridge on only when the desktop reports a screen reader; no desktop here.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
