@@ -36,12 +36,12 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
+#include "file_size_limit.h"
 #include "page_probe.h"
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
@@ -112,22 +112,7 @@ std::unique_ptr<TModalScript> ScriptModals(std::function<void(int, QWidget&)> an
     return script;
 }
 
-// Lowers the largest file this process may write for its lifetime, as a full disk refuses more.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit saved_{};
-    bool ok_ = false;
-};
+using test::TFileSizeLimit;
 
 // Pixels alone: the raster carries its device pixel ratio, a decoded PNG none.
 QImage Pixels(const QImage& image) {

@@ -27,10 +27,10 @@
 #include <csignal>
 #include <memory>
 #include <variant>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_size_limit.h"
 #include "geometry/game_presets.h"
 #include "ui/board_actions.h"
 #include "ui/game_board_dialog.h"
@@ -70,19 +70,7 @@ struct TBoxWatch {
     }
 };
 
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
+using test::TFileSizeLimit;
 
 // The first MediaBox's width and height, pt.
 QSizeF PdfPage(const QByteArray& pdf) {
