@@ -8,7 +8,7 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev \
 fonts-liberation2 xvfb xauth xfonts-base xdotool imagemagick time \
-clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils zlib1g-dev x11-utils \
+clang libclang-rt-14-dev valgrind desktop-file-utils appstream dpkg-dev file qt6-svg-dev poppler-utils zlib1g-dev libdeflate-dev x11-utils \
 cups cups-bsd cups-client printer-driver-cups-pdf xclip at-spi2-core python3-pyatspi dbus dbus-x11 orca \
 lintian man-db g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user"
 missing=""

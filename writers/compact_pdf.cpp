@@ -13,7 +13,7 @@
 #include <QTextItem>
 #include <QTextLayout>
 #include <QTimeZone>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <charconv>
@@ -74,15 +74,33 @@ void Hex4(std::string& out, unsigned value) {
     out += kDigits[value & 15];
 }
 
-QByteArray Deflate(const char* data, std::size_t size, int level) {
-    uLongf length = compressBound(static_cast<uLong>(size));
-    QByteArray out(static_cast<qsizetype>(length), Qt::Uninitialized);
-    const int result = compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(data),
-                                 static_cast<uLong>(size), level);
-    if (result != Z_OK) throw std::bad_alloc();
-    out.resize(static_cast<qsizetype>(length));
-    return out;
-}
+// Streams in the zlib format that FlateDecode reads, packed by libdeflate: on the solutions
+// book a third of zlib's time at level 4 for a file 5% larger. Level 0 leaves them as they are.
+class TPacker {
+public:
+    explicit TPacker(int level) : level_(level) {}
+    ~TPacker() {
+        if (compressor_) libdeflate_free_compressor(compressor_);
+    }
+    TPacker(const TPacker&) = delete;
+    TPacker& operator=(const TPacker&) = delete;
+
+    bool Packs() const { return level_ > 0; }
+    QByteArray operator()(const char* data, std::size_t size) {
+        if (!Packs()) return QByteArray(data, static_cast<qsizetype>(size));
+        if (!compressor_ && !(compressor_ = libdeflate_alloc_compressor(level_))) throw std::bad_alloc();
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor_, size);
+        QByteArray out(static_cast<qsizetype>(bound), Qt::Uninitialized);
+        const std::size_t length = libdeflate_zlib_compress(compressor_, data, size, out.data(), bound);
+        if (length == 0) throw std::bad_alloc();
+        out.resize(static_cast<qsizetype>(length));
+        return out;
+    }
+
+private:
+    int level_;
+    libdeflate_compressor* compressor_ = nullptr;
+};
 
 // A text string of the document information: literal where it is ASCII, else UTF-16.
 QByteArray TextString(const QString& text) {
@@ -135,7 +153,7 @@ struct TFace {
 class TCompactPdfEngine final : public QPaintEngine {
 public:
     TCompactPdfEngine(QSizeF page, TPdfInfo info, int level)
-        : QPaintEngine(AllFeatures), page_(page), info_(std::move(info)), level_(level) {}
+        : QPaintEngine(AllFeatures), page_(page), info_(std::move(info)), pack_(level) {}
 
     bool begin(QPaintDevice*) override {
         if (!pageOpen_) StartPage();
@@ -176,8 +194,7 @@ public:
         if (!recording_) return;
         CloseClip();
         recording_ = false;
-        forms_.push_back(level_ > 0 ? Deflate(content_.data(), content_.size(), level_)
-                                   : QByteArray(content_.data(), static_cast<qsizetype>(content_.size())));
+        forms_.push_back(pack_(content_.data(), content_.size()));
         const int index = static_cast<int>(forms_.size()) - 1;
         formByKey_.emplace(formKey_, index);
         content_ = std::move(pageContent_);
@@ -352,8 +369,7 @@ private:
     void EndPage() {
         if (clipOpen_) content_ += "Q\n";
         clipOpen_ = false;
-        pages_.push_back(level_ > 0 ? Deflate(content_.data(), content_.size(), level_)
-                                   : QByteArray(content_.data(), static_cast<qsizetype>(content_.size())));
+        pages_.push_back(pack_(content_.data(), content_.size()));
         pageOpen_ = false;
     }
 
@@ -601,7 +617,7 @@ private:
 
     QSizeF page_;
     TPdfInfo info_;
-    int level_;  // zlib's, 0 for none
+    TPacker pack_;
     QString error_;
     std::vector<QByteArray> pages_;
     std::string content_;
@@ -852,7 +868,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         out += "\nendstream\nendobj\n";
     };
     const auto packed = [&](const std::string& text) {
-        return level_ > 0 ? Deflate(text.data(), text.size(), level_) : QByteArray::fromStdString(text);
+        return pack_(text.data(), text.size());
     };
     const auto ref = [](int number) { return QByteArray::number(number) + " 0 R"; };
 
@@ -898,12 +914,12 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         object(number);
         out += "<< /Type /Page /Parent " + ref(kPages) + " /MediaBox [0 0 " + QByteArray::fromStdString(box) +
                "] /Resources " + ref(kResources) + " /Contents " + ref(number + 1) + " >>\nendobj\n";
-        stream(number + 1, {}, pages_[static_cast<std::size_t>(p)], level_ > 0);
+        stream(number + 1, {}, pages_[static_cast<std::size_t>(p)], pack_.Packs());
     }
     pages_.clear();
     for (int x = 0; x < formCount; ++x)
         stream(firstForm + x, " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::fromStdString(box) + "] /Resources " + ref(kResources),
-               forms_[static_cast<std::size_t>(x)], level_ > 0);
+               forms_[static_cast<std::size_t>(x)], pack_.Packs());
 
     for (std::size_t f = 0; f < faces_.size(); ++f) {
         const TFace& face = faces_[f];
@@ -952,7 +968,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
                "] /ItalicAngle " + QByteArray::fromStdString(angle) + " /Ascent " + units(mt.ascent) + " /Descent " +
                units(mt.descent) + " /CapHeight " + units(mt.capHeight) + " /StemV 80 /FontFile2 " + ref(fontFile) +
                " >>\nendobj\n";
-        stream(fontFile, " /Length1 " + QByteArray::number(file.size()), level_ > 0 ? Deflate(file.constData(), static_cast<std::size_t>(file.size()), level_) : file, level_ > 0);
+        stream(fontFile, " /Length1 " + QByteArray::number(file.size()), pack_(file.constData(), static_cast<std::size_t>(file.size())), pack_.Packs());
 
         std::vector<std::pair<TGlyphId, char32_t>> chars;
         for (const TGlyphId g : used)
@@ -980,7 +996,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
             cmap += "endbfchar\n";
         }
         cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-        stream(toUnicode, {}, packed(cmap), level_ > 0);
+        stream(toUnicode, {}, packed(cmap), pack_.Packs());
     }
 
     const qsizetype xref = out.size();
@@ -991,8 +1007,8 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     return out;
 }
 
-TCompactPdf::TCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel)
-    : page_(pagePt), engine_(std::make_unique<TCompactPdfEngine>(pagePt, std::move(info), zlibLevel)) {}
+TCompactPdf::TCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel)
+    : page_(pagePt), engine_(std::make_unique<TCompactPdfEngine>(pagePt, std::move(info), packLevel)) {}
 
 TCompactPdf::~TCompactPdf() = default;
 
@@ -1012,10 +1028,10 @@ void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {
     engine_->EndForm();
 }
 
-std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel, QIODevice& device,
+std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel, QIODevice& device,
                                        const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw) {
     try {
-        TCompactPdf pdf(pagePt, std::move(info), zlibLevel);
+        TCompactPdf pdf(pagePt, std::move(info), packLevel);
         {
             QPainter painter;
             if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");

@@ -33,7 +33,7 @@ struct TPdfInfo {
 // Streams are packed at this zlib level: on the 100-puzzle book with solutions, levels 1 to 4
 // take about as long and 4 packs tightest (530 KB, against 603 KB at 1); 6 saves another 4%
 // for a fifth more time.
-inline constexpr int kPdfZlibLevel = 4;
+inline constexpr int kPdfPackLevel = 4;
 
 class TCompactPdfEngine;
 
@@ -46,8 +46,8 @@ class TCompactPdfEngine;
 // fail with the reason instead of being left out.
 class TCompactPdf final : public QPaintDevice {
 public:
-    // zlibLevel 0 leaves every stream as it is drawn, for reading back.
-    TCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel = kPdfZlibLevel);
+    // packLevel 0 leaves every stream as it is drawn, for reading back.
+    TCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel = kPdfPackLevel);
     ~TCompactPdf() override;
     TCompactPdf(const TCompactPdf&) = delete;
     TCompactPdf& operator=(const TCompactPdf&) = delete;
@@ -76,7 +76,7 @@ private:
 
 // Draws a whole PDF on a compact device with one painter and writes it to device: the reason
 // draw gives, or the device's, or "out of memory", when it cannot.
-std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int zlibLevel, QIODevice& device,
+std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel, QIODevice& device,
                                        const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw);
 
 }  // namespace tessaly

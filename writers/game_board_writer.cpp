@@ -40,7 +40,7 @@ constexpr double kMarkRadiusMm = 2.5;
 const QString kTitle = QStringLiteral("Tessaly game board");
 // A board's page is mostly coordinates, which level 1 packs about as well as a book's words
 // at 4 in half the time of 4.
-constexpr int kGameBoardZlibLevel = 1;
+constexpr int kGameBoardPackLevel = 1;
 
 std::string Mm(double value) { return NumberText(std::round(value * 10) / 10, std::chars_format::general); }
 
@@ -257,7 +257,7 @@ std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job
 std::optional<QString> DrawPdf(const TLayout& layout, const TGameBoardJob& job, QIODevice& device) {
     const TPageSize page = PageSize(job.paper);
     return WriteCompactPdf(QSizeF(page.width, page.height),
-                           {kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)}, kGameBoardZlibLevel, device,
+                           {kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)}, kGameBoardPackLevel, device,
                            [&](QPainter& painter, TCompactPdf& pdf) {
                                return DrawPages(layout, job, painter, QPointF(72, 72), [&] {
                                    pdf.NewPage();

@@ -559,7 +559,7 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
     return WriteCompactPdf(
         QSizeF(page.width, page.height),
         {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))},
-        kPdfZlibLevel, device,
+        kPdfPackLevel, device,
         [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
             const TBookOutput out{
                 [&](const QFont& font, QPointF at, const QString& text) {
