@@ -30,22 +30,58 @@ constexpr std::array<int, 6> kRuleEffort = {1, 2, 3, 4, 8, 40};
 constexpr std::array<int, 6> kTryEffort = {0, 0, 0, 1, 4, 0};
 constexpr int kLoneLineEffort = 1;
 
-// The sets of `count` distinct offsets that add up to `sum`, as bit masks.
-const std::vector<std::uint32_t>& SetsWithSum(int count, int sum) {
-    using TTable = std::array<std::array<std::vector<std::uint32_t>, kMaxSum + 1>, 6>;
+// 32-bit lanes as the processor's narrowest vector registers hold them (SSE2, NEON).
+using TLanes = std::uint32_t __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+// The sets of `count` distinct offsets that add up to `sum`, as bit masks, padded with empty
+// sets (which no cell fits) to whole vectors.
+struct TSets {
+    const TLanes* lanes = nullptr;
+    std::size_t vectors = 0;
+};
+TSets SetsWithSum(int count, int sum) {
+    using TTable = std::array<std::array<std::vector<TLanes>, kMaxSum + 1>, 6>;
     static const TTable table = [] {
-        TTable t;
+        std::array<std::array<std::vector<std::uint32_t>, kMaxSum + 1>, 6> sets;
         for (std::uint32_t set = 0; set <= kAllValues; ++set) {
             const int n = std::popcount(set);
             if (n > 5) continue;
             int total = 0;
             for (std::uint32_t rest = set; rest; rest &= rest - 1) total += std::countr_zero(rest);
-            t[n][total].push_back(set);
+            sets[n][total].push_back(set);
         }
+        TTable t;
+        for (int n = 0; n < 6; ++n)
+            for (int total = 0; total <= kMaxSum; ++total) {
+                std::vector<std::uint32_t>& list = sets[n][total];
+                list.resize((list.size() + kLanes - 1) / kLanes * kLanes, 0);
+                for (std::size_t i = 0; i < list.size(); i += kLanes)
+                    t[n][total].push_back(TLanes{list[i], list[i + 1], list[i + 2], list[i + 3]});
+            }
         return t;
     }();
-    static const std::vector<std::uint32_t> none;
-    return count < 0 || count > 5 || sum < 0 || sum > kMaxSum ? none : table[count][sum];
+    if (count < 0 || count > 5 || sum < 0 || sum > kMaxSum) return {};
+    const std::vector<TLanes>& list = table[count][sum];
+    return {list.data(), list.size()};
+}
+
+// What each of `count` cells with these candidates keeps from the sets of unused numbers with
+// the sum in which every cell finds one of its own: four sets at a time, without branches.
+template <int kCount>
+std::array<std::uint32_t, 5> Support(TSets sets, std::uint32_t used, const std::array<std::uint32_t, 5>& candidates) {
+    const TLanes zero = {0, 0, 0, 0};
+    std::array<TLanes, kCount> kept{};
+    for (std::size_t v = 0; v < sets.vectors; ++v) {
+        const TLanes set = sets.lanes[v];
+        TLanes fits = (set & used) == zero;  // all ones where true
+        for (int i = 0; i < kCount; ++i) fits &= (set & candidates[i]) != zero;
+        for (int i = 0; i < kCount; ++i) kept[i] |= set & fits;
+    }
+    std::array<std::uint32_t, 5> support{};
+    for (int i = 0; i < kCount; ++i)
+        support[i] = candidates[i] & (kept[i][0] | kept[i][1] | kept[i][2] | kept[i][3]);
+    return support;
 }
 
 class TEngine {
@@ -217,13 +253,16 @@ private:
         const int rest = target_[l] - s.sum[l];
         // Every set of unused numbers with the line's missing sum in which each empty cell finds
         // one of its own; a cell keeps the numbers of those sets it can take.
+        std::array<std::uint32_t, 5> candidates{};
+        for (int i = 0; i < count; ++i) candidates[i] = s.candidates[cells[i]];
+        const TSets sets = SetsWithSum(count, rest);
+        const std::uint32_t used = ~s.unused;
         std::array<std::uint32_t, 5> support{};
-        for (std::uint32_t set : SetsWithSum(count, rest)) {
-            if (set & ~s.unused) continue;
-            bool fits = true;
-            for (int i = 0; i < count && fits; ++i) fits = (s.candidates[cells[i]] & set) != 0;
-            if (!fits) continue;
-            for (int i = 0; i < count; ++i) support[i] |= s.candidates[cells[i]] & set;
+        switch (count) {
+            case 2: support = Support<2>(sets, used, candidates); break;
+            case 3: support = Support<3>(sets, used, candidates); break;
+            case 4: support = Support<4>(sets, used, candidates); break;
+            default: support = Support<5>(sets, used, candidates); break;
         }
         bool narrowed = false;
         for (int i = 0; i < count; ++i) {

@@ -64,9 +64,12 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-    // Hard's limit on trials is not monotone: a given kept in one pass may go in the next.
-    for (bool struck = true; struck;) {
-        struck = false;
+    // Fewer givens never let the rules solve more, so a given kept once stays needed and one pass
+    // finds every given that can go; hard's limit on trials is not monotone: a given kept in one
+    // pass may go in the next.
+    const bool onePass = level != TLevel::Hard;
+    for (bool again = true; again;) {
+        bool struck = false;
         for (int cell : order) {
             if (!givens[cell]) continue;
             givens[cell].reset();
@@ -75,6 +78,7 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
             if (keeps) struck = true;
             else givens[cell] = answer[cell];
         }
+        again = struck && !onePass;
     }
     if (level != TLevel::Easy &&
         SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
