@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <ostream>
 
 #include "puzzle/magic_hexagon.h"
@@ -378,29 +379,77 @@ TDeduceSummary DeduceSummary(const TCellValues& givens, int lowest, TOrientation
     return summary;
 }
 
-TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
-                     TOrientation orientation, TRule strongest) {
+namespace {
+
+// The engine's first step from s, which is left as it was; quiet lines are known not to narrow.
+TFirstStep StepFrom(const TEngine& engine, const TState& s, std::uint32_t quiet, TRule strongest, int lowest,
+                    std::vector<TDeductionStep>& record, std::uint32_t* scanned = nullptr) {
     TFirstStep out;
-    const std::optional<int> lineSum = MagicLineSum(lowest);
-    if (!lineSum) {
-        out.broken = true;
+    record.clear();
+    TState after = s;
+    after.dirty = ((1u << kMagicLines) - 1) & ~quiet;
+    const std::uint32_t dirty = after.dirty;
+    if (s.filled == kMagicCells || !engine.Step(after, std::min(strongest, TRule::DeepTrial)) || record.empty()) {
+        if (scanned) *scanned = dirty;
         return out;
     }
+    if (scanned) *scanned = dirty & ~after.dirty;
+    out.step = record.front();
+    const int cell = out.step->cell;
+    if (cell >= 0 && out.step->rule >= TRule::Trial) out.keep = s.candidates[cell] & ~(1u << (*out.step->value - lowest));
+    else if (cell >= 0) out.keep = after.candidates[cell];
+    return out;
+}
+
+}  // namespace
+
+TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
+                     TOrientation orientation, TRule strongest) {
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) return {std::nullopt, 0, true};
     std::vector<TDeductionStep> record;
     const TEngine engine(BoardTables(orientation), lowest, *lineSum, &record);
     TState s = engine.Start(values, lowest);
     for (int cell = 0; cell < kMagicCells && !s.broken; ++cell) engine.NarrowTo(s, cell, candidates[cell]);
-    if (s.broken) {
-        out.broken = true;
-        return out;
+    if (s.broken) return {std::nullopt, 0, true};
+    return StepFrom(engine, s, 0, strongest, lowest, record);
+}
+
+void FirstSteps(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
+                const std::function<bool(const TFirstStep&)>& each) {
+    const std::optional<int> lineSum = MagicLineSum(lowest);
+    if (!lineSum) {
+        each({std::nullopt, 0, true});
+        return;
     }
-    const TState before = s;
-    if (s.filled == kMagicCells || !engine.Step(s, std::min(strongest, TRule::DeepTrial)) || record.empty()) return out;
-    out.step = record.front();
-    const int cell = out.step->cell;
-    if (cell >= 0 && out.step->rule >= TRule::Trial) out.keep = before.candidates[cell] & ~(1u << (*out.step->value - lowest));
-    else if (cell >= 0) out.keep = s.candidates[cell];
-    return out;
+    std::vector<TDeductionStep> record;
+    const TEngine engine(BoardTables(orientation), lowest, *lineSum, &record);
+    TState s = engine.Start(givens, lowest);
+    if (s.broken) {
+        each({std::nullopt, 0, true});
+        return;
+    }
+    // A line that did not narrow stays so until a number is placed (which changes the unused
+    // numbers) or one of its own cells narrows.
+    std::uint32_t quiet = 0;
+    while (true) {
+        std::uint32_t scanned = 0;
+        const TFirstStep first = StepFrom(engine, s, quiet, strongest, lowest, record, &scanned);
+        if (!each(first) || !first.step || first.step->cell < 0) return;
+        const TDeductionStep& step = *first.step;
+        const int cell = step.cell;
+        quiet |= scanned;
+        const bool places = step.rule == TRule::LastInLine || step.rule == TRule::OnlyCell ||
+                            (step.rule == TRule::LineSums && step.value);
+        if (places) {
+            engine.PlaceTrial(s, cell, *step.value - lowest);
+            quiet = 0;
+        } else {
+            engine.NarrowTo(s, cell, first.keep);
+            for (const int l : BoardTables(orientation).linesOf[cell]) quiet &= ~(1u << l);
+        }
+        if (s.broken) return;
+    }
 }
 
 TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,

@@ -429,25 +429,25 @@ THint TSolveSession::Hint() {
 }
 
 std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens) {
-    constexpr int kMaxSteps = kMagicCells * kMagicValues + kMagicCells;  // each step fills or strikes
+    constexpr std::size_t kMaxSteps = kMagicCells * kMagicValues + kMagicCells;  // each step fills or strikes
     std::vector<TWorkedStep> out;
     TCellValues values = givens;
     std::array<std::uint32_t, kMagicCells> candidates;
     candidates.fill(detail::kAllValues);
-    for (int n = 0; n < kMaxSteps; ++n) {
-        if (std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); })) return out;
-        const detail::TFirstStep first = detail::FirstStep(values, candidates, lowest, kLettering, TRule::DeepTrial);
-        if (first.broken || (first.step && first.step->cell < 0)) return out;
+    const auto filled = [&] { return std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }); };
+    if (filled()) return out;
+    detail::FirstSteps(givens, lowest, kLettering, TRule::DeepTrial, [&](const detail::TFirstStep& first) {
+        if (first.broken || (first.step && first.step->cell < 0)) return false;
         if (!first.step) {
             const std::optional<TArrangement> answer =
                 CountAgreeing(values, lowest, kLettering, 2) == 1 ? FirstAgreeing(values, lowest, kLettering) : std::nullopt;
-            if (!answer) return out;
+            if (!answer) return false;
             std::vector<std::string> found;
             for (int cell = 0; cell < kMagicCells; ++cell)
                 if (!values[cell]) found.push_back(Letter(cell) + " is " + std::to_string((*answer)[cell]));
             out.push_back({{TRule::Search, -1, -1, std::nullopt, 0},
                            "The rules stop here; trying the cases left gives " + Listed(found) + Suffix(TRule::Search)});
-            return out;
+            return false;
         }
         const TDeductionStep& step = *first.step;
         out.push_back({step, StepWords(values, candidates, lowest, first).sentence});
@@ -455,7 +455,8 @@ std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens) {
                             (step.rule == TRule::LineSums && step.value);
         if (places) values[step.cell] = step.value;
         else candidates[step.cell] = first.keep;
-    }
+        return out.size() < kMaxSteps && !filled();
+    });
     return out;
 }
 

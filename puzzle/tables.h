@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -71,6 +72,11 @@ struct TFirstStep {
 };
 TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
                      TOrientation orientation, TRule strongest);
+// The steps FirstStep gives one after another from the givens, each step applied before the next
+// (a narrowing or refutation leaves its cell `keep`), without starting afresh each time: each
+// is passed to `each`, and they end where `each` returns false, a step has no cell, or none is left.
+void FirstSteps(const TCellValues& givens, int lowest, TOrientation orientation, TRule strongest,
+                const std::function<bool(const TFirstStep&)>& each);
 
 // What breaks when `cell` takes offset `value` and the three basic rules follow, as Trial tries it.
 struct TTrialBreak {

@@ -19,7 +19,9 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <map>
+#include <unordered_map>
 #include <new>
 #include <string>
 #include <vector>
@@ -604,6 +606,12 @@ private:
         QRawFont raw;  // at the size drawn
         int face = -1;
         double size = 0;
+        // Qt's advances at this size (px, in 1/64 steps) per glyph, NaN until asked, and its
+        // kerning per pair of glyphs: Qt kerns each glyph by the one after it alone.
+        std::vector<double> advance;
+        std::unordered_map<std::uint64_t, double> kern;
+        double Advance(quint32 glyph);
+        double Kern(quint32 glyph, quint32 next);
     };
     struct TPlaced {
         int face;
@@ -611,8 +619,9 @@ private:
         double width, cut;  // 1/1000 em: its advance, and as Qt's layout sets it
     };
     int FaceOf(const QRawFont& raw);
-    TFontUse FaceOf(const QFont& font);
-    void Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour, double laidOut);
+    TFontUse& FaceOf(const QFont& font);
+    void Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour, double laidOut,
+             TFontUse* known = nullptr);
     std::pair<int, TGlyphId> GlyphFor(int face, const QFont& font, char32_t c);
 
     QSizeF page_;
@@ -643,11 +652,10 @@ private:
 
     std::vector<TFace> faces_;  // in the order first drawn with
     std::map<QByteArray, int> faceByKey_;
-    std::vector<TFontUse> faceByFont_;
+    std::deque<TFontUse> faceByFont_;  // never moved: DrawLine keeps its last one
+    TFontUse* lineUse_ = nullptr;
     std::vector<TPlaced> placed_;
     QFont lineFont_, lineFontHere_;  // the last font DrawLine was given, and as on this device
-    std::vector<quint32> ids_;
-    std::vector<QPointF> advances_;
     std::map<std::pair<int, char32_t>, std::pair<int, TGlyphId>> fallback_;
 };
 
@@ -681,8 +689,29 @@ int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
     return index;
 }
 
-TCompactPdfEngine::TFontUse TCompactPdfEngine::FaceOf(const QFont& font) {
-    for (const TFontUse& known : faceByFont_)
+double TCompactPdfEngine::TFontUse::Advance(quint32 glyph) {
+    if (glyph >= advance.size()) advance.resize(glyph + 1, std::nan(""));
+    if (std::isnan(advance[glyph])) {
+        QPointF one;
+        advance[glyph] = raw.advancesForGlyphIndexes(&glyph, &one, 1, QRawFont::UseDesignMetrics) ? one.x() : 0;
+    }
+    return advance[glyph];
+}
+
+double TCompactPdfEngine::TFontUse::Kern(quint32 glyph, quint32 next) {
+    const std::uint64_t pair = std::uint64_t{glyph} << 32 | next;
+    if (const auto known = kern.find(pair); known != kern.end()) return known->second;
+    const quint32 glyphs[2] = {glyph, next};
+    QPointF kerned[2];
+    const double by = raw.advancesForGlyphIndexes(glyphs, kerned, 2, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics)
+                          ? kerned[0].x() - Advance(glyph)
+                          : 0;
+    kern.emplace(pair, by);
+    return by;
+}
+
+TCompactPdfEngine::TFontUse& TCompactPdfEngine::FaceOf(const QFont& font) {
+    for (TFontUse& known : faceByFont_)
         if (known.font == font) return known;
     const QRawFont raw = QRawFont::fromFont(font);
     // Text set smaller than a pixel has no size to show and is left out; any other face that
@@ -690,7 +719,7 @@ TCompactPdfEngine::TFontUse TCompactPdfEngine::FaceOf(const QFont& font) {
     const int face = FaceOf(raw);
     if (face < 0 && error_.isEmpty() && QFontInfo(font).pixelSize() >= 1)
         Fail(QStringLiteral("the font %1 cannot be embedded").arg(font.family()));
-    faceByFont_.push_back({font, raw, face, face < 0 ? 0 : raw.pixelSize()});
+    faceByFont_.push_back({font, raw, face, face < 0 ? 0 : raw.pixelSize(), {}, {}});
     return faceByFont_.back();
 }
 
@@ -744,11 +773,12 @@ void TCompactPdfEngine::DrawLine(const QTransform& m, QPointF at, const QFont& f
     if (colour.alpha() != 255) return Fail(QStringLiteral("transparency"));
     if (m.type() == QTransform::TxProject) return Fail(QStringLiteral("perspective"));
     CloseClip();
-    if (!(lineFont_ == font)) {
+    if (!lineUse_ || !(lineFont_ == font)) {
         lineFont_ = font;
         lineFontHere_ = QFont(font, paintDevice());
+        lineUse_ = &FaceOf(lineFontHere_);
     }
-    Run(m, at, lineFontHere_, text, colour, -1);
+    Run(m, at, lineFontHere_, text, colour, -1, lineUse_);
 }
 
 // Qt sets each glyph at its design advance cut to 1/64 px, and kerns. The glyphs are written at
@@ -756,16 +786,15 @@ void TCompactPdfEngine::DrawLine(const QTransform& m, QPointF at, const QFont& f
 // Qt's layout puts them; laidOut, where known, is the width that layout gave the text (px),
 // which the positions are stretched to fill.
 void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour,
-                            double laidOut) {
+                            double laidOut, TFontUse* known) {
     if (text.isEmpty()) return;
     if (font.capitalization() != QFont::MixedCase) return Fail(QStringLiteral("capitalised text"));
-    const TFontUse use = FaceOf(font);
+    TFontUse& use = known ? *known : FaceOf(font);
     const int main = use.face;
     const double size = use.size;
     if (main < 0 || !(size > 0)) return;
 
     placed_.clear();
-    ids_.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -782,13 +811,15 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
         const double qt =
             face == main ? 0 : std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
         placed_.push_back({face, glyph, static_cast<double>(f.widths[glyph]), qt});
-        ids_.push_back(face == main ? glyph : 0);
     }
-    advances_.resize(ids_.size());
-    if (use.raw.advancesForGlyphIndexes(ids_.data(), advances_.data(), static_cast<int>(ids_.size()),
-                                        QRawFont::KernedAdvances | QRawFont::UseDesignMetrics))
-        for (std::size_t i = 0; i < placed_.size(); ++i)
-            if (placed_[i].face == main) placed_[i].cut = advances_[i].x() * 1000 / size;
+    // Qt's layout kerns the font's own glyphs with the next one, glyph 0 where that is another face's.
+    for (std::size_t i = 0; i < placed_.size(); ++i)
+        if (placed_[i].face == main) {
+            double advance = use.Advance(placed_[i].glyph);
+            if (i + 1 < placed_.size())
+                advance += use.Kern(placed_[i].glyph, placed_[i + 1].face == main ? placed_[i + 1].glyph : 0);
+            placed_[i].cut = advance * 1000 / size;
+        }
     double cut = 0;  // 1/1000 em
     for (const TPlaced& g : placed_) cut += g.cut;
     const double stretch = laidOut > 0 && cut > 0 ? laidOut * 1000 / size / cut : 1;
