@@ -86,10 +86,18 @@ QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 // How a book's many texts reach their device: on the book's own PDF the solutions' lines and
 // the boards' numbers go out without Qt's layout, and the solutions' key board, the same on
 // every page, is drawn once.
+// What repeats from page to page in the same place: the solution pages' key board, and the
+// empty boards in each place of the puzzle and answer pages.
+constexpr int kKeyBoardForm = 0;
+constexpr int kAnswerBoardForms = 1;    // + the board's place on its page
+constexpr int kPuzzleBoardForms = 100;  // + the board's place on its page
+
 struct TBookOutput {
     std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black
-    std::function<void(const std::function<void()>&)> keyBoard;
+    std::function<void(int key, const std::function<void()>&)> repeat;  // the same drawing each time for key
     bool numbersByLine = false;  // the boards' numbers through line, centred as Qt centres them
+    // The numbers' widths, pt, by font size, weight and text: Qt lays each out anew.
+    mutable std::map<std::tuple<double, bool, QString>, double> numberWidths;
 };
 
 TBookOutput PainterOutput(QPainter& painter) {
@@ -97,7 +105,7 @@ TBookOutput PainterOutput(QPainter& painter) {
                 painter.setFont(font);
                 painter.drawText(at, text);
             },
-            [](const std::function<void()>& draw) { draw(); }, false};
+            [](int, const std::function<void()>& draw) { draw(); }, false, {}};
 }
 
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
@@ -112,7 +120,8 @@ TCellTexts Texts(const TCellValues& values) {
 }
 
 void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout, const QRectF& box,
-                   double pitch, const TBookOutput& out, const TCellTexts& texts, const TCellValues& bold = {}) {
+                   double pitch, const TBookOutput& out, const TCellTexts& texts, const TCellValues& bold = {},
+                   std::optional<int> form = std::nullopt) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
     const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
@@ -125,11 +134,14 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
     map.pageWidth = layout.pageWidth;
     map.pageHeight = layout.pageHeight;
     map.area = box;
-    {
+    const auto board = [&] {
         TVectorSurface surface(painter, on.fieldWidth, on.fieldHeight, map, Font(painter, 12), QColor(Qt::black));
         DrawBoard(surface, settings, kPaperStyle);
-    }
-    const QFont regular = Font(painter, 0.36 * pitch), heavy = Font(painter, 0.36 * pitch, true);
+    };
+    if (form) out.repeat(*form, board);
+    else board();
+    const double size = 0.36 * pitch;  // pt
+    const QFont regular = Font(painter, size), heavy = Font(painter, size, true);
     const QFontMetricsF regularMetrics(regular, painter.device()), heavyMetrics(heavy, painter.device());
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
@@ -143,8 +155,11 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
         const QFont& font = bold[cell] ? heavy : regular;
         if (out.numbersByLine) {
             const QFontMetricsF& metrics = bold[cell] ? heavyMetrics : regularMetrics;
-            out.line(font, at + QPointF(-metrics.horizontalAdvance(texts[cell]) / 2, (metrics.ascent() - metrics.descent()) / 2),
-                     texts[cell]);
+            const auto key = std::make_tuple(size, bold[cell].has_value(), texts[cell]);
+            auto width = out.numberWidths.find(key);
+            if (width == out.numberWidths.end())
+                width = out.numberWidths.emplace(key, metrics.horizontalAdvance(texts[cell])).first;
+            out.line(font, at + QPointF(-width->second / 2, (metrics.ascent() - metrics.descent()) / 2), texts[cell]);
             continue;
         }
         painter.setFont(font);
@@ -261,7 +276,8 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
-        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens));
+        DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens), {},
+                      kPuzzleBoardForms + static_cast<int>(i));
     }
 }
 
@@ -283,7 +299,8 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
         for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
-        DrawBookBoard(painter, job, layout, board, layout.answerPitch, out, Texts(values), puzzle.givens);
+        DrawBookBoard(painter, job, layout, board, layout.answerPitch, out, Texts(values), puzzle.givens,
+                      kAnswerBoardForms + static_cast<int>(i));
     }
 }
 
@@ -462,7 +479,7 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     TCellTexts letters;
     for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
     const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
-    out.keyBoard([&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), out, letters); });
+    out.repeat(kKeyBoardForm, [&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), out, letters); });
     double y = kMargin + kSolutionTop;
     int last = -1;
     const QFont heading = Font(painter, 12, true), step = Font(painter, 10.5);
@@ -565,7 +582,7 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
                 [&](const QFont& font, QPointF at, const QString& text) {
                     pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
                 },
-                [&](const std::function<void()>& draw) { pdf.Repeat(0, draw); }, true};
+                [&](int key, const std::function<void()>& draw) { pdf.Repeat(key, draw); }, true, {}};
             DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
             return std::nullopt;
         });
