@@ -609,7 +609,8 @@ private:
         // Qt's advances at this size (px, in 1/64 steps) per glyph, NaN until asked, and its
         // kerning per pair of glyphs: Qt kerns each glyph by the one after it alone.
         std::vector<double> advance;
-        std::unordered_map<std::uint64_t, double> kern;
+        std::vector<std::vector<double>> kernAfter;  // [glyph][next glyph below kDenseGlyphs]
+        std::unordered_map<std::uint64_t, double> kern;  // the other pairs
         double Advance(quint32 glyph);
         double Kern(quint32 glyph, quint32 next);
     };
@@ -699,15 +700,24 @@ double TCompactPdfEngine::TFontUse::Advance(quint32 glyph) {
 }
 
 double TCompactPdfEngine::TFontUse::Kern(quint32 glyph, quint32 next) {
+    constexpr quint32 kDenseGlyphs = 512;  // the Latin glyphs of the usual faces lie below
+    const auto ask = [&] {
+        const quint32 glyphs[2] = {glyph, next};
+        QPointF kerned[2];
+        return raw.advancesForGlyphIndexes(glyphs, kerned, 2, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics)
+                   ? kerned[0].x() - Advance(glyph)
+                   : 0;
+    };
+    if (glyph < kDenseGlyphs && next < kDenseGlyphs) {
+        if (kernAfter.empty()) kernAfter.resize(kDenseGlyphs);
+        std::vector<double>& row = kernAfter[glyph];
+        if (row.empty()) row.assign(kDenseGlyphs, std::nan(""));
+        if (std::isnan(row[next])) row[next] = ask();
+        return row[next];
+    }
     const std::uint64_t pair = std::uint64_t{glyph} << 32 | next;
     if (const auto known = kern.find(pair); known != kern.end()) return known->second;
-    const quint32 glyphs[2] = {glyph, next};
-    QPointF kerned[2];
-    const double by = raw.advancesForGlyphIndexes(glyphs, kerned, 2, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics)
-                          ? kerned[0].x() - Advance(glyph)
-                          : 0;
-    kern.emplace(pair, by);
-    return by;
+    return kern.emplace(pair, ask()).first->second;
 }
 
 TCompactPdfEngine::TFontUse& TCompactPdfEngine::FaceOf(const QFont& font) {
@@ -719,7 +729,7 @@ TCompactPdfEngine::TFontUse& TCompactPdfEngine::FaceOf(const QFont& font) {
     const int face = FaceOf(raw);
     if (face < 0 && error_.isEmpty() && QFontInfo(font).pixelSize() >= 1)
         Fail(QStringLiteral("the font %1 cannot be embedded").arg(font.family()));
-    faceByFont_.push_back({font, raw, face, face < 0 ? 0 : raw.pixelSize(), {}, {}});
+    faceByFont_.push_back({font, raw, face, face < 0 ? 0 : raw.pixelSize(), {}, {}, {}});
     return faceByFont_.back();
 }
 
