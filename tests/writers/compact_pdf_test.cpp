@@ -33,7 +33,7 @@ TPdfInfo Info() { return {QStringLiteral("A test"), QStringLiteral("compact_pdf_
 
 // The file of what paint draws on one page, or the writer's refusal.
 std::variant<QByteArray, QString> Draw(const std::function<void(QPainter&, TCompactPdf&)>& paint, bool compress = true) {
-    TCompactPdf pdf(kA4, Info(), compress ? kPdfZlibLevel : 0);
+    TCompactPdf pdf(kA4, Info(), compress ? kPdfPackLevel : 0);
     QPainter painter;
     if (!painter.begin(&pdf)) return QStringLiteral("no painter");
     paint(painter, pdf);
