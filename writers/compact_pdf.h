@@ -30,9 +30,9 @@ struct TPdfInfo {
     }
 };
 
-// Streams are packed at this zlib level: on the 100-puzzle book with solutions, levels 1 to 4
-// take about as long and 4 packs tightest (530 KB, against 603 KB at 1); 6 saves another 4%
-// for a fifth more time.
+// Streams are packed at this libdeflate level: on the 100-puzzle book at six a page with
+// solutions, 1 takes 5% less time for a file 5% larger (480 KB against 456 KB); 6 packs 3%
+// tighter for a tenth more time.
 inline constexpr int kPdfPackLevel = 4;
 
 class TCompactPdfEngine;
