@@ -439,9 +439,7 @@ void FirstSteps(const TCellValues& givens, int lowest, TOrientation orientation,
         const TDeductionStep& step = *first.step;
         const int cell = step.cell;
         quiet |= scanned;
-        const bool places = step.rule == TRule::LastInLine || step.rule == TRule::OnlyCell ||
-                            (step.rule == TRule::LineSums && step.value);
-        if (places) {
+        if (Places(step)) {
             engine.PlaceTrial(s, cell, *step.value - lowest);
             quiet = 0;
         } else {

@@ -451,9 +451,7 @@ std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens) {
         }
         const TDeductionStep& step = *first.step;
         out.push_back({step, StepWords(values, candidates, lowest, first).sentence});
-        const bool places = step.rule == TRule::LastInLine || step.rule == TRule::OnlyCell ||
-                            (step.rule == TRule::LineSums && step.value);
-        if (places) values[step.cell] = step.value;
+        if (detail::Places(step)) values[step.cell] = step.value;
         else candidates[step.cell] = first.keep;
         return out.size() < kMaxSteps && !filled();
     });

@@ -72,6 +72,11 @@ struct TFirstStep {
 };
 TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
                      TOrientation orientation, TRule strongest);
+// Whether a step fills its cell with its value; the others narrow their cell or refute a number.
+inline bool Places(const TDeductionStep& step) {
+    return step.rule == TRule::LastInLine || step.rule == TRule::OnlyCell ||
+           (step.rule == TRule::LineSums && step.value);
+}
 // The steps FirstStep gives one after another from the givens, each step applied before the next
 // (a narrowing or refutation leaves its cell `keep`), without starting afresh each time: each
 // is passed to `each`, and they end where `each` returns false, a step has no cell, or none is left.

@@ -908,9 +908,6 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         out += data;
         out += "\nendstream\nendobj\n";
     };
-    const auto packed = [&](const std::string& text) {
-        return pack_(text.data(), text.size());
-    };
     const auto ref = [](int number) { return QByteArray::number(number) + " 0 R"; };
 
     out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
@@ -1037,7 +1034,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
             cmap += "endbfchar\n";
         }
         cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-        stream(toUnicode, {}, packed(cmap), pack_.Packs());
+        stream(toUnicode, {}, pack_(cmap.data(), cmap.size()), pack_.Packs());
     }
 
     const qsizetype xref = out.size();

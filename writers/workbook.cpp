@@ -84,9 +84,8 @@ QString Level(TLevel level) { return Latin1(LevelName(level)); }
 QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 
 // How a book's many texts reach their device: on the book's own PDF the solutions' lines and
-// the boards' numbers go out without Qt's layout, and the solutions' key board, the same on
-// every page, is drawn once.
-// What repeats from page to page in the same place: the solution pages' key board, and the
+// the boards' numbers go out without Qt's layout, and what is the same on many pages is drawn
+// once. What repeats from page to page in the same place: the solution pages' key board, and the
 // empty boards in each place of the puzzle and answer pages.
 constexpr int kKeyBoardForm = 0;
 constexpr int kAnswerBoardForms = 1;    // + the board's place on its page
