@@ -97,12 +97,18 @@ std::unique_ptr<TModalScript> ScriptModals(std::function<void(int, QWidget&)> an
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == s->last) return;
         s->last = modal;
-        const auto* box = qobject_cast<QMessageBox*>(modal);
-        s->log << QString::fromLatin1(modal->metaObject()->className()) + (box ? QStringLiteral(": ") + box->text() : QString());
-        const int turn = static_cast<int>(s->log.size()) - 1;
         // Out of the timer's slot: Qt fires no timer again while its slot runs, and an answer
         // may open a nested modal that needs the next tick.
-        QTimer::singleShot(0, modal, [s, answer, turn, modal = QPointer<QWidget>(modal)] {
+        QTimer::singleShot(0, modal, [s, answer, modal = QPointer<QWidget>(modal)] {
+            // A tick can fall between a question closing and the dialog under it closing too
+            // (the file dialog's own "replace?" answered Yes): that dialog is not shown again.
+            if (!modal || !modal->isVisible() || QApplication::activeModalWidget() != modal) {
+                s->last = nullptr;
+                return;
+            }
+            const auto* box = qobject_cast<QMessageBox*>(modal.data());
+            s->log << QString::fromLatin1(modal->metaObject()->className()) + (box ? QStringLiteral(": ") + box->text() : QString());
+            const int turn = static_cast<int>(s->log.size()) - 1;
             answer(turn, *modal);
             // The same dialog shown again, or the one under a closed question, counts anew.
             if (modal && modal->isVisible() && QApplication::activeModalWidget() == modal) s->last = nullptr;
@@ -586,7 +592,7 @@ void ExportTest::saveAsksBeforeReplacing() {
         }
     });
     Actions().SaveBoardAs();
-    QCOMPARE(script->log.size(), replace ? 2 : 3);
+    QVERIFY2(script->log.size() == (replace ? 2 : 3), qPrintable(script->log.join(QLatin1String(" | "))));
     QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written),
              qPrintable(script->log.join(QLatin1String(" | "))));
     if (!replace) QCOMPARE(script->log[2], QStringLiteral("QFileDialog"));

@@ -41,6 +41,9 @@ run() {
         echo "leak-check: $name clean in $((SECONDS - start)) s"
     else
         echo "leak-check: $name FAILED after $((SECONDS - start)) s"
+        # A failed case may lie far above the last lines: name each one first.
+        echo "--- failed cases"
+        grep -A4 '^FAIL!' "$logs/$name.out"
         echo "--- test output (last 40 lines of $logs/$name.out)"
         tail -n 40 "$logs/$name.out"
         echo "--- valgrind ($logs/$name.valgrind)"
