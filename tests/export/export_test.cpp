@@ -592,9 +592,9 @@ void ExportTest::saveAsksBeforeReplacing() {
         }
     });
     Actions().SaveBoardAs();
-    QVERIFY2(script->log.size() == (replace ? 2 : 3), qPrintable(script->log.join(QLatin1String(" | "))));
-    QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written),
-             qPrintable(script->log.join(QLatin1String(" | "))));
+    const QString seen = script->log.join(QLatin1String(" | "));
+    QVERIFY2(script->log.size() == (replace ? 2 : 3), qPrintable(seen));
+    QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written), qPrintable(seen));
     if (!replace) QCOMPARE(script->log[2], QStringLiteral("QFileDialog"));
     const QByteArray now = ReadAll(target);
     if (!replace) QCOMPARE(now, old);
