@@ -27,7 +27,8 @@ constexpr int kW = 473, kH = 481;
 
 const TBoardSettings kDefault{};
 const TBoardSettings kHex91{TTileShape::Hexagons, 5, 36, TOrientation::LongRow, false};
-constexpr std::int32_t kExtremeDiameters[] = {INT32_MIN, -1000001, -36, -1, 0, 1, 36, 60, 2001, 200001, 2000001, INT32_MAX};
+constexpr std::int32_t kExtremeDiameters[] = {INT32_MIN, -1000001, -36,  -1,     0,       1,
+                                              36,        60,       2001, 200001, 2000001, INT32_MAX};
 
 void DrawWithDrawer(benchmark::State& state, TBoardSettings settings, TDrawStyle style) {
     QImage image(kW, kH, QImage::Format_RGB32);
@@ -74,9 +75,10 @@ void DrawRaw(benchmark::State& state, TBoardSettings settings) {
 }
 
 std::string Name(const TBoardSettings& s, const TDrawStyle& style) {
-    return std::string(s.shape == TTileShape::Circles ? "circles" : "hexagons") + "/" + std::to_string(TileCount(s.sizeIndex)) +
-           "/D" + std::to_string(s.diameter) + (s.orientation == TOrientation::LongRow ? "/row" : "/column") +
-           (s.hintMode ? "/hints" : "") + (style.touching ? "/touching" : "");
+    return std::string(s.shape == TTileShape::Circles ? "circles" : "hexagons") + "/" +
+           std::to_string(TileCount(s.sizeIndex)) + "/D" + std::to_string(s.diameter) +
+           (s.orientation == TOrientation::LongRow ? "/row" : "/column") + (s.hintMode ? "/hints" : "") +
+           (style.touching ? "/touching" : "");
 }
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
                             const TBoardSettings s{shape, k, d, orientation, hints};
                             const TDrawStyle style{false, touching};
                             extremes.push_back("BM_DrawBoard/extreme/" + Name(s, style));
-                            benchmark::RegisterBenchmark(extremes.back().c_str(), DrawWithDrawer, s, style)->MinTime(0.02);
+                            benchmark::RegisterBenchmark(extremes.back().c_str(), DrawWithDrawer, s, style)
+                                ->MinTime(0.02);
                         }
 
     // Every board once, for the rows its shapes take on each path.
@@ -156,17 +159,21 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.seconds;
     if (t.count("BM_DrawBoard/default") && t.count("BM_RawQPainter/default"))
-        std::printf("drawer / raw QPainter, default board: %.3f\n", t["BM_DrawBoard/default"] / t["BM_RawQPainter/default"]);
+        std::printf("drawer / raw QPainter, default board: %.3f\n",
+                    t["BM_DrawBoard/default"] / t["BM_RawQPainter/default"]);
     if (t.count("BM_DrawBoard/hex91") && t.count("BM_RawQPainter/hex91"))
-        std::printf("drawer / raw QPainter, 91 hexagons:   %.3f\n", t["BM_DrawBoard/hex91"] / t["BM_RawQPainter/hex91"]);
+        std::printf("drawer / raw QPainter, 91 hexagons:   %.3f\n",
+                    t["BM_DrawBoard/hex91"] / t["BM_RawQPainter/hex91"]);
     std::string worst;
     for (const std::string& name : extremes)
         if (t.count(name) && (worst.empty() || t[name] > t[worst])) worst = name;
     if (!worst.empty() && t.count("BM_DrawBoard/hex91"))
-        std::printf("slowest extreme setting / 91 hexagons: %.3f (%s)\n", t[worst] / t["BM_DrawBoard/hex91"], worst.c_str());
+        std::printf("slowest extreme setting / 91 hexagons: %.3f (%s)\n", t[worst] / t["BM_DrawBoard/hex91"],
+                    worst.c_str());
     auto rows = [](const char* what, const TRowCounts& r) {
-        std::printf("rows of %-22s integer %lld, double %lld, long double %lld\n", what, static_cast<long long>(r.integer),
-                    static_cast<long long>(r.inDouble), static_cast<long long>(r.longDouble));
+        std::printf("rows of %-22s integer %lld, double %lld, long double %lld\n", what,
+                    static_cast<long long>(r.integer), static_cast<long long>(r.inDouble),
+                    static_cast<long long>(r.longDouble));
     };
     rows("the default board:", defaultRows);
     rows("91 hexagons:", hex91Rows);

@@ -67,9 +67,9 @@ long PeakOfChild(const char* self, std::int32_t diameter) {
 int main(int argc, char** argv) {
     if (argc == 2) return DrawSheets(static_cast<std::int32_t>(std::strtol(argv[1], nullptr, 10)), argc, argv);
 
-    const std::int32_t diameters[] = {36,     INT32_MIN, -1000001, -8196, -36,     -1,      0,        1,
-                                      60,     2001,      8192,     8196,  65536,   131072,  200001,   2000001,
-                                      262144, 1 << 24,   1 << 28,  INT32_MAX};
+    const std::int32_t diameters[] = {36,     INT32_MIN, -1000001, -8196,   -36,     -1,       0,
+                                      1,      60,        2001,     8192,    8196,    65536,    131072,
+                                      200001, 2000001,   262144,   1 << 24, 1 << 28, INT32_MAX};
     const long base = PeakOfChild(argv[0], 36);
     std::printf("%12s %12s %12s\n", "diameter", "peak KiB", "over D=36");
     long worst = 0;

@@ -35,8 +35,8 @@ void DrawTileAt(TDrawingSurface& surface, const TDrawContext& context, std::int6
     const std::int64_t r = context.radius;
     surface.SetBrushColor(context.style.plain ? clPaper : clTileFill);
     if (context.shape == TTileShape::Hexagons && context.style.touching) {
-        surface.FinePolygon(TouchingHexagon(exact ? *exact : TPointF{static_cast<long double>(x), static_cast<long double>(y)},
-                                            r, angle));
+        surface.FinePolygon(TouchingHexagon(
+            exact ? *exact : TPointF{static_cast<long double>(x), static_cast<long double>(y)}, r, angle));
     } else if (context.shape == TTileShape::Hexagons) {
         TPolygon poly;
         MakeHexagon(x, y, r + kHexagonExtra, angle, poly);

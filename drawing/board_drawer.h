@@ -11,7 +11,7 @@ namespace tessaly {
 
 // How a board is inked beyond what its settings choose.
 struct TDrawStyle {
-    bool plain = false;     // for paper: no field, white tiles, black outlines and hints
+    bool plain = false;  // for paper: no field, white tiles, black outlines and hints
     bool touching = false;  // hexagons sized so that neighbours share their edges at the board's pitch
 
     friend bool operator==(const TDrawStyle&, const TDrawStyle&) = default;

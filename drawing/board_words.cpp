@@ -26,7 +26,9 @@ const char* OrientationWords(TOrientation orientation) {
     return orientation == TOrientation::LongRow ? "long row" : "long column";
 }
 
-std::string Pixels(std::int64_t count) { return std::to_string(count) + (count == 1 || count == -1 ? " pixel" : " pixels"); }
+std::string Pixels(std::int64_t count) {
+    return std::to_string(count) + (count == 1 || count == -1 ? " pixel" : " pixels");
+}
 
 std::string Joined(const std::vector<std::string>& words, const char* between, const char* last) {
     std::string text;
@@ -67,8 +69,10 @@ std::string SpokenBoard(const std::optional<TBoardSettings>& settings) {
     if (radius == 0) {
         text += ", diameter " + Pixels(settings->diameter) + ", drawn with no size at the centre";
     } else {
-        if (across == settings->diameter) text += ", " + Pixels(across) + " across";
-        else text += ", diameter " + Pixels(settings->diameter) + ", drawn " + Pixels(across) + " across";
+        if (across == settings->diameter)
+            text += ", " + Pixels(across) + " across";
+        else
+            text += ", diameter " + Pixels(settings->diameter) + ", drawn " + Pixels(across) + " across";
         text += std::string(", ") + OrientationWords(settings->orientation);
         if (radius < 0) text += ", turned half a turn about the centre";
     }
@@ -83,8 +87,8 @@ std::string SpokenBoard(const std::optional<TBoardSettings>& settings) {
 std::string BoardLine(const std::optional<TBoardSettings>& settings) {
     if (!settings) return "Tessaly: empty field";
     if (settings->hintMode)
-        return "Tessaly: " + std::to_string(TileCount(settings->sizeIndex)) + "-tile magic hexagon puzzle sheet, hints " +
-               Joined(HintsClockwise(*settings), " ", " ");
+        return "Tessaly: " + std::to_string(TileCount(settings->sizeIndex)) +
+               "-tile magic hexagon puzzle sheet, hints " + Joined(HintsClockwise(*settings), " ", " ");
     return "Tessaly: " + TileWords(*settings) + ", " + std::to_string(settings->diameter) + " px, " +
            OrientationWords(settings->orientation);
 }

@@ -47,7 +47,8 @@ void Flatten(TPointF p0, TPointF c1, TPointF c2, TPointF p3, const TBox& box, in
                     std::max({p0.x, c1.x, c2.x, p3.x}), std::max({p0.y, c1.y, c2.y, p3.y})};
     const long double dx = p3.x - p0.x, dy = p3.y - p0.y, chord = std::hypot(dx, dy);
     auto stray = [&](TPointF q) {
-        return chord == 0 ? std::hypot(q.x - p0.x, q.y - p0.y) : std::fabs((q.x - p0.x) * dy - (q.y - p0.y) * dx) / chord;
+        return chord == 0 ? std::hypot(q.x - p0.x, q.y - p0.y)
+                          : std::fabs((q.x - p0.x) * dy - (q.y - p0.y) * dx) / chord;
     };
     if (depth >= 48 || box.Misses(hull) || std::max(stray(c1), stray(c2)) <= kFlatness) {
         out.push_back(p3);
@@ -196,7 +197,8 @@ TLineSpans TEllipseRows::operator()(std::int64_t twiceY) const {
     // and then the square test settles it.
     const double t = std::sqrt(static_cast<double>(rest)) * scale_;
     auto m = static_cast<std::int64_t>(t);
-    if (const double slack = t * 0x1p-48 + 0x1p-48; t - static_cast<double>(m) <= slack || static_cast<double>(m + 1) - t <= slack) {
+    if (const double slack = t * 0x1p-48 + 0x1p-48;
+        t - static_cast<double>(m) <= slack || static_cast<double>(m + 1) - t <= slack) {
         const Wide bound = Wide{A * A} * rest;
         auto fits = [&](std::int64_t x) {
             const auto u = static_cast<std::uint64_t>(x);
@@ -231,7 +233,8 @@ void TConvexRows::Reset(const TPolygonF& poly) {
             const double by = static_cast<double>(poly[(i + 1) % n].y);
             const bool level = ay == by;
             // A mirrored edge has the same slope, with both differences negated, so rows mirror exactly.
-            edges_.push_back({std::min(ay, by), std::max(ay, by), ax, ay, level ? 0 : (bx - ax) / (by - ay), bx, level});
+            edges_.push_back(
+                {std::min(ay, by), std::max(ay, by), ax, ay, level ? 0 : (bx - ax) / (by - ay), bx, level});
         }
     };
     if (!whole) return inDouble();
@@ -262,8 +265,10 @@ TExtent TConvexRows::operator()(double y) const {
     for (const TEdge& e : edges_) {
         if (line < e.top || line > e.bottom) continue;
         double from = e.x, to = e.otherX;  // the edge's points on the line
-        if (!e.level) from = to = Snap(e.x + (line - e.y) * e.slope);
-        else if (from > to) std::swap(from, to);
+        if (!e.level)
+            from = to = Snap(e.x + (line - e.y) * e.slope);
+        else if (from > to)
+            std::swap(from, to);
         if (!any) {
             l = from, r = to, any = true;
         } else {

@@ -100,7 +100,7 @@ private:
     TPointF c_;
     long double a_, b_;
     std::int64_t twiceCx_ = 0, twiceCy_ = 0, axisA_ = 0, axisB_ = 0;  // doubled device px
-    double scale_ = 0;                                                // A / B
+    double scale_ = 0;  // A / B
     bool whole_ = false;
 };
 // 2^31 doubled px: a radius of 2^30 device px, every 32-bit tile at ratio 1.
@@ -125,9 +125,9 @@ private:
 
     struct TEdge {
         double top, bottom;  // the edge's extent in y
-        double x, y;         // one end
-        double slope;        // dx / dy; unused for a level edge
-        double otherX;       // the other end's x
+        double x, y;  // one end
+        double slope;  // dx / dy; unused for a level edge
+        double otherX;  // the other end's x
         bool level;
     };
     // From its upper end (x, y) down by dx, dy ≥ 0 whole px.
@@ -218,7 +218,8 @@ void ShapeRuns(const SpansAt& spansAt, TRowBand band, std::int64_t firstRow, std
             widen(left, std::min(above.left, below.left), std::max(above.left, below.left) - 1);
             widen(right, std::min(above.right, below.right) + 1, std::max(above.right, below.right));
         }
-        if (!left.Empty() && !right.Empty() && left.right + 1 >= right.left) widen(left, right.left, right.right), right = {1, 0};
+        if (!left.Empty() && !right.Empty() && left.right + 1 >= right.left)
+            widen(left, right.left, right.right), right = {1, 0};
         auto add = [&](std::int64_t l, std::int64_t r, bool outline) {
             l = std::max<std::int64_t>(l, 0), r = std::min<std::int64_t>(r, width - 1);
             if (l <= r) sink(TPixelRun{y, l, r, outline});
@@ -226,8 +227,10 @@ void ShapeRuns(const SpansAt& spansAt, TRowBand band, std::int64_t firstRow, std
         // Fill: the inside less the outline, which lies at its ends.
         TSpan fill = inside;
         if (!fill.Empty() && !left.Empty()) {
-            if (left.left <= fill.left) fill.left = std::max(fill.left, left.right + 1);
-            else fill.right = std::min(fill.right, left.left - 1);
+            if (left.left <= fill.left)
+                fill.left = std::max(fill.left, left.right + 1);
+            else
+                fill.right = std::min(fill.right, left.left - 1);
         }
         if (!fill.Empty() && !right.Empty()) fill.right = std::min(fill.right, right.left - 1);
         add(left.left, left.right, true);

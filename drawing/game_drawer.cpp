@@ -16,8 +16,8 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kSqrt3 = std::numbers::sqrt3_v<long double>;
 constexpr long double kMarkReach = 0.62L;  // of the circumradius: where corner marks sit
-constexpr long double kStrip = 0.18L;      // of the circumradius: width of an edge mark
-constexpr long double kDisc = 0.6L;        // of r
+constexpr long double kStrip = 0.18L;  // of the circumradius: width of an edge mark
+constexpr long double kDisc = 0.6L;  // of r
 
 TPointF Toward(TPointF from, TPointF to, long double t) {
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
@@ -41,21 +41,34 @@ void Mark(TDrawingSurface& surface, TFillPattern pattern, TPointF c, long double
     };
     surface.SetBrushColor(MarkColor(fill));
     switch (pattern) {
-        case TFillPattern::Plain: break;
-        case TFillPattern::Dots: Disc(surface, c, h * 0.6L); break;
-        case TFillPattern::Strokes: poly({{-1, -0.15L}, {1, -0.15L}, {1, 0.15L}, {-1, 0.15L}}); break;
+        case TFillPattern::Plain:
+            break;
+        case TFillPattern::Dots:
+            Disc(surface, c, h * 0.6L);
+            break;
+        case TFillPattern::Strokes:
+            poly({{-1, -0.15L}, {1, -0.15L}, {1, 0.15L}, {-1, 0.15L}});
+            break;
         case TFillPattern::Crosses:
             poly({{-1, -0.15L}, {1, -0.15L}, {1, 0.15L}, {-1, 0.15L}});
             poly({{-0.15L, -1}, {0.15L, -1}, {0.15L, 1}, {-0.15L, 1}});
             break;
-        case TFillPattern::Squares: poly({{-0.7L, -0.7L}, {0.7L, -0.7L}, {0.7L, 0.7L}, {-0.7L, 0.7L}}); break;
-        case TFillPattern::Triangles: poly({{0, -1}, {0.87L, 0.5L}, {-0.87L, 0.5L}}); break;
-        case TFillPattern::Diamonds: poly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); break;
+        case TFillPattern::Squares:
+            poly({{-0.7L, -0.7L}, {0.7L, -0.7L}, {0.7L, 0.7L}, {-0.7L, 0.7L}});
+            break;
+        case TFillPattern::Triangles:
+            poly({{0, -1}, {0.87L, 0.5L}, {-0.87L, 0.5L}});
+            break;
+        case TFillPattern::Diamonds:
+            poly({{0, -1}, {1, 0}, {0, 1}, {-1, 0}});
+            break;
         case TFillPattern::Rings:
             surface.SetBrushColor(fill);
             Disc(surface, c, h * 0.8L);
             break;
-        case TFillPattern::Bars: poly({{-0.3L, -1}, {0.3L, -1}, {0.3L, 1}, {-0.3L, 1}}); break;
+        case TFillPattern::Bars:
+            poly({{-0.3L, -1}, {0.3L, -1}, {0.3L, 1}, {-0.3L, 1}});
+            break;
     }
 }
 
@@ -137,8 +150,8 @@ TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing
     const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
     const bool longRow = board.orientation == TOrientation::LongRow;
     for (const TCellPlacement& p : along.Placements()) {
-        const TPointF c = GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0, p.cell,
-                                            longRow ? p.x : p.y);
+        const TPointF c =
+            GridLatticeCentre(board.grid, drawing.diameter, board.orientation, 0, 0, p.cell, longRow ? p.x : p.y);
         for (const TPointF& q : corners) take({c.x + q.x, c.y + q.y}, 0);
     }
     if (drawing.labels == TLabelPlace::Outside)

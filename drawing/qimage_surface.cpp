@@ -108,8 +108,9 @@ void TQImageSurface::DrawRuns(const SpansAt& spansAt, long double top, long doub
         return static_cast<std::int64_t>(static_cast<double>(std::clamp<long double>(y, -2, deviceHeight_ + 2.0L)));
     };
     const TRowBand band{top_, std::int64_t{top_} + image_.height() - 1, image_.width()};
-    const std::int64_t rows = std::min(row(std::ceil(bottom)), band.bottom) - std::max(row(std::floor(top)), band.top) + 1;
-    std::int64_t& count = spansAt.Integral()                        ? rowCounts_.integer
+    const std::int64_t rows =
+        std::min(row(std::ceil(bottom)), band.bottom) - std::max(row(std::floor(top)), band.top) + 1;
+    std::int64_t& count = spansAt.Integral()                      ? rowCounts_.integer
                           : std::is_same_v<SpansAt, TEllipseRows> ? rowCounts_.longDouble
                                                                   : rowCounts_.inDouble;
     count += std::max<std::int64_t>(rows, 0);
@@ -152,21 +153,24 @@ void TQImageSurface::Ellipse(std::int64_t left, std::int64_t top, std::int64_t r
     const long double b = (static_cast<long double>(bottom) - top) / 2 * ratio;
     // Pixel runs at every size: faster than Qt's ellipses, and the same rule on both sides of
     // any size, where Qt's midpoint ellipse gives way to Béziers that stray from the circle.
-    const TPointF c{(static_cast<long double>(left) + right) / 2 * ratio, (static_cast<long double>(top) + bottom) / 2 * ratio};
+    const TPointF c{(static_cast<long double>(left) + right) / 2 * ratio,
+                    (static_cast<long double>(top) + bottom) / 2 * ratio};
     DrawRuns(TEllipseRows(c, a, b), c.y - b, c.y + b);
 }
 
 void TQImageSurface::Polygon(const TPolygon& points) {
     if (points.empty()) return;
     std::int64_t l = points[0].x, r = l, t = points[0].y, b = t;
-    for (const TPoint& p : points) l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+    for (const TPoint& p : points)
+        l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
     if (Visible(kOutlineReach).Misses(BoxOf(l, t, r, b))) return;
 
     // Convex shapes are drawn as pixel runs at every size: faster than Qt's polygon fill, exact
     // to the 1 px band and mirror-symmetric, which Qt's top-left fill rule is not.
     TPolygonF& device = device_;
     device.clear();
-    for (const TPoint& p : points) device.push_back({static_cast<long double>(p.x) * ratio_, static_cast<long double>(p.y) * ratio_});
+    for (const TPoint& p : points)
+        device.push_back({static_cast<long double>(p.x) * ratio_, static_cast<long double>(p.y) * ratio_});
     if (IsConvex(device)) {
         ConvexInDevicePixels(device);
         return;

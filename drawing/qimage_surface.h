@@ -31,8 +31,8 @@ namespace tessaly {
 // for memory can be drawn and written a strip at a time.
 // Rows of pixel runs drawn so far, by how their lines were decided.
 struct TRowCounts {
-    std::int64_t integer = 0;     // exactly, in integers
-    std::int64_t inDouble = 0;    // polygons off the whole pixels or beyond kWholeReach
+    std::int64_t integer = 0;  // exactly, in integers
+    std::int64_t inDouble = 0;  // polygons off the whole pixels or beyond kWholeReach
     std::int64_t longDouble = 0;  // ellipses off the half pixels or beyond kWholeAxes
 
     friend bool operator==(const TRowCounts&, const TRowCounts&) = default;
@@ -63,7 +63,8 @@ public:
 private:
     const TTextFont& Font();
     // Fills whole device pixels [l, r) × [t, b), with the outline on the sides asked for.
-    void DeviceBox(int l, int t, int r, int b, bool outlineLeft, bool outlineTop, bool outlineRight, bool outlineBottom);
+    void DeviceBox(int l, int t, int r, int b, bool outlineLeft, bool outlineTop, bool outlineRight,
+                   bool outlineBottom);
     template <typename SpansAt>
     void DrawRuns(const SpansAt& spansAt, long double top, long double bottom);
     void ConvexInDevicePixels(const TPolygonF& device);
@@ -78,7 +79,7 @@ private:
     int width_;
     int height_;
     int deviceHeight_;  // of the whole picture
-    int top_;           // the first device row the image holds
+    int top_;  // the first device row the image holds
     qreal ratio_;
     QFont baseFont_;
     QColor ink_;

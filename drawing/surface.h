@@ -17,9 +17,9 @@ struct TColor {
 };
 
 inline constexpr TColor clMoneyGreen{192, 220, 192};  // the field behind every board
-inline constexpr TColor clTileFill{250, 250, 221};    // pale cream inside every tile
-inline constexpr TColor clInk{0, 0, 0};               // outlines and hint digits, on every surface
-inline constexpr TColor clPaper{255, 255, 255};       // field and tiles of the plain style
+inline constexpr TColor clTileFill{250, 250, 221};  // pale cream inside every tile
+inline constexpr TColor clInk{0, 0, 0};  // outlines and hint digits, on every surface
+inline constexpr TColor clPaper{255, 255, 255};  // field and tiles of the plain style
 
 // The raster operations the board drawer needs. The pen is one pixel wide in the ink the
 // surface was made with (black for boards); text is drawn in the same ink in the surface's

@@ -25,8 +25,12 @@ TTextFont MeasureFont(const QFont& base, std::int64_t height, QPaintDevice* devi
     font.setPixelSize(kReferenceEm);
     const QFontMetrics metrics(font, device);
     const long double scale = em / kReferenceEm;
-    return {font, metrics, static_cast<qreal>(scale), static_cast<qreal>(metrics.ascent() * scale),
-            static_cast<qreal>(std::llround(metrics.height() * scale)), false};
+    return {font,
+            metrics,
+            static_cast<qreal>(scale),
+            static_cast<qreal>(metrics.ascent() * scale),
+            static_cast<qreal>(std::llround(metrics.height() * scale)),
+            false};
 }
 
 std::int64_t TextWidthOf(const TTextFont& f, const QString& text) {
@@ -65,8 +69,8 @@ QPainterPath GiantGlyphs(const TTextFont& f, const QString& text, TPointF baseli
         } else if (e.isLineTo()) {
             contour.push_back(place(e));
         } else if (e.isCurveTo() && i + 2 < outline.elementCount() && !contour.empty()) {
-            FlattenCubic(contour.back(), place(e), place(outline.elementAt(i + 1)), place(outline.elementAt(i + 2)), box,
-                         contour);
+            FlattenCubic(contour.back(), place(e), place(outline.elementAt(i + 1)), place(outline.elementAt(i + 2)),
+                         box, contour);
             i += 2;
         }
     }

@@ -15,9 +15,9 @@ namespace tessaly {
 struct TTextFont {
     QFont font;  // at most kReferenceEm px
     QFontMetrics metrics;
-    qreal scale;      // board px per px of font
-    qreal ascent;     // board px
-    qreal height;     // board px: ascent + descent
+    qreal scale;  // board px per px of font
+    qreal ascent;  // board px
+    qreal height;  // board px: ascent + descent
     bool drawGlyphs;  // false above the reference size: glyphs are then filled as scaled outlines
 };
 

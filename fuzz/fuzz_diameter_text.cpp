@@ -24,9 +24,7 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-bool AllOf(std::string_view s, bool (*pred)(char)) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), pred);
-}
+bool AllOf(std::string_view s, bool (*pred)(char)) { return !s.empty() && std::all_of(s.begin(), s.end(), pred); }
 
 struct TReading {
     bool negative;
@@ -71,13 +69,16 @@ std::optional<std::int32_t> Reference(std::string_view text) {
     const std::optional<TReading> reading = Classify(text);
     if (!reading) return std::nullopt;
 
-    std::string magnitude(reading->digits.substr(std::min(reading->digits.find_first_not_of('0'), reading->digits.size())));
+    std::string magnitude(
+        reading->digits.substr(std::min(reading->digits.find_first_not_of('0'), reading->digits.size())));
     for (char& c : magnitude)
         if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
     // |INT32_MIN| and INT32_MAX written out; equal-length digit strings compare as numbers.
     std::string_view limit;
-    if (reading->base == 10) limit = reading->negative ? "2147483648" : "2147483647";
-    else limit = reading->negative ? "80000000" : "7FFFFFFF";
+    if (reading->base == 10)
+        limit = reading->negative ? "2147483648" : "2147483647";
+    else
+        limit = reading->negative ? "80000000" : "7FFFFFFF";
     if (magnitude.size() > limit.size()) return std::nullopt;
     if (magnitude.size() == limit.size() && magnitude > limit) return std::nullopt;
 

@@ -37,7 +37,7 @@ using tessaly::TBoardSettings;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr int kMaxRaster = 2000;         // device px per side
+constexpr int kMaxRaster = 2000;  // device px per side
 constexpr QRgb kUnpainted = 0xFFFF00FF;  // magenta: no drawing ever uses it
 
 class TReader {
@@ -60,10 +60,18 @@ int Extent(std::uint16_t code, int limit) {
     const int rest = code >> 2;
     int extent = 0;
     switch (code & 3) {
-        case 0: extent = 1 + rest % 16; break;
-        case 1: extent = 1 + rest % 256; break;
-        case 2: extent = 1 + rest % limit; break;
-        default: extent = kCommon[static_cast<std::size_t>(rest) % kCommon.size()]; break;
+        case 0:
+            extent = 1 + rest % 16;
+            break;
+        case 1:
+            extent = 1 + rest % 256;
+            break;
+        case 2:
+            extent = 1 + rest % limit;
+            break;
+        default:
+            extent = kCommon[static_cast<std::size_t>(rest) % kCommon.size()];
+            break;
     }
     return std::min(extent, limit);
 }
@@ -72,12 +80,15 @@ int Extent(std::uint16_t code, int limit) {
 // the 32-bit limits, powers of two, the surface's size thresholds and the raster's size.
 std::int32_t Diameter(TReader& in, int width, int height, int sizeIndex) {
     static constexpr std::array<std::int32_t, 22> kSpecial = {
-        0, 1, -1, 2, -2, 3, 36, -36, kMin, kMax, kMin + 1, kMax - 1,
-        4095, 4096, 4097, 8191, 8192, 8193, 131071, 131072, 1 << 30, -(1 << 30)};
+        0,        1,    -1,   2,    -2,   3,    36,   -36,    kMin,   kMax,    kMin + 1,
+        kMax - 1, 4095, 4096, 4097, 8191, 8192, 8193, 131071, 131072, 1 << 30, -(1 << 30)};
     switch (in.Byte() % 5) {
-        case 0: return static_cast<std::int32_t>(in.Long());
-        case 1: return static_cast<std::int8_t>(in.Byte());
-        case 2: return kSpecial[in.Byte() % kSpecial.size()];
+        case 0:
+            return static_cast<std::int32_t>(in.Long());
+        case 1:
+            return static_cast<std::int8_t>(in.Byte());
+        case 2:
+            return kSpecial[in.Byte() % kSpecial.size()];
         case 3: {
             const std::uint8_t b = in.Byte();
             const std::int64_t power = std::int64_t{1} << (b & 31);
@@ -88,8 +99,8 @@ std::int32_t Diameter(TReader& in, int width, int height, int sizeIndex) {
             const std::uint8_t b = in.Byte();
             const int across = 2 * sizeIndex + 1;
             const std::array<std::int64_t, 8> bases = {
-                width, height, std::min(width, height), std::max(width, height),
-                width / across, height / across, 2 * width, 2 * height};
+                width,     height,    std::min(width, height), std::max(width, height), width / across, height / across,
+                2 * width, 2 * height};
             const std::int64_t value = bases[b & 7] + static_cast<std::int8_t>(in.Byte());
             return static_cast<std::int32_t>((b & 8) ? -value : value);
         }
@@ -126,7 +137,8 @@ void CheckReflection(const QImage& image, const TBoardSettings& settings, int wi
         const int angle = settings.orientation == tessaly::TOrientation::LongRow ? 30 : 0;
         tessaly::MakeHexagon(width / 2, height / 2, r, angle, corners);
         for (std::size_t i = 0; i < 3; ++i)
-            if (corners[i].x + corners[i + 3].x != 2 * (width / 2) || corners[i].y + corners[i + 3].y != 2 * (height / 2))
+            if (corners[i].x + corners[i + 3].x != 2 * (width / 2) ||
+                corners[i].y + corners[i + 3].y != 2 * (height / 2))
                 return;
     }
     const int x0 = static_cast<int>(cx), y0 = static_cast<int>(cy);
@@ -159,7 +171,8 @@ void CheckBands(const QImage& image, const TBoardSettings& settings, int rows) {
         }
         for (int y = 0; y < band.height(); ++y)
             for (int x = 0; x < band.width(); ++x)
-                if (const QRgb got = band.pixel(x, y), want = image.pixel(x, top + y); got != want && !ShadesAlike(got, want))
+                if (const QRgb got = band.pixel(x, y), want = image.pixel(x, top + y);
+                    got != want && !ShadesAlike(got, want))
                     Fail("band pixel unlike the whole raster's", x, top + y, got, settings, image);
     }
 }
@@ -198,7 +211,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 void ForgetGlyphs() {
     static int id = -1;
     if (id >= 0) QFontDatabase::removeApplicationFont(id);
-    id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
+    id = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

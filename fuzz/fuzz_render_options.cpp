@@ -87,8 +87,10 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
         Fail(args, "drawing area outside the limits");
     if (options.output.empty() && options.format != tessaly::TOutputFormat::Png)
         Fail(args, "standard output in a format other than PNG");
-    if (options.tileMm && !(std::isfinite(*options.tileMm) && *options.tileMm > 0)) Fail(args, "tile size not positive");
-    if (options.format == tessaly::TOutputFormat::Png && options.style.touching) Fail(args, "touching hexagons in a PNG");
+    if (options.tileMm && !(std::isfinite(*options.tileMm) && *options.tileMm > 0))
+        Fail(args, "tile size not positive");
+    if (options.format == tessaly::TOutputFormat::Png && options.style.touching)
+        Fail(args, "touching hexagons in a PNG");
     if (options.format != tessaly::TOutputFormat::Pdf && (options.tileMm || options.paper != tessaly::TPaper::A4))
         Fail(args, "paper options accepted for a raster or SVG");
     if (options.format == tessaly::TOutputFormat::Pdf &&
@@ -116,7 +118,8 @@ void Draw(const std::vector<std::string>& args, const tessaly::TRenderOptions& o
         const auto plan = std::get<tessaly::TGamePlan>(tessaly::PlanGameBoard(*game));
         // Tiled sheets share one drawing: a few show its arithmetic.
         if (plan.rows * plan.columns > 4) return;
-        if (game->format == tessaly::TGameFormat::Png && static_cast<long long>(plan.widthPx) * plan.heightPx > kMaxDrawnPixels)
+        if (game->format == tessaly::TGameFormat::Png &&
+            static_cast<long long>(plan.widthPx) * plan.heightPx > kMaxDrawnPixels)
             return;
         if (tessaly::WriteGameBoard(*game, buffer)) Fail(args, "a game board that cannot be drawn");
         return;

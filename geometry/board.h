@@ -27,8 +27,8 @@ struct TBoardSettings {
 // One tile of a board, in drawing order. Coordinates are 64-bit so that every
 // 32-bit diameter lays out exactly: h × d leaves the 32-bit range from |D| ≈ 4.3e8 on.
 struct TTilePlacement {
-    std::int64_t x, y;     // centre, drawing-area px, y downward
-    int angle;             // start angle of the hexagon outline, degrees: 30 or 0
+    std::int64_t x, y;  // centre, drawing-area px, y downward
+    int angle;  // start angle of the hexagon outline, degrees: 30 or 0
     unsigned char letter;  // 65 + position in the sequence ("A" first)
 
     friend bool operator==(const TTilePlacement&, const TTilePlacement&) = default;

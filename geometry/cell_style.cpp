@@ -6,7 +6,7 @@
 namespace tessaly {
 
 std::ostream& operator<<(std::ostream& out, TPaletteColor color) {
-    static constexpr const char* kNames[] = {"Light", "Medium", "Dark", "White", "Black",
+    static constexpr const char* kNames[] = {"Light", "Medium", "Dark",  "White", "Black",
                                              "Red",   "Blue",   "Green", "Yellow"};
     return out << kNames[static_cast<int>(color)];
 }

@@ -9,9 +9,12 @@ namespace {
 
 int DigitValue(char c, int base) {
     int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F')
+        digit = c - 'A' + 10;
     return digit;
 }
 

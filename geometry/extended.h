@@ -54,7 +54,8 @@ constexpr std::uint64_t ShiftUp(std::uint64_t significand, int exponent, bool& o
 constexpr TExtended ExtendedFromInteger(std::int64_t value) {
     if (value == 0) return {0, 0, false};
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
     return {magnitude << shift, -shift, negative};
 }
@@ -86,8 +87,10 @@ constexpr TExtended ExtendedMultiply(const TExtended& a, const TExtended& b) {
 constexpr std::int64_t ExtendedTruncate(const TExtended& x) {
     bool overflow = false;
     std::uint64_t magnitude = 0;
-    if (x.exponent >= 0) magnitude = extended_detail::ShiftUp(x.significand, x.exponent, overflow);
-    else if (x.exponent > -64) magnitude = x.significand >> -x.exponent;
+    if (x.exponent >= 0)
+        magnitude = extended_detail::ShiftUp(x.significand, x.exponent, overflow);
+    else if (x.exponent > -64)
+        magnitude = x.significand >> -x.exponent;
     return extended_detail::SignedResult(magnitude, x.negative, overflow);
 }
 

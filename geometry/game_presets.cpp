@@ -43,8 +43,7 @@ TNaming ColumnsAndLines(const TGrid& grid) {
     const int s = grid.n - 1;
     TNaming naming;
     naming.label = [s](TAxial c) { return LetterName(c.r + s, false) + std::to_string(s + 1 - c.q); };
-    for (int r = -s; r <= s; ++r)
-        naming.edges.push_back({LetterName(r + s, false), {std::min(s, s - r), r}, 0});
+    for (int r = -s; r <= s; ++r) naming.edges.push_back({LetterName(r + s, false), {std::min(s, s - r), r}, 0});
     for (int q = s; q >= -s; --q) naming.edges.push_back({std::to_string(s + 1 - q), {q, std::max(-s, -s - q)}, 4});
     return naming;
 }
@@ -107,9 +106,12 @@ std::vector<TEdgeMark> HexSides(const TGrid& grid) {
 // match. The centre f6 is medium; f1 is light and f11 dark.
 TPaletteColor GlinskiShade(TAxial c) {
     switch (((c.q - c.r) % 3 + 3) % 3) {
-        case 0: return TPaletteColor::Medium;
-        case 1: return TPaletteColor::Dark;
-        default: return TPaletteColor::Light;
+        case 0:
+            return TPaletteColor::Medium;
+        case 1:
+            return TPaletteColor::Dark;
+        default:
+            return TPaletteColor::Light;
     }
 }
 
@@ -202,10 +204,14 @@ const std::vector<TPreset>& Presets() {
 
 TNaming Naming(TScheme scheme, const TGrid& grid) {
     switch (scheme) {
-        case TScheme::RowsAndDiagonals: return RowsAndDiagonals(grid);
-        case TScheme::ColumnsAndLines: return ColumnsAndLines(grid);
-        case TScheme::FilesAndBentRanks: return FilesAndBentRanks(grid);
-        case TScheme::LetteredColumnsNumberedRows: break;
+        case TScheme::RowsAndDiagonals:
+            return RowsAndDiagonals(grid);
+        case TScheme::ColumnsAndLines:
+            return ColumnsAndLines(grid);
+        case TScheme::FilesAndBentRanks:
+            return FilesAndBentRanks(grid);
+        case TScheme::LetteredColumnsNumberedRows:
+            break;
     }
     return LetteredColumnsNumberedRows(grid);
 }
@@ -284,8 +290,8 @@ const TPreset* Resolve(std::string_view name, TPreset& storage, std::string& err
             error = "board " + Quoted(name) + ": both sizes must be whole numbers in 1..40, as NxM";
             return nullptr;
         }
-        storage = {name, RhombusGrid(n, m), TOrientation::LongRow, TScheme::LetteredColumnsNumberedRows, false, false,
-                   NoPieces};
+        storage = {name,  RhombusGrid(n, m), TOrientation::LongRow, TScheme::LetteredColumnsNumberedRows, false,
+                   false, NoPieces};
         return &storage;
     }
     error = "unknown board " + Quoted(name) + "; boards: " + Joined(GamePresetNames()) + ", side:N, rhombus:NxM";
@@ -341,19 +347,19 @@ TBoardLookup FindGameBoard(std::string_view name, std::string_view start) {
     const TPreset* preset = Resolve(name, storage, error);
     if (!preset) return {{}, error};
     const std::vector<TStart>& starts = preset->starts();
-    const auto it = start.empty() ? starts.begin()
-                                  : std::find_if(starts.begin(), starts.end(),
-                                                 [&](const TStart& s) { return s.name == start; });
+    const auto it = start.empty()
+                        ? starts.begin()
+                        : std::find_if(starts.begin(), starts.end(), [&](const TStart& s) { return s.name == start; });
     if (it == starts.end())
-        return {{}, "board " + Quoted(name) + " has no start " + Quoted(start) + "; its starts: " +
-                        Joined(GameBoardStarts(name))};
+        return {{},
+                "board " + Quoted(name) + " has no start " + Quoted(start) +
+                    "; its starts: " + Joined(GameBoardStarts(name))};
     return {Build(name, *it, *preset), {}};
 }
 
 std::ostream& operator<<(std::ostream& out, const TGameBoard& b) {
-    return out << "{" << b.name << " (" << b.start << "), " << b.grid << ", " << b.orientation << ", "
-               << b.cells.size() << " cells, " << b.edgeLabels.size() << " edge labels, " << b.edgeMarks.size()
-               << " edge marks}";
+    return out << "{" << b.name << " (" << b.start << "), " << b.grid << ", " << b.orientation << ", " << b.cells.size()
+               << " cells, " << b.edgeLabels.size() << " edge labels, " << b.edgeMarks.size() << " edge marks}";
 }
 
 }  // namespace tessaly

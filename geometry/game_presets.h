@@ -19,7 +19,7 @@ struct TGameBoard {
     std::string start;
     TGrid grid;
     TOrientation orientation = TOrientation::LongRow;  // as the game is usually drawn
-    std::vector<TCellStyle> cells;     // GridCells(grid) order
+    std::vector<TCellStyle> cells;  // GridCells(grid) order
     std::vector<TEdgeLabel> edgeLabels;
     std::vector<TEdgeMark> edgeMarks;  // the players' sides, where the game has them
 

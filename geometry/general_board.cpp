@@ -54,8 +54,7 @@ std::vector<TCellPlacement> LayoutGrid(const TGrid& grid, std::int32_t diameter,
     // r = (m − 1) / 2: in half pitches, line r lies 2r − (m − 1) from the middle, and the
     // cells' span along the lines is ((n − 1) d + (m − 1) r), halved toward zero.
     const bool rhombus = grid.kind == TGridKind::Rhombus;
-    const std::int64_t alongStart =
-        rhombus ? centreAlong - ((grid.n - 1) * d + (grid.m - 1) * r) / 2 : centreAlong;
+    const std::int64_t alongStart = rhombus ? centreAlong - ((grid.n - 1) * d + (grid.m - 1) * r) / 2 : centreAlong;
     const std::vector<TAxial> cells = GridCells(grid);
     out.reserve(cells.size());
     for (const TAxial& c : cells) {
@@ -101,8 +100,7 @@ std::ostream& operator<<(std::ostream& out, const TCellPlacement& p) {
 std::ostream& operator<<(std::ostream& out, const TCorner& c) { return out << "<" << c.u << ", " << c.v << ">"; }
 
 std::ostream& operator<<(std::ostream& out, const TGridEdge& e) {
-    return out << e.cell << " edge " << e.direction << " " << e.from << "-" << e.to
-               << (e.boundary ? " boundary" : "");
+    return out << e.cell << " edge " << e.direction << " " << e.from << "-" << e.to << (e.boundary ? " boundary" : "");
 }
 
 }  // namespace tessaly

@@ -80,7 +80,7 @@ constexpr int LineHalfPitches(const TGrid& grid, TAxial cell) {
 struct TCellPlacement {
     TAxial cell;
     std::int64_t x, y;  // centre, drawing-area px, y downward
-    int angle;          // start angle of the hexagon outline, degrees: 30 or 0
+    int angle;  // start angle of the hexagon outline, degrees: 30 or 0
 
     friend bool operator==(const TCellPlacement&, const TCellPlacement&) = default;
 };

@@ -26,9 +26,7 @@ struct TCircleBox {
     friend bool operator==(const TCircleBox&, const TCircleBox&) = default;
 };
 
-constexpr TCircleBox CircleBox(std::int64_t x, std::int64_t y, std::int64_t r) {
-    return {x - r, y - r, x + r, y + r};
-}
+constexpr TCircleBox CircleBox(std::int64_t x, std::int64_t y, std::int64_t r) { return {x - r, y - r, x + r, y + r}; }
 
 // Hexagons are drawn four pixels larger than the tile radius so that neighbours overlap.
 inline constexpr std::int64_t kHexagonExtra = 4;  // px

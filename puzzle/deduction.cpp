@@ -15,7 +15,7 @@ namespace {
 
 struct TState {
     std::array<std::uint32_t, kMagicCells> candidates{};  // offsets still possible; a filled cell keeps its own
-    std::array<int, kMagicCells> value{};                 // offset, or -1 while empty
+    std::array<int, kMagicCells> value{};  // offset, or -1 while empty
     std::array<int, kMagicLines> sum{}, empty{};
     std::uint32_t unused = kAllValues;
     int filled = 0;
@@ -80,8 +80,7 @@ std::array<std::uint32_t, 5> Support(TSets sets, std::uint32_t used, const std::
         for (int i = 0; i < kCount; ++i) kept[i] |= set & fits;
     }
     std::array<std::uint32_t, 5> support{};
-    for (int i = 0; i < kCount; ++i)
-        support[i] = candidates[i] & (kept[i][0] | kept[i][1] | kept[i][2] | kept[i][3]);
+    for (int i = 0; i < kCount; ++i) support[i] = candidates[i] & (kept[i][0] | kept[i][1] | kept[i][2] | kept[i][3]);
     return support;
 }
 
@@ -100,8 +99,10 @@ public:
         for (int cell = 0; cell < kMagicCells && !s.broken; ++cell)
             if (givens[cell]) {
                 const int offset = *givens[cell] - lowest;
-                if (offset < 0 || offset >= kMagicValues) s.broken = true;
-                else Place(s, cell, offset);
+                if (offset < 0 || offset >= kMagicValues)
+                    s.broken = true;
+                else
+                    Place(s, cell, offset);
             }
         return s;
     }
@@ -203,8 +204,10 @@ private:
             if (s.empty[l] == 1) {
                 const int cell = EmptyCellOf(s, l), rest = target_[l] - s.sum[l];
                 int struck = 0;
-                if (rest < 0 || rest >= kMagicValues) s.broken = true;
-                else struck = Place(s, cell, rest);
+                if (rest < 0 || rest >= kMagicValues)
+                    s.broken = true;
+                else
+                    struck = Place(s, cell, rest);
                 Note(TRule::LastInLine, cell, l, rest, struck);
                 return true;
             }
@@ -260,10 +263,18 @@ private:
         const std::uint32_t used = ~s.unused;
         std::array<std::uint32_t, 5> support{};
         switch (count) {
-            case 2: support = Support<2>(sets, used, candidates); break;
-            case 3: support = Support<3>(sets, used, candidates); break;
-            case 4: support = Support<4>(sets, used, candidates); break;
-            default: support = Support<5>(sets, used, candidates); break;
+            case 2:
+                support = Support<2>(sets, used, candidates);
+                break;
+            case 3:
+                support = Support<3>(sets, used, candidates);
+                break;
+            case 4:
+                support = Support<4>(sets, used, candidates);
+                break;
+            default:
+                support = Support<5>(sets, used, candidates);
+                break;
         }
         bool narrowed = false;
         for (int i = 0; i < count; ++i) {
@@ -305,9 +316,8 @@ private:
         int count = 0;
         for (int cell = 0; cell < kMagicCells; ++cell)
             if (s.value[cell] < 0 && std::popcount(s.candidates[cell]) <= kTrialChoices) cells[count++] = cell;
-        std::stable_sort(cells.begin(), cells.begin() + count, [&](int a, int b) {
-            return std::popcount(s.candidates[a]) < std::popcount(s.candidates[b]);
-        });
+        std::stable_sort(cells.begin(), cells.begin() + count,
+                         [&](int a, int b) { return std::popcount(s.candidates[a]) < std::popcount(s.candidates[b]); });
         TEngine quiet(board_, target_, lowest_, nullptr);
         quiet.SetQuick();
         bool struck = false;
@@ -396,8 +406,10 @@ TFirstStep StepFrom(const TEngine& engine, const TState& s, std::uint32_t quiet,
     if (scanned) *scanned = dirty & ~after.dirty;
     out.step = record.front();
     const int cell = out.step->cell;
-    if (cell >= 0 && out.step->rule >= TRule::Trial) out.keep = s.candidates[cell] & ~(1u << (*out.step->value - lowest));
-    else if (cell >= 0) out.keep = after.candidates[cell];
+    if (cell >= 0 && out.step->rule >= TRule::Trial)
+        out.keep = s.candidates[cell] & ~(1u << (*out.step->value - lowest));
+    else if (cell >= 0)
+        out.keep = after.candidates[cell];
     return out;
 }
 
@@ -502,7 +514,8 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrienta
     switch (level) {
         case TLevel::Easy:
         case TLevel::Medium:
-        case TLevel::Expert: return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
+        case TLevel::Expert:
+            return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
         case TLevel::Hard: {
             if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
             const std::optional<int> lineSum = MagicLineSum(lowest);
@@ -513,7 +526,8 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrienta
             engine.Run(s, TRule::Trial);
             return !s.broken && s.filled == kMagicCells && engine.Trials() <= kHardTrials;
         }
-        case TLevel::Challenge: return CountAgreeing(givens, lowest, orientation, 1) == 1;
+        case TLevel::Challenge:
+            return CountAgreeing(givens, lowest, orientation, 1) == 1;
     }
     return false;
 }
@@ -544,35 +558,51 @@ int Stars(TLevel level, int effort) {
 
 std::string_view RuleName(TRule rule) {
     switch (rule) {
-        case TRule::LastInLine: return "last cell of a line";
-        case TRule::LineSums: return "line sums";
-        case TRule::OnlyCell: return "only cell for a number";
-        case TRule::Trial: return "trial and refutation";
-        case TRule::DeepTrial: return "trial two steps deep";
-        case TRule::Search: return "search";
+        case TRule::LastInLine:
+            return "last cell of a line";
+        case TRule::LineSums:
+            return "line sums";
+        case TRule::OnlyCell:
+            return "only cell for a number";
+        case TRule::Trial:
+            return "trial and refutation";
+        case TRule::DeepTrial:
+            return "trial two steps deep";
+        case TRule::Search:
+            return "search";
     }
     return "?";
 }
 
 TLevel RuleLevel(TRule rule) {
     switch (rule) {
-        case TRule::LastInLine: return TLevel::Easy;
-        case TRule::LineSums: return TLevel::Medium;
+        case TRule::LastInLine:
+            return TLevel::Easy;
+        case TRule::LineSums:
+            return TLevel::Medium;
         case TRule::OnlyCell:
-        case TRule::Trial: return TLevel::Hard;
-        case TRule::DeepTrial: return TLevel::Expert;
-        case TRule::Search: return TLevel::Challenge;
+        case TRule::Trial:
+            return TLevel::Hard;
+        case TRule::DeepTrial:
+            return TLevel::Expert;
+        case TRule::Search:
+            return TLevel::Challenge;
     }
     return TLevel::Challenge;
 }
 
 TRule StrongestRule(TLevel level) {
     switch (level) {
-        case TLevel::Easy: return TRule::LastInLine;
-        case TLevel::Medium: return TRule::LineSums;
-        case TLevel::Hard: return TRule::Trial;
-        case TLevel::Expert: return TRule::DeepTrial;
-        case TLevel::Challenge: return TRule::Search;
+        case TLevel::Easy:
+            return TRule::LastInLine;
+        case TLevel::Medium:
+            return TRule::LineSums;
+        case TLevel::Hard:
+            return TRule::Trial;
+        case TLevel::Expert:
+            return TRule::DeepTrial;
+        case TLevel::Challenge:
+            return TRule::Search;
     }
     return TRule::Search;
 }
@@ -588,8 +618,8 @@ std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TGrade& grade) {
-    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps, effort " << grade.effort
-               << ", " << grade.stars << " stars)";
+    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps, effort "
+               << grade.effort << ", " << grade.stars << " stars)";
 }
 
 }  // namespace tessaly

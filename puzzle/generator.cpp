@@ -15,8 +15,8 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kMaxBook = 500;        // puzzles
-constexpr int kAnswers = 20;         // answers dealt for one puzzle before giving up
+constexpr int kMaxBook = 500;  // puzzles
+constexpr int kAnswers = 20;  // answers dealt for one puzzle before giving up
 constexpr int kTriesPerAnswer = 20;  // orders of striking givens tried on one answer
 constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
@@ -60,7 +60,8 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
                                               TOrientation orientation, const TArrangement& answer) {
     std::array<int, kMagicCells> order{};
     for (int i = 0; i < kMagicCells; ++i) order[i] = i;
-    for (int i = kMagicCells - 1; i > 0; --i) std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
+    for (int i = kMagicCells - 1; i > 0; --i)
+        std::swap(order[i], order[random.Below(static_cast<std::uint64_t>(i) + 1)]);
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
@@ -75,8 +76,10 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
             givens[cell].reset();
             const bool keeps = Unique(tables, givens) &&
                                (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
-            if (keeps) struck = true;
-            else givens[cell] = answer[cell];
+            if (keeps)
+                struck = true;
+            else
+                givens[cell] = answer[cell];
         }
         again = struck && !onePass;
     }
@@ -217,7 +220,8 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
         const std::vector<int>& choice = reaching[level];
         const int lowest = choice.size() == 1 ? choice.front() : choice[random.Below(choice.size())];
         const auto& tables = detail::RangeTables(lowest, request.orientation);
-        std::optional<TMagicPuzzle> puzzle = MakePuzzle(random, level, tables, request.orientation, decks[lowest], seen);
+        std::optional<TMagicPuzzle> puzzle =
+            MakePuzzle(random, level, tables, request.orientation, decks[lowest], seen);
         if (!puzzle) {
             std::ostringstream reason;
             reason << "no " << level << " puzzle for " << RangeText(lowest) << " within " << kAnswers * kTriesPerAnswer

@@ -33,7 +33,8 @@ private:
     }
 
     void Blanks() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
             ++at_;
     }
 
@@ -112,14 +113,30 @@ private:
             if (at_ >= text_.size()) return Fail("unfinished escape");
             const char e = text_[at_++];
             switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
                 case 'u': {
                     unsigned unit = 0;
                     if (!Unit(unit)) return false;
@@ -127,7 +144,8 @@ private:
                     out += static_cast<char>(unit);
                     break;
                 }
-                default: return Fail("unknown escape");
+                default:
+                    return Fail("unknown escape");
             }
         }
     }
@@ -223,10 +241,14 @@ void Write(std::string& out, const TJson& json) {
     std::visit(
         [&](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::nullptr_t>) out += "null";
-            else if constexpr (std::is_same_v<T, bool>) out += v ? "true" : "false";
-            else if constexpr (std::is_same_v<T, std::int64_t>) out += std::to_string(v);
-            else if constexpr (std::is_same_v<T, std::string>) WriteString(out, v);
+            if constexpr (std::is_same_v<T, std::nullptr_t>)
+                out += "null";
+            else if constexpr (std::is_same_v<T, bool>)
+                out += v ? "true" : "false";
+            else if constexpr (std::is_same_v<T, std::int64_t>)
+                out += std::to_string(v);
+            else if constexpr (std::is_same_v<T, std::string>)
+                WriteString(out, v);
             else if constexpr (std::is_same_v<T, TJsonArray>) {
                 out += '[';
                 for (std::size_t i = 0; i < v.size(); ++i) {

@@ -28,7 +28,8 @@ std::vector<TTilePlacement> Tiles(TOrientation orientation) {
 int CentreTile(const std::vector<TTilePlacement>& tiles) {
     int best = 0;
     for (int i = 1; i < kMagicCells; ++i)
-        if (std::hypot(double(tiles[i].x), double(tiles[i].y)) < std::hypot(double(tiles[best].x), double(tiles[best].y)))
+        if (std::hypot(double(tiles[i].x), double(tiles[i].y)) <
+            std::hypot(double(tiles[best].x), double(tiles[best].y)))
             best = i;
     return best;
 }
@@ -51,8 +52,9 @@ TMagicLines DeriveLines(TOrientation orientation) {
         const double angle = std::atan2(dy, dx);
         if (angle >= -1e-9 && angle < std::numbers::pi - 1e-9) directions.emplace_back(dx, dy);
     }
-    std::sort(directions.begin(), directions.end(),
-              [](const auto& a, const auto& b) { return std::atan2(a.second, a.first) < std::atan2(b.second, b.first); });
+    std::sort(directions.begin(), directions.end(), [](const auto& a, const auto& b) {
+        return std::atan2(a.second, a.first) < std::atan2(b.second, b.first);
+    });
     assert(directions.size() == 3);
 
     TMagicLines lines{};
@@ -69,7 +71,8 @@ TMagicLines DeriveLines(TOrientation orientation) {
             assert(next < kMagicLines && cells.size() >= 3 && cells.size() <= 5);
             TMagicLine& line = lines[static_cast<std::size_t>(next++)];
             line.length = static_cast<int>(cells.size());
-            for (int k = 0; k < line.length; ++k) line.cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(k)].second;
+            for (int k = 0; k < line.length; ++k)
+                line.cells[static_cast<std::size_t>(k)] = cells[static_cast<std::size_t>(k)].second;
         }
     }
     assert(next == kMagicLines);

@@ -9,11 +9,16 @@ namespace tessaly {
 
 std::string_view LevelName(TLevel level) {
     switch (level) {
-        case TLevel::Easy: return "easy";
-        case TLevel::Medium: return "medium";
-        case TLevel::Hard: return "hard";
-        case TLevel::Expert: return "expert";
-        case TLevel::Challenge: return "challenge";
+        case TLevel::Easy:
+            return "easy";
+        case TLevel::Medium:
+            return "medium";
+        case TLevel::Hard:
+            return "hard";
+        case TLevel::Expert:
+            return "expert";
+        case TLevel::Challenge:
+            return "challenge";
     }
     return "?";
 }

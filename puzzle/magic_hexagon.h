@@ -17,7 +17,7 @@ namespace tessaly {
 
 inline constexpr int kMagicCells = 19;  // cells 0..18 are the letters 'A'..'S' in LayoutBoard's order
 inline constexpr int kMagicLines = 15;  // 3 directions × 5 parallel lines
-inline constexpr int kMagicValues = 19; // a range holds the numbers lowest .. lowest + 18
+inline constexpr int kMagicValues = 19;  // a range holds the numbers lowest .. lowest + 18
 
 // The letter LayoutBoard gives cell 0..18.
 constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
@@ -29,9 +29,9 @@ constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
 //   expert     trial and refutation more than once, or a trial two steps deep; the rules solve it
 //   challenge  search: the rules stop short of the answer
 enum class TLevel { Easy, Medium, Hard, Expert, Challenge };
-inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard,
-                                                     TLevel::Expert, TLevel::Challenge};
-std::string_view LevelName(TLevel level);   // "easy", "medium", "hard", "expert", "challenge"
+inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert,
+                                                     TLevel::Challenge};
+std::string_view LevelName(TLevel level);  // "easy", "medium", "hard", "expert", "challenge"
 std::string_view LevelLabel(TLevel level);  // what a sheet prints: the name, "challenge: may need trying cases"
 std::optional<TLevel> LevelFromName(std::string_view name);  // any letter case
 
@@ -49,12 +49,12 @@ struct TMagicPuzzle {
     int number = 0;  // 1-based, in the book
     TLevel level = TLevel::Medium;
     std::string rule;  // name of the strongest rule its solution needs
-    int steps = 0;     // deduction steps to the answer
+    int steps = 0;  // deduction steps to the answer
     TCellValues givens;  // what the sheet shows
     TArrangement answer;  // the one arrangement that agrees with the givens
-    int lowest = 1;       // its range: a mixed book holds several
-    int effort = 0;       // TGrade::effort
-    int stars = 1;        // 1..5, TGrade::stars
+    int lowest = 1;  // its range: a mixed book holds several
+    int effort = 0;  // TGrade::effort
+    int stars = 1;  // 1..5, TGrade::stars
     friend bool operator==(const TMagicPuzzle&, const TMagicPuzzle&) = default;
 };
 
@@ -62,7 +62,7 @@ struct TBookRequest {
     std::uint64_t seed = 0;
     TLevel level = TLevel::Medium;
     int lowest = 1;  // -19, -14, -9, -4 or 1
-    int count = 1;   // 1..500
+    int count = 1;  // 1..500
     TOrientation orientation = TOrientation::LongRow;  // letters follow this board's layout
     // `--numbers mixed`: each puzzle's range is drawn from those of kMagicRanges that reach its
     // level; `lowest` is not used.
@@ -104,7 +104,7 @@ const std::vector<TArrangement>& MagicArrangements(int lowest, TOrientation orie
 
 struct TArrangementCount {
     int arrangements = 0;  // magic arrangements of the range
-    int boards = 0;        // of them, different up to the board's 12 rotations and mirror images
+    int boards = 0;  // of them, different up to the board's 12 rotations and mirror images
 
     friend bool operator==(const TArrangementCount&, const TArrangementCount&) = default;
 };
@@ -123,13 +123,13 @@ std::optional<TArrangement> FirstAgreeing(const TCellValues& givens, int lowest,
 // the numbers still possible in one cell by one line's sum, or refutes one number in one cell.
 enum class TRule {
     LastInLine,  // "last cell of a line": a line with one empty cell fixes it
-    LineSums,    // "line sums": the numbers still possible on a line, from the unused numbers; a cell
-                 // left with one number takes it
-    OnlyCell,    // "only cell for a number": an unused number that fits one cell alone goes there
-    Trial,       // "trial and refutation": a number whose trial, followed by the rules above, breaks a line
-    DeepTrial,   // "trial two steps deep": a number whose trial, followed by the rules above trial
-                 // and refutation included, breaks a line
-    Search,      // "search": what is left is found by trying every arrangement
+    LineSums,  // "line sums": the numbers still possible on a line, from the unused numbers; a cell
+               // left with one number takes it
+    OnlyCell,  // "only cell for a number": an unused number that fits one cell alone goes there
+    Trial,  // "trial and refutation": a number whose trial, followed by the rules above, breaks a line
+    DeepTrial,  // "trial two steps deep": a number whose trial, followed by the rules above trial
+                // and refutation included, breaks a line
+    Search,  // "search": what is left is found by trying every arrangement
 };
 std::string_view RuleName(TRule rule);
 // LastInLine easy, LineSums medium, OnlyCell and Trial hard (one trial step; more make expert),
@@ -141,19 +141,19 @@ inline constexpr int kHardTrials = 1;  // trial steps a hard puzzle may take
 
 struct TDeductionStep {
     TRule rule = TRule::LastInLine;
-    int cell = -1;         // the cell filled, narrowed or refuted in; -1 where only cell finds no cell for a number
-    int line = -1;         // index into MagicLines for a step that a line decided
+    int cell = -1;  // the cell filled, narrowed or refuted in; -1 where only cell finds no cell for a number
+    int line = -1;  // index into MagicLines for a step that a line decided
     std::optional<int> value;  // the number filled in, or refuted
-    int eliminated = 0;    // numbers struck from cells' possibilities by this step
+    int eliminated = 0;  // numbers struck from cells' possibilities by this step
 
     friend bool operator==(const TDeductionStep&, const TDeductionStep&) = default;
 };
 
 struct TDeduction {
-    TCellValues values;              // the givens and every cell filled by the steps
+    TCellValues values;  // the givens and every cell filled by the steps
     std::vector<TDeductionStep> steps;
-    bool solved = false;             // every cell filled
-    bool contradiction = false;      // the givens break a line or leave a cell no number
+    bool solved = false;  // every cell filled
+    bool contradiction = false;  // the givens break a line or leave a cell no number
 
     friend bool operator==(const TDeduction&, const TDeduction&) = default;
 };
@@ -172,9 +172,9 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
 struct TGrade {
     TLevel level = TLevel::Easy;
     TRule rule = TRule::LastInLine;  // the strongest rule the solution needs
-    int steps = 0;                   // Deduce's steps, plus one search step where it stops short
+    int steps = 0;  // Deduce's steps, plus one search step where it stops short
     int effort = 0;  // the steps weighted by rule, plus the numbers a trial has to try
-    int stars = 1;   // 1..5 from level and effort; never falls as effort rises within a level
+    int stars = 1;  // 1..5 from level and effort; never falls as effort rises within a level
 
     friend bool operator==(const TGrade&, const TGrade&) = default;
 };

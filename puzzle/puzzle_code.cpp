@@ -82,7 +82,9 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
             const std::string_view item = Trim(rest.substr(0, comma));
             if (item.empty()) return std::string("an item between commas is empty");
             const char letter = item.front();
-            const int cell = letter >= 'a' && letter <= 's' ? letter - 'a' : letter >= 'A' && letter <= 'S' ? letter - 'A' : -1;
+            const int cell = letter >= 'a' && letter <= 's'   ? letter - 'a'
+                             : letter >= 'A' && letter <= 'S' ? letter - 'A'
+                                                              : -1;
             if (cell < 0) return Quoted(item) + " does not start with a letter from A to S";
             const std::optional<long long> number = Whole(item.substr(1));
             if (!number) return Quoted(item) + " is not a letter and a whole number";

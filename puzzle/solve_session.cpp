@@ -63,13 +63,20 @@ std::string LineLetters(int line) { return line >= 0 && line < kMagicLines ? Lin
 
 std::string_view ActionName(TActionKind kind) {
     switch (kind) {
-        case TActionKind::Enter: return "enter";
-        case TActionKind::Clear: return "clear";
-        case TActionKind::Pencil: return "pencil";
-        case TActionKind::Hint: return "hint";
-        case TActionKind::Reveal: return "reveal";
-        case TActionKind::Solve: return "solve";
-        case TActionKind::Restart: return "restart";
+        case TActionKind::Enter:
+            return "enter";
+        case TActionKind::Clear:
+            return "clear";
+        case TActionKind::Pencil:
+            return "pencil";
+        case TActionKind::Hint:
+            return "hint";
+        case TActionKind::Reveal:
+            return "reveal";
+        case TActionKind::Solve:
+            return "solve";
+        case TActionKind::Restart:
+            return "restart";
     }
     return "?";
 }
@@ -106,9 +113,8 @@ void TSolveSession::Apply(const TSessionAction& action, bool forward) {
 }
 
 bool TSolveSession::Record(TSessionAction action) {
-    std::erase_if(action.changes, [](const TCellChange& c) {
-        return c.entryBefore == c.entryAfter && c.marksBefore == c.marksAfter;
-    });
+    std::erase_if(action.changes,
+                  [](const TCellChange& c) { return c.entryBefore == c.entryAfter && c.marksBefore == c.marksAfter; });
     if (action.changes.empty()) return false;
     history_.resize(position_);
     Apply(action, true);
@@ -135,7 +141,8 @@ bool TSolveSession::Enter(int cell, int number) {
 
 bool TSolveSession::ClearCell(int cell) {
     if (cell < 0 || cell >= kMagicCells || IsGiven(cell)) return false;
-    if (entries_[cell]) return Record({TActionKind::Clear, {Change(cell, entries_, marks_, std::nullopt, marks_[cell])}});
+    if (entries_[cell])
+        return Record({TActionKind::Clear, {Change(cell, entries_, marks_, std::nullopt, marks_[cell])}});
     return Record({TActionKind::Clear, {Change(cell, entries_, marks_, std::nullopt, {})}});
 }
 
@@ -188,23 +195,28 @@ TSessionReport TSolveSession::Report() const {
         TLineReport& line = report.lines[l];
         for (int k = 0; k < Line(l).length; ++k) {
             const auto& value = values[Line(l).cells[k]];
-            if (value) line.sum += *value;
-            else ++line.missing;
+            if (value)
+                line.sum += *value;
+            else
+                ++line.missing;
         }
         if (!line.missing) line.status = line.sum == LineSum() ? TLineStatus::Right : TLineStatus::Wrong;
     }
     std::map<int, std::vector<int>> where;
     for (int cell = 0; cell < kMagicCells; ++cell)
         if (values[cell]) where[*values[cell]].push_back(cell);
-    for (int n = Lowest(); n < Lowest() + kMagicValues; ++n) (where.count(n) ? report.used : report.unused).push_back(n);
+    for (int n = Lowest(); n < Lowest() + kMagicValues; ++n)
+        (where.count(n) ? report.used : report.unused).push_back(n);
     for (const auto& [number, cells] : where)
         if (cells.size() > 1) report.conflicts.push_back({TConflict::TKind::Repeated, number, -1, cells});
     for (int l = 0; l < kMagicLines; ++l)
         if (report.lines[l].status == TLineStatus::Wrong)
-            report.conflicts.push_back({TConflict::TKind::WrongSum, report.lines[l].sum, l,
-                                        std::vector<int>(Line(l).cells.begin(), Line(l).cells.begin() + Line(l).length)});
+            report.conflicts.push_back(
+                {TConflict::TKind::WrongSum, report.lines[l].sum, l,
+                 std::vector<int>(Line(l).cells.begin(), Line(l).cells.begin() + Line(l).length)});
     report.solved = true;
-    for (int cell = 0; cell < kMagicCells; ++cell) report.solved = report.solved && values[cell] == puzzle_.answer[cell];
+    for (int cell = 0; cell < kMagicCells; ++cell)
+        report.solved = report.solved && values[cell] == puzzle_.answer[cell];
     return report;
 }
 
@@ -268,8 +280,7 @@ TStepWords StepWords(const TCellValues& values, const std::array<std::uint32_t, 
     const int lineSum = MagicLineSum(lowest).value_or(0);
     TStepWords h;
     const auto TrialBreakText = [&](const std::array<std::uint32_t, kMagicCells>& noted, int cell, int value) {
-        const detail::TTrialBreak broken =
-            detail::TrialBreak(values, noted, lowest, kLettering, cell, value - lowest);
+        const detail::TTrialBreak broken = detail::TrialBreak(values, noted, lowest, kLettering, cell, value - lowest);
         if (broken.complete)
             return "fill line " + LineName(broken.line) + " to " + std::to_string(broken.lineSum) + ", not " +
                    std::to_string(lineSum);
@@ -296,7 +307,8 @@ TStepWords StepWords(const TCellValues& values, const std::array<std::uint32_t, 
         }
         known = Listed(items);
     }
-    const std::string needs = "Line " + (step.line >= 0 ? LineName(step.line) : "") + " needs " + std::to_string(lineSum);
+    const std::string needs =
+        "Line " + (step.line >= 0 ? LineName(step.line) : "") + " needs " + std::to_string(lineSum);
     switch (step.rule) {
         case TRule::LastInLine:
             h.pointer = "Look at line " + LineName(step.line) + Suffix(step.rule);
@@ -318,8 +330,8 @@ TStepWords StepWords(const TCellValues& values, const std::array<std::uint32_t, 
             break;
         case TRule::OnlyCell:
             h.pointer = "Look at where " + std::to_string(*step.value) + " can go" + Suffix(step.rule);
-            h.sentence = std::to_string(*step.value) + " is unused and no empty cell but " + c +
-                         " can hold it, so " + c + " is " + std::to_string(*step.value) + Suffix(step.rule);
+            h.sentence = std::to_string(*step.value) + " is unused and no empty cell but " + c + " can hold it, so " +
+                         c + " is " + std::to_string(*step.value) + Suffix(step.rule);
             break;
         case TRule::DeepTrial:
             h.keep = MarksOf(first.keep, lowest);
@@ -379,8 +391,7 @@ THint TSolveSession::Hint() {
             // Notes that leave out the answer's number would mislead the engine: they are passed over.
             if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
         }
-        const detail::TFirstStep first =
-            detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::DeepTrial);
+        const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::DeepTrial);
         if (!first.step) {
             int cell = 0;
             while (values[cell]) ++cell;
@@ -417,10 +428,13 @@ THint TSolveSession::Hint() {
             action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
             break;
         case THintKind::Step:
-            if (hint.keep.empty()) action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
-            else action.changes.push_back(Change(hint.cell, entries_, marks_, std::nullopt, hint.keep));
+            if (hint.keep.empty())
+                action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
+            else
+                action.changes.push_back(Change(hint.cell, entries_, marks_, std::nullopt, hint.keep));
             break;
-        case THintKind::Solved: break;
+        case THintKind::Solved:
+            break;
     }
     Record(std::move(action));
     pending_.reset();
@@ -434,31 +448,39 @@ std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens) {
     TCellValues values = givens;
     std::array<std::uint32_t, kMagicCells> candidates;
     candidates.fill(detail::kAllValues);
-    const auto filled = [&] { return std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }); };
+    const auto filled = [&] {
+        return std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+    };
     if (filled()) return out;
     detail::FirstSteps(givens, lowest, kLettering, TRule::DeepTrial, [&](const detail::TFirstStep& first) {
         if (first.broken || (first.step && first.step->cell < 0)) return false;
         if (!first.step) {
-            const std::optional<TArrangement> answer =
-                CountAgreeing(values, lowest, kLettering, 2) == 1 ? FirstAgreeing(values, lowest, kLettering) : std::nullopt;
+            const std::optional<TArrangement> answer = CountAgreeing(values, lowest, kLettering, 2) == 1
+                                                           ? FirstAgreeing(values, lowest, kLettering)
+                                                           : std::nullopt;
             if (!answer) return false;
             std::vector<std::string> found;
             for (int cell = 0; cell < kMagicCells; ++cell)
                 if (!values[cell]) found.push_back(Letter(cell) + " is " + std::to_string((*answer)[cell]));
-            out.push_back({{TRule::Search, -1, -1, std::nullopt, 0},
-                           "The rules stop here; trying the cases left gives " + Listed(found) + Suffix(TRule::Search)});
+            out.push_back(
+                {{TRule::Search, -1, -1, std::nullopt, 0},
+                 "The rules stop here; trying the cases left gives " + Listed(found) + Suffix(TRule::Search)});
             return false;
         }
         const TDeductionStep& step = *first.step;
         out.push_back({step, StepWords(values, candidates, lowest, first).sentence});
-        if (detail::Places(step)) values[step.cell] = step.value;
-        else candidates[step.cell] = first.keep;
+        if (detail::Places(step))
+            values[step.cell] = step.value;
+        else
+            candidates[step.cell] = first.keep;
         return out.size() < kMaxSteps && !filled();
     });
     return out;
 }
 
-std::vector<TWorkedStep> WorkedSolution(const TMagicPuzzle& puzzle) { return WorkedSolution(puzzle.lowest, puzzle.givens); }
+std::vector<TWorkedStep> WorkedSolution(const TMagicPuzzle& puzzle) {
+    return WorkedSolution(puzzle.lowest, puzzle.givens);
+}
 
 bool operator==(const TSolveSession& a, const TSolveSession& b) {
     return a.puzzle_ == b.puzzle_ && a.entries_ == b.entries_ && a.marks_ == b.marks_ && a.history_ == b.history_ &&
@@ -543,7 +565,8 @@ public:
         if (const TJson* found = object.Find(key)) return *found;
         throw TBadDocument{"\"" + std::string(key) + "\" is missing"};
     }
-    static void OnlyKeys(const TJsonObject& object, std::initializer_list<std::string_view> keys, const std::string& what) {
+    static void OnlyKeys(const TJsonObject& object, std::initializer_list<std::string_view> keys,
+                         const std::string& what) {
         for (const auto& [key, value] : object)
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
                 throw TBadDocument{what + " has an unknown key \"" + key + "\""};
@@ -595,7 +618,8 @@ std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) 
         R::OnlyKeys(top, {"format", "version", "code", "entries", "marks", "history", "position", "elapsed_seconds"},
                     "the document");
         if (R::Whole(R::Member(doc, "version"), "\"version\"") != kVersion)
-            return "version " + std::to_string(R::Whole(R::Member(doc, "version"), "")) + " is not one this program reads";
+            return "version " + std::to_string(R::Whole(R::Member(doc, "version"), "")) +
+                   " is not one this program reads";
         auto session = TSolveSession::FromCode(R::String(R::Member(doc, "code"), "\"code\""));
         if (const auto* reason = std::get_if<std::string>(&session)) return "its puzzle code: " + *reason;
         TSolveSession& s = std::get<TSolveSession>(session);
@@ -648,7 +672,8 @@ std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) 
         for (const TSessionAction& action : actions) {
             for (const TCellChange& c : action.changes)
                 if (replay.Entries()[c.cell] != c.entryBefore || replay.Marks(c.cell) != c.marksBefore)
-                    return "history item " + std::to_string(&action - actions.data() + 1) + " does not follow from the one before";
+                    return "history item " + std::to_string(&action - actions.data() + 1) +
+                           " does not follow from the one before";
             replay.Record(action);
         }
         while (replay.Position() > static_cast<std::size_t>(position)) replay.Undo();
@@ -668,7 +693,8 @@ std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) 
         }
         for (int cell = 0; cell < kMagicCells; ++cell)
             if (entries[cell] != expected.Entries()[cell] || marks[cell] != expected.Marks(cell))
-                return "the entries and marks are not what the history gives at its position (cell " + Letter(cell) + ")";
+                return "the entries and marks are not what the history gives at its position (cell " + Letter(cell) +
+                       ")";
         expected.SetElapsedSeconds(elapsed);
         return expected;
     } catch (const TBadDocument& bad) {
@@ -710,9 +736,12 @@ std::ostream& operator<<(std::ostream& out, const TSessionAction& action) {
 
 std::ostream& operator<<(std::ostream& out, TLineStatus status) {
     switch (status) {
-        case TLineStatus::Open: return out << "open";
-        case TLineStatus::Right: return out << "right";
-        case TLineStatus::Wrong: return out << "wrong";
+        case TLineStatus::Open:
+            return out << "open";
+        case TLineStatus::Right:
+            return out << "right";
+        case TLineStatus::Wrong:
+            return out << "wrong";
     }
     return out << "?";
 }
@@ -741,10 +770,14 @@ std::ostream& operator<<(std::ostream& out, const TSessionReport& report) {
 
 std::ostream& operator<<(std::ostream& out, THintKind kind) {
     switch (kind) {
-        case THintKind::Step: return out << "step";
-        case THintKind::WrongEntry: return out << "wrong entry";
-        case THintKind::RulesStop: return out << "rules stop";
-        case THintKind::Solved: return out << "solved";
+        case THintKind::Step:
+            return out << "step";
+        case THintKind::WrongEntry:
+            return out << "wrong entry";
+        case THintKind::RulesStop:
+            return out << "rules stop";
+        case THintKind::Solved:
+            return out << "solved";
     }
     return out << "?";
 }
@@ -758,7 +791,9 @@ std::ostream& operator<<(std::ostream& out, const THint& hint) {
     return out << " \"" << (hint.applied ? hint.sentence : hint.pointer) << "\"";
 }
 
-std::ostream& operator<<(std::ostream& out, const TWorkedStep& step) { return out << step.step << " \"" << step.sentence << "\""; }
+std::ostream& operator<<(std::ostream& out, const TWorkedStep& step) {
+    return out << step.step << " \"" << step.sentence << "\"";
+}
 
 std::ostream& operator<<(std::ostream& out, const TSolveSession& session) {
     out << session.Code() << " entries:";

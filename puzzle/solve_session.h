@@ -41,7 +41,7 @@ struct TSessionAction {
 enum class TLineStatus { Open, Right, Wrong };  // Open: some cell still empty
 
 struct TLineReport {
-    int sum = 0;      // of the numbers in it now, givens and entries
+    int sum = 0;  // of the numbers in it now, givens and entries
     int missing = 0;  // empty cells
     TLineStatus status = TLineStatus::Open;
 
@@ -61,31 +61,31 @@ struct TConflict {
 
 struct TSessionReport {
     std::array<TLineReport, kMagicLines> lines{};  // MagicLines(LongRow)'s order
-    std::vector<int> used, unused;                  // numbers of the range, ascending
-    std::vector<TConflict> conflicts;               // repeated numbers first, in number order; then lines
-    bool solved = false;                            // every cell filled and every line right
+    std::vector<int> used, unused;  // numbers of the range, ascending
+    std::vector<TConflict> conflicts;  // repeated numbers first, in number order; then lines
+    bool solved = false;  // every cell filled and every line right
 
     friend bool operator==(const TSessionReport&, const TSessionReport&) = default;
 };
 
 enum class THintKind {
-    Step,        // a rule's step: place a number, or narrow a cell's numbers to `keep`
+    Step,  // a rule's step: place a number, or narrow a cell's numbers to `keep`
     WrongEntry,  // an entry differs from the answer; applying clears it
-    RulesStop,   // only search is left; applying reveals `cell`
-    Solved,      // nothing left to do
+    RulesStop,  // only search is left; applying reveals `cell`
+    Solved,  // nothing left to do
 };
 
 struct THint {
     THintKind kind = THintKind::Step;
-    bool applied = false;      // false: the first request, which only points
+    bool applied = false;  // false: the first request, which only points
     TRule rule = TRule::LastInLine;
-    int cell = -1;             // the cell the step fills, narrows, or the wrong or offered one
-    int line = -1;             // the line a step uses, MagicLines(LongRow)'s index; -1 for none
+    int cell = -1;  // the cell the step fills, narrows, or the wrong or offered one
+    int line = -1;  // the line a step uses, MagicLines(LongRow)'s index; -1 for none
     std::optional<int> value;  // the number placed, struck, or wrongly entered
-    TPencilMarks keep;         // a narrowing step: the numbers the cell keeps
-    std::string pointer;       // where to look and which rule: "Look at line N–P–R (last cell of a line)."
-    std::string sentence;      // the step with its arithmetic, e.g. "Line N–P–R needs 38. N is 16 and R is
-                               // 3, so P is 19 (last cell of a line)."
+    TPencilMarks keep;  // a narrowing step: the numbers the cell keeps
+    std::string pointer;  // where to look and which rule: "Look at line N–P–R (last cell of a line)."
+    std::string sentence;  // the step with its arithmetic, e.g. "Line N–P–R needs 38. N is 16 and R is
+                           // 3, so P is 19 (last cell of a line)."
 
     friend bool operator==(const THint&, const THint&) = default;
 };
@@ -120,15 +120,15 @@ public:
     int LineSum() const;
     bool IsGiven(int cell) const;
     const TCellValues& Entries() const { return entries_; }  // the player's, givens excluded
-    TCellValues Values() const;                              // givens and entries
+    TCellValues Values() const;  // givens and entries
     const TPencilMarks& Marks(int cell) const;
 
-    bool Enter(int cell, int number);      // clears the cell's pencil marks
-    bool ClearCell(int cell);              // an entry, or else the pencil marks
+    bool Enter(int cell, int number);  // clears the cell's pencil marks
+    bool ClearCell(int cell);  // an entry, or else the pencil marks
     bool ToggleMark(int cell, int number);  // only on an empty cell
-    bool RevealCell(int cell);             // the answer's number, on a cell not already right
-    bool Solve();                          // every cell not right takes the answer's number
-    bool Restart();                        // clears all entries and marks
+    bool RevealCell(int cell);  // the answer's number, on a cell not already right
+    bool Solve();  // every cell not right takes the answer's number
+    bool Restart();  // clears all entries and marks
 
     // The next hint from where the player stands. Asking again, with nothing changed since,
     // applies the hint it pointed to and records it.

@@ -55,8 +55,8 @@ int HighestSum(std::uint32_t set, int k) {
 
 class TEnumerator {
 public:
-    TEnumerator(const TBoardTables& board, const std::array<std::array<int, kMagicCells>, 12>& symmetries,
-                int lowest, int lineSum)
+    TEnumerator(const TBoardTables& board, const std::array<std::array<int, kMagicCells>, 12>& symmetries, int lowest,
+                int lineSum)
         : board_(board), symmetries_(symmetries), lowest_(lowest) {
         for (int l = 0; l < kMagicLines; ++l) {
             target_[l] = LineTarget(lineSum, lowest, board.lines[l].length);
@@ -77,8 +77,10 @@ public:
                 int open = 0, earliest = kMagicCells;
                 for (int k = 0; k < line.length; ++k) {
                     const int at = placedAt[line.cells[k]];
-                    if (at < 0) ++open;
-                    else earliest = std::min(earliest, at);
+                    if (at < 0)
+                        ++open;
+                    else
+                        earliest = std::min(earliest, at);
                 }
                 const std::tuple<int, int, int> key{open, line.length, earliest};
                 if (open > 0 && key < best) best = key, bestLine = l;
@@ -103,8 +105,10 @@ public:
                 if (line.cells[0] == 0 || line.cells[2] == 0) middles.push_back(line.cells[1]);
             }
         auto below = [&](int low, int high) {
-            if (stepOf[low] < stepOf[high]) above_[high].push_back(low);
-            else under_[low].push_back(high);
+            if (stepOf[low] < stepOf[high])
+                above_[high].push_back(low);
+            else
+                under_[low].push_back(high);
         };
         for (int cell = 1; cell < kMagicCells; ++cell)
             if (shortLines[cell] == 2) below(0, cell);
@@ -206,10 +210,9 @@ const TRangeTables& RangeTables(int lowest, TOrientation orientation) {
         t->masks.assign(static_cast<std::size_t>(kMagicCells * kMagicValues * t->words), 0);
         for (std::size_t n = 0; n < t->arrangements.size(); ++n)
             for (int cell = 0; cell < kMagicCells; ++cell) {
-                std::uint64_t* mask = t->masks.data() +
-                                      (static_cast<std::size_t>(cell) * kMagicValues +
-                                       static_cast<std::size_t>(t->arrangements[n][cell] - lowest)) *
-                                          static_cast<std::size_t>(t->words);
+                std::uint64_t* mask = t->masks.data() + (static_cast<std::size_t>(cell) * kMagicValues +
+                                                         static_cast<std::size_t>(t->arrangements[n][cell] - lowest)) *
+                                                            static_cast<std::size_t>(t->words);
                 mask[n / 64] |= std::uint64_t{1} << (n % 64);
             }
         slot = std::move(t);

@@ -34,8 +34,8 @@ struct TRangeTables {
     int lowest = 0;
     int lineSum = 0;
     std::vector<TArrangement> arrangements;  // actual numbers
-    int words = 0;                           // 64-bit words per set of arrangements
-    std::vector<std::uint64_t> masks;        // [cell][offset][word]: arrangements with that number there
+    int words = 0;  // 64-bit words per set of arrangements
+    std::vector<std::uint64_t> masks;  // [cell][offset][word]: arrangements with that number there
 
     const std::uint64_t* Mask(int cell, int offset) const {
         return masks.data() + (static_cast<std::size_t>(cell) * kMagicValues + static_cast<std::size_t>(offset)) *
@@ -67,8 +67,8 @@ bool SolvedBy(const TCellValues& givens, int lowest, TOrientation orientation, T
 // candidates (offsets; kAllValues for none noted), using rules no stronger than `strongest`.
 struct TFirstStep {
     std::optional<TDeductionStep> step;  // none where no rule makes progress
-    std::uint32_t keep = 0;              // offsets the step's cell keeps after a narrowing or a refutation
-    bool broken = false;                 // the start already breaks a line or leaves a cell no number
+    std::uint32_t keep = 0;  // offsets the step's cell keeps after a narrowing or a refutation
+    bool broken = false;  // the start already breaks a line or leaves a cell no number
 };
 TFirstStep FirstStep(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,
                      TOrientation orientation, TRule strongest);
@@ -85,10 +85,10 @@ void FirstSteps(const TCellValues& givens, int lowest, TOrientation orientation,
 
 // What breaks when `cell` takes offset `value` and the three basic rules follow, as Trial tries it.
 struct TTrialBreak {
-    int line = -1;    // a complete line with the wrong sum, or one whose last cell no number fits
+    int line = -1;  // a complete line with the wrong sum, or one whose last cell no number fits
     bool complete = false;
     int lineSum = 0;  // the complete line's sum, actual numbers
-    int cell = -1;    // else: a cell left no number
+    int cell = -1;  // else: a cell left no number
     int number = -1;  // else: an unused offset left no cell
 };
 TTrialBreak TrialBreak(const TCellValues& values, const std::array<std::uint32_t, kMagicCells>& candidates, int lowest,

@@ -30,9 +30,36 @@ constexpr std::array<TWord<TLabelPlace>, 3> kLabelWords{
     {{TLabelPlace::None, "none"}, {TLabelPlace::Inside, "inside"}, {TLabelPlace::Outside, "outside"}}};
 
 enum class TOption {
-    Tiles, Shape, Diameter, Orientation, Puzzle, Size, Paper, TileMm, Plain, Touching,
-    Board, Start, Labels, CellMm, TilePages, OverlapMm, Cut,
-    Puzzles, Level, Numbers, Seed, NoAnswers, PerPage, Solutions, Cover, NoCover, PuzzleCode, Output, Help, Version
+    Tiles,
+    Shape,
+    Diameter,
+    Orientation,
+    Puzzle,
+    Size,
+    Paper,
+    TileMm,
+    Plain,
+    Touching,
+    Board,
+    Start,
+    Labels,
+    CellMm,
+    TilePages,
+    OverlapMm,
+    Cut,
+    Puzzles,
+    Level,
+    Numbers,
+    Seed,
+    NoAnswers,
+    PerPage,
+    Solutions,
+    Cover,
+    NoCover,
+    PuzzleCode,
+    Output,
+    Help,
+    Version
 };
 
 // In TOption's order.
@@ -43,46 +70,61 @@ constexpr std::array<TCliOption, 30> kOptions{{
      "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
      "optional sign, as the window reads it; a negative one point-reflects the board"},
     {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
-    {"--puzzle", "", "", "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
-                         "window's puzzle button does"},
-    {"--size", "", "WxH", "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
-                          "at most 67108864 px in all"},
+    {"--puzzle", "", "",
+     "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
+     "window's puzzle button does"},
+    {"--size", "", "WxH",
+     "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
+     "at most 67108864 px in all"},
     {"--paper", "", "P", "PDF only: a4 or letter, portrait (default a4)"},
-    {"--tile-mm", "", "X", "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
-                           "board fills the page"},
+    {"--tile-mm", "", "X",
+     "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
+     "board fills the page"},
     {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
-    {"--touching", "", "", "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
-                           "(circles touch already)"},
-    {"--board", "", "NAME", "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
-                            "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
-    {"--start", "", "S", "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
-                         "them (default its first)"},
+    {"--touching", "", "",
+     "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
+     "(circles touch already)"},
+    {"--board", "", "NAME",
+     "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
+     "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
+    {"--start", "", "S",
+     "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
+     "them (default its first)"},
     {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
-    {"--cell-mm", "", "X", "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
-                           "SVG and DXF 20); a board larger than the page is scaled down, its scale printed"},
-    {"--tile-pages", "", "", "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
-                             "and registration marks"},
+    {"--cell-mm", "", "X",
+     "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
+     "SVG and DXF 20); a board larger than the page is scaled down, its scale printed"},
+    {"--tile-pages", "", "",
+     "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
+     "and registration marks"},
     {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
-    {"--cut", "", "", "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
-                      "engrave, as -o NAME.dxf gives"},
-    {"--puzzles", "", "K", "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
-                           "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
-    {"--level", "", "L", "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
-                         "in any case (default medium)"},
-    {"--numbers", "", "N", "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
-                           "range (default 1)"},
-    {"--seed", "", "N", "workbook: a decimal 64-bit number; the same seed and options make the same book "
-                        "(default from the clock, printed on the cover)"},
+    {"--cut", "", "",
+     "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
+     "engrave, as -o NAME.dxf gives"},
+    {"--puzzles", "", "K",
+     "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
+     "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
+    {"--level", "", "L",
+     "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+     "in any case (default medium)"},
+    {"--numbers", "", "N",
+     "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+     "range (default 1)"},
+    {"--seed", "", "N",
+     "workbook: a decimal 64-bit number; the same seed and options make the same book "
+     "(default from the clock, printed on the cover)"},
     {"--no-answers", "", "", "workbook: leave out the answer pages"},
     {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
     {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
     {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
     {"--no-cover", "", "", "workbook PDF: no cover page"},
-    {"--puzzle-code", "", "CODE", "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
-                                  "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
-    {"-o", "--output", "FILE", "the file to write, in the format its extension names, in any case: .png, .svg or "
-                               ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
-                               "writes PNG to standard output"},
+    {"--puzzle-code", "", "CODE",
+     "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
+     "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
+    {"-o", "--output", "FILE",
+     "the file to write, in the format its extension names, in any case: .png, .svg or "
+     ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+     "writes PNG to standard output"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "", "", "show the version and the licence and exit"},
 }};
@@ -111,16 +153,23 @@ std::string OneOf(const std::array<TWord<T>, N>& words) {
 // What a refusal says the option takes.
 std::string Accepts(TOption option) {
     switch (option) {
-        case TOption::Tiles: return "1, 7, 19, 37, 61 or 91";
-        case TOption::Shape: return OneOf(kShapeWords);
+        case TOption::Tiles:
+            return "1, 7, 19, 37, 61 or 91";
+        case TOption::Shape:
+            return OneOf(kShapeWords);
         case TOption::Diameter:
             return "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
                    "with an optional sign and leading blanks";
-        case TOption::Orientation: return OneOf(kOrientationWords);
-        case TOption::Size: return "WxH, each side 1..16384 px and at most 67108864 px in all";
-        case TOption::Paper: return OneOf(kPaperWords);
-        case TOption::TileMm: return "a number of mm such as 30 or 27.5";
-        case TOption::Puzzles: return "a number of puzzles from 1 to 500";
+        case TOption::Orientation:
+            return OneOf(kOrientationWords);
+        case TOption::Size:
+            return "WxH, each side 1..16384 px and at most 67108864 px in all";
+        case TOption::Paper:
+            return OneOf(kPaperWords);
+        case TOption::TileMm:
+            return "a number of mm such as 30 or 27.5";
+        case TOption::Puzzles:
+            return "a number of puzzles from 1 to 500";
         case TOption::Level: {
             std::vector<std::string_view> names;
             for (const TLevel level : kAllLevels) names.push_back(LevelName(level));
@@ -130,15 +179,23 @@ std::string Accepts(TOption option) {
         case TOption::Numbers:
             return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
                    "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
-        case TOption::Seed: return "a decimal number from 0 to 18446744073709551615";
-        case TOption::PuzzleCode: return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
-        case TOption::Board: return "a preset name, side:N or rhombus:NxM";
-        case TOption::Start: return "standard, belgian-daisy, german-daisy or empty";
-        case TOption::Labels: return OneOf(kLabelWords);
+        case TOption::Seed:
+            return "a decimal number from 0 to 18446744073709551615";
+        case TOption::PuzzleCode:
+            return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
+        case TOption::Board:
+            return "a preset name, side:N or rhombus:NxM";
+        case TOption::Start:
+            return "standard, belgian-daisy, german-daisy or empty";
+        case TOption::Labels:
+            return OneOf(kLabelWords);
         case TOption::CellMm:
-        case TOption::OverlapMm: return "a number of mm such as 30 or 27.5";
-        case TOption::PerPage: return "1, 2, 4 or 6";
-        case TOption::Output: return "the file to write, or - for PNG on standard output";
+        case TOption::OverlapMm:
+            return "a number of mm such as 30 or 27.5";
+        case TOption::PerPage:
+            return "1, 2, 4 or 6";
+        case TOption::Output:
+            return "the file to write, or - for PNG on standard output";
         case TOption::Puzzle:
         case TOption::Plain:
         case TOption::Touching:
@@ -149,7 +206,8 @@ std::string Accepts(TOption option) {
         case TOption::Cover:
         case TOption::NoCover:
         case TOption::Help:
-        case TOption::Version: break;
+        case TOption::Version:
+            break;
     }
     return "";
 }
@@ -179,7 +237,8 @@ TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return out;
 }
 
@@ -221,7 +280,8 @@ std::variant<double, std::string> ParseMillimetres(std::string_view text) {
                        (fraction.empty() || AllDigits(fraction));
     if (!plain)
         return "takes a number of mm written as digits with at most one decimal point, such as 30 or 27.5 "
-               "(no exponent, sign or blanks), not " + Quote(text);
+               "(no exponent, sign or blanks), not " +
+               Quote(text);
     double value = 0;
     const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     const bool zero = whole.find_first_not_of('0') == std::string_view::npos &&
@@ -255,9 +315,12 @@ bool IsJson(std::string_view path) { return Lower(path).ends_with(".json"); }
 
 const char* FormatName(TOutputFormat format) {
     switch (format) {
-        case TOutputFormat::Png: return "PNG";
-        case TOutputFormat::Svg: return "SVG";
-        case TOutputFormat::Pdf: return "PDF";
+        case TOutputFormat::Png:
+            return "PNG";
+        case TOutputFormat::Svg:
+            return "SVG";
+        case TOutputFormat::Pdf:
+            return "PDF";
     }
     return "";
 }
@@ -267,20 +330,21 @@ template <typename TGiven>
 std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TBookRequest book,
                                                      std::optional<std::uint64_t> seed, const TWorkbookJob& chosen,
                                                      bool json, const TGiven& given) {
-    for (const auto& [option, why] : {std::pair{TOption::Puzzle, "every page is a puzzle"},
-                                      std::pair{TOption::Tiles, "its boards have 19 tiles"},
-                                      std::pair{TOption::Size, "its pages are sized by --paper"},
-                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
+    for (const auto& [option, why] :
+         {std::pair{TOption::Puzzle, "every page is a puzzle"}, std::pair{TOption::Tiles, "its boards have 19 tiles"},
+          std::pair{TOption::Size, "its pages are sized by --paper"},
+          std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
         if (given(option)) return Bad("--puzzles cannot be combined with " + std::string(NameOf(option)) + ": " + why);
     if (!json && (options.output.empty() || options.format != TOutputFormat::Pdf))
         return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
                    Quote(options.output.empty() ? "-" : options.output));
     if (json && (given(TOption::Solutions) || given(TOption::Cover) || given(TOption::NoCover)))
-        return Bad(std::string(given(TOption::Solutions) ? "--solutions" : given(TOption::Cover) ? "--cover" : "--no-cover") +
+        return Bad(std::string(given(TOption::Solutions) ? "--solutions"
+                               : given(TOption::Cover)   ? "--cover"
+                                                         : "--no-cover") +
                    " only applies to a workbook's PDF, not to JSON");
     TWorkbookJob job = chosen;
-    book.seed = seed ? *seed
-                     : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    book.seed = seed ? *seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     book.orientation = options.settings.orientation;
     job.book = book;
     job.shape = options.settings.shape;
@@ -298,18 +362,19 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TB
 template <typename TGiven>
 std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code,
                                                      const TWorkbookJob& chosen, bool json, const TGiven& given) {
-    for (const auto& [option, why] : {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
-                                      std::pair{TOption::Level, "the code's givens set the level"},
-                                      std::pair{TOption::Numbers, "the code names its numbers"},
-                                      std::pair{TOption::Seed, "nothing is drawn at random"},
-                                      std::pair{TOption::Puzzle, "the code is the puzzle"},
-                                      std::pair{TOption::Tiles, "its board has 19 tiles"},
-                                      std::pair{TOption::Size, "its pages are sized by --paper"},
-                                      std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"},
-                                      std::pair{TOption::PerPage, "its page has one puzzle"},
-                                      std::pair{TOption::Solutions, "its answer page is the solution"},
-                                      std::pair{TOption::Cover, "a teacher's cover is for a book"}})
-        if (given(option)) return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
+    for (const auto& [option, why] :
+         {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
+          std::pair{TOption::Level, "the code's givens set the level"},
+          std::pair{TOption::Numbers, "the code names its numbers"},
+          std::pair{TOption::Seed, "nothing is drawn at random"}, std::pair{TOption::Puzzle, "the code is the puzzle"},
+          std::pair{TOption::Tiles, "its board has 19 tiles"},
+          std::pair{TOption::Size, "its pages are sized by --paper"},
+          std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"},
+          std::pair{TOption::PerPage, "its page has one puzzle"},
+          std::pair{TOption::Solutions, "its answer page is the solution"},
+          std::pair{TOption::Cover, "a teacher's cover is for a book"}})
+        if (given(option))
+            return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
     if (options.output.empty())
         return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
     TWorkbookJob job;
@@ -323,7 +388,7 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
     job.shape = options.settings.shape;
     job.paper = options.paper;
     job.tileMm = options.tileMm;
-    job.format = json ? TWorkbookFormat::Json
+    job.format = json                                   ? TWorkbookFormat::Json
                  : options.format == TOutputFormat::Png ? TWorkbookFormat::Png
                  : options.format == TOutputFormat::Svg ? TWorkbookFormat::Svg
                                                         : TWorkbookFormat::Pdf;
@@ -337,18 +402,18 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, co
 template <typename TGiven>
 std::variant<TRenderOptions, TCliExit> ParseGameBoard(TRenderOptions& options, TGameBoardJob game, bool dxf,
                                                       const TGiven& given) {
-    for (const auto& [option, why] : {std::pair{TOption::Tiles, "the board names its cells"},
-                                      std::pair{TOption::Puzzle, "the puzzle sheet is a board of its own"},
-                                      std::pair{TOption::Touching, "its hexagonal cells touch already"},
-                                      std::pair{TOption::TileMm, "its cells are sized by --cell-mm"},
-                                      std::pair{TOption::Puzzles, "a workbook holds puzzles"},
-                                      std::pair{TOption::Level, "a workbook holds puzzles"},
-                                      std::pair{TOption::Numbers, "a workbook holds puzzles"},
-                                      std::pair{TOption::Seed, "a workbook holds puzzles"},
-                                      std::pair{TOption::NoAnswers, "a workbook holds puzzles"},
-                                      std::pair{TOption::PuzzleCode, "a workbook holds puzzles"}})
+    for (const auto& [option, why] :
+         {std::pair{TOption::Tiles, "the board names its cells"},
+          std::pair{TOption::Puzzle, "the puzzle sheet is a board of its own"},
+          std::pair{TOption::Touching, "its hexagonal cells touch already"},
+          std::pair{TOption::TileMm, "its cells are sized by --cell-mm"},
+          std::pair{TOption::Puzzles, "a workbook holds puzzles"},
+          std::pair{TOption::Level, "a workbook holds puzzles"},
+          std::pair{TOption::Numbers, "a workbook holds puzzles"}, std::pair{TOption::Seed, "a workbook holds puzzles"},
+          std::pair{TOption::NoAnswers, "a workbook holds puzzles"},
+          std::pair{TOption::PuzzleCode, "a workbook holds puzzles"}})
         if (given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + why);
-    game.format = dxf ? TGameFormat::Dxf
+    game.format = dxf                                    ? TGameFormat::Dxf
                   : options.format == TOutputFormat::Png ? TGameFormat::Png
                   : options.format == TOutputFormat::Svg ? TGameFormat::Svg
                                                          : TGameFormat::Pdf;
@@ -427,15 +492,15 @@ const std::string& RenderUsage() {
             out += Wrap(o.help, left, std::string(kTextColumn, ' '));
         }
         out += "\n";
-        for (const std::string_view paragraph : {
-                 "A value follows its option as the next argument or after '=' (--tiles=7); each option may be "
-                 "given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the "
-                 "same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm "
-                 "margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, "
-                 "drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any "
-                 "failure, a full disk among them, an existing file of that name is left as it was. -o - refuses "
-                 "a terminal.",
-                 "Exit status: 0 written, 1 the file could not be written, 2 bad arguments."})
+        for (const std::string_view paragraph :
+             {"A value follows its option as the next argument or after '=' (--tiles=7); each option may be "
+              "given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the "
+              "same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm "
+              "margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, "
+              "drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any "
+              "failure, a full disk among them, an existing file of that name is left as it was. -o - refuses "
+              "a terminal.",
+              "Exit status: 0 written, 1 the file could not be written, 2 bad arguments."})
             out += Wrap(paragraph, "", "") + "\n";
         return out + "tessaly-render " + kVersion + ", free software under GPL-3.0-or-later.\n";
     }();
@@ -454,7 +519,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         qtOptions.emplace_back(names, QString(), FromBytes(o.valueName));
         parser.addOption(qtOptions.back());
     }
-    const auto qt = [&](TOption option) -> const QCommandLineOption& { return qtOptions[static_cast<std::size_t>(option)]; };
+    const auto qt = [&](TOption option) -> const QCommandLineOption& {
+        return qtOptions[static_cast<std::size_t>(option)];
+    };
     QStringList qtArgs{QStringLiteral("tessaly-render")};
     for (const std::string& arg : args) qtArgs << FromBytes(arg);
     const bool parsed = parser.parse(qtArgs);
@@ -479,8 +546,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (parser.isSet(qt(TOption::Help)) && !refused(TOption::Help)) return TCliExit{0, RenderUsage()};
     if (parser.isSet(qt(TOption::Version)) && !refused(TOption::Version)) return TCliExit{0, RenderVersion()};
 
-    if (refusedFlag >= 0) return Bad(NameOf(static_cast<TOption>(refusedFlag)) + " takes no value, not " + Quote(*valueGiven));
-    if (!parsed && !args.empty() && qtError == QCommandLineParser::tr("Missing value after '%1'.").arg(FromBytes(args.back()))) {
+    if (refusedFlag >= 0)
+        return Bad(NameOf(static_cast<TOption>(refusedFlag)) + " takes no value, not " + Quote(*valueGiven));
+    if (!parsed && !args.empty() &&
+        qtError == QCommandLineParser::tr("Missing value after '%1'.").arg(FromBytes(args.back()))) {
         const std::string& last = args.back();
         if (const auto option = OptionNamed(std::string_view(last).substr(last.find_first_not_of('-'))))
             return Bad(NameOf(*option) + " needs a value: " + Accepts(*option));
@@ -514,7 +583,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
             }
         const std::string first = ToBytes(positional.front());
         if (static_cast<std::size_t>(positional.size()) == afterEnd)
-            return Bad("unexpected argument " + Quote(first) + " after --: the file to write goes after -o (see --help)");
+            return Bad("unexpected argument " + Quote(first) +
+                       " after --: the file to write goes after -o (see --help)");
         return Bad("unexpected argument " + Quote(first) + " (see --help)");
     }
 
@@ -541,7 +611,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         if (once) return Bad(optionName + " is given more than once");
         once = true;
 
-        const std::string valueBytes = Info(*option).valueName.empty() ? std::string() : ToBytes(parser.value(qt(*option)));
+        const std::string valueBytes =
+            Info(*option).valueName.empty() ? std::string() : ToBytes(parser.value(qt(*option)));
         const std::string_view value = valueBytes;
         auto reject = [&] { return Bad(optionName + " takes " + Accepts(*option) + ", not " + Quote(value)); };
 
@@ -572,11 +643,18 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 options.settings.orientation = *orientation;
                 break;
             }
-            case TOption::Puzzle: puzzle = true; break;
-            case TOption::Plain: options.style.plain = true; break;
-            case TOption::Touching: options.style.touching = true; break;
+            case TOption::Puzzle:
+                puzzle = true;
+                break;
+            case TOption::Plain:
+                options.style.plain = true;
+                break;
+            case TOption::Touching:
+                options.style.touching = true;
+                break;
             case TOption::Help:
-            case TOption::Version: break;  // shown above
+            case TOption::Version:
+                break;  // shown above
             case TOption::Size: {
                 const auto cross = value.find_first_of("xX");
                 if (cross == std::string_view::npos) return reject();
@@ -633,7 +711,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 seedGiven = seed;
                 break;
             }
-            case TOption::NoAnswers: chosen.answers = false; break;
+            case TOption::NoAnswers:
+                chosen.answers = false;
+                break;
             case TOption::PerPage: {
                 const auto count = ParseInt32(value);
                 if (!count || !AllDigits(value) ||
@@ -642,22 +722,32 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                 chosen.perPage = *count;
                 break;
             }
-            case TOption::Solutions: chosen.solutions = true; break;
-            case TOption::Cover: chosen.cover = true; break;
-            case TOption::NoCover: chosen.cover = false; break;
+            case TOption::Solutions:
+                chosen.solutions = true;
+                break;
+            case TOption::Cover:
+                chosen.cover = true;
+                break;
+            case TOption::NoCover:
+                chosen.cover = false;
+                break;
             case TOption::PuzzleCode: {
                 const auto read = ReadPuzzleCode(value);
                 if (const auto* reason = std::get_if<std::string>(&read)) {
                     // The reason quotes a piece of the code as typed: control bytes in it would break the line.
-                    const bool plain = std::all_of(reason->begin(), reason->end(),
-                                                   [](char c) { return c >= 0x20 && c < 0x7f; });
+                    const bool plain =
+                        std::all_of(reason->begin(), reason->end(), [](char c) { return c >= 0x20 && c < 0x7f; });
                     return Bad(optionName + " " + Quote(value) + ": " + (plain ? *reason : Escape(*reason)));
                 }
                 code = PuzzleCode(std::get<TCodedPuzzle>(read));
                 break;
             }
-            case TOption::Board: game.preset = Lower(value); break;
-            case TOption::Start: game.start = Lower(value); break;
+            case TOption::Board:
+                game.preset = Lower(value);
+                break;
+            case TOption::Start:
+                game.start = Lower(value);
+                break;
             case TOption::Labels: {
                 const auto labels = ValueOf(kLabelWords, Lower(value));
                 if (!labels) return reject();
@@ -679,8 +769,12 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                     game.overlapMm = std::get<double>(mm);
                 break;
             }
-            case TOption::TilePages: game.tilePages = true; break;
-            case TOption::Cut: game.cut = true; break;
+            case TOption::TilePages:
+                game.tilePages = true;
+                break;
+            case TOption::Cut:
+                game.cut = true;
+                break;
             case TOption::Output: {
                 if (value == "-") {
                     options.format = TOutputFormat::Png;
@@ -690,8 +784,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
                     dxf = true;
                 } else {
                     const auto format = FormatOf(value);
-                    if (!format) badOutput = std::string(value);
-                    else options.format = *format;
+                    if (!format)
+                        badOutput = std::string(value);
+                    else
+                        options.format = *format;
                 }
                 output = std::string(value);
                 break;
@@ -704,8 +800,9 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
                                        "standard output"
         : given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
-        : given(TOption::Puzzles)  ? "a file name ending in .pdf or .json, in any case"
-                                   : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
+        : given(TOption::Puzzles)
+            ? "a file name ending in .pdf or .json, in any case"
+            : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
     if (!output) return Bad("-o is missing: -o takes " + outputs);
     if (badOutput) return Bad("-o takes " + outputs + ", not " + Quote(*badOutput));
     if (given(TOption::Cover) && given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
@@ -717,9 +814,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
     if (dxf) return Bad("-o " + Quote(options.output) + ": DXF is written only for a game board, made with --board");
     if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, chosen, json, given);
     if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, chosen, json, given);
-    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers, TOption::PerPage,
-                                   TOption::Solutions, TOption::Cover, TOption::NoCover})
-        if (given(bookOnly)) return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
+    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers,
+                                   TOption::PerPage, TOption::Solutions, TOption::Cover, TOption::NoCover})
+        if (given(bookOnly))
+            return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
     if (json) return Bad("-o " + Quote(options.output) + ": JSON is written only for a workbook, made with --puzzles");
     const bool pdf = options.format == TOutputFormat::Pdf;
     const std::string written = std::string(FormatName(options.format)) + " (" +

@@ -21,7 +21,7 @@ inline constexpr long long kMaxPixels = 1LL << 26;
 struct TRenderOptions : TBoardJob {
     std::string output;  // the file to write; empty for standard output (PNG)
     std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
-    std::optional<TGameBoardJob> game;     // --board: a game's board instead
+    std::optional<TGameBoardJob> game;  // --board: a game's board instead
 };
 
 // How the program ends without drawing: status 0 with the usage or version for standard output,
@@ -37,8 +37,8 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
 // One option of tessaly-render, as its parser, its usage and its manual page take it.
 struct TCliOption {
     std::string_view name, alias;  // as typed: "--tiles"; "-o" with "--output"; messages use name
-    std::string_view valueName;    // the usage's word for the value; empty: the option takes none
-    std::string_view help;         // the usage's paragraph, wrapped where it is printed
+    std::string_view valueName;  // the usage's word for the value; empty: the option takes none
+    std::string_view help;  // the usage's paragraph, wrapped where it is printed
 };
 
 // Every option, in the usage's order.

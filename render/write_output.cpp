@@ -48,7 +48,8 @@ TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
     if (const auto* reason = std::get_if<std::string>(&book))
         return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + *reason};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
-    if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
+    if (const auto error =
+            WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
         return CannotWrite(output, *error);
     return {0, ""};
 }
@@ -57,8 +58,9 @@ TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
 
 std::optional<TCliExit> RefuseTerminal(const TRenderOptions& options, bool standardOutputIsTerminal) {
     if (!options.output.empty() || !standardOutputIsTerminal) return std::nullopt;
-    return TCliExit{2, kPrefix + "-o - writes binary PNG, and standard output is a terminal: redirect it to a file "
-                                 "or a pipe, or name a file with -o"};
+    return TCliExit{2, kPrefix +
+                           "-o - writes binary PNG, and standard output is a terminal: redirect it to a file "
+                           "or a pipe, or name a file with -o"};
 }
 
 TFontNeeds TextNeeded(const TRenderOptions& options) {
@@ -73,8 +75,10 @@ TCliExit WriteBoard(const TRenderOptions& options) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (const auto error = options.game ? WriteGameBoard(*options.game, buffer) : WritePng(options, buffer)) return {1, kPrefix + "cannot draw: " + error->toStdString()};
-        if (const auto error = WriteStandardOutput(bytes)) return {1, kPrefix + "cannot write standard output: " + *error};
+        if (const auto error = options.game ? WriteGameBoard(*options.game, buffer) : WritePng(options, buffer))
+            return {1, kPrefix + "cannot draw: " + error->toStdString()};
+        if (const auto error = WriteStandardOutput(bytes))
+            return {1, kPrefix + "cannot write standard output: " + *error};
         return {0, ""};
     }
 

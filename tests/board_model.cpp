@@ -13,21 +13,32 @@ void TShapeLog::SetBrushColor(TColor c) {
 }
 
 void TShapeLog::Field(bool framed) {
-    TShape shape{TShape::Field, 0, 0, static_cast<long double>(Width()), static_cast<long double>(Height()), {}, brush_};
+    TShape shape{TShape::Field, 0, 0, static_cast<long double>(Width()), static_cast<long double>(Height()), {},
+                 brush_};
     shape.framed = framed;
     shapes.push_back(shape);
     inner_.Field(framed);
 }
 
 void TShapeLog::Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    shapes.push_back({TShape::Frame, static_cast<long double>(std::min(l, r)), static_cast<long double>(std::min(t, b)),
-                      static_cast<long double>(std::max(l, r)), static_cast<long double>(std::max(t, b)), {}, brush_});
+    shapes.push_back({TShape::Frame,
+                      static_cast<long double>(std::min(l, r)),
+                      static_cast<long double>(std::min(t, b)),
+                      static_cast<long double>(std::max(l, r)),
+                      static_cast<long double>(std::max(t, b)),
+                      {},
+                      brush_});
     inner_.Rectangle(l, t, r, b);
 }
 
 void TShapeLog::Ellipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-    shapes.push_back({TShape::Circle, static_cast<long double>(std::min(l, r)), static_cast<long double>(std::min(t, b)),
-                      static_cast<long double>(std::max(l, r)), static_cast<long double>(std::max(t, b)), {}, brush_});
+    shapes.push_back({TShape::Circle,
+                      static_cast<long double>(std::min(l, r)),
+                      static_cast<long double>(std::min(t, b)),
+                      static_cast<long double>(std::max(l, r)),
+                      static_cast<long double>(std::max(t, b)),
+                      {},
+                      brush_});
     inner_.Ellipse(l, t, r, b);
 }
 
@@ -53,9 +64,15 @@ void TShapeLog::FinePolygon(const TPolygonF& points) {
 }
 
 void TShapeLog::TextOut(std::int64_t x, std::int64_t y, const std::string& text) {
-    shapes.push_back({TShape::TextCell, static_cast<long double>(x), static_cast<long double>(y),
-                      static_cast<long double>(x + lastWidth_), static_cast<long double>(y + lastHeight_), {}, brush_,
-                      true, text});
+    shapes.push_back({TShape::TextCell,
+                      static_cast<long double>(x),
+                      static_cast<long double>(y),
+                      static_cast<long double>(x + lastWidth_),
+                      static_cast<long double>(y + lastHeight_),
+                      {},
+                      brush_,
+                      true,
+                      text});
     inner_.TextOut(x, y, text);
 }
 
@@ -121,8 +138,10 @@ std::optional<TExpected> ExpectedOnDevice(const std::vector<TShapeLog::TShape>& 
             case TShapeLog::TShape::Circle: {
                 const long double cx = (s.l + s.r) / 2, cy = (s.t + s.b) / 2, radius = (s.r - s.l) / 2;
                 const long double distance = std::hypot(x - cx, y - cy);
-                if (std::fabs(distance - radius) <= near) colour.reset();
-                else if (distance < radius) colour = TExpected{s.fill, false};
+                if (std::fabs(distance - radius) <= near)
+                    colour.reset();
+                else if (distance < radius)
+                    colour = TExpected{s.fill, false};
                 break;
             }
             case TShapeLog::TShape::Polygon: {
@@ -130,14 +149,18 @@ std::optional<TExpected> ExpectedOnDevice(const std::vector<TShapeLog::TShape>& 
                 bool nearEdge = false;
                 for (std::size_t i = 0; i < s.points.size() && !nearEdge; ++i)
                     nearEdge = SegmentDistance(x, y, s.points[i], s.points[(i + 1) % s.points.size()]) <= near;
-                if (nearEdge) colour.reset();
-                else if (InsidePolygon(x, y, s.points)) colour = TExpected{s.fill, false};
+                if (nearEdge)
+                    colour.reset();
+                else if (InsidePolygon(x, y, s.points))
+                    colour = TExpected{s.fill, false};
                 break;
             }
             case TShapeLog::TShape::TextCell:
                 // The cell's edge pixels may be partly covered; inside it only the cell colour and ink show.
-                if (x >= s.l + 1 && x < s.r - 1 && y >= s.t + 1 && y < s.b - 1) colour = TExpected{s.fill, true};
-                else if (x >= s.l - 1 && x <= s.r && y >= s.t - 1 && y <= s.b) colour.reset();
+                if (x >= s.l + 1 && x < s.r - 1 && y >= s.t + 1 && y < s.b - 1)
+                    colour = TExpected{s.fill, true};
+                else if (x >= s.l - 1 && x <= s.r && y >= s.t - 1 && y <= s.b)
+                    colour.reset();
                 break;
         }
     }
@@ -154,7 +177,8 @@ std::optional<TExpected> ExpectedColour(const std::vector<TShapeLog::TShape>& sh
 
 TColor PixelColour(const QImage& image, int x, int y) {
     const QRgb p = image.pixel(x, y);
-    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))};
+    return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+            static_cast<std::uint8_t>(qBlue(p))};
 }
 
 }  // namespace tessaly

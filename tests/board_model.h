@@ -19,10 +19,10 @@ public:
     struct TShape {
         enum Kind { Field, Frame, Circle, Polygon, TextCell } kind;
         long double l, t, r, b;  // bounding box (normalised)
-        TPolygonF points;        // polygons only
+        TPolygonF points;  // polygons only
         TColor fill;
-        bool framed = true;      // Field only
-        std::string text = {};   // text cells only
+        bool framed = true;  // Field only
+        std::string text = {};  // text cells only
     };
     std::vector<TShape> shapes;
 

@@ -25,7 +25,8 @@ struct WordsCase {
     const char* line;
 };
 
-TBoardSettings Board(TTileShape shape, int sizeIndex, std::int32_t diameter, TOrientation orientation, bool hints = false) {
+TBoardSettings Board(TTileShape shape, int sizeIndex, std::int32_t diameter, TOrientation orientation,
+                     bool hints = false) {
     return TBoardSettings{shape, sizeIndex, diameter, orientation, hints};
 }
 
@@ -43,7 +44,8 @@ const WordsCase kCases[] = {
     {"one tile", Board(kHex, 0, 36, kRow), "1 hexagonal tile, 36 pixels across, long row",
      "Tessaly: 1 hexagonal tile, 36 px, long row"},
     {"odd diameter draws r = D div 2", Board(kRound, 2, 37, kRow),
-     "19 round tiles, diameter 37 pixels, drawn 36 pixels across, long row", "Tessaly: 19 round tiles, 37 px, long row"},
+     "19 round tiles, diameter 37 pixels, drawn 36 pixels across, long row",
+     "Tessaly: 19 round tiles, 37 px, long row"},
     {"negative, odd", Board(kHex, 5, -7, kColumn),
      "91 hexagonal tiles, diameter -7 pixels, drawn 6 pixels across, long column, turned half a turn about the centre",
      "Tessaly: 91 hexagonal tiles, -7 px, long column"},
@@ -51,7 +53,8 @@ const WordsCase kCases[] = {
      "1 hexagonal tile, diameter -2147483648 pixels, drawn 2147483648 pixels across, long column, turned half a turn "
      "about the centre",
      "Tessaly: 1 hexagonal tile, -2147483648 px, long column"},
-    {"largest", Board(kRound, 2, kMax, kRow), "19 round tiles, diameter 2147483647 pixels, drawn 2147483646 pixels across, long row",
+    {"largest", Board(kRound, 2, kMax, kRow),
+     "19 round tiles, diameter 2147483647 pixels, drawn 2147483646 pixels across, long row",
      "Tessaly: 19 round tiles, 2147483647 px, long row"},
     {"D = 0", Board(kRound, 5, 0, kRow), "91 round tiles, diameter 0 pixels, drawn with no size at the centre",
      "Tessaly: 91 round tiles, 0 px, long row"},
@@ -95,7 +98,8 @@ std::vector<std::string> DrawnOrder(const TBoardSettings& settings) {
     std::vector<std::pair<double, std::string>> hints;
     for (const TTilePlacement& tile : LayoutBoard(settings, 0, 0))
         if (HintLabel(tile.letter) != " ")
-            hints.emplace_back(std::atan2(static_cast<double>(tile.y), static_cast<double>(tile.x)), HintLabel(tile.letter));
+            hints.emplace_back(std::atan2(static_cast<double>(tile.y), static_cast<double>(tile.x)),
+                               HintLabel(tile.letter));
     const double start = hints.front().first;
     for (auto& hint : hints) hint.first = std::fmod(hint.first - start + 4 * std::numbers::pi, 2 * std::numbers::pi);
     std::sort(hints.begin(), hints.end());

@@ -73,8 +73,10 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
         for (std::int64_t dy = -40; dy <= 40; ++dy) {
             const TEllipseRows rows(c, radius, radius);
             const TSpan row = rows(2 * (77 + dy)).inside, mirror = rows(2 * (77 - dy)).inside;
-            if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
-            else EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
+            if (row.Empty())
+                EXPECT_TRUE(mirror.Empty()) << radius << " dy " << dy;
+            else
+                EXPECT_EQ(mirror, (TSpan{6000 - row.right, 6000 - row.left})) << radius << " dy " << dy;
         }
     }
     for (long double R : {10.5L, 4150.0L, 4.2e9L}) {
@@ -89,8 +91,10 @@ TEST(PixelRows, MirroredShapesGiveMirroredRows) {
         for (std::int64_t dy = -60; dy <= 60; ++dy) {
             const TSpan row = TConvexRows(hexagon)(2 * (40 + dy)).inside;
             const TSpan mirror = TConvexRows(mirrored)(2 * (40 - dy)).inside;
-            if (row.Empty()) EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
-            else EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
+            if (row.Empty())
+                EXPECT_TRUE(mirror.Empty()) << R << " dy " << dy;
+            else
+                EXPECT_EQ(mirror, (TSpan{1000 - row.right, 1000 - row.left})) << R << " dy " << dy;
         }
     }
 }
@@ -103,9 +107,21 @@ TEST(PixelRows, IntegerRowsEqualLongDoubleRows) {
     struct TCase {
         long double a, b;
     };
-    const TCase cases[] = {{0.5L, 0.5L}, {1, 1},       {1.5L, 2},     {5, 5},          {25, 25},         {65, 65},
-                           {10, 7.5L},   {17, 17},     {2047.5L, 2048}, {2049, 1e4L},  {1e6L + 0.5L, 1e6L},
-                           {kLast, kLast}, {kLast - 0.5L, kLast}, {kLast + 0.5L, kLast}, {kLast, kLast + 1}};
+    const TCase cases[] = {{0.5L, 0.5L},
+                           {1, 1},
+                           {1.5L, 2},
+                           {5, 5},
+                           {25, 25},
+                           {65, 65},
+                           {10, 7.5L},
+                           {17, 17},
+                           {2047.5L, 2048},
+                           {2049, 1e4L},
+                           {1e6L + 0.5L, 1e6L},
+                           {kLast, kLast},
+                           {kLast - 0.5L, kLast},
+                           {kLast + 0.5L, kLast},
+                           {kLast, kLast + 1}};
     constexpr int kW = 48, kH = 40;
     for (const TCase& e : cases)
         for (const TPointF at : {TPointF{20, 18}, TPointF{20.5L, 18}, TPointF{20, 17.5L}, TPointF{21.5L, 18.5L}})
@@ -137,9 +153,8 @@ TEST(PixelRows, RunsMirrorAtHalfPixelCrossings) {
     const auto runs = ShapeRuns(TConvexRows(hexagon), 460, 1076, 250, 826);
     std::vector<TPixelRun> mirrored;
     for (const TPixelRun& run : runs) mirrored.push_back({1076 - run.y, 460 - run.right, 460 - run.left, run.outline});
-    std::sort(mirrored.begin(), mirrored.end(), [](const TPixelRun& a, const TPixelRun& b) {
-        return a.y != b.y ? a.y < b.y : a.left < b.left;
-    });
+    std::sort(mirrored.begin(), mirrored.end(),
+              [](const TPixelRun& a, const TPixelRun& b) { return a.y != b.y ? a.y < b.y : a.left < b.left; });
     // Only the rows and columns whose mirror is on the raster too.
     auto inside = [](const TPixelRun& r) { return r.y >= 1 && r.y <= 1075 && r.left >= 1 && r.right <= 459; };
     std::vector<TPixelRun> a, b;
@@ -152,20 +167,18 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
     // A square from 0.3 to 3.3: pixels 0 to 3 hold its sides, pixels 1 and 2 of rows 1 and 2 are
     // fill. Its top-left corner crosses neither centre line of pixel (0, 0), which stays out.
     const TPolygonF square{{0.3L, 0.3L}, {3.3L, 0.3L}, {3.3L, 3.3L}, {0.3L, 3.3L}};
-    EXPECT_EQ(ShapeRuns(TConvexRows(square), 6, 6, 0, 4),
-              (std::vector<TPixelRun>{{0, 1, 3, true},
-                                      {1, 0, 0, true},
-                                      {1, 1, 2, false},
-                                      {1, 3, 3, true},
-                                      {2, 0, 0, true},
-                                      {2, 1, 2, false},
-                                      {2, 3, 3, true},
-                                      {3, 0, 3, true}}));
+    EXPECT_EQ(ShapeRuns(TConvexRows(square), 6, 6, 0, 4), (std::vector<TPixelRun>{{0, 1, 3, true},
+                                                                                  {1, 0, 0, true},
+                                                                                  {1, 1, 2, false},
+                                                                                  {1, 3, 3, true},
+                                                                                  {2, 0, 0, true},
+                                                                                  {2, 1, 2, false},
+                                                                                  {2, 3, 3, true},
+                                                                                  {3, 0, 3, true}}));
     // A circle of radius 10: ink only within 0.71 px (half a pixel's diagonal) of its edge,
     // fill everywhere farther inside, nothing farther outside, and no gap in the ring.
     const TPointF c{12.25L, 11.5L};
-    const auto runs =
-        ShapeRuns(TEllipseRows(c, 10, 10), 25, 25, 0, 24);
+    const auto runs = ShapeRuns(TEllipseRows(c, 10, 10), 25, 25, 0, 24);
     std::vector<int> kind(25 * 25, 0);  // 0 untouched, 1 outline, 2 fill
     for (const TPixelRun& run : runs)
         for (std::int64_t x = run.left; x <= run.right; ++x)
@@ -187,7 +200,7 @@ TEST(PixelRows, OutlineIsCentredOnTheEdge) {
         bool ink = false;
         for (int y = static_cast<int>(ey) - 1; y <= static_cast<int>(ey) + 2; ++y)
             for (int x = static_cast<int>(ex) - 1; x <= static_cast<int>(ex) + 2; ++x)
-                        ink = ink || (std::hypot(x - ex, y - ey) <= 1 && kind[static_cast<std::size_t>(y * 25 + x)] == 1);
+                ink = ink || (std::hypot(x - ex, y - ey) <= 1 && kind[static_cast<std::size_t>(y * 25 + x)] == 1);
         EXPECT_TRUE(ink) << deg << " degrees";
     }
     // Far off the raster, rows are held at its edges: a huge shape over all of it is fill.
@@ -208,7 +221,8 @@ TEST(TouchingHexagon, NeighboursShareAnEdgeOnTheExactLattice) {
                 centres.push_back(LatticeCentre(settings, 473, 481, tile));
                 hexagons.push_back(TouchingHexagon(centres.back(), r, tile.angle));
                 // The layout truncates and takes 0.866 for √3/2: at most 1 px and 2.6e-5 d per line pair off.
-                EXPECT_LE(std::hypot(centres.back().x - tile.x, centres.back().y - tile.y), 1 + 5 * d * 2.6e-5L) << tile;
+                EXPECT_LE(std::hypot(centres.back().x - tile.x, centres.back().y - tile.y), 1 + 5 * d * 2.6e-5L)
+                    << tile;
             }
             int pairs = 0;
             for (std::size_t i = 0; i < tiles.size(); ++i)

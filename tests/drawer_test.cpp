@@ -23,9 +23,10 @@ struct Centre {
 
 // The default 19-tile board on the 473 × 481 area, long row, in drawing order.
 const std::vector<Centre> kNineteen = {
-    {164, 240, 'A'}, {200, 240, 'B'}, {236, 240, 'C'}, {272, 240, 'D'}, {308, 240, 'E'}, {182, 209, 'F'}, {182, 271, 'G'},
-    {218, 209, 'H'}, {218, 271, 'I'}, {254, 209, 'J'}, {254, 271, 'K'}, {290, 209, 'L'}, {290, 271, 'M'}, {200, 178, 'N'},
-    {200, 302, 'O'}, {236, 178, 'P'}, {236, 302, 'Q'}, {272, 178, 'R'}, {272, 302, 'S'},
+    {164, 240, 'A'}, {200, 240, 'B'}, {236, 240, 'C'}, {272, 240, 'D'}, {308, 240, 'E'},
+    {182, 209, 'F'}, {182, 271, 'G'}, {218, 209, 'H'}, {218, 271, 'I'}, {254, 209, 'J'},
+    {254, 271, 'K'}, {290, 209, 'L'}, {290, 271, 'M'}, {200, 178, 'N'}, {200, 302, 'O'},
+    {236, 178, 'P'}, {236, 302, 'Q'}, {272, 178, 'R'}, {272, 302, 'S'},
 };
 
 std::string Box(const char* op, std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
@@ -48,13 +49,20 @@ void AppendCircleTile(Calls& calls, const Centre& c, const char* hint) {
 
 const char* CornerHint(char letter) {
     switch (letter) {
-        case 'A': return "10";
-        case 'E': return "18";
-        case 'N': return "16";
-        case 'O': return "15";
-        case 'R': return "3";
-        case 'S': return "9";
-        default: return " ";
+        case 'A':
+            return "10";
+        case 'E':
+            return "18";
+        case 'N':
+            return "16";
+        case 'O':
+            return "15";
+        case 'R':
+            return "3";
+        case 'S':
+            return "9";
+        default:
+            return " ";
     }
 }
 
@@ -114,9 +122,14 @@ TEST(DrawBoard, HexagonTilesUseTheOutlineFourPixelsLarger) {
 
 TEST(DrawBoard, FontHeightFollowsTheRadiusWhateverItsSign) {
     const std::vector<std::pair<std::int32_t, std::string>> cases = {
-        {36, "SetFontHeight(-18)"}, {37, "SetFontHeight(-18)"}, {-36, "SetFontHeight(18)"},
-        {1, "SetFontHeight(0)"},   {0, "SetFontHeight(0)"},    {-1, "SetFontHeight(0)"},
-        {INT32_MAX, "SetFontHeight(-1073741823)"}, {INT32_MIN, "SetFontHeight(1073741824)"},
+        {36, "SetFontHeight(-18)"},
+        {37, "SetFontHeight(-18)"},
+        {-36, "SetFontHeight(18)"},
+        {1, "SetFontHeight(0)"},
+        {0, "SetFontHeight(0)"},
+        {-1, "SetFontHeight(0)"},
+        {INT32_MAX, "SetFontHeight(-1073741823)"},
+        {INT32_MIN, "SetFontHeight(1073741824)"},
     };
     for (const auto& [diameter, call] : cases) {
         TBoardSettings settings;

@@ -92,8 +92,10 @@ TEST(LayoutBoard, TileCountAndLettersForEverySize) {
 std::vector<std::string> LetterLines(const std::vector<TTilePlacement>& tiles, TOrientation orientation) {
     std::map<std::int64_t, std::map<std::int64_t, char>> lines;
     for (const auto& t : tiles) {
-        if (orientation == TOrientation::LongRow) lines[t.y][t.x] = static_cast<char>(t.letter);
-        else lines[t.x][t.y] = static_cast<char>(t.letter);
+        if (orientation == TOrientation::LongRow)
+            lines[t.y][t.x] = static_cast<char>(t.letter);
+        else
+            lines[t.x][t.y] = static_cast<char>(t.letter);
     }
     std::vector<std::string> out;
     for (const auto& [key, line] : lines) {
@@ -208,7 +210,8 @@ TEST(MakeHexagon, WorkedExampleBothAngles) {
         MakeHexagon(100, 200, 22, angle, poly);
         ASSERT_EQ(poly.size(), 6u);
         for (std::size_t j = 0; j < 6; ++j)
-            EXPECT_EQ(poly[j], (TPoint{100 + offsets[j].x, 200 + offsets[j].y})) << "angle " << angle << " vertex " << j;
+            EXPECT_EQ(poly[j], (TPoint{100 + offsets[j].x, 200 + offsets[j].y}))
+                << "angle " << angle << " vertex " << j;
     }
 }
 
@@ -303,10 +306,10 @@ TEST(Extended, TruncateAndRoundEvenAtHalvesAndLimits) {
         {{7, -1, false}, 3, 4},  // 3.5
         {{5, -1, true}, -2, -2},
         {{7, -1, true}, -3, -4},
-        {{3, -1, false}, 1, 2},                      // 1.5
-        {{1ULL << 63, -64, false}, 0, 0},            // 0.5
+        {{3, -1, false}, 1, 2},  // 1.5
+        {{1ULL << 63, -64, false}, 0, 0},  // 0.5
         {{0xc000000000000000ULL, -64, true}, 0, -1},  // −0.75
-        {{UINT64_MAX, -65, false}, 0, 0},            // just below 0.5
+        {{UINT64_MAX, -65, false}, 0, 0},  // just below 0.5
         {{1ULL << 63, -263, false}, 0, 0},
         {ExtendedFromInteger(INT64_MAX), INT64_MAX, INT64_MAX},
         {ExtendedFromInteger(INT64_MIN), INT64_MIN, INT64_MIN},

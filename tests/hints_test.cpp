@@ -48,7 +48,8 @@ std::vector<std::array<int, 19>> Solve(const Board& board, const std::array<int,
     std::vector<std::array<int, 19>> solutions;
     std::array<int, 19> value = fixed;
     std::array<bool, 20> used{};
-    for (int v : fixed) if (v) used[v] = true;
+    for (int v : fixed)
+        if (v) used[v] = true;
     std::vector<std::vector<int>> linesOf(19);
     for (std::size_t l = 0; l < board.lines.size(); ++l)
         for (int i : board.lines[l]) linesOf[i].push_back(static_cast<int>(l));
@@ -73,9 +74,8 @@ std::vector<std::array<int, 19>> Solve(const Board& board, const std::array<int,
     const auto& t = board.tiles;
     auto ring = [&](int i) { return std::llround(std::hypot(t[i].x - 236.0, t[i].y - 240.0) / 30); };
     auto angle = [&](int i) { return std::atan2(t[i].y - 240.0, t[i].x - 236.0); };
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return ring(a) != ring(b) ? ring(a) > ring(b) : angle(a) < angle(b);
-    });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return ring(a) != ring(b) ? ring(a) > ring(b) : angle(a) < angle(b); });
     auto search = [&](auto& self, int step) -> void {
         if (step == 19) {
             solutions.push_back(value);
@@ -143,8 +143,9 @@ TEST_P(MagicHexagon, HintsSitExactlyOnTheCornersAndAllowOneSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MagicHexagon,
-                         testing::Values(TOrientation::LongRow, TOrientation::LongColumn),
-                         [](const auto& info) { return info.param == TOrientation::LongRow ? "LongRow" : "LongColumn"; });
+                         testing::Values(TOrientation::LongRow, TOrientation::LongColumn), [](const auto& info) {
+                             return info.param == TOrientation::LongRow ? "LongRow" : "LongColumn";
+                         });
 
 TEST(HintLabel, CornerLettersCarryTheirNumbersAndEveryOtherCodeABlank) {
     const std::map<unsigned char, std::string> corners = {{'A', "10"}, {'E', "18"}, {'N', "16"},

@@ -54,9 +54,9 @@ std::vector<TPdfPage> PdfPages(const QString& pdf, int first, int last) {
         TPdfPage out{page.captured(1).toDouble(), page.captured(2).toDouble(), {}};
         for (auto w = kWord.globalMatch(html.mid(page.capturedEnd(), end - page.capturedEnd())); w.hasNext();) {
             const auto m = w.next();
-            out.words.push_back({m.captured(5).toStdString(),
-                                 QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+            out.words.push_back(
+                {m.captured(5).toStdString(), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
         }
         pages.push_back(std::move(out));
     }
@@ -85,8 +85,8 @@ bool HavePoppler() {
 
 std::ostream& operator<<(std::ostream& out, const TPdfWord& word) {
     const QRectF& b = word.box;
-    return out << '"' << word.text << "\" at (" << b.left() << ", " << b.top() << ")-(" << b.right() << ", " << b.bottom()
-               << ") pt";
+    return out << '"' << word.text << "\" at (" << b.left() << ", " << b.top() << ")-(" << b.right() << ", "
+               << b.bottom() << ") pt";
 }
 
 }  // namespace tessaly

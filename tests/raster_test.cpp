@@ -154,10 +154,13 @@ TEST(QImageSurface, PuzzleSheetShowsHintsOnExactlyTheSixCorners) {
                 for (int dy = -13; dy <= 13; ++dy)
                     for (int dx = -13; dx <= 13; ++dx)
                         if (dx * dx + dy * dy <= 13 * 13)
-                            ink += IsInk(PixelColour(image, static_cast<int>(tile.x) + dx, static_cast<int>(tile.y) + dy));
+                            ink +=
+                                IsInk(PixelColour(image, static_cast<int>(tile.x) + dx, static_cast<int>(tile.y) + dy));
                 const bool corner = HintLabel(tile.letter) != " ";
-                if (corner) EXPECT_GT(ink, 10) << settings << " " << tile;
-                else EXPECT_EQ(ink, 0) << settings << " " << tile;
+                if (corner)
+                    EXPECT_GT(ink, 10) << settings << " " << tile;
+                else
+                    EXPECT_EQ(ink, 0) << settings << " " << tile;
             }
         }
     }
@@ -203,8 +206,8 @@ TEST(QImageSurface, HugeOutlinesCrossingTheRasterAreExact) {
         long double x, y;
         int towardsCentre;
     };
-    const Crossing crossings[] = {{90, 50, 90},  {90.3L, 130, 270}, {30, 90.6L, 0},   {150, 90, 180},
-                                  {45, 50, 60}, {130, 140, 210},   {5.5L, 5, 30},   {170, 10.2L, 150}};
+    const Crossing crossings[] = {{90, 50, 90}, {90.3L, 130, 270}, {30, 90.6L, 0}, {150, 90, 180},
+                                  {45, 50, 60}, {130, 140, 210},   {5.5L, 5, 30},  {170, 10.2L, 150}};
     for (qreal ratio : {1.0, 1.25, 2.0})
         for (long double deviceRadius : radii)
             for (const Crossing& c : crossings)
@@ -236,8 +239,8 @@ TEST(QImageSurface, HugeOutlinesCrossingTheRasterAreExact) {
                     const TModelCheck check = CheckAgainstShapes(image, shapes);
                     EXPECT_EQ(check.wrong, 0) << (hexagon ? "hexagon" : "circle") << " R " << R << " centre " << cx
                                               << "," << cy << " ratio " << ratio << ":" << check.first;
-                    EXPECT_GT(check.inside, 100) << "the shape must reach into the raster: R " << R << " at " << c.x
-                                                 << "," << c.y;
+                    EXPECT_GT(check.inside, 100)
+                        << "the shape must reach into the raster: R " << R << " at " << c.x << "," << c.y;
                 }
 }
 
@@ -351,7 +354,8 @@ TEST(QImageSurface, BandsGiveTheWholeRastersPixels) {
             }
             int differ = 0, firstRow = -1;
             for (int y = 0; y < c.h; ++y)
-                if (std::memcmp(whole.constScanLine(y), stitched.constScanLine(y), static_cast<std::size_t>(whole.bytesPerLine())) != 0) {
+                if (std::memcmp(whole.constScanLine(y), stitched.constScanLine(y),
+                                static_cast<std::size_t>(whole.bytesPerLine())) != 0) {
                     ++differ;
                     if (firstRow < 0) firstRow = y;
                 }
@@ -413,8 +417,10 @@ TEST(QImageSurface, TextCellTakesTheBrushAndGlyphsTheSurfaceInk) {
         for (int y = 100; y < 100 + h; ++y)
             for (int x = 100; x < 100 + w; ++x) {
                 const TColor c = PixelColour(image, x, y);
-                if (c == TColor{0, 0, 250}) ++cell;
-                else if (c.r > 150 && c.g == 0) ++glyph;  // full-strength ink; edges blend and count as neither
+                if (c == TColor{0, 0, 250})
+                    ++cell;
+                else if (c.r > 150 && c.g == 0)
+                    ++glyph;  // full-strength ink; edges blend and count as neither
             }
         EXPECT_GT(cell, w * h / 2);
         EXPECT_GT(glyph, 40);
@@ -469,7 +475,8 @@ TEST(QImageSurface, PlainStyleIsBlackOnWhite) {
                         for (int x = 0; x < image.width(); ++x) {
                             const TColor c = PixelColour(image, x, y);
                             if (c == clPaper || c == clInk) continue;
-                            ASSERT_TRUE(hints && c.r == c.g && c.g == c.b) << what << " at " << x << "," << y << ": " << c;
+                            ASSERT_TRUE(hints && c.r == c.g && c.g == c.b)
+                                << what << " at " << x << "," << y << ": " << c;
                             ++grey;  // the digits' blended edges
                         }
                     if (!hints) {
@@ -542,7 +549,8 @@ TEST(QImageSurface, FrameRunsAlongTheRasterEdgeAtFractionalRatios) {
                 for (int x = 0; x < dw; ++x) {
                     const bool frame = x == 0 || y == 0 || x == dw - 1 || y == dh - 1;
                     const TColor c = PixelColour(image, x, y);
-                    if (c != (frame ? kBlack : clMoneyGreen) && wrong++ < 3) first << " (" << x << "," << y << ") is " << c;
+                    if (c != (frame ? kBlack : clMoneyGreen) && wrong++ < 3)
+                        first << " (" << x << "," << y << ") is " << c;
                 }
             EXPECT_EQ(wrong, 0) << "ratio " << ratio << ", " << w << "x" << h << " logical, " << dw << "x" << dh
                                 << " device:" << first.str();

@@ -22,8 +22,12 @@ public:
     int Height() const override { return height_; }
     void SetBrushColor(TColor c) override { Log("SetBrushColor", int(c.r), int(c.g), int(c.b)); }
     void Field(bool framed) override { Log("Field", framed ? "framed" : "unframed"); }
-    void Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override { Log("Rectangle", l, t, r, b); }
-    void Ellipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override { Log("Ellipse", l, t, r, b); }
+    void Rectangle(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override {
+        Log("Rectangle", l, t, r, b);
+    }
+    void Ellipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) override {
+        Log("Ellipse", l, t, r, b);
+    }
     void Polygon(const TPolygon& points) override {
         std::ostringstream out;
         out << "Polygon(";
@@ -47,7 +51,9 @@ public:
         Log("TextHeight", Quote(text));
         return 21;
     }
-    void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override { Log("TextOut", x, y, Quote(text)); }
+    void TextOut(std::int64_t x, std::int64_t y, const std::string& text) override {
+        Log("TextOut", x, y, Quote(text));
+    }
 
 private:
     static std::string Quote(const std::string& s) { return "\"" + s + "\""; }

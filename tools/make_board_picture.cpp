@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kWidth = 324, kHeight = 279;  // px
-constexpr int kDiameter = 60;               // px; the board then spans about 300 × 274
+constexpr int kDiameter = 60;  // px; the board then spans about 300 × 274
 constexpr int kQuality = 90;
 constexpr QRgb kGround = 0xFFD8F5D9;  // (216, 245, 217)
 const char* const kFontFamily = "Liberation Sans";
@@ -37,9 +37,8 @@ QImage DrawBoard(const QFont& font) {
     settings.orientation = TOrientation::LongRow;
     std::vector<TTilePlacement> tiles = LayoutBoard(settings, kWidth, kHeight);
     // Reading order; the layout's own order starts from the long middle line.
-    std::sort(tiles.begin(), tiles.end(), [](const TTilePlacement& a, const TTilePlacement& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(tiles.begin(), tiles.end(),
+              [](const TTilePlacement& a, const TTilePlacement& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 
     QImage picture(kWidth, kHeight, QImage::Format_RGB888);
     picture.fill(kGround);

@@ -79,14 +79,14 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name:
-            return kBoardName;
-        case QAccessible::Description:
-            if (auto* describer = widget()->findChild<TBoardDescriber*>(QString(), Qt::FindDirectChildrenOnly))
-                return describer->description();
-            return {};
-        default:
-            return QAccessibleWidget::text(t);
+            case QAccessible::Name:
+                return kBoardName;
+            case QAccessible::Description:
+                if (auto* describer = widget()->findChild<TBoardDescriber*>(QString(), Qt::FindDirectChildrenOnly))
+                    return describer->description();
+                return {};
+            default:
+                return QAccessibleWidget::text(t);
         }
     }
 };
@@ -102,10 +102,14 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return kDiameterName;
-        case QAccessible::Description: return kDiameterDescription;
-        case QAccessible::Value: return field().text();
-        default: return QAccessibleWidget::text(t);
+            case QAccessible::Name:
+                return kDiameterName;
+            case QAccessible::Description:
+                return kDiameterDescription;
+            case QAccessible::Value:
+                return field().text();
+            default:
+                return QAccessibleWidget::text(t);
         }
     }
 
@@ -114,9 +118,12 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (name == increaseAction()) field().stepBy(+1);
-        else if (name == decreaseAction()) field().stepBy(-1);
-        else QAccessibleWidget::doAction(name);
+        if (name == increaseAction())
+            field().stepBy(+1);
+        else if (name == decreaseAction())
+            field().stepBy(-1);
+        else
+            QAccessibleWidget::doAction(name);
     }
 
     QStringList keyBindingsForAction(const QString& name) const override {
@@ -188,7 +195,8 @@ QAccessibleInterface* InterfaceFor(const QString& key, QObject* object) {
     if (key == QLatin1String(TDiameterEdit::staticMetaObject.className())) return new TDiameterAccessible(widget);
     if (key == QLatin1String(TClickLabel::staticMetaObject.className())) return new TLinkAccessible(widget);
     if (key == QLatin1String("tessaly::TForm1") && widget->isWindow()) return new TWindowAccessible(widget);
-    if (key == QLatin1String("QFrame") && widget->property(kPanelProperty).toBool()) return new TPanelAccessible(widget);
+    if (key == QLatin1String("QFrame") && widget->property(kPanelProperty).toBool())
+        return new TPanelAccessible(widget);
     return nullptr;
 }
 
@@ -246,7 +254,9 @@ protected:
         if (watched == &menu_ && event->type() == QEvent::Show) {
             highlight();
             // On X the pointer's crossing events as the popup grabs it clear the highlight again.
-            QTimer::singleShot(0, this, [this] { if (menu_.isVisible() && menu_.activeAction() == nullptr) highlight(); });
+            QTimer::singleShot(0, this, [this] {
+                if (menu_.isVisible() && menu_.activeAction() == nullptr) highlight();
+            });
         }
         return false;
     }
@@ -265,7 +275,8 @@ private:
 
 bool IsMenuKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier) || (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
 // A text field's menu, whichever way it is asked for (the Menu key, Shift+F10, a right
@@ -284,19 +295,19 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::ShortcutOverride:
-            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
-            event->accept();
-            return true;
-        case QEvent::KeyPress:
-            if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
-            open(field_.mapToGlobal(field_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
-            return true;
-        case QEvent::ContextMenu:
-            open(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        default:
-            return false;
+            case QEvent::ShortcutOverride:
+                if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+                event->accept();
+                return true;
+            case QEvent::KeyPress:
+                if (!IsMenuKey(*static_cast<QKeyEvent*>(event))) return false;
+                open(field_.mapToGlobal(field_.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+                return true;
+            case QEvent::ContextMenu:
+                open(static_cast<QContextMenuEvent*>(event)->globalPos());
+                return true;
+            default:
+                return false;
         }
     }
 
@@ -359,10 +370,11 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     form.DiameterEdt->lineEdit()->setAccessibleDescription(kDiameterDescription);
     form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
     form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
-    QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt, [field = form.DiameterEdt] {
-        QAccessibleValueChangeEvent event(field, field->value());
-        Sink()(&event);
-    });
+    QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt,
+                     [field = form.DiameterEdt] {
+                         QAccessibleValueChangeEvent event(field, field->value());
+                         Sink()(&event);
+                     });
     form.Label1->setBuddy(form.DiameterEdt);
 
     // The design's colours are fixed on a cream background: black text, whatever the palette.
@@ -375,16 +387,18 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     new TFirstItemFocus(actions.menu());
     const QList<QAction*> boardItems{&actions.copyAction(), &actions.saveAction(), &actions.printAction(),
                                      &actions.previewAction()};
-    new TFieldMenu(*form.Memo1, form.Memo1->viewport(), [memo = form.Memo1] { return memo->createStandardContextMenu(); },
-                   boardItems);
+    new TFieldMenu(
+        *form.Memo1, form.Memo1->viewport(), [memo = form.Memo1] { return memo->createStandardContextMenu(); },
+        boardItems);
     QLineEdit* diameter = form.DiameterEdt->lineEdit();
-    new TFieldMenu(*diameter, nullptr, [diameter] { return diameter->createStandardContextMenu(); }, boardItems);
+    new TFieldMenu(
+        *diameter, nullptr, [diameter] { return diameter->createStandardContextMenu(); }, boardItems);
 
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
     QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);
-    form.StaticText1->setToolTip(QStringLiteral("Opens the project's web page (%1)")
-                                     .arg(QKeySequence(QString::fromLatin1(kFooterShortcut))
-                                              .toString(QKeySequence::NativeText)));
+    form.StaticText1->setToolTip(
+        QStringLiteral("Opens the project's web page (%1)")
+            .arg(QKeySequence(QString::fromLatin1(kFooterShortcut)).toString(QKeySequence::NativeText)));
 }
 
 }  // namespace tessaly

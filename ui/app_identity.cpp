@@ -14,11 +14,12 @@ static void InitResources() { Q_INIT_RESOURCE(tessaly); }
 namespace tessaly {
 
 QString AboutText() {
-    return QStringLiteral("tessaly %1\n"
-                          "Copyright (C) 2026 The Tessaly authors\n"
-                          "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n")
+    return QStringLiteral(
+               "tessaly %1\n"
+               "Copyright (C) 2026 The Tessaly authors\n"
+               "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n")
         .arg(QString::fromLatin1(kVersion));
 }
 
@@ -33,7 +34,8 @@ void SetAppIdentity() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     // Qt's own PNG reader; the SVG would also load Qt SVG's icon engine at start-up.
     QIcon icon;
-    for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"}) icon.addFile(QString::fromLatin1(path));
+    for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"})
+        icon.addFile(QString::fromLatin1(path));
     QApplication::setWindowIcon(icon);
 }
 

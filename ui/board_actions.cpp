@@ -123,7 +123,8 @@ QString TBoardActions::DefaultSavePath() const {
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     }
-    const QString base = PlainByDefault(ShownBoard()) ? QStringLiteral("tessaly-puzzle") : QStringLiteral("tessaly-board");
+    const QString base =
+        PlainByDefault(ShownBoard()) ? QStringLiteral("tessaly-puzzle") : QStringLiteral("tessaly-board");
     const auto format = FormatOfFilter(DefaultSaveFilter()).value_or(TOutputFormat::Png);
     return QDir(folder).filePath(base + QLatin1Char('.') + QLatin1String(Extension(format)));
 }
@@ -135,7 +136,8 @@ void TBoardActions::SaveBoardAs() {
     dialog.setObjectName(QStringLiteral("SaveBoardDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({FileFilter(TOutputFormat::Png), FileFilter(TOutputFormat::Svg), FileFilter(TOutputFormat::Pdf)});
+    dialog.setNameFilters(
+        {FileFilter(TOutputFormat::Png), FileFilter(TOutputFormat::Svg), FileFilter(TOutputFormat::Pdf)});
     // The dialog itself then asks before replacing a name it completes ("board" to "board.png").
     const auto followFilter = [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(QLatin1String(Extension(FormatOfFilter(filter).value_or(TOutputFormat::Png))));
@@ -163,10 +165,10 @@ QString TBoardActions::SaveTarget(const QString& path, const QString& filter) {
 }
 
 bool TBoardActions::ConfirmReplace(const QString& target) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Save board as"),
-                    QStringLiteral("\"%1\" already exists. Do you want to replace it?")
-                        .arg(QFileInfo(target).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, &window_);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Save board as"),
+        QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+        QMessageBox::Yes | QMessageBox::No, &window_);
     box.setObjectName(QStringLiteral("ReplaceBoardFile"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -51,9 +51,12 @@ std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {
 
 QString FileFilter(TOutputFormat format) {
     switch (format) {
-        case TOutputFormat::Png: return QStringLiteral("PNG image (*.png)");
-        case TOutputFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
-        case TOutputFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
+        case TOutputFormat::Png:
+            return QStringLiteral("PNG image (*.png)");
+        case TOutputFormat::Svg:
+            return QStringLiteral("SVG drawing (*.svg)");
+        case TOutputFormat::Pdf:
+            return QStringLiteral("PDF document (*.pdf)");
     }
     return {};
 }
@@ -119,7 +122,7 @@ std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board,
     if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) return PaintBoardPage(printer, board, plain);
     TDrawStyle style;
     style.plain = plain;
-    const QString title = !board.settings           ? QStringLiteral("Tessaly field")
+    const QString title = !board.settings            ? QStringLiteral("Tessaly field")
                           : board.settings->hintMode ? QStringLiteral("Tessaly puzzle sheet")
                                                      : QStringLiteral("Tessaly board");
     const auto error = WriteFileWhole(file, [&](QIODevice& device) {

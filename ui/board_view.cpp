@@ -27,8 +27,10 @@ QImage& TBoardView::MadeRaster() {
 void TBoardView::Paint() {
     // The board's colours are fixed, so its text takes black, never the palette's.
     TQImageSurface surface(MadeRaster(), QGuiApplication::font(), QColor(Qt::black));
-    if (settings_) tessaly::DrawBoard(surface, *settings_);
-    else tessaly::ClearBoard(surface);
+    if (settings_)
+        tessaly::DrawBoard(surface, *settings_);
+    else
+        tessaly::ClearBoard(surface);
 }
 
 void TBoardView::ClearBoard() {

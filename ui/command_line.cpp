@@ -15,27 +15,34 @@ namespace {
 // Options that QGuiApplication, QApplication and the xcb platform take from the command
 // line before the program sees it; they are known here only so that they are not refused.
 constexpr const char* kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry", "geometry",
-    "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual", "style", "stylesheet",
+    "platform",      "platformpluginpath",
+    "platformtheme", "plugin",
+    "qmljsdebugger", "qwindowgeometry",
+    "geometry",      "qwindowtitle",
+    "title",         "qwindowicon",
+    "icon",          "session",
+    "display",       "name",
+    "visual",        "style",
+    "stylesheet",
 };
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
 QString HelpText() {
     return QStringLiteral(
-               "Usage: tessaly [OPTION]...\n"
-               "Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles\n"
-               "and the 19-tile magic hexagon puzzle sheet with its hints.\n"
-               "\n"
-               "  --solve [CODE]  open the window that plays a magic hexagon puzzle alone:\n"
-               "                  the game left there last, or the puzzle of CODE, such as\n"
-               "                  1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and\n"
-               "                  numbers of the givens)\n"
-               "  -h, --help      show this help and exit\n"
-               "  -v, --version   show the version and licence and exit\n"
-               "\n"
-               "Qt's own options are accepted as well, such as -platform NAME, -style NAME,\n"
-               "-qwindowgeometry WxH+X+Y and -reverse. Any other argument is refused with exit\n"
-               "status 2. tessaly-render draws the same boards into PNG, SVG and PDF files.\n");
+        "Usage: tessaly [OPTION]...\n"
+        "Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles\n"
+        "and the 19-tile magic hexagon puzzle sheet with its hints.\n"
+        "\n"
+        "  --solve [CODE]  open the window that plays a magic hexagon puzzle alone:\n"
+        "                  the game left there last, or the puzzle of CODE, such as\n"
+        "                  1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and\n"
+        "                  numbers of the givens)\n"
+        "  -h, --help      show this help and exit\n"
+        "  -v, --version   show the version and licence and exit\n"
+        "\n"
+        "Qt's own options are accepted as well, such as -platform NAME, -style NAME,\n"
+        "-qwindowgeometry WxH+X+Y and -reverse. Any other argument is refused with exit\n"
+        "status 2. tessaly-render draws the same boards into PNG, SVG and PDF files.\n");
 }
 
 // Control characters escaped, so that an argument cannot break the message into lines.

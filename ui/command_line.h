@@ -19,7 +19,7 @@ struct TCommandLineExit {
 
 // What the program opens once the arguments are read.
 struct TLaunch {
-    bool solve = false;               // the solving window alone
+    bool solve = false;  // the solving window alone
     std::optional<std::string> code;  // with that puzzle, already read as valid
 
     friend bool operator==(const TLaunch&, const TLaunch&) = default;

@@ -18,11 +18,11 @@ namespace tessaly {
 
 namespace {
 
-constexpr int kButtonWidth = 15;      // px; the field is designed 49 px wide
-constexpr int kRepeatDelay = 400;     // ms from press to the first repeated step
+constexpr int kButtonWidth = 15;  // px; the field is designed 49 px wide
+constexpr int kRepeatDelay = 400;  // ms from press to the first repeated step
 constexpr int kRepeatInterval = 100;  // ms between repeated steps
-constexpr int kPageSteps = 10;        // steps of one Page Up / Page Down
-constexpr int kWheelNotch = 120;      // angle delta of one wheel notch, eighths of a degree
+constexpr int kPageSteps = 10;  // steps of one Page Up / Page Down
+constexpr int kWheelNotch = 120;  // angle delta of one wheel notch, eighths of a degree
 
 QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -40,11 +40,16 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 // The steps a key takes, or 0 for a key that does not step.
 int KeySteps(int key) {
     switch (key) {
-    case Qt::Key_Up: return 1;
-    case Qt::Key_Down: return -1;
-    case Qt::Key_PageUp: return kPageSteps;
-    case Qt::Key_PageDown: return -kPageSteps;
-    default: return 0;
+        case Qt::Key_Up:
+            return 1;
+        case Qt::Key_Down:
+            return -1;
+        case Qt::Key_PageUp:
+            return kPageSteps;
+        case Qt::Key_PageDown:
+            return -kPageSteps;
+        default:
+            return 0;
     }
 }
 
@@ -85,11 +90,15 @@ void TDiameterEdit::setNumber(double number) {
     if (std::isnan(number)) return;
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    if (number <= kMin) edit_->setText(QString::number(std::numeric_limits<std::int32_t>::min()));
-    else if (number >= kMax) edit_->setText(QString::number(std::numeric_limits<std::int32_t>::max()));
-    else if (number == std::trunc(number)) edit_->setText(QString::number(static_cast<std::int32_t>(number)));
+    if (number <= kMin)
+        edit_->setText(QString::number(std::numeric_limits<std::int32_t>::min()));
+    else if (number >= kMax)
+        edit_->setText(QString::number(std::numeric_limits<std::int32_t>::max()));
+    else if (number == std::trunc(number))
+        edit_->setText(QString::number(static_cast<std::int32_t>(number)));
     // Shortest exact digits, never an exponent: what a user would type for this number.
-    else edit_->setText(QString::number(number, 'f', QLocale::FloatingPointShortest));
+    else
+        edit_->setText(QString::number(number, 'f', QLocale::FloatingPointShortest));
 }
 
 QLineEdit* TDiameterEdit::lineEdit() const { return edit_; }
@@ -146,22 +155,22 @@ bool TDiameterEdit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != edit_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        // Claim Enter and the arrows before any window shortcut can take them.
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsEnter(key->key()) || KeySteps(key->key()) != 0) {
-            key->accept();
-            return true;
+        case QEvent::ShortcutOverride: {
+            // Claim Enter and the arrows before any window shortcut can take them.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsEnter(key->key()) || KeySteps(key->key()) != 0) {
+                key->accept();
+                return true;
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::KeyPress:
-        return filterKeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::InputMethod:
-        filterCommit(static_cast<QInputMethodEvent*>(event));
-        break;
-    default:
-        break;
+        case QEvent::KeyPress:
+            return filterKeyPress(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            filterCommit(static_cast<QInputMethodEvent*>(event));
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -207,10 +216,13 @@ QString TDiameterEdit::acceptedPart(const QString& typed, int* refused) const {
     QString accepted;
     for (const QChar c : typed) {
         const char16_t code = c.unicode();
-        const bool control = (code < 32 && code != u'\r' && code != u'\n') || code == 0x7F;  // DEL: the Delete key's text
+        const bool control =
+            (code < 32 && code != u'\r' && code != u'\n') || code == 0x7F;  // DEL: the Delete key's text
         const bool allowed = (code >= u'0' && code <= u'9') || code == u'+' || code == u'-' || decimalPoint.contains(c);
-        if (control || allowed) accepted += c;
-        else ++*refused;
+        if (control || allowed)
+            accepted += c;
+        else
+            ++*refused;
     }
     return accepted;
 }

@@ -32,8 +32,7 @@ QFont ArialFont(int pixelSize) {
 // inheriting face and size.
 void FitLabelText(QLabel& label) {
     const QString text = label.text();
-    const int excess =
-        QFontMetrics(label.font()).tightBoundingRect(text).right() + 1 - label.contentsRect().width();
+    const int excess = QFontMetrics(label.font()).tightBoundingRect(text).right() + 1 - label.contentsRect().width();
     if (excess <= 0 || text.size() < 2) return;
     QFont spacing;
     spacing.setLetterSpacing(QFont::AbsoluteSpacing, -static_cast<qreal>(excess) / static_cast<qreal>(text.size() - 1));

@@ -61,15 +61,18 @@ constexpr std::array kStartCaptions = {
 
 QString Key(const char* name) { return QStringLiteral("gameBoard/") + QLatin1String(name); }
 
-constexpr std::array kFormats = {TGameFormat::Png, TGameFormat::Svg, TGameFormat::Pdf,
-                                 TGameFormat::Dxf};
+constexpr std::array kFormats = {TGameFormat::Png, TGameFormat::Svg, TGameFormat::Pdf, TGameFormat::Dxf};
 
 const char* FormatExtension(TGameFormat format) {
     switch (format) {
-        case TGameFormat::Png: return "png";
-        case TGameFormat::Svg: return "svg";
-        case TGameFormat::Pdf: return "pdf";
-        case TGameFormat::Dxf: return "dxf";
+        case TGameFormat::Png:
+            return "png";
+        case TGameFormat::Svg:
+            return "svg";
+        case TGameFormat::Pdf:
+            return "pdf";
+        case TGameFormat::Dxf:
+            return "dxf";
     }
     return "png";
 }
@@ -141,12 +144,16 @@ TGameBoardChoice RememberedGameChoice() {
     choice.rhombusM = count("rhombusM", choice.rhombusM);
     choice.start = settings->value(Key("start")).toString();
     const QString labels = settings->value(Key("labels")).toString();
-    if (labels == QLatin1String("none")) choice.labels = TLabelPlace::None;
-    else if (labels == QLatin1String("inside")) choice.labels = TLabelPlace::Inside;
+    if (labels == QLatin1String("none"))
+        choice.labels = TLabelPlace::None;
+    else if (labels == QLatin1String("inside"))
+        choice.labels = TLabelPlace::Inside;
     choice.circles = settings->value(Key("shape")).toString() == QLatin1String("circles");
     const QString orientation = settings->value(Key("orientation")).toString();
-    if (orientation == QLatin1String("row")) choice.orientation = TOrientation::LongRow;
-    else if (orientation == QLatin1String("column")) choice.orientation = TOrientation::LongColumn;
+    if (orientation == QLatin1String("row"))
+        choice.orientation = TOrientation::LongRow;
+    else if (orientation == QLatin1String("column"))
+        choice.orientation = TOrientation::LongColumn;
     bool ok = false;
     const double mm = settings->value(Key("cellMm")).toDouble(&ok);
     if (ok && mm >= kMinCellMm && mm <= kMaxCellMm) choice.cellMm = mm;
@@ -160,7 +167,7 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
     const QString labels = choice.labels == TLabelPlace::None     ? QStringLiteral("none")
                            : choice.labels == TLabelPlace::Inside ? QStringLiteral("inside")
                                                                   : QStringLiteral("outside");
-    const QString orientation = !choice.orientation                          ? QStringLiteral("usual")
+    const QString orientation = !choice.orientation                            ? QStringLiteral("usual")
                                 : *choice.orientation == TOrientation::LongRow ? QStringLiteral("row")
                                                                                : QStringLiteral("column");
     const std::array<std::pair<const char*, QVariant>, 10> values = {{
@@ -182,10 +189,14 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
 
 QString GameFileFilter(TGameFormat format) {
     switch (format) {
-        case TGameFormat::Png: return QStringLiteral("PNG image (*.png)");
-        case TGameFormat::Svg: return QStringLiteral("SVG drawing (*.svg)");
-        case TGameFormat::Pdf: return QStringLiteral("PDF document (*.pdf)");
-        case TGameFormat::Dxf: return QStringLiteral("DXF drawing (*.dxf)");
+        case TGameFormat::Png:
+            return QStringLiteral("PNG image (*.png)");
+        case TGameFormat::Svg:
+            return QStringLiteral("SVG drawing (*.svg)");
+        case TGameFormat::Pdf:
+            return QStringLiteral("PDF document (*.pdf)");
+        case TGameFormat::Dxf:
+            return QStringLiteral("DXF drawing (*.dxf)");
     }
     return {};
 }
@@ -308,8 +319,9 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     outer->addLayout(body, 1);
     outer->addWidget(buttons_);
 
-    const std::array<QWidget*, 13> order = {preset_, side_,   rhombusN_,   rhombusM_,    start_, labels_, shape_,
-                                            orientation_, cellMm_, plain_, saveButton_, printButton_, close};
+    const std::array<QWidget*, 13> order = {preset_,     side_,        rhombusN_,    rhombusM_, start_,
+                                            labels_,     shape_,       orientation_, cellMm_,   plain_,
+                                            saveButton_, printButton_, close};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(preset_, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::PresetChanged);
@@ -355,7 +367,8 @@ void TGameBoardDialog::SetChoice(const TGameBoardChoice& choice) {
     rhombusM_->setValue(choice.rhombusM);
     labels_->setCurrentIndex(std::max(0, labels_->findData(int(choice.labels))));
     shape_->setCurrentIndex(choice.circles ? 1 : 0);
-    orientation_->setCurrentIndex(std::max(0, orientation_->findData(choice.orientation ? int(*choice.orientation) : -1)));
+    orientation_->setCurrentIndex(
+        std::max(0, orientation_->findData(choice.orientation ? int(*choice.orientation) : -1)));
     cellMm_->setValue(choice.cellMm);
     plain_->setChecked(choice.plain);
     filling_ = false;
@@ -473,9 +486,10 @@ void TGameBoardDialog::SaveAs() {
 }
 
 bool TGameBoardDialog::ConfirmReplace(const QString& target) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Save game board as"),
-                    QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
-                    QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Save game board as"),
+        QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+        QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceGameBoardFile"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

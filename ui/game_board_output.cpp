@@ -33,7 +33,8 @@ TGameBoardJob GameJob(const TGameBoardChoice& choice, TGameFormat format) {
     job.shape = choice.circles ? TTileShape::Circles : TTileShape::Hexagons;
     job.orientation = choice.orientation;
     job.cellMm = choice.cellMm;
-    job.cellPx = std::clamp(std::int32_t(std::lround(choice.cellMm / kMmPerInch * kGamePngDpi)), kMinCellPx, kMaxCellPx);
+    job.cellPx =
+        std::clamp(std::int32_t(std::lround(choice.cellMm / kMmPerInch * kGamePngDpi)), kMinCellPx, kMaxCellPx);
     job.plain = choice.plain;
     job.format = format;
     return job;
@@ -48,7 +49,8 @@ std::optional<QString> PrintGameBoardTo(QPrinter& printer, const TGameBoardChoic
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
         const auto error = WriteGameBoardFile(PrinterJob(printer, choice), file);
         if (!error) return std::nullopt;
-        return QStringLiteral("The board could not be printed to \"%1\": %2").arg(QDir::toNativeSeparators(file), *error);
+        return QStringLiteral("The board could not be printed to \"%1\": %2")
+            .arg(QDir::toNativeSeparators(file), *error);
     }
     if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
     return PaintGameBoardOnPrinter(printer, choice);

@@ -42,7 +42,8 @@ TPlatformStart::TPlatformStart() : previous_(qInstallMessageHandler(Hold)) {}
 TPlatformStart::~TPlatformStart() {
     qInstallMessageHandler(previous_);
     for (const THeld& held : Held()) {
-        const QMessageLogContext context(nullptr, 0, nullptr, held.category.isEmpty() ? nullptr : held.category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         held.category.isEmpty() ? nullptr : held.category.constData());
         qt_message_output(held.type, context, held.text);
     }
     Held().clear();

@@ -57,13 +57,11 @@ const std::array<QPointF, kMagicCells>& UnitCentres() {
         std::array<QPointF, kMagicCells> unit{};
         QPointF middle;
         for (const QPointF& c : layout.centres) middle += c / kMagicCells;
-        for (int cell = 0; cell < kMagicCells; ++cell)
-            unit[cell] = (layout.centres[cell] - middle) / layout.diameter;
+        for (int cell = 0; cell < kMagicCells; ++cell) unit[cell] = (layout.centres[cell] - middle) / layout.diameter;
         return unit;
     }();
     return centres;
 }
-
 
 QString Ordinal(int index) {
     static const char* const kWords[] = {"first", "second", "third", "fourth", "fifth"};
@@ -122,7 +120,7 @@ TSolveLayout LayoutSolveBoard(int width, int height) {
         const auto beyond = [&](int end, int inner) {
             const QPointF from = layout.centres[l.cells[inner]], to = layout.centres[l.cells[end]];
             const QPointF step = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-            const double t = std::abs(step.y()) < 1e-6       ? kRowBeyond
+            const double t = std::abs(step.y()) < 1e-6 ? kRowBeyond
                              : step.x() * step.y() > 0 ? kFallingBeyond
                                                        : kRisingBeyond;
             return to + step * (t * d);
@@ -192,15 +190,19 @@ QString CellContent(const TSolveSession& session, int cell) {
 }
 
 QString CellName(const TSolveSession& session, int cell) {
-    return QStringLiteral("%1, %2, %3").arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
+    return QStringLiteral("%1, %2, %3")
+        .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
 }
 
 QString LineLabel(const TLineReport& report, int lineSum) {
     const QString sums = Drawn(report.sum) + QLatin1Char('/') + Drawn(lineSum);
     switch (report.status) {
-    case TLineStatus::Right: return QStringLiteral("\u2713") + sums;
-    case TLineStatus::Wrong: return QStringLiteral("\u2717") + sums;
-    case TLineStatus::Open: break;
+        case TLineStatus::Right:
+            return QStringLiteral("\u2713") + sums;
+        case TLineStatus::Wrong:
+            return QStringLiteral("\u2717") + sums;
+        case TLineStatus::Open:
+            break;
     }
     return sums;
 }
@@ -218,7 +220,11 @@ QString CellLines(const TSolveSession& session, int cell) {
                                                              : "open";
         // Spoken letter by letter: blanks between them rather than the dashes.
         const QString letters = QString::fromStdString(LineLetters(line)).replace(QChar(0x2013), QLatin1Char(' '));
-        parts << QStringLiteral("line %1: %2 of %3, %4").arg(letters).arg(r.sum).arg(session.LineSum()).arg(QLatin1String(state));
+        parts << QStringLiteral("line %1: %2 of %3, %4")
+                     .arg(letters)
+                     .arg(r.sum)
+                     .arg(session.LineSum())
+                     .arg(QLatin1String(state));
     }
     return parts.join(QStringLiteral("; "));
 }
@@ -342,7 +348,8 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
     if (selected) {
         // Inside the drawn outline, so the neighbours' edges stay as the drawer left them.
         const double edge = std::max(3.0, d * 0.06);
-        painter.setPen(QPen(kSelectedEdge, edge, hasFocus() ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(
+            QPen(kSelectedEdge, edge, hasFocus() ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(kSelectedFill);
         painter.drawPolygon(Hexagon(c, d / 2 - edge / 2 - 1));
     } else if (cell == pointerCell_) {
@@ -363,7 +370,8 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
         QFont font = PixelFont(d * (pencil_ ? 0.2 : 0.36), false);
         font.setItalic(true);
         painter.setFont(font);
-        painter.drawText(numberBox, Qt::AlignCenter, QString(typing_).replace(QLatin1Char('-'), QChar(0x2212)) + QLatin1Char('_'));
+        painter.drawText(numberBox, Qt::AlignCenter,
+                         QString(typing_).replace(QLatin1Char('-'), QChar(0x2212)) + QLatin1Char('_'));
     } else if (value) {
         const bool given = session_->IsGiven(cell);
         const QString text = Drawn(*value);
@@ -384,8 +392,8 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
         painter.setPen(kPencilInk);
         const double size = d * 0.15;
         painter.setFont(PixelFont(size, false));
-        painter.drawText(QRectF(c.x() - d * 0.4, c.y() - d * 0.26, d * 0.8, d * 0.6), Qt::AlignCenter | Qt::TextWordWrap,
-                         Numbers(session_->Marks(cell), QStringLiteral(" "), true));
+        painter.drawText(QRectF(c.x() - d * 0.4, c.y() - d * 0.26, d * 0.8, d * 0.6),
+                         Qt::AlignCenter | Qt::TextWordWrap, Numbers(session_->Marks(cell), QStringLiteral(" "), true));
     }
 }
 
@@ -393,7 +401,8 @@ void TSolveBoard::PaintLabels(QPainter& painter) const {
     const double d = layout_.diameter;
     const TSessionReport report = session_->Report();
     // One size for every label, from the widest a line of this range can show.
-    const QString widest = session_->Lowest() < 0 ? QStringLiteral("\u2717\u221288/\u221288") : QStringLiteral("\u271788/88");
+    const QString widest =
+        session_->Lowest() < 0 ? QStringLiteral("\u2717\u221288/\u221288") : QStringLiteral("\u271788/88");
     // Fitted in bold, the wider: a complete line's label is bold at the same size.
     const QFont bold = FittedFont(widest, d * kLabelHeight * 0.85, d * kLabelWidth, true);
     QFont plain = bold;
@@ -404,16 +413,20 @@ void TSolveBoard::PaintLabels(QPainter& painter) const {
         QFont font = status == TLineStatus::Open ? plain : bold;
         font.setUnderline(status == TLineStatus::Wrong);
         painter.setFont(font);
-        painter.setPen(status == TLineStatus::Right ? kRightInk : status == TLineStatus::Wrong ? kWrongInk : kLetterInk);
+        painter.setPen(status == TLineStatus::Right   ? kRightInk
+                       : status == TLineStatus::Wrong ? kWrongInk
+                                                      : kLetterInk);
         const bool pointed = line == pointerLine_;
         const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
         for (int end = 0; end < 2; ++end) {
             const QPointF at = layout_.labels[line][end];
-            const QRectF box(at.x() - d * kLabelWidth / 2, at.y() - d * kLabelHeight / 2, d * kLabelWidth, d * kLabelHeight);
+            const QRectF box(at.x() - d * kLabelWidth / 2, at.y() - d * kLabelHeight / 2, d * kLabelWidth,
+                             d * kLabelHeight);
             // A faint leader from the end cell's edge ties the label to its line.
             const QPointF from = layout_.centres[l.cells[end == 0 ? 0 : l.length - 1]];
             const QPointF step = (at - from) / std::hypot(at.x() - from.x(), at.y() - from.y());
-            const double reach = std::abs(step.x()) * box.width() / 2 + std::abs(step.y()) * box.height() / 2 + d * 0.04;
+            const double reach =
+                std::abs(step.x()) * box.width() / 2 + std::abs(step.y()) * box.height() / 2 + d * 0.04;
             painter.save();
             painter.setPen(QPen(kLeaderInk, 1, Qt::DotLine));
             painter.drawLine(from + step * (d * 0.55), at - step * reach);

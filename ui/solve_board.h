@@ -36,11 +36,11 @@ int CellAt(int row, int column);  // -1 where there is none
 int NeighbourCell(int cell, int dx, int dy);
 
 // Words for the board, shared by what is drawn and what assistive technology reads.
-QString CellPlace(int cell);                                   // "top row, first"
-QString CellContent(const TSolveSession& session, int cell);   // "given 10", "your 7", "empty, pencil 3 7"
-QString CellName(const TSolveSession& session, int cell);      // "A, top row, first, given 10"
-QString LineLabel(const TLineReport& report, int lineSum);      // "26/38", after ✓ or ✗ when complete
-QString CellLines(const TSolveSession& session, int cell);     // its three lines' sums, in words
+QString CellPlace(int cell);  // "top row, first"
+QString CellContent(const TSolveSession& session, int cell);  // "given 10", "your 7", "empty, pencil 3 7"
+QString CellName(const TSolveSession& session, int cell);  // "A, top row, first, given 10"
+QString LineLabel(const TLineReport& report, int lineSum);  // "26/38", after ✓ or ✗ when complete
+QString CellLines(const TSolveSession& session, int cell);  // its three lines' sums, in words
 
 // The board of the solving window: the drawer's 19-tile board in touching hexagons on paper,
 // scaled with the widget, with each cell's letter, number or pencil marks, and each line's sum

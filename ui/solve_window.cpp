@@ -58,7 +58,11 @@ QString LevelText(TLevel level) {
 
 QString Clock(qint64 ms) {
     const qint64 s = ms / 1000;
-    if (s >= 3600) return QStringLiteral("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+    if (s >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(s / 3600)
+            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(s % 60, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -159,7 +163,8 @@ void TSolveWindow::SetupActions() {
         action.setShortcutContext(Qt::WindowShortcut);
         QStringList shown;
         for (const QKeySequence& key : keys) shown << key.toString(QKeySequence::NativeText);
-        action.setToolTip(QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), shown.join(QStringLiteral(", "))));
+        action.setToolTip(
+            QStringLiteral("%1 (%2)").arg(QString(text).remove(QLatin1Char('&')), shown.join(QStringLiteral(", "))));
         addAction(&action);
         connect(&action, &QAction::triggered, this, handler);
     };
@@ -167,7 +172,8 @@ void TSolveWindow::SetupActions() {
     setup(code_, QStringLiteral("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
     setup(copy_, QStringLiteral("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
     setup(print_, QStringLiteral("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
-    setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)}, &TSolveWindow::Hint);
+    setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
+          &TSolveWindow::Hint);
     setup(check_, QStringLiteral("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
     setup(reveal_, QStringLiteral("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
     setup(solve_, QStringLiteral("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
@@ -237,8 +243,10 @@ void TSolveWindow::Open(const std::optional<std::string>& code) {
         const QByteArray game = settings.value(kGameKey).toString().toUtf8();
         if (!game.isEmpty()) {
             auto read = ReadSessionJson(std::string_view(game.constData(), static_cast<std::size_t>(game.size())));
-            if (auto* session = std::get_if<TSolveSession>(&read)) stored = std::move(*session);
-            else settings.remove(kGameKey);  // corrupt: dropped without a word, a fresh puzzle follows
+            if (auto* session = std::get_if<TSolveSession>(&read))
+                stored = std::move(*session);
+            else
+                settings.remove(kGameKey);  // corrupt: dropped without a word, a fresh puzzle follows
         }
     }
     if (code) {
@@ -247,7 +255,9 @@ void TSolveWindow::Open(const std::optional<std::string>& code) {
             if (!stored || stored->Code() != session->Code()) stored = std::move(*session);
         }
     }
-    StartSession(stored ? std::move(*stored) : FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    StartSession(stored
+                     ? std::move(*stored)
+                     : FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
 }
 
 std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
@@ -275,7 +285,8 @@ void TSolveWindow::StartSession(TSolveSession session) {
     board_.Select(CellAt(2, 2));
     banner_.hide();
     if (wasSolved_) ShowSolved();
-    Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
+    Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.")
+                 .arg(FromStd(session_->Code())));
     Changed();
     FollowClock();
 }
@@ -294,9 +305,10 @@ void TSolveWindow::AgainClicked() {
 
 void TSolveWindow::EnterCode() {
     bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Enter a puzzle code"),
-                                               QStringLiteral("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
-                                               QLineEdit::Normal, QString(), &ok);
+    const QString text =
+        QInputDialog::getText(this, QStringLiteral("Enter a puzzle code"),
+                              QStringLiteral("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
+                              QLineEdit::Normal, QString(), &ok);
     if (!ok || text.trimmed().isEmpty()) return;
     const QByteArray utf8 = text.toUtf8();
     if (const auto reason = StartCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
@@ -423,7 +435,8 @@ void TSolveWindow::Print() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("SolvePrintDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const auto error = PrintTo(printer)) Announce(QStringLiteral("The puzzle could not be printed: %1").arg(*error));
+    if (const auto error = PrintTo(printer))
+        Announce(QStringLiteral("The puzzle could not be printed: %1").arg(*error));
 }
 
 std::optional<QString> TSolveWindow::PrintTo(QPrinter& printer) {
@@ -452,28 +465,41 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
         return true;
     }
     switch (k) {
-    case Qt::Key_Left: board_.Select(NeighbourCell(board_.selected(), -1, 0)); return true;
-    case Qt::Key_Right: board_.Select(NeighbourCell(board_.selected(), 1, 0)); return true;
-    case Qt::Key_Up: board_.Select(NeighbourCell(board_.selected(), 0, -1)); return true;
-    case Qt::Key_Down: board_.Select(NeighbourCell(board_.selected(), 0, 1)); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: CommitTyping(); return true;
-    case Qt::Key_Escape:
-        if (board_.typing().isEmpty()) return false;
-        board_.SetTyping(QString());
-        return true;
-    case Qt::Key_Backspace:
-        if (!board_.typing().isEmpty()) {
-            board_.SetTyping(board_.typing().chopped(1));
+        case Qt::Key_Left:
+            board_.Select(NeighbourCell(board_.selected(), -1, 0));
             return true;
-        }
-        [[fallthrough]];
-    case Qt::Key_Delete:
-        board_.SetTyping(QString());
-        if (session_->ClearCell(board_.selected())) Changed();
-        return true;
-    case Qt::Key_Space: TogglePencil(); return true;
-    default: break;
+        case Qt::Key_Right:
+            board_.Select(NeighbourCell(board_.selected(), 1, 0));
+            return true;
+        case Qt::Key_Up:
+            board_.Select(NeighbourCell(board_.selected(), 0, -1));
+            return true;
+        case Qt::Key_Down:
+            board_.Select(NeighbourCell(board_.selected(), 0, 1));
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            CommitTyping();
+            return true;
+        case Qt::Key_Escape:
+            if (board_.typing().isEmpty()) return false;
+            board_.SetTyping(QString());
+            return true;
+        case Qt::Key_Backspace:
+            if (!board_.typing().isEmpty()) {
+                board_.SetTyping(board_.typing().chopped(1));
+                return true;
+            }
+            [[fallthrough]];
+        case Qt::Key_Delete:
+            board_.SetTyping(QString());
+            if (session_->ClearCell(board_.selected())) Changed();
+            return true;
+        case Qt::Key_Space:
+            TogglePencil();
+            return true;
+        default:
+            break;
     }
     const bool digit = text.size() == 1 && text[0].isDigit();
     if ((digit || (k == Qt::Key_Minus && session_->Lowest() < 0)) && session_->IsGiven(board_.selected())) {
@@ -485,7 +511,8 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
         return true;
     }
     if (k == Qt::Key_Minus && session_->Lowest() < 0) {
-        board_.SetTyping(board_.typing().startsWith(QLatin1Char('-')) ? board_.typing().mid(1) : QLatin1Char('-') + board_.typing());
+        board_.SetTyping(board_.typing().startsWith(QLatin1Char('-')) ? board_.typing().mid(1)
+                                                                      : QLatin1Char('-') + board_.typing());
         return true;
     }
     return false;
@@ -500,8 +527,10 @@ bool TSolveWindow::eventFilter(QObject* watched, QEvent* event) {
 void TSolveWindow::Changed() {
     board_.SetPointer(-1, -1);
     for (auto it = wrong_.begin(); it != wrong_.end();) {
-        if (session_->Entries()[it->first] != it->second) it = wrong_.erase(it);
-        else ++it;
+        if (session_->Entries()[it->first] != it->second)
+            it = wrong_.erase(it);
+        else
+            ++it;
     }
     std::set<int> marked;
     for (const auto& [cell, value] : wrong_) marked.insert(cell);
@@ -518,7 +547,8 @@ void TSolveWindow::Changed() {
         button.setFont(font);
         button.setFlat(used);
         button.setAccessibleName(used ? QStringLiteral("%1, used").arg(number) : QString::number(number));
-        button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number) : QStringLiteral("Place %1").arg(number));
+        button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number)
+                               : QStringLiteral("Place %1").arg(number));
     }
     saveSoon_.start();
     undo_.setEnabled(session_->CanUndo());
@@ -541,7 +571,8 @@ void TSolveWindow::Changed() {
 
 void TSolveWindow::ShowSolved() {
     const int hints = HintsUsed();
-    const bool shown = session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
+    const bool shown =
+        session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
     bannerText_.setText(QStringLiteral("Solved%1 in %2 with %3 %4.")
                             .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
                             .arg(hints)
@@ -577,18 +608,22 @@ void TSolveWindow::FollowClock() {
 
 void TSolveWindow::ShowClock() {
     clock_.setVisible(timer_.isChecked());
-    clock_.setText(QStringLiteral("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
+    clock_.setText(
+        QStringLiteral("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
 }
 
 bool TSolveWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowStateChange: FollowClock(); break;
-    default: break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowStateChange:
+            FollowClock();
+            break;
+        default:
+            break;
     }
     if (event->type() == QEvent::Hide) SaveGame();
     return handled;

@@ -120,8 +120,7 @@ private:
     QComboBox range_;
     QLabel status_;
     QLabel clock_;
-    QAction new_, code_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_, timer_,
-        close_;
+    QAction new_, code_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_, timer_, close_;
     QTimer tick_;
     QTimer saveSoon_;  // the game is written a moment after it changes, so that a kill loses little
     QElapsedTimer running_;

@@ -5,9 +5,12 @@ namespace tessaly {
 
 const char* Extension(TOutputFormat format) {
     switch (format) {
-        case TOutputFormat::Png: return "png";
-        case TOutputFormat::Svg: return "svg";
-        case TOutputFormat::Pdf: return "pdf";
+        case TOutputFormat::Png:
+            return "png";
+        case TOutputFormat::Svg:
+            return "svg";
+        case TOutputFormat::Pdf:
+            return "pdf";
     }
     return "";
 }

@@ -8,9 +8,9 @@ namespace tessaly {
 // Where a board's drawing area lands on a page or a printer's device: board px (x, y) lands
 // at (originX + x × scale, originY + y × scale). The sheet and the print layouts share it.
 struct TBoardOnPage {
-    double scale = 1;                     // device units (pt for a PDF) per board px, > 0
+    double scale = 1;  // device units (pt for a PDF) per board px, > 0
     int fieldWidth = 0, fieldHeight = 0;  // board px given to the drawer: even, the board at their middle
-    double originX = 0, originY = 0;      // device units
+    double originX = 0, originY = 0;  // device units
 
     friend bool operator==(const TBoardOnPage&, const TBoardOnPage&) = default;
     friend std::ostream& operator<<(std::ostream& out, const TBoardOnPage& b) {

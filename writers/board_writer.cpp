@@ -86,7 +86,8 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     pdf.setCreator(QStringLiteral("tessaly-render"));
     const TSheet& sheet = options.sheet;
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
-    map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
+    map.area =
+        QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
     return Paint(pdf, device, [&](QPainter& painter) {
         TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map, QGuiApplication::font(),
                                QColor(Qt::black));
@@ -105,7 +106,9 @@ std::optional<QString> DrawFieldPdf(int width, int height, QIODevice& device) {
     });
 }
 
-QString OutOfMemory(int width, int height) { return QStringLiteral("out of memory for %1x%2 px").arg(width).arg(height); }
+QString OutOfMemory(int width, int height) {
+    return QStringLiteral("out of memory for %1x%2 px").arg(width).arg(height);
+}
 
 // A raster of width × height px drawn by draw; null when there is no memory for it.
 QImage DrawRaster(int width, int height, const std::function<void(TDrawingSurface&)>& draw) {
@@ -156,7 +159,8 @@ std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
             const QString reason = device.errorString();
-            return reason.isEmpty() || reason == QStringLiteral("Unknown error") ? QStringLiteral("write failed") : reason;
+            return reason.isEmpty() || reason == QStringLiteral("Unknown error") ? QStringLiteral("write failed")
+                                                                                 : reason;
         }
         done += written;
     }
@@ -191,8 +195,9 @@ std::optional<QString> WriteRasterPng(int width, int height, int bandRows,
 }
 
 std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
-    return WriteRasterPng(options.width, options.height, PngBandRows(options.width),
-                          [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
+    return WriteRasterPng(
+        options.width, options.height, PngBandRows(options.width),
+        [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
 }
 
 std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device) {
@@ -212,24 +217,28 @@ std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
     switch (format) {
         case TOutputFormat::Png:
-            return WriteRasterPng(width, height, PngBandRows(width), [](TDrawingSurface& surface) { ClearBoard(surface); },
-                                  device);
+            return WriteRasterPng(
+                width, height, PngBandRows(width), [](TDrawingSurface& surface) { ClearBoard(surface); }, device);
         case TOutputFormat::Svg:
             return ThroughBuffer(device, [&](QIODevice& buffer) {
-                return DrawSvgArea(width, height, kFieldTitle, {}, [](TDrawingSurface& surface) { ClearBoard(surface); },
-                                   buffer);
+                return DrawSvgArea(
+                    width, height, kFieldTitle, {}, [](TDrawingSurface& surface) { ClearBoard(surface); }, buffer);
             });
         case TOutputFormat::Pdf:
-            return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
+            return PdfThroughBuffer(device, kFixedPdfDate,
+                                    [&](QIODevice& buffer) { return DrawFieldPdf(width, height, buffer); });
     }
     return QStringLiteral("unknown format");
 }
 
 std::optional<QString> WriteBoardTo(const TBoardJob& job, QIODevice& device) {
     switch (job.format) {
-        case TOutputFormat::Png: return WritePng(job, device);
-        case TOutputFormat::Svg: return WriteSvg(job, device);
-        case TOutputFormat::Pdf: return WritePdf(job, device);
+        case TOutputFormat::Png:
+            return WritePng(job, device);
+        case TOutputFormat::Svg:
+            return WriteSvg(job, device);
+        case TOutputFormat::Pdf:
+            return WritePdf(job, device);
     }
     return QStringLiteral("unknown format");
 }

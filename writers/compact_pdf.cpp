@@ -34,8 +34,8 @@ namespace tessaly {
 namespace {
 
 constexpr double kKappa = 0.5522847498307936;  // a quarter circle's Bézier handles, per radius
-constexpr int kKernTolerance = 10;             // 1/1000 em a glyph may stray from where Qt set it
-constexpr int kBfCharsPerBlock = 100;          // the most entries a ToUnicode block may hold
+constexpr int kKernTolerance = 10;  // 1/1000 em a glyph may stray from where Qt set it
+constexpr int kBfCharsPerBlock = 100;  // the most entries a ToUnicode block may hold
 constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59 UTC
 
 // v rounded to `decimals` places, without trailing zeros.
@@ -106,7 +106,8 @@ private:
 
 // A text string of the document information: literal where it is ASCII, else UTF-16.
 QByteArray TextString(const QString& text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 32 && c.unicode() < 127; });
     if (ascii) {
         QByteArray out = "(";
         for (const QChar c : text) {
@@ -377,9 +378,15 @@ private:
 
     void Clip(Qt::ClipOperation operation, const QPainterPath& path) {
         switch (operation) {
-            case Qt::NoClip: clips_.clear(); break;
-            case Qt::ReplaceClip: clips_ = {transform_.map(path)}; break;
-            case Qt::IntersectClip: clips_.push_back(transform_.map(path)); break;
+            case Qt::NoClip:
+                clips_.clear();
+                break;
+            case Qt::ReplaceClip:
+                clips_ = {transform_.map(path)};
+                break;
+            case Qt::IntersectClip:
+                clips_.push_back(transform_.map(path));
+                break;
         }
         clipDirty_ = true;
     }
@@ -592,7 +599,8 @@ private:
                     i += 2;
                     ++inSubpath;
                     continue;
-                case QPainterPath::CurveToDataElement: break;
+                case QPainterPath::CurveToDataElement:
+                    break;
             }
             last = p;
         }
@@ -819,7 +827,8 @@ void TCompactPdfEngine::Run(const QTransform& m, QPointF at, const QFont& font, 
             f.drawn[glyph] = c;
         }
         const double qt =
-            face == main ? 0 : std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
+            face == main ? 0
+                         : std::floor(f.metrics.advances[glyph] * size * 64 / f.metrics.unitsPerEm) / 64 * 1000 / size;
         placed_.push_back({face, glyph, static_cast<double>(f.widths[glyph]), qt});
     }
     // Qt's layout kerns the font's own glyphs with the next one, glyph 0 where that is another face's.
@@ -929,12 +938,14 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     for (int p = 0; p < pageCount; ++p) out += (p > 0 ? " " : "") + ref(kFirstPage + 2 * p);
     out += "] >>\nendobj\n";
     object(kInfo);
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(std::clamp<std::int64_t>(info_.date, 0, kLastSecond), QTimeZone::utc());
-    out += "<< /Title " + TextString(info_.title) + " /Creator " + TextString(info_.creator) + " /CreationDate (D:" +
-           date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>\nendobj\n";
+    const QDateTime date =
+        QDateTime::fromSecsSinceEpoch(std::clamp<std::int64_t>(info_.date, 0, kLastSecond), QTimeZone::utc());
+    out += "<< /Title " + TextString(info_.title) + " /Creator " + TextString(info_.creator) +
+           " /CreationDate (D:" + date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z) >>\nendobj\n";
     object(kResources);
     out += "<< /Font <<";
-    for (std::size_t f = 0; f < faces_.size(); ++f) out += " /F" + QByteArray::number(static_cast<int>(f)) + " " + ref(fontObjects[f]);
+    for (std::size_t f = 0; f < faces_.size(); ++f)
+        out += " /F" + QByteArray::number(static_cast<int>(f)) + " " + ref(fontObjects[f]);
     out += " >>";
     if (formCount > 0) {
         out += " /XObject <<";
@@ -956,7 +967,9 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     }
     pages_.clear();
     for (int x = 0; x < formCount; ++x)
-        stream(firstForm + x, " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::fromStdString(box) + "] /Resources " + ref(kResources),
+        stream(firstForm + x,
+               " /Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::fromStdString(box) + "] /Resources " +
+                   ref(kResources),
                forms_[static_cast<std::size_t>(x)], pack_.Packs());
 
     for (std::size_t f = 0; f < faces_.size(); ++f) {
@@ -975,10 +988,13 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         QByteArray name;
         for (int i = 0; i < 6; ++i, hash /= 26) name += static_cast<char>('A' + hash % 26);
         QByteArray base = face.metrics.postScriptName;
-        if (base.isEmpty()) base = face.raw.familyName().toLatin1().replace(' ', "") + "-" + face.raw.styleName().toLatin1().replace(' ', "");
+        if (base.isEmpty())
+            base = face.raw.familyName().toLatin1().replace(' ', "") + "-" +
+                   face.raw.styleName().toLatin1().replace(' ', "");
         name += "+" + base;
 
-        const int type0 = fontObjects[f], cid = type0 + 1, descriptor = type0 + 2, fontFile = type0 + 3, toUnicode = type0 + 4;
+        const int type0 = fontObjects[f], cid = type0 + 1, descriptor = type0 + 2, fontFile = type0 + 3,
+                  toUnicode = type0 + 4;
         object(type0);
         out += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +
                ref(cid) + "] /ToUnicode " + ref(toUnicode) + " >>\nendobj\n";
@@ -997,16 +1013,19 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
                ref(descriptor) + " /CIDToGIDMap /Identity /W [" + QByteArray::fromStdString(widths) + "] >>\nendobj\n";
 
         const TTrueTypeFace& mt = face.metrics;
-        const auto units = [&](int v) { return QByteArray::number(static_cast<int>(std::lround(v * 1000.0 / mt.unitsPerEm))); };
+        const auto units = [&](int v) {
+            return QByteArray::number(static_cast<int>(std::lround(v * 1000.0 / mt.unitsPerEm)));
+        };
         std::string angle;
         Num(angle, mt.italicAngle);
         object(descriptor);
-        out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + QByteArray(mt.italicAngle != 0 ? "96" : "32") +
-               " /FontBBox [" + units(mt.xMin) + " " + units(mt.yMin) + " " + units(mt.xMax) + " " + units(mt.yMax) +
-               "] /ItalicAngle " + QByteArray::fromStdString(angle) + " /Ascent " + units(mt.ascent) + " /Descent " +
-               units(mt.descent) + " /CapHeight " + units(mt.capHeight) + " /StemV 80 /FontFile2 " + ref(fontFile) +
-               " >>\nendobj\n";
-        stream(fontFile, " /Length1 " + QByteArray::number(file.size()), pack_(file.constData(), static_cast<std::size_t>(file.size())), pack_.Packs());
+        out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " +
+               QByteArray(mt.italicAngle != 0 ? "96" : "32") + " /FontBBox [" + units(mt.xMin) + " " + units(mt.yMin) +
+               " " + units(mt.xMax) + " " + units(mt.yMax) + "] /ItalicAngle " + QByteArray::fromStdString(angle) +
+               " /Ascent " + units(mt.ascent) + " /Descent " + units(mt.descent) + " /CapHeight " +
+               units(mt.capHeight) + " /StemV 80 /FontFile2 " + ref(fontFile) + " >>\nendobj\n";
+        stream(fontFile, " /Length1 " + QByteArray::number(file.size()),
+               pack_(file.constData(), static_cast<std::size_t>(file.size())), pack_.Packs());
 
         std::vector<std::pair<TGlyphId, char32_t>> chars;
         for (const TGlyphId g : used)
@@ -1040,8 +1059,8 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     const qsizetype xref = out.size();
     out += "xref\n0 " + QByteArray::number(static_cast<qsizetype>(offsets.size()) + 1) + "\n0000000000 65535 f \n";
     for (const qsizetype at : offsets) out += QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(static_cast<qsizetype>(offsets.size()) + 1) + " /Root " + ref(kCatalog) +
-           " /Info " + ref(kInfo) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    out += "trailer\n<< /Size " + QByteArray::number(static_cast<qsizetype>(offsets.size()) + 1) + " /Root " +
+           ref(kCatalog) + " /Info " + ref(kInfo) + " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return out;
 }
 
@@ -1056,7 +1075,8 @@ void TCompactPdf::NewPage() { engine_->NewPage(); }
 
 std::variant<QByteArray, QString> TCompactPdf::Finish() { return engine_->Finish(); }
 
-void TCompactPdf::DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text, QColor colour) {
+void TCompactPdf::DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text,
+                           QColor colour) {
     engine_->DrawLine(transform, at, font, text, colour);
 }
 
@@ -1088,19 +1108,29 @@ std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLev
 int TCompactPdf::metric(PaintDeviceMetric metric) const {
     constexpr int kDpi = 72;
     switch (metric) {
-        case PdmWidth: return qRound(page_.width());
-        case PdmHeight: return qRound(page_.height());
-        case PdmWidthMM: return qRound(page_.width() * 25.4 / kDpi);
-        case PdmHeightMM: return qRound(page_.height() * 25.4 / kDpi);
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
+        case PdmWidth:
+            return qRound(page_.width());
+        case PdmHeight:
+            return qRound(page_.height());
+        case PdmWidthMM:
+            return qRound(page_.width() * 25.4 / kDpi);
+        case PdmHeightMM:
+            return qRound(page_.height() * 25.4 / kDpi);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return kDpi;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(metric);
+        case PdmPhysicalDpiY:
+            return kDpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
     }
 }
 

@@ -48,8 +48,8 @@ TCutSheet Cuts(const TGrid& grid, TOrientation orientation, double cellMm) {
     TCutSheet sheet;
     if (!(cellMm > 0) || !std::isfinite(cellMm) || !IsValidGrid(grid)) return sheet;
     for (const TGridEdge& e : GridEdges(grid))
-        sheet.cuts.push_back({LatticePoint(e.from.u, e.from.v, orientation, cellMm),
-                              LatticePoint(e.to.u, e.to.v, orientation, cellMm)});
+        sheet.cuts.push_back(
+            {LatticePoint(e.from.u, e.from.v, orientation, cellMm), LatticePoint(e.to.u, e.to.v, orientation, cellMm)});
     return sheet;
 }
 

@@ -52,17 +52,17 @@ struct TCutSheet {
     friend bool operator==(const TCutSheet&, const TCutSheet&) = default;
 };
 
-inline constexpr double kInsideLabelHeight = 0.25;   // of the cell size
+inline constexpr double kInsideLabelHeight = 0.25;  // of the cell size
 inline constexpr double kOutsideLabelHeight = 0.35;  // of the cell size
 // A disc piece engraves as a ring the size the drawing gives its disc with its colour's palette
 // letter inside, so that the players still differ where the engraving has one colour; a glyph
 // piece as its glyph, whose shapes tell the sides apart (U+2654 white king, U+265A black).
-inline constexpr double kPieceRadius = 0.3;        // of the cell size
+inline constexpr double kPieceRadius = 0.3;  // of the cell size
 inline constexpr double kPieceLetterHeight = 0.18;  // of the cell size
-inline constexpr double kGlyphHeight = 0.45;        // of the cell size: a font 0.625 cells high
+inline constexpr double kGlyphHeight = 0.45;  // of the cell size: a font 0.625 cells high
 // An inside label on a cell with a piece: smaller, below the piece and clear of its ring.
 inline constexpr double kLabelUnderPieceHeight = 0.14;  // of the cell size
-inline constexpr double kLabelUnderPieceDrop = 0.39;    // of the cell size, from the cell's centre
+inline constexpr double kLabelUnderPieceDrop = 0.39;  // of the cell size, from the cell's centre
 
 // Cells cellMm across their flats (neighbours' centres cellMm apart) on the exact lattice, in
 // the orientation given. cellMm must be positive and finite; otherwise the sheet is empty.

@@ -28,7 +28,8 @@ public:
     }
     void Group(int code, int value) {
         char buf[16];
-        Group(code, std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf)));
+        Group(code,
+              std::string_view(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, value).ptr - buf)));
     }
     // Fixed notation, micrometres: to_chars ignores the locale, where printf would write "12,5"
     // under a decimal-comma LC_NUMERIC.
@@ -124,7 +125,7 @@ bool WriteDxf(const TCutSheet& sheet, std::ostream& out) {
     dxf.Group(0, "TABLE");
     dxf.Group(2, "LAYER");
     dxf.Group(70, 2);
-    Layer(dxf, kCutLayer, 1);      // red
+    Layer(dxf, kCutLayer, 1);  // red
     Layer(dxf, kEngraveLayer, 5);  // blue
     dxf.Group(0, "ENDTAB");
     dxf.Group(0, "ENDSEC");

@@ -34,7 +34,8 @@ bool StampPdfDate(QByteArray& pdf, std::int64_t seconds) {
     const qsizetype from = at + kKey.size();
     for (qsizetype i = from; i < from + kDigits; ++i)
         if (pdf[i] < '0' || pdf[i] > '9') return false;
-    const QDateTime date = QDateTime::fromSecsSinceEpoch(std::clamp<std::int64_t>(seconds, 0, kLastSecond), QTimeZone::utc());
+    const QDateTime date =
+        QDateTime::fromSecsSinceEpoch(std::clamp<std::int64_t>(seconds, 0, kLastSecond), QTimeZone::utc());
     const QByteArray stamp = date.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
     pdf.replace(from, kDigits, stamp);
     return true;

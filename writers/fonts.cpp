@@ -59,8 +59,9 @@ std::optional<QString> EnsureFonts(TFontNeeds needs) {
     const bool workbookMissing = needs.workbook && !HasGlyphs(Workbook(), PrintableAscii(), family);
     const bool hintsMissing = needs.hints && !HasGlyphs(QGuiApplication::font(), kHintText);
     if (!workbookMissing && !hintsMissing) return std::nullopt;
-    const QString missing = workbookMissing ? QStringLiteral("the font %1").arg(family)
-                                            : QStringLiteral("the default font \"%1\"").arg(QGuiApplication::font().family());
+    const QString missing = workbookMissing
+                                ? QStringLiteral("the font %1").arg(family)
+                                : QStringLiteral("the default font \"%1\"").arg(QGuiApplication::font().family());
     const auto reason = [&] {
         return QStringLiteral("%1 has no glyphs here, nor could %2 be loaded from fonts-liberation2")
             .arg(missing, family);

@@ -11,7 +11,7 @@ inline constexpr char kWorkbookFamily[] = "Liberation Sans";
 
 // Which faces a job draws text with.
 struct TFontNeeds {
-    bool hints = false;     // the application's default font: the hints' digits
+    bool hints = false;  // the application's default font: the hints' digits
     bool workbook = false;  // kWorkbookFamily: titles, rules, footers and numbers
     bool operator==(const TFontNeeds&) const = default;
 };

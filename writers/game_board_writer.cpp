@@ -49,10 +49,10 @@ struct TLayout {
     TGamePlan plan;
     TGameDrawing drawing;
     double askedCellMm = 0;
-    TGameExtent extent;                   // board px around the field's centre
+    TGameExtent extent;  // board px around the field's centre
     double contentWidth = 0, contentHeight = 0;  // mm on a sheet, inside the margins
-    double canvasWidth = 0, canvasHeight = 0;    // mm: all sheets' content assembled, overlaps once
-    double stepX = 0, stepY = 0;                 // mm from one sheet's content to the next's
+    double canvasWidth = 0, canvasHeight = 0;  // mm: all sheets' content assembled, overlaps once
+    double stepX = 0, stepY = 0;  // mm from one sheet's content to the next's
 };
 
 double ExtentWidth(const TGameExtent& e) { return static_cast<double>(e.right - e.left); }
@@ -71,8 +71,7 @@ std::variant<TLayout, std::string> Layout(const TGameBoardJob& job) {
     if (job.orientation) layout.plan.board.orientation = *job.orientation;
     const bool cutting = job.format == TGameFormat::Dxf || job.cut;
     if (job.cut && job.format != TGameFormat::Svg) return "--cut only applies to SVG output";
-    if (cutting && job.shape == TTileShape::Circles)
-        return "cutting files cut hexagonal cells: give --shape hexagons";
+    if (cutting && job.shape == TTileShape::Circles) return "cutting files cut hexagonal cells: give --shape hexagons";
     if (job.cellMm && !(*job.cellMm >= kMinCellMm && *job.cellMm <= kMaxCellMm))
         return "--cell-mm takes " + Mm(kMinCellMm) + " to " + Mm(kMaxCellMm) + " mm, not " + Mm(*job.cellMm);
     if (job.tilePages && job.format != TGameFormat::Pdf) return "--tile-pages only applies to PDF output";
@@ -116,7 +115,8 @@ std::variant<TLayout, std::string> Layout(const TGameBoardJob& job) {
             plan.boardWidthMm = widthCells * plan.cellMm;
             plan.boardHeightMm = heightCells * plan.cellMm;
             return layout;
-        case TGameFormat::Pdf: break;
+        case TGameFormat::Pdf:
+            break;
     }
 
     const TPageSize page = PageSize(job.paper);
@@ -151,7 +151,9 @@ std::variant<TLayout, std::string> Layout(const TGameBoardJob& job) {
 }
 
 // The even number of board px nearest to `extent` device units at `scale` units a px.
-int EvenSide(double extent, double scale) { return 2 * std::max(1, static_cast<int>(std::lround(extent / (2 * scale)))); }
+int EvenSide(double extent, double scale) {
+    return 2 * std::max(1, static_cast<int>(std::lround(extent / (2 * scale))));
+}
 
 // The board drawn with its field's centre at (centreX, centreY) device units, field over `area`.
 void DrawBoardAt(QPainter& painter, const TLayout& layout, double unitsPerMm, double centreX, double centreY,
@@ -176,8 +178,7 @@ QFont MarginFont(double sizePt) {
 std::string SizeNote(const TLayout& layout) {
     const TGamePlan& plan = layout.plan;
     std::string note = "cells " + Mm(plan.cellMm) + " mm across";
-    if (plan.scale < 1)
-        note += ", scale " + Mm(plan.scale * 100) + " % of the " + Mm(layout.askedCellMm) + " mm asked";
+    if (plan.scale < 1) note += ", scale " + Mm(plan.scale * 100) + " % of the " + Mm(layout.askedCellMm) + " mm asked";
     return note;
 }
 
@@ -204,7 +205,8 @@ void PaintSheet(QPainter& painter, const TLayout& layout, const TGameBoardJob& j
     std::string note = SizeNote(layout);
     if (tiled) {
         note = SheetLabel(row + 1, column + 1, plan.rows, plan.columns) + "; " + note;
-        for (const QPointF corner : {content.topLeft(), content.topRight(), content.bottomLeft(), content.bottomRight()}) {
+        for (const QPointF corner :
+             {content.topLeft(), content.topRight(), content.bottomLeft(), content.bottomRight()}) {
             const double sx = corner.x() < page.width / 2 ? -1 : 1, sy = corner.y() < page.height / 2 ? -1 : 1;
             painter.drawLine(QPointF(corner.x() + sx * kCropFromMm * k, corner.y()),
                              QPointF(corner.x() + sx * kCropToMm * k, corner.y()));
@@ -257,8 +259,8 @@ std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job
 std::optional<QString> DrawPdf(const TLayout& layout, const TGameBoardJob& job, QIODevice& device) {
     const TPageSize page = PageSize(job.paper);
     return WriteCompactPdf(QSizeF(page.width, page.height),
-                           {kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)}, kGameBoardPackLevel, device,
-                           [&](QPainter& painter, TCompactPdf& pdf) {
+                           {kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)},
+                           kGameBoardPackLevel, device, [&](QPainter& painter, TCompactPdf& pdf) {
                                return DrawPages(layout, job, painter, QPointF(72, 72), [&] {
                                    pdf.NewPage();
                                    return true;
@@ -288,11 +290,20 @@ std::string XmlEscaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -353,16 +364,18 @@ std::optional<QString> WriteGameBoard(const TGameBoardJob& job, QIODevice& devic
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
     const TLayout& layout = std::get<TLayout>(planned);
     switch (job.format) {
-        case TGameFormat::Png: return DrawPng(layout, device);
+        case TGameFormat::Png:
+            return DrawPng(layout, device);
         case TGameFormat::Svg:
             if (job.cut)
                 return WriteBytes(device, QByteArray::fromStdString(
                                               CutSvg(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
             return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawSvg(layout, buffer); });
-        case TGameFormat::Pdf: return DrawPdf(layout, job, device);
+        case TGameFormat::Pdf:
+            return DrawPdf(layout, job, device);
         case TGameFormat::Dxf:
-            return WriteBytes(device,
-                              QByteArray::fromStdString(DxfText(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
+            return WriteBytes(device, QByteArray::fromStdString(
+                                          DxfText(CutSheet(layout.plan.board, layout.plan.cellMm, job.labels))));
     }
     return QStringLiteral("unknown format");
 }

@@ -20,7 +20,7 @@ namespace tessaly {
 
 enum class TGameFormat { Png, Svg, Pdf, Dxf };
 
-inline constexpr double kMinCellMm = 3;    // smaller cells lose their labels in the printer's dots
+inline constexpr double kMinCellMm = 3;  // smaller cells lose their labels in the printer's dots
 inline constexpr double kMaxCellMm = 250;  // a cell still fits across an A4 or letter sheet's content
 inline constexpr double kDefaultCellMm = 20;  // SVG and DXF when no size is asked for
 inline constexpr double kDefaultOverlapMm = 10;
@@ -30,31 +30,40 @@ inline constexpr double kGameMarginMm = 12;  // every sheet's margin: crop and r
 inline constexpr std::int32_t kMinCellPx = 8, kMaxCellPx = 2000;
 
 // One game board as a file or a printout.
+// Cutting files: the edges between neighbouring cells cut through, scored, or left out.
+enum class TInnerEdges { Cut, Score, None };
+
 struct TGameBoardJob {
     std::string preset = "hex11";  // a name FindGameBoard knows: "abalone", "side:7", "rhombus:5x9"
-    std::string start;             // empty: the preset's first
+    std::string start;  // empty: the preset's first
     TLabelPlace labels = TLabelPlace::Outside;
-    TTileShape shape = TTileShape::Circles;   // Hexagons: touching hexagonal cells
+    TTileShape shape = TTileShape::Circles;  // Hexagons: touching hexagonal cells
     std::optional<TOrientation> orientation;  // none: the way the preset's game is drawn
-    std::optional<double> cellMm;  // across a cell's flats (a round one's diameter) on paper; PDF without it fills the page
-    std::int32_t cellPx = 36;      // PNG: the cell's diameter in px
+    std::optional<double>
+        cellMm;  // across a cell's flats (a round one's diameter) on paper; PDF without it fills the page
+    std::int32_t cellPx = 36;  // PNG: the cell's diameter in px
     std::optional<int> widthPx, heightPx;  // PNG: the drawing area; none: the board's own extent
-    bool plain = false;                    // white field and cells, for paper
-    bool cut = false;                      // SVG: the cutting lines and an engraving group instead of the picture
+    bool plain = false;  // white field and cells, for paper
+    bool cut = false;  // SVG: the cutting lines and an engraving group instead of the picture
     TGameFormat format = TGameFormat::Pdf;
     TPaper paper = TPaper::A4;
     bool tilePages = false;  // PDF and printing: the true size over several sheets instead of scaling down
     double overlapMm = kDefaultOverlapMm;
+    TInnerEdges inner = TInnerEdges::Score;  // cutting files: what the edges between cells become
+    double kerfMm = 0;  // cutting files: the laser's kerf; the rim moves outwards by half of it
+    int dpi = 300;  // PNG with cellMm: pixels per inch, written to its pHYs chunk
+    bool field = false;  // posters (tilePages): keep the field colour; off saves ink
+    std::optional<bool> landscape;  // PDF and posters: the page direction; none: the one with larger cells
 };
 
 // How the job lies on paper (PDF, printing) or in its file (PNG, SVG, DXF).
 struct TGamePlan {
     TGameBoard board;
     double boardWidthMm = 0, boardHeightMm = 0;  // the whole drawing with its labels, as printed
-    double cellMm = 0;                           // as printed: the asked size times scale
-    double scale = 1;                            // printed over asked; 1 at true size
-    int rows = 1, columns = 1;                   // sheets
-    int widthPx = 0, heightPx = 0;               // PNG
+    double cellMm = 0;  // as printed: the asked size times scale
+    double scale = 1;  // printed over asked; 1 at true size
+    int rows = 1, columns = 1;  // sheets
+    int widthPx = 0, heightPx = 0;  // PNG
 };
 
 // Everything that can be wrong with a job, as one line; on success its layout.

@@ -50,7 +50,9 @@ bool Chunk(const TPngSink& sink, const char* type, const std::uint8_t* data, std
            (size == 0 || sink(reinterpret_cast<const char*>(data), size)) &&
            sink(reinterpret_cast<const char*>(tail.data()), tail.size());
 }
-bool Chunk(const TPngSink& sink, const char* type, const TBytes& data) { return Chunk(sink, type, data.data(), data.size()); }
+bool Chunk(const TPngSink& sink, const char* type, const TBytes& data) {
+    return Chunk(sink, type, data.data(), data.size());
+}
 
 // The palette: colours (0xRRGGBB) in order of first use, each with its index.
 struct TPalette {
@@ -102,10 +104,14 @@ std::uint8_t* Pack(const std::uint8_t* indices, int width, std::uint8_t* row) {
 
 std::uint8_t* Pack(const std::uint8_t* indices, int width, int depth, std::uint8_t* row) {
     switch (depth) {
-        case 1: return Pack<1>(indices, width, row);
-        case 2: return Pack<2>(indices, width, row);
-        case 4: return Pack<4>(indices, width, row);
-        default: return std::copy(indices, indices + width, row);
+        case 1:
+            return Pack<1>(indices, width, row);
+        case 2:
+            return Pack<2>(indices, width, row);
+        case 4:
+            return Pack<4>(indices, width, row);
+        default:
+            return std::copy(indices, indices + width, row);
     }
 }
 
@@ -168,7 +174,8 @@ int Mismatch(const QRgb* pixels, const QRgb* prior, int from, int width) {
 // Pixels [0, width) that are not prior's, counted up to most.
 int Changes(const QRgb* pixels, const QRgb* prior, int width, int most) {
     int changes = 0;
-    for (int x = Mismatch(pixels, prior, 0, width); x < width && changes < most; x = Mismatch(pixels, prior, x + 1, width))
+    for (int x = Mismatch(pixels, prior, 0, width); x < width && changes < most;
+         x = Mismatch(pixels, prior, x + 1, width))
         ++changes;
     return changes;
 }
@@ -317,7 +324,8 @@ bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sin
     TBytes header;
     PutBE32(header, static_cast<std::uint32_t>(width));
     PutBE32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(indexed ? 3 : 2), 0, 0, 0});
+    header.insert(header.end(),
+                  {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(indexed ? 3 : 2), 0, 0, 0});
     if (!Chunk(sink, "IHDR", header)) return false;
     if (indexed) {
         TBytes table;
@@ -329,7 +337,8 @@ bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sin
 
     TIdat idat(sink);
     if (!idat.Start()) return false;
-    TBytes row(indexed ? (static_cast<std::size_t>(width) * depth + 7) / 8 + 1 : 3 * static_cast<std::size_t>(width) + 1);
+    TBytes row(indexed ? (static_cast<std::size_t>(width) * depth + 7) / 8 + 1
+                       : 3 * static_cast<std::size_t>(width) + 1);
     rows.Restart();
     for (int y = 0; y < height; ++y) {
         const QRgb* pixels = rows.Row(y);

@@ -28,7 +28,8 @@ TPrintLayout Plan(double reachX, double reachY, const QRectF& printable, double 
     const double band = kCaptionBandPt / 72 * dpi;
     TPrintLayout layout;
     layout.scale = trueScale;
-    if (2 * (reachX * trueScale + border) > printable.width() || 2 * (reachY * trueScale + border) > printable.height()) {
+    if (2 * (reachX * trueScale + border) > printable.width() ||
+        2 * (reachY * trueScale + border) > printable.height()) {
         const double height = std::max(printable.height() - band, printable.height() / 2);
         double scale = std::numeric_limits<double>::infinity();
         if (reachX > 0) scale = std::max(printable.width() / 2 - border, 0.0) / reachX;
@@ -58,8 +59,10 @@ void Draw(QPainter& painter, const TPrintLayout& layout, const QRectF& printable
     TDeviceMap map{layout.scale, layout.originX, layout.originY, printable.right(), printable.bottom(), layout.field};
     {
         TVectorSurface surface(painter, layout.fieldWidth, layout.fieldHeight, map);
-        if (settings) DrawBoard(surface, *settings, style);
-        else ClearBoard(surface, style);
+        if (settings)
+            DrawBoard(surface, *settings, style);
+        else
+            ClearBoard(surface, style);
     }
     if (!layout.scaledTo) return;
     painter.save();
@@ -96,8 +99,8 @@ TPrintLayout PlanPrintField(int width, int height, const QRectF& printable, doub
 QString ScaleCaption(double fraction) {
     const double percent = fraction * 100;
     // Below 1 % two significant digits, so that even the largest boards say something true.
-    const QString number = percent >= 1 ? QString::number(std::floor(percent), 'f', 0)
-                                        : QString::number(percent, 'g', 2);
+    const QString number =
+        percent >= 1 ? QString::number(std::floor(percent), 'f', 0) : QString::number(percent, 'g', 2);
     return QStringLiteral("Scaled to %1 %").arg(number);
 }
 
@@ -119,7 +122,8 @@ std::optional<QString> WritePrintPdf(QIODevice& device, const QPageLayout& page,
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&buffer);
         pdf.setResolution(static_cast<int>(kPointsPerInch));
-        if (!page.isValid() || !pdf.setPageLayout(page)) return QStringLiteral("the page's size or margins are not usable");
+        if (!page.isValid() || !pdf.setPageLayout(page))
+            return QStringLiteral("the page's size or margins are not usable");
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("tessaly"));
         QPainter painter;

@@ -20,7 +20,7 @@ namespace tessaly {
 inline constexpr double kDesignDpi = 96;
 // Field left around the board's tiles on paper, about 5 mm, at true size however the board is scaled.
 inline constexpr int kPrintBorderPx = 19;  // design px
-inline constexpr double kCaptionPt = 9;    // the caption's font size
+inline constexpr double kCaptionPt = 9;  // the caption's font size
 // The caption's band below the board: its line and the gap above it.
 inline constexpr double kCaptionBandPt = 2 * kCaptionPt;
 
@@ -28,9 +28,9 @@ inline constexpr double kCaptionBandPt = 2 * kCaptionPt;
 // board's extent plus a border, centred on the printable area; the board is at true size
 // unless that would not fit, and then scaled down, proportions kept, with a caption below.
 struct TPrintLayout : TBoardOnPage {
-    QRectF field;                         // the field's box; may be wider than fieldWidth × scale for giant boards
-    std::optional<double> scaledTo;       // the fraction of true size, when scaled down
-    QRectF caption;                       // where the caption goes when scaled
+    QRectF field;  // the field's box; may be wider than fieldWidth × scale for giant boards
+    std::optional<double> scaledTo;  // the fraction of true size, when scaled down
+    QRectF caption;  // where the caption goes when scaled
 
     friend bool operator==(const TPrintLayout&, const TPrintLayout&) = default;
 };

@@ -42,9 +42,9 @@ QString Reason(int error) { return QString::fromLocal8Bit(std::strerror(error));
 
 QString NotRegular(mode_t mode) {
     if (S_ISDIR(mode)) return Reason(EISDIR);
-    const char* what = S_ISFIFO(mode)  ? "a named pipe"
-                       : S_ISCHR(mode) ? "a character device"
-                       : S_ISBLK(mode) ? "a block device"
+    const char* what = S_ISFIFO(mode)   ? "a named pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
                        : S_ISSOCK(mode) ? "a socket"
                                         : "a special file";
     return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
@@ -56,8 +56,7 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // any link on the way, and its name there. Empty when that folder no longer holds it.
 std::optional<std::pair<TFd, QByteArray>> LocateFile(int file, const struct stat& seen) {
     std::error_code error;
-    const std::string where =
-        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error).native();
+    const std::string where = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error).native();
     if (error || where.empty() || where[0] != '/') return std::nullopt;
     const QByteArray path = QByteArray::fromStdString(where);
     const qsizetype slash = path.lastIndexOf('/');
@@ -117,7 +116,8 @@ std::optional<QString> Replace(int folder, const QByteArray& name, const std::op
     if (old) {
         // Owner first: a change of owner clears the set-id bits that the mode then restores.
         if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-            if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0) (void)!::fchown(fd.get(), static_cast<uid_t>(-1), old->st_gid);
+            if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+                (void)!::fchown(fd.get(), static_cast<uid_t>(-1), old->st_gid);
         }
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0) error = Reason(errno);
     }
@@ -155,7 +155,8 @@ std::optional<QString> WriteFileWhole(const QByteArray& path, const TDeviceWrite
     const bool named = ::fstatat(folder.get(), name.constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0;
 
     if (!target.ok()) {
-        if (named && S_ISLNK(entry.st_mode)) return QStringLiteral("it is a symbolic link to a file that does not exist");
+        if (named && S_ISLNK(entry.st_mode))
+            return QStringLiteral("it is a symbolic link to a file that does not exist");
         if (named) return Reason(ENOENT);
         return Replace(folder.get(), name, std::nullopt, write);
     }

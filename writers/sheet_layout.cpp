@@ -44,8 +44,8 @@ TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style) 
     return {reachX, reachY};
 }
 
-std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
-                                            std::optional<double> tileMm, const TDrawStyle& style) {
+std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper, std::optional<double> tileMm,
+                                            const TDrawStyle& style) {
     const TPageSize page = PageSize(paper);
     const double margin = kSheetMarginMm * kPointsPerMm;
     const double insideWidth = page.width - 2 * margin, insideHeight = page.height - 2 * margin;
@@ -86,8 +86,8 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     sheet.pageWidth = page.width;
     sheet.pageHeight = page.height;
     sheet.margin = margin;
-    static_cast<TBoardOnPage&>(sheet) =
-        CentredOn(scale, FieldSide(insideWidth, scale), FieldSide(insideHeight, scale), page.width / 2, page.height / 2);
+    static_cast<TBoardOnPage&>(sheet) = CentredOn(scale, FieldSide(insideWidth, scale), FieldSide(insideHeight, scale),
+                                                  page.width / 2, page.height / 2);
     return sheet;
 }
 

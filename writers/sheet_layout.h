@@ -41,7 +41,7 @@ inline constexpr int kMaxFieldPx = 1 << 30;
 // middle (fieldWidth / 2, fieldHeight / 2), where the board is centred, lies at the page's middle.
 struct TSheet : TBoardOnPage {
     double pageWidth = 0, pageHeight = 0;  // pt, as the PDF writer makes the page
-    double margin = 0;                     // pt on every side
+    double margin = 0;  // pt on every side
 
     friend bool operator==(const TSheet&, const TSheet&) = default;
 };
@@ -58,8 +58,8 @@ TBoardReach BoardReach(const TBoardSettings& settings, const TDrawStyle& style =
 // margins, the field's frame and the board's border of field; with it every tile is tileMm across (centre to centre of
 // neighbours, 2 × radius px), if the board then fits there.
 // On failure: the one-line reason, without the program's name.
-std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper,
-                                            std::optional<double> tileMm, const TDrawStyle& style = {});
+std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPaper paper, std::optional<double> tileMm,
+                                            const TDrawStyle& style = {});
 
 constexpr std::string_view PaperName(TPaper paper) { return WordOf(kPaperWords, paper); }
 

@@ -37,7 +37,7 @@ void Append32(QByteArray& data, std::uint32_t value) {
 // Table offsets and lengths (bytes) within the tables, as loca and head give them.
 constexpr qsizetype kHeadSize = 54, kHheaSize = 36, kMaxpSize = 6;
 constexpr qsizetype kLocaFormatAt = 50;  // in head
-constexpr qsizetype kCheckSumAt = 8;     // in head: the whole file's checksum adjustment
+constexpr qsizetype kCheckSumAt = 8;  // in head: the whole file's checksum adjustment
 constexpr std::uint32_t kCheckSumMagic = 0xB1B0AFBA;
 
 int GlyphCount(const TFontTables& t) { return static_cast<int>(U16(t.maxp, 4)); }
@@ -66,9 +66,12 @@ std::vector<TGlyphId> Components(const QByteArray& glyf, std::uint32_t from, std
         const std::uint32_t flags = U16(glyf, at);
         out.push_back(static_cast<TGlyphId>(U16(glyf, at + 2)));
         at += 4 + ((flags & kWords) ? 4 : 2);
-        if (flags & kScale) at += 2;
-        else if (flags & kXYScale) at += 4;
-        else if (flags & kTwoByTwo) at += 8;
+        if (flags & kScale)
+            at += 2;
+        else if (flags & kXYScale)
+            at += 4;
+        else if (flags & kTwoByTwo)
+            at += 8;
         if (!(flags & kMore)) break;
     }
     return out;
@@ -203,8 +206,8 @@ std::variant<QByteArray, QString> SubsetTrueType(const TFontTables& t, const std
         Put32(post, 0, 0x00030000);  // no glyph names
     }
 
-    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", hhea}, {"hmtx", hmtx}, {"maxp", maxp},
-                                            {"loca", loca}, {"glyf", glyf}};
+    std::map<QByteArray, QByteArray> tables{{"head", head}, {"hhea", hhea}, {"hmtx", hmtx},
+                                            {"maxp", maxp}, {"loca", loca}, {"glyf", glyf}};
     for (const auto& [tag, data] : {std::pair{"cvt ", &t.cvt}, {"fpgm", &t.fpgm}, {"prep", &t.prep}})
         if (!data->isEmpty()) tables.emplace(tag, *data);
     if (!post.isEmpty()) tables.emplace("post", post);
@@ -242,10 +245,14 @@ std::set<TGlyphId> GlyphsWithOutlines(const QByteArray& font) {
     for (std::uint32_t i = 0; i < n; ++i) {
         const qsizetype at = 12 + 16 * static_cast<qsizetype>(i);
         const QByteArray tag = font.mid(at, 4), data = font.mid(U32(font, at + 8), U32(font, at + 12));
-        if (tag == "head") t.head = data;
-        else if (tag == "maxp") t.maxp = data;
-        else if (tag == "loca") t.loca = data;
-        else if (tag == "glyf") t.glyf = data;
+        if (tag == "head")
+            t.head = data;
+        else if (tag == "maxp")
+            t.maxp = data;
+        else if (tag == "loca")
+            t.loca = data;
+        else if (tag == "glyf")
+            t.glyf = data;
     }
     const std::vector<std::uint32_t> offsets = GlyphOffsets(t);
     std::set<TGlyphId> out;

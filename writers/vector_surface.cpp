@@ -27,8 +27,8 @@ QRectF ToQt(const TBox& box) { return QRectF(ToQt(TPointF{box.left, box.top}), T
 // All in device units.
 struct TPage {
     TBox visible;  // what the page shows, grown by the outline's reach
-    TBox clip;     // where cut shapes end
-    TBox safe;     // what may go out uncut
+    TBox clip;  // where cut shapes end
+    TBox safe;  // what may go out uncut
 };
 
 TPage PageOf(const TDeviceMap& map) {

@@ -40,17 +40,17 @@ namespace {
 // far finer than the printer's dots.
 constexpr std::int32_t kBoardDiameter = 1000;  // px
 constexpr double kMargin = 10 * kPointsPerMm;  // pt: narrower than a sheet's, for six boards of 14 mm tiles
-constexpr double kTitleHeight = 24;            // pt: the title and the lines for name and date
-constexpr double kRuleHeight = 48;             // pt: three lines of 12 pt, and the diagram beside them
-constexpr double kDiagramWidth = 56;           // pt
-constexpr double kFooterHeight = 14;           // pt: one line of 9 pt
-constexpr double kGap = 2.5 * kPointsPerMm;      // pt between boards and text
-constexpr double kLabelAbove = 28;             // pt: the number, stars and sum above a board
-constexpr double kLabelBeside = 66;            // pt: the same beside it, one below the other
-constexpr double kCodeHeight = 9;              // pt: a board's code below it, 7 pt
-constexpr double kAnswerTitleHeight = 30;      // pt
-constexpr double kAnswerLabelHeight = 14;      // pt
-constexpr double kOutlineReach = 1;            // pt: an outline's half width, and some
+constexpr double kTitleHeight = 24;  // pt: the title and the lines for name and date
+constexpr double kRuleHeight = 48;  // pt: three lines of 12 pt, and the diagram beside them
+constexpr double kDiagramWidth = 56;  // pt
+constexpr double kFooterHeight = 14;  // pt: one line of 9 pt
+constexpr double kGap = 2.5 * kPointsPerMm;  // pt between boards and text
+constexpr double kLabelAbove = 28;  // pt: the number, stars and sum above a board
+constexpr double kLabelBeside = 66;  // pt: the same beside it, one below the other
+constexpr double kCodeHeight = 9;  // pt: a board's code below it, 7 pt
+constexpr double kAnswerTitleHeight = 30;  // pt
+constexpr double kAnswerLabelHeight = 14;  // pt
+constexpr double kOutlineReach = 1;  // pt: an outline's half width, and some
 
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
     return {job.shape, kNineteenTilesIndex, kBoardDiameter, job.book.orientation, false};
@@ -64,7 +64,8 @@ std::string Decimal(double value) { return NumberText(value, std::chars_format::
 // The largest pitch (pt) at which the board fits inside box, outlines included.
 double FitPitch(const TWorkbookJob& job, const QRectF& box) {
     const TBoardReach reach = BoardReach(BoardSettings(job), kPaperStyle);
-    const double scale = std::min((box.width() / 2 - kOutlineReach) / reach.x, (box.height() / 2 - kOutlineReach) / reach.y);
+    const double scale =
+        std::min((box.width() / 2 - kOutlineReach) / reach.x, (box.height() / 2 - kOutlineReach) / reach.y);
     return scale * kBoardDiameter;
 }
 
@@ -88,7 +89,7 @@ QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
 // once. What repeats from page to page in the same place: the solution pages' key board, and the
 // empty boards in each place of the puzzle and answer pages.
 constexpr int kKeyBoardForm = 0;
-constexpr int kAnswerBoardForms = 1;    // + the board's place on its page
+constexpr int kAnswerBoardForms = 1;  // + the board's place on its page
 constexpr int kPuzzleBoardForms = 100;  // + the board's place on its page
 
 struct TBookOutput {
@@ -104,7 +105,9 @@ TBookOutput PainterOutput(QPainter& painter) {
                 painter.setFont(font);
                 painter.drawText(at, text);
             },
-            [](int, const std::function<void()>& draw) { draw(); }, false, {}};
+            [](int, const std::function<void()>& draw) { draw(); },
+            false,
+            {}};
 }
 
 // One board of the book in box, scaled to pitch, with numbers written at its tiles' centres:
@@ -123,9 +126,9 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
                    std::optional<int> form = std::nullopt) {
     const TBoardSettings settings = BoardSettings(job);
     const double scale = pitch / kBoardDiameter;  // pt per board px
-    const TBoardOnPage on = CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
-                                      2 * static_cast<int>(std::ceil(box.height() / scale / 2)), box.center().x(),
-                                      box.center().y());
+    const TBoardOnPage on =
+        CentredOn(scale, 2 * static_cast<int>(std::ceil(box.width() / scale / 2)),
+                  2 * static_cast<int>(std::ceil(box.height() / scale / 2)), box.center().x(), box.center().y());
     TDeviceMap map;
     map.scale = scale;
     map.originX = on.originX;
@@ -137,8 +140,10 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
         TVectorSurface surface(painter, on.fieldWidth, on.fieldHeight, map, Font(painter, 12), QColor(Qt::black));
         DrawBoard(surface, settings, kPaperStyle);
     };
-    if (form) out.repeat(*form, board);
-    else board();
+    if (form)
+        out.repeat(*form, board);
+    else
+        board();
     const double size = 0.36 * pitch;  // pt
     const QFont regular = Font(painter, size), heavy = Font(painter, size, true);
     const QFontMetricsF regularMetrics(regular, painter.device()), heavyMetrics(heavy, painter.device());
@@ -182,7 +187,8 @@ void DrawStars(QPainter& painter, QPointF left, double size, int count) {
 
 // A miniature board with one line of each direction drawn through its middle tile.
 void DrawDirections(QPainter& painter, const TWorkbookJob& job, const QRectF& box) {
-    const TBoardSettings settings{TTileShape::Circles, kNineteenTilesIndex, kBoardDiameter, job.book.orientation, false};
+    const TBoardSettings settings{TTileShape::Circles, kNineteenTilesIndex, kBoardDiameter, job.book.orientation,
+                                  false};
     const TBoardReach reach = BoardReach(settings, kPaperStyle);
     const double scale = std::min(box.width() / 2 / reach.x, box.height() / 2 / reach.y);  // pt per board px
     const double radius = kBoardDiameter * scale / 2;
@@ -199,9 +205,8 @@ void DrawDirections(QPainter& painter, const TWorkbookJob& job, const QRectF& bo
     for (const QPointF& c : centres) {
         const QPointF d = c - middle;
         if (std::abs(std::hypot(d.x(), d.y()) - 2 * radius) > 0.1 * radius) continue;
-        if (std::none_of(directions.begin(), directions.end(), [&](QPointF o) {
-                return std::abs(o.x() * d.y() - o.y() * d.x()) < 0.1 * radius * radius;
-            }))
+        if (std::none_of(directions.begin(), directions.end(),
+                         [&](QPointF o) { return std::abs(o.x() * d.y() - o.y() * d.x()) < 0.1 * radius * radius; }))
             directions.push_back(d);
     }
     const std::array<Qt::PenStyle, 3> styles{Qt::SolidLine, Qt::DashLine, Qt::DotLine};
@@ -212,10 +217,13 @@ void DrawDirections(QPainter& painter, const TWorkbookJob& job, const QRectF& bo
     painter.restore();
 }
 
-QString PageLine(const QString& kind, int page, int pages) { return QStringLiteral("%1 %2 of %3").arg(kind).arg(page).arg(pages); }
+QString PageLine(const QString& kind, int page, int pages) {
+    return QStringLiteral("%1 %2 of %3").arg(kind).arg(page).arg(pages);
+}
 
 void DrawFooter(QPainter& painter, const TWorkbookLayout& layout, const QString& left, const QString& right) {
-    const QRectF box(kMargin, layout.pageHeight - kMargin - kFooterHeight, layout.pageWidth - 2 * kMargin, kFooterHeight);
+    const QRectF box(kMargin, layout.pageHeight - kMargin - kFooterHeight, layout.pageWidth - 2 * kMargin,
+                     kFooterHeight);
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 9));
     painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, left);
@@ -236,7 +244,8 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const QRectF& b
     painter.setFont(Font(painter, 10));
     if (beside) {
         DrawStars(painter, QPointF(box.left(), box.top() + 27), 11, puzzle.stars);
-        painter.drawText(QRectF(box.left(), box.top() + 36, box.width(), 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sum);
+        painter.drawText(QRectF(box.left(), box.top() + 36, box.width(), 40),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, sum);
         painter.setFont(Font(painter, 7));
         painter.drawText(QRectF(box.left(), box.bottom() - 40, box.width(), 40),
                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextWrapAnywhere, code);
@@ -270,8 +279,9 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
     const bool oneRange = std::all_of(puzzles.begin() + static_cast<std::ptrdiff_t>(first),
                                       puzzles.begin() + static_cast<std::ptrdiff_t>(last),
                                       [&](const TMagicPuzzle& p) { return p.lowest == puzzles[first].lowest; });
-    painter.drawText(layout.rule, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                     QString::fromStdString(WorkbookRule(oneRange ? std::optional(puzzles[first].lowest) : std::nullopt)));
+    painter.drawText(
+        layout.rule, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+        QString::fromStdString(WorkbookRule(oneRange ? std::optional(puzzles[first].lowest) : std::nullopt)));
     DrawDirections(painter, job, layout.diagram);
     for (std::size_t i = 0; i < layout.boards.size() && first + i < puzzles.size(); ++i) {
         DrawPuzzleLabel(painter, job, layout.labels[i], puzzles[first + i]);
@@ -297,7 +307,8 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, label);
         DrawStars(painter, QPointF(line.left() + wide + 5, line.center().y()), 9, puzzle.stars);
         TCellValues values;
-        for (int cell = 0; cell < kMagicCells; ++cell) values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            values[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
         DrawBookBoard(painter, job, layout, board, layout.answerPitch, out, Texts(values), puzzle.givens,
                       kAnswerBoardForms + static_cast<int>(i));
     }
@@ -322,19 +333,28 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
     QStringList levelText;
     for (const auto& [level, count] : levels) levelText << QStringLiteral("%1 %2").arg(count).arg(Level(level));
     paragraph(QStringLiteral("%1 puzzles, %2 a page, on puzzle pages 1 to %3 (pages %4 to %5).")
-                  .arg(puzzles.size()).arg(job.perPage).arg(pages.puzzle).arg(pages.cover + 1).arg(pages.cover + pages.puzzle),
+                  .arg(puzzles.size())
+                  .arg(job.perPage)
+                  .arg(pages.puzzle)
+                  .arg(pages.cover + 1)
+                  .arg(pages.cover + pages.puzzle),
               12, false, 6);
     paragraph(QStringLiteral("Levels: %1.").arg(levelText.join(QStringLiteral(", "))), 12, false, 6);
     std::map<int, int> ranges;  // puzzles by their lowest number
     for (const TMagicPuzzle& puzzle : puzzles) ++ranges[puzzle.lowest];
     for (const auto& [lowest, count] : ranges) {
         paragraph(QStringLiteral("%1 to %2 (%3 %4): every line adds up to %5. %6")
-                      .arg(lowest).arg(lowest + kMagicValues - 1).arg(count)
+                      .arg(lowest)
+                      .arg(lowest + kMagicValues - 1)
+                      .arg(count)
                       .arg(count == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"))
-                      .arg(MagicLineSum(lowest).value_or(0)).arg(QString::fromStdString(RangeNote(lowest))),
+                      .arg(MagicLineSum(lowest).value_or(0))
+                      .arg(QString::fromStdString(RangeNote(lowest))),
                   12, false, 6);
     }
-    if (job.answers) paragraph(QStringLiteral("Answers from page %1: the given numbers in bold.").arg(pages.FirstAnswer()), 12, false, 6);
+    if (job.answers)
+        paragraph(QStringLiteral("Answers from page %1: the given numbers in bold.").arg(pages.FirstAnswer()), 12,
+                  false, 6);
     if (solutionPage > 0) paragraph(QStringLiteral("Worked solutions from page %1.").arg(solutionPage), 12, false, 6);
     y += 12;
     paragraph(QStringLiteral("To make this book again:"), 12, true, 4);
@@ -359,21 +379,23 @@ struct TSolutionBlock {
     QStringList lines;  // as broken to the page's width
     bool heading = false;
     double height = 0;  // pt
-    int puzzle = 0;     // index
+    int puzzle = 0;  // index
 };
 
 constexpr double kSolutionTop = 94;  // pt: the page's title and the key of letters
-constexpr double kKeyWidth = 92;     // pt
-constexpr double kStepIndent = 14;   // pt
+constexpr double kKeyWidth = 92;  // pt
+constexpr double kStepIndent = 14;  // pt
 
 // A word's width in one font, measured once: the steps repeat their words, and laying out each
 // sentence whole costs the book most of its time.
 class TWordWidths {
 public:
-    explicit TWordWidths(const QFontMetricsF& metrics) : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
+    explicit TWordWidths(const QFontMetricsF& metrics)
+        : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
     double Blank() const { return blank_; }  // pt
-    double Of(QStringView word) {            // pt
-        const std::u16string_view key(reinterpret_cast<const char16_t*>(word.utf16()), static_cast<std::size_t>(word.size()));
+    double Of(QStringView word) {  // pt
+        const std::u16string_view key(reinterpret_cast<const char16_t*>(word.utf16()),
+                                      static_cast<std::size_t>(word.size()));
         if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
         return widths_.emplace(std::u16string(key), metrics_.horizontalAdvance(word.toString())).first->second;
     }
@@ -418,8 +440,7 @@ QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
-std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter,
-                                                       const TWorkbookLayout& layout,
+std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const TWorkbookLayout& layout,
                                                        const std::vector<TMagicPuzzle>& puzzles) {
     const double width = layout.pageWidth - 2 * kMargin;
     const double room = layout.pageHeight - 2 * kMargin - kSolutionTop - kFooterHeight - kGap;
@@ -470,7 +491,8 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
     painter.setFont(Font(painter, 20, true));
-    painter.drawText(QRectF(kMargin, kMargin, width, 28), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Worked solutions"));
+    painter.drawText(QRectF(kMargin, kMargin, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Worked solutions"));
     // The steps name tiles by letter: a key board of the letters at the top right.
     painter.setFont(Font(painter, 9));
     painter.drawText(QRectF(kMargin, kMargin, width - kKeyWidth - kGap, 28), Qt::AlignRight | Qt::AlignVCenter,
@@ -489,7 +511,8 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
         const QFontMetricsF& metrics = b.heading ? headingMetrics : stepMetrics;
         const double indent = b.heading ? 0 : kStepIndent;
         for (qsizetype i = 0; i < b.lines.size(); ++i)
-            out.line(font, QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
+            out.line(font,
+                     QPointF(kMargin + indent, y + metrics.ascent() + static_cast<double>(i) * metrics.lineSpacing()),
                      b.lines[i]);
         y += b.height;
         last = b.puzzle;
@@ -502,8 +525,8 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
               const std::vector<TMagicPuzzle>& puzzles, TNextPage nextPage, const TBookOutput& out) {
     const int count = static_cast<int>(puzzles.size());
     const TBookPages pages = WorkbookPages(job, count);
-    const auto solutions = job.solutions ? PlanSolutions(painter, layout, puzzles)
-                                         : std::vector<std::vector<TSolutionBlock>>{};
+    const auto solutions =
+        job.solutions ? PlanSolutions(painter, layout, puzzles) : std::vector<std::vector<TSolutionBlock>>{};
     const int total = WorkbookPageCount(job, count) + static_cast<int>(solutions.size());
     int page = 0;
     const auto bookPage = [&] { return PageLine(QStringLiteral("Page"), page, total); };
@@ -516,19 +539,23 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
         nextPage(page++);
         const std::size_t first = static_cast<std::size_t>(sheet * job.perPage);
         DrawPuzzlePage(painter, job, layout, puzzles, first, out);
-        const QString answers = job.answers ? QStringLiteral("Answers on page %1").arg(AnswerPageOf(job, count, static_cast<int>(first))) : QString();
+        const QString answers =
+            job.answers ? QStringLiteral("Answers on page %1").arg(AnswerPageOf(job, count, static_cast<int>(first)))
+                        : QString();
         DrawFooter(painter, layout, answers, PageLine(QStringLiteral("Puzzle page"), sheet + 1, pages.puzzle));
     }
     for (int sheet = 0; sheet < pages.answer; ++sheet) {
         nextPage(page++);
-        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size(), out);
+        DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet) * layout.answerBoards.size(),
+                       out);
         DrawFooter(painter, layout, bookPage(), PageLine(QStringLiteral("Answer page"), sheet + 1, pages.answer));
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
         nextPage(page++);
         DrawSolutionPage(painter, job, layout, solutions[sheet], out);
-        DrawFooter(painter, layout, bookPage(),
-                   PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())));
+        DrawFooter(
+            painter, layout, bookPage(),
+            PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())));
     }
 }
 
@@ -553,7 +580,8 @@ std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayou
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter;
     if (!painter.begin(&device)) return QStringLiteral("cannot start drawing");
-    DrawPages(painter, device, job, layout, puzzles, [&] { device.newPage(); }, PainterOutput(painter));
+    DrawPages(
+        painter, device, job, layout, puzzles, [&] { device.newPage(); }, PainterOutput(painter));
     if (!painter.end()) return QStringLiteral("cannot finish drawing");
     return std::nullopt;
 }
@@ -563,11 +591,13 @@ std::optional<QString> DrawOnPaged(const TWorkbookJob& job, const TWorkbookLayou
 std::int64_t BookDate(const TWorkbookJob& job) {
     const std::uint64_t seconds = job.book.seed / 1000000000u;
     constexpr std::uint64_t kYear2000 = 946684800, kYear3000 = 32503680000;
-    return job.code.empty() && seconds >= kYear2000 && seconds < kYear3000 ? static_cast<std::int64_t>(seconds) : kFixedPdfDate;
+    return job.code.empty() && seconds >= kYear2000 && seconds < kYear3000 ? static_cast<std::int64_t>(seconds)
+                                                                           : kFixedPdfDate;
 }
 
 // The PDF in memory, then onto the device.
-std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles, QIODevice& device) {
+std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
+                                    QIODevice& device) {
     const auto planned = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
     const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
@@ -575,14 +605,15 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
     return WriteCompactPdf(
         QSizeF(page.width, page.height),
         {QStringLiteral("Magic hexagon puzzles"), QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))},
-        kPdfPackLevel, device,
-        [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
-            const TBookOutput out{
-                [&](const QFont& font, QPointF at, const QString& text) {
-                    pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
-                },
-                [&](int key, const std::function<void()>& draw) { pdf.Repeat(key, draw); }, true, {}};
-            DrawPages(painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
+        kPdfPackLevel, device, [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
+            const TBookOutput out{[&](const QFont& font, QPointF at, const QString& text) {
+                                      pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
+                                  },
+                                  [&](int key, const std::function<void()>& draw) { pdf.Repeat(key, draw); },
+                                  true,
+                                  {}};
+            DrawPages(
+                painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
             return std::nullopt;
         });
 }
@@ -619,7 +650,8 @@ std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vect
     };
     if (job.format == TWorkbookFormat::Png) {
         QImage image(size, QImage::Format_RGB32);
-        if (image.isNull()) return QStringLiteral("out of memory for a %1 by %2 image").arg(size.width()).arg(size.height());
+        if (image.isNull())
+            return QStringLiteral("out of memory for a %1 by %2 image").arg(size.width()).arg(size.height());
         image.setDotsPerMeterX(static_cast<int>(std::lround(scale * 72 / 0.0254)));
         image.setDotsPerMeterY(image.dotsPerMeterX());
         if (const auto error = draw(image)) return error;
@@ -649,9 +681,11 @@ std::string WorkbookRule(std::optional<int> lowest) {
     constexpr std::string_view kLines = " There are 15 lines: 5 across, 5 one way slanted and 5 the other.";
     if (!lowest)
         return "Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of "
-               "tiles from edge to edge adds up to the sum named there." + std::string(kLines);
+               "tiles from edge to edge adds up to the sum named there." +
+               std::string(kLines);
     const int sum = MagicLineSum(*lowest).value_or(0);
-    return "Write each of the numbers " + std::to_string(*lowest) + " to " + std::to_string(*lowest + kMagicValues - 1) +
+    return "Write each of the numbers " + std::to_string(*lowest) + " to " +
+           std::to_string(*lowest + kMagicValues - 1) +
            " once, one in each tile, so that every line of tiles from edge to edge adds up to " + std::to_string(sum) +
            "." + std::string(kLines);
 }
@@ -665,7 +699,8 @@ std::string WorkbookSum(int lowest, bool withNumbers) {
 std::string RangeNote(int lowest) {
     constexpr int kImages = 12;  // a magic hexagon turned six ways, and each mirrored
     const int boards = CountArrangements(lowest).boards;
-    const std::string range = "the numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1);
+    const std::string range =
+        "the numbers " + std::to_string(lowest) + " to " + std::to_string(lowest + kMagicValues - 1);
     if (boards == 1)
         return "With " + range + " there is only one magic hexagon, seen in " + std::to_string(kImages) +
                " images (turned and mirrored): every puzzle has it as its answer.";
@@ -677,11 +712,13 @@ std::string WorkbookOptions(const TWorkbookJob& job) {
     std::string out = job.code.empty()
                           ? "--puzzles " + std::to_string(job.book.count) + " --level " +
                                 (job.book.climb ? std::string(kClimbWord) : std::string(LevelName(job.book.level))) +
-                                " --numbers " + (job.book.mixed ? std::string(kMixedWord) : std::to_string(job.book.lowest)) +
+                                " --numbers " +
+                                (job.book.mixed ? std::string(kMixedWord) : std::to_string(job.book.lowest)) +
                                 " --seed " + std::to_string(job.book.seed)
                           : "--puzzle-code " + job.code;
     out += " --shape " + std::string(WordOf(kShapeWords, job.shape)) + " --orientation " +
-           std::string(WordOf(kOrientationWords, job.book.orientation)) + " --paper " + std::string(PaperName(job.paper));
+           std::string(WordOf(kOrientationWords, job.book.orientation)) + " --paper " +
+           std::string(PaperName(job.paper));
     if (job.tileMm) out += " --tile-mm " + Decimal(*job.tileMm);
     if (job.perPage != 1) out += " --per-page " + std::to_string(job.perPage);
     if (!job.answers) out += " --no-answers";
@@ -719,7 +756,8 @@ TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int colu
         const QRectF cell(area.left() + (i % columns) * cellWidth, area.top() + (i / columns) * cellHeight, cellWidth,
                           cellHeight);
         const QRectF inner = cell.adjusted(kGap / 2, kGap / 2, -kGap / 2, -kGap / 2);
-        const QRectF board = beside ? inner.adjusted(kLabelBeside, 0, 0, 0) : inner.adjusted(0, kLabelAbove, 0, -kCodeHeight);
+        const QRectF board =
+            beside ? inner.adjusted(kLabelBeside, 0, 0, 0) : inner.adjusted(0, kLabelAbove, 0, -kCodeHeight);
         const QRectF label = beside ? QRectF(inner.topLeft(), QSizeF(kLabelBeside - 4, inner.height())) : inner;
         layout.boards.push_back(board);
         layout.labels.push_back(label);
@@ -777,8 +815,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     for (int row = 0; row < kAnswerRows; ++row)
         for (int column = 0; column < kAnswerColumns; ++column)
             layout.answerBoards.emplace_back(kMargin + column * cellWidth + kGap / 2,
-                                             top + row * cellHeight + kAnswerLabelHeight,
-                                             cellWidth - kGap, cellHeight - kAnswerLabelHeight - kGap / 2);
+                                             top + row * cellHeight + kAnswerLabelHeight, cellWidth - kGap,
+                                             cellHeight - kAnswerLabelHeight - kGap / 2);
     layout.answerPitch = FitPitch(job, layout.answerBoards.front());
     return layout;
 }
@@ -787,7 +825,8 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
     QJsonArray list;
     for (const TMagicPuzzle& puzzle : puzzles) {
         TCellValues answer;
-        for (int cell = 0; cell < kMagicCells; ++cell) answer[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
+        for (int cell = 0; cell < kMagicCells; ++cell)
+            answer[static_cast<std::size_t>(cell)] = puzzle.answer[static_cast<std::size_t>(cell)];
         list.append(QJsonObject{{"number", puzzle.number},
                                 {"level", Latin1(LevelName(puzzle.level))},
                                 {"stars", puzzle.stars},
@@ -820,15 +859,19 @@ QByteArray WorkbookJson(const TWorkbookJob& job, const std::vector<TMagicPuzzle>
 std::optional<QString> WriteWorkbookTo(const TWorkbookJob& job, const std::vector<TMagicPuzzle>& puzzles,
                                        QIODevice& device) {
     switch (job.format) {
-        case TWorkbookFormat::Json: return WriteBytes(device, WorkbookJson(job, puzzles));
-        case TWorkbookFormat::Pdf: return WritePdfBook(job, puzzles, device);
+        case TWorkbookFormat::Json:
+            return WriteBytes(device, WorkbookJson(job, puzzles));
+        case TWorkbookFormat::Pdf:
+            return WritePdfBook(job, puzzles, device);
         case TWorkbookFormat::Png:
-        case TWorkbookFormat::Svg: return WriteStackedBook(job, puzzles, device);
+        case TWorkbookFormat::Svg:
+            return WriteStackedBook(job, puzzles, device);
     }
     return QStringLiteral("unknown format");
 }
 
-std::optional<QString> PaintPuzzlePages(const TWorkbookJob& job, const TMagicPuzzle& puzzle, QPagedPaintDevice& device) {
+std::optional<QString> PaintPuzzlePages(const TWorkbookJob& job, const TMagicPuzzle& puzzle,
+                                        QPagedPaintDevice& device) {
     const auto planned = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
     return DrawOnPaged(job, std::get<TWorkbookLayout>(planned), {puzzle}, device);

@@ -20,6 +20,10 @@ namespace tessaly {
 
 enum class TWorkbookFormat { Pdf, Json, Png, Svg };  // Png and Svg only for a code's one-puzzle book
 
+// Which copy of a book: the whole book, the pupils' copy without any answer, or the teacher's
+// file with the key table, the answers and any worked solutions.
+enum class TBookPart { Whole, Pupils, Teacher };
+
 // A book of magic-hexagon puzzles for paper, and how it is printed.
 struct TWorkbookJob {
     TBookRequest book;
@@ -27,11 +31,17 @@ struct TWorkbookJob {
     TPaper paper = TPaper::A4;
     std::optional<double> tileMm;  // centre to centre of neighbours; fills the board's area without it
     bool answers = true;
-    int perPage = 1;                 // puzzles on a puzzle page: 1, 2, 4 or 6
-    bool solutions = false;          // a PDF's worked solutions after the answers
-    std::optional<bool> cover;       // the teacher's cover page; unset: when there are more than kCoverAbove puzzles
+    int perPage = 1;  // puzzles on a puzzle page: 1, 2, 4 or 6
+    bool solutions = false;  // a PDF's worked solutions after the answers
+    std::optional<bool> cover;  // the teacher's cover page; unset: when there are more than kCoverAbove puzzles
     TWorkbookFormat format = TWorkbookFormat::Pdf;
     std::string code;  // set: the one-puzzle book of this puzzle code, and book.count, level, lowest, seed are unused
+    bool landscape = false;  // the paper's long side across
+    std::string title;  // on every page and the cover, e.g. "Class 6B, week 3"; empty: none
+    TBookPart part = TBookPart::Whole;
+    int sets = 1;  // 1..26 different sets of the same make, "Set A", "Set B" …
+    bool scratch = false;  // a spare empty board by each puzzle where the layout has room
+    std::string solveUrl;  // the solving page a puzzle's QR code opens as URL#CODE; empty: no QR code
 };
 
 inline constexpr double kWorkbookMinTileMm = 14;  // a default tile must hold a handwritten number
@@ -44,12 +54,12 @@ inline constexpr std::array<int, 4> kPerPageChoices{1, 2, 4, 6};
 // Where things go on the pages, in pt (y downward).
 struct TWorkbookLayout {
     double pageWidth = 0, pageHeight = 0;
-    QRectF rule, diagram;              // a puzzle page's rule, once, and its picture of the three directions
-    std::vector<QRectF> boards;        // per puzzle of a puzzle page, in reading order; each board is centred in its own
-    std::vector<QRectF> labels;        // beside each: its number, stars, line sum and code
-    double pitch = 0;                  // pt from a tile's centre to its neighbour's on a puzzle page
+    QRectF rule, diagram;  // a puzzle page's rule, once, and its picture of the three directions
+    std::vector<QRectF> boards;  // per puzzle of a puzzle page, in reading order; each board is centred in its own
+    std::vector<QRectF> labels;  // beside each: its number, stars, line sum and code
+    double pitch = 0;  // pt from a tile's centre to its neighbour's on a puzzle page
     std::vector<QRectF> answerBoards;  // per answer page, in reading order; each holds one board
-    double answerPitch = 0;            // pt
+    double answerPitch = 0;  // pt
 };
 
 // The pages before the solutions: the cover, the puzzle pages and the answer pages.
@@ -80,7 +90,6 @@ std::string WorkbookSum(int lowest, bool withNumbers);
 
 // How many pages the PDF has before its solution pages.
 int WorkbookPageCount(const TWorkbookJob& job, int puzzles);
-
 
 // The book as JSON: seed as a decimal string (a 64-bit seed does not survive a JSON number),
 // numbers, line_sum, orientation, and each puzzle's number, level, stars, rule, steps, givens and answer

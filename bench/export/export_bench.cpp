@@ -79,9 +79,8 @@ int main(int argc, char** argv) {
             painter.drawRect(QRectF(100, 100, 400, 400));
         });
     });
-    const double sheet = MedianMs(rounds, [&] {
-        OpenPreview(printer, [&](QPrinter* p) { PrintBoardTo(*p, actions.ShownBoard(), true); });
-    });
+    const double sheet = MedianMs(
+        rounds, [&] { OpenPreview(printer, [&](QPrinter* p) { PrintBoardTo(*p, actions.ShownBoard(), true); }); });
 
     struct TLine {
         const char* what;

@@ -42,7 +42,9 @@ int main() {
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    std::printf("hint from %zu positions: median %.4f ms, 99th percentile %.4f ms, slowest %.4f ms (goal: median within 2 ms)\n",
-                sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back());
+    std::printf(
+        "hint from %zu positions: median %.4f ms, 99th percentile %.4f ms, slowest %.4f ms (goal: median within 2 "
+        "ms)\n",
+        sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back());
     return 0;
 }

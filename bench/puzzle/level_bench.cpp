@@ -18,7 +18,7 @@ namespace {
 using namespace tessaly;
 using TClock = std::chrono::steady_clock;
 
-constexpr int kBook = 500;   // puzzles
+constexpr int kBook = 500;  // puzzles
 constexpr int kTries = 400;  // single tries for the share
 constexpr int kRuns = 3;
 
@@ -29,7 +29,8 @@ T Median(std::vector<T> values) {
 }
 
 int Givens(const TMagicPuzzle& p) {
-    return static_cast<int>(std::count_if(p.givens.begin(), p.givens.end(), [](const auto& g) { return g.has_value(); }));
+    return static_cast<int>(
+        std::count_if(p.givens.begin(), p.givens.end(), [](const auto& g) { return g.has_value(); }));
 }
 
 }  // namespace
@@ -72,9 +73,10 @@ int main() {
                 ++stars[static_cast<std::size_t>(p.stars)];
             }
             char starText[64];
-            std::snprintf(starText, sizeof starText, "%d/%d/%d/%d/%d", stars[1], stars[2], stars[3], stars[4], stars[5]);
-            std::printf("%6d %10s %6.1f%% %7d %6d %7d %-17s %9.0f\n", lowest, std::string(LevelName(level)).c_str(), share,
-                        Median(givens), Median(steps), Median(effort), starText, kBook / median);
+            std::snprintf(starText, sizeof starText, "%d/%d/%d/%d/%d", stars[1], stars[2], stars[3], stars[4],
+                          stars[5]);
+            std::printf("%6d %10s %6.1f%% %7d %6d %7d %-17s %9.0f\n", lowest, std::string(LevelName(level)).c_str(),
+                        share, Median(givens), Median(steps), Median(effort), starText, kBook / median);
         }
     }
     std::printf("\nslowest %d-puzzle book %.2f s (goal: at most 5 s)\n", kBook, slowest);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke on the solving board to the end of the repaint it causes, in a window of 4K
-// (3840 × 2160 device pixels; QT_SCALE_FACTOR=2 gives a 4K screen at 200 %), offscreen: the key's handling, the model's report and the board's paint, without the
-// display's own copy. Prints the median and the slowest decile of each kind of key.
+// (3840 × 2160 device pixels; QT_SCALE_FACTOR=2 gives a 4K screen at 200 %), offscreen: the key's handling, the model's
+// report and the board's paint, without the display's own copy. Prints the median and the slowest decile of each kind
+// of key.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -21,8 +22,8 @@ struct TTimes {
     std::vector<double> ms;
     void Report(const char* what) {
         std::sort(ms.begin(), ms.end());
-        std::printf("%-34s median %6.2f ms  90th %6.2f ms  (%zu keys)\n", what, ms[ms.size() / 2], ms[ms.size() * 9 / 10],
-                    ms.size());
+        std::printf("%-34s median %6.2f ms  90th %6.2f ms  (%zu keys)\n", what, ms[ms.size() / 2],
+                    ms[ms.size() * 9 / 10], ms.size());
     }
 };
 

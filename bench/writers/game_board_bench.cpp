@@ -33,7 +33,9 @@ double MedianMs(const std::function<std::optional<QString>(QIODevice&)>& write) 
             std::exit(1);
         }
         // The first run loads fonts and caches, outside the count.
-        if (run > 0) times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (run > 0)
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
     return times[kRuns / 2];

@@ -155,9 +155,7 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
-void AccessibilityTest::initTestCase() {
-    SetAccessibleEventSink(&RecordEvent);
-}
+void AccessibilityTest::initTestCase() { SetAccessibleEventSink(&RecordEvent); }
 
 void AccessibilityTest::init() {
     QApplication::setPalette(QPalette());
@@ -184,15 +182,15 @@ void AccessibilityTest::namesAndRoles_data() {
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    const auto row = [](const char* object, QAccessible::Role role, const QString& name, const QString& description = {}) {
-        QTest::newRow(object) << int(role) << name << description;
-    };
+    const auto row = [](const char* object, QAccessible::Role role, const QString& name,
+                        const QString& description = {}) { QTest::newRow(object) << int(role) << name << description; };
     row("Form1", QAccessible::Window, "Tessaly");
     row("Panel1", QAccessible::Pane, "Board maker");
     row("Memo1", QAccessible::EditableText, "Introduction");
     row("Label1", QAccessible::StaticText, "Tile pixel diameter:");
     row("Image1", QAccessible::Graphic, "Board");
-    row("Image2", QAccessible::Graphic, "Picture of the 19-tile board", "Hexagonal tiles numbered 1 to 19 in reading order");
+    row("Image2", QAccessible::Graphic, "Picture of the 19-tile board",
+        "Hexagonal tiles numbered 1 to 19 in reading order");
     row("FigureGrp", QAccessible::Grouping, "Tile shape");
     row("countGrp", QAccessible::Grouping, "Number of tiles in board");
     row("OrientationGrp", QAccessible::Grouping, "Board orientation");
@@ -226,7 +224,7 @@ void AccessibilityTest::everyControlIsNamed() {
     // Walked from the window as a screen reader does: through the interfaces' own children.
     QList<QAccessibleInterface*> pending{Iface(form_.get())};
     int controls = 0;
-    const QList<QAccessible::Role> named{QAccessible::EditableText, QAccessible::StaticText, QAccessible::Graphic,
+    const QList<QAccessible::Role> named{QAccessible::EditableText, QAccessible::StaticText,  QAccessible::Graphic,
                                          QAccessible::Grouping,     QAccessible::RadioButton, QAccessible::Button,
                                          QAccessible::SpinBox,      QAccessible::Link};
     while (!pending.isEmpty()) {
@@ -234,8 +232,10 @@ void AccessibilityTest::everyControlIsNamed() {
         for (int i = 0; i < iface->childCount(); ++i) pending << iface->child(i);
         if (!named.contains(iface->role())) continue;
         ++controls;
-        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(),
-                 qPrintable(QStringLiteral("role %1 of %2").arg(iface->role()).arg(iface->object()->metaObject()->className())));
+        QVERIFY2(
+            !iface->text(QAccessible::Name).isEmpty(),
+            qPrintable(
+                QStringLiteral("role %1 of %2").arg(iface->role()).arg(iface->object()->metaObject()->className())));
     }
     // The design's 21 controls, the field's text and its two arrow buttons.
     QCOMPARE(controls, 24);
@@ -278,7 +278,8 @@ void AccessibilityTest::commandsControlTheBoard() {
     Show();
     for (QObject* button : {static_cast<QObject*>(ui().GoBtn), static_cast<QObject*>(ui().PuzzleBtn)}) {
         QStringList controlled;
-        for (const auto& [other, relation] : Iface(button)->relations(QAccessible::Controller | QAccessible::Controlled))
+        for (const auto& [other, relation] :
+             Iface(button)->relations(QAccessible::Controller | QAccessible::Controlled))
             controlled << other->text(QAccessible::Name);
         QCOMPARE(controlled, QStringList{QStringLiteral("Board")});
     }
@@ -306,7 +307,8 @@ void AccessibilityTest::textFieldMenus_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("way");
     for (const char* field : {"Memo1", "DiameterEdt"})
-        for (const char* way : {"Menu", "Shift+F10", "right click"}) QTest::addRow("%s, %s", field, way) << field << way;
+        for (const char* way : {"Menu", "Shift+F10", "right click"})
+            QTest::addRow("%s, %s", field, way) << field << way;
 }
 
 void AccessibilityTest::textFieldMenus() {
@@ -322,7 +324,8 @@ void AccessibilityTest::textFieldMenus() {
     } else if (way == QLatin1String("Shift+F10")) {
         QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
     } else {
-        QWidget* receiver = qobject_cast<QPlainTextEdit*>(target) ? static_cast<QPlainTextEdit*>(target)->viewport() : target;
+        QWidget* receiver =
+            qobject_cast<QPlainTextEdit*>(target) ? static_cast<QPlainTextEdit*>(target)->viewport() : target;
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), receiver->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(receiver, &click);
     }
@@ -334,9 +337,10 @@ void AccessibilityTest::textFieldMenus() {
     const QList<QAction*> items = menu->actions();
     QVERIFY(items.size() > 5);
     QCOMPARE(items.mid(items.size() - 4), (QList<QAction*>{&actions.copyAction(), &actions.saveAction(),
-                                                             &actions.printAction(), &actions.previewAction()}));
+                                                           &actions.printAction(), &actions.previewAction()}));
     QVERIFY(items[items.size() - 5]->isSeparator());
-    QVERIFY(std::any_of(items.begin(), items.end() - 5, [](QAction* a) { return a->text().contains(QLatin1String("Paste")); }));
+    QVERIFY(std::any_of(items.begin(), items.end() - 5,
+                        [](QAction* a) { return a->text().contains(QLatin1String("Paste")); }));
     QVERIFY(menu->activeAction() != nullptr);
     QVERIFY(!menu->activeAction()->isSeparator());
 
@@ -366,7 +370,8 @@ void AccessibilityTest::spinButton() {
     QAccessibleInterface* spin = Iface(ui().DiameterEdt);
     QCOMPARE(spin->role(), QAccessible::SpinBox);
     const QString description = spin->text(QAccessible::Description);
-    for (const char* prefix : {"\"$\"", "\"x\"", "\"0x\""}) QVERIFY2(description.contains(QLatin1String(prefix)), prefix);
+    for (const char* prefix : {"\"$\"", "\"x\"", "\"0x\""})
+        QVERIFY2(description.contains(QLatin1String(prefix)), prefix);
     QVERIFY(description.contains(QLatin1String("hexadecimal")));
 
     QAccessibleValueInterface* value = spin->valueInterface();
@@ -457,7 +462,8 @@ void AccessibilityTest::boardDescription_data() {
     row("7", "CirclesRb", "Count7Rb", "50", "LongColumnRb", false, "7 round tiles, 50 pixels across, long column");
     row("37", "HexagonsRb", "Count37Rb", "20", "LongRowRb", false, "37 hexagonal tiles, 20 pixels across, long row");
     row("61", "CirclesRb", "Count61Rb", "12", "LongColumnRb", false, "61 round tiles, 12 pixels across, long column");
-    row("91", "HexagonsRb", "Count91Rb", "10", "LongColumnRb", false, "91 hexagonal tiles, 10 pixels across, long column");
+    row("91", "HexagonsRb", "Count91Rb", "10", "LongColumnRb", false,
+        "91 hexagonal tiles, 10 pixels across, long column");
     row("hex text", "CirclesRb", "Count19Rb", "$20", "LongRowRb", false, "19 round tiles, 32 pixels across, long row");
     // The diameter the command drew, then how: r = D div 2.
     row("odd diameter", "CirclesRb", "Count19Rb", "37", "LongRowRb", false,
@@ -495,7 +501,8 @@ void AccessibilityTest::boardDescription() {
                  copied.section(QStringLiteral("hints "), 1).split(QLatin1Char(' ')));
     } else {
         QVERIFY2(copied.contains(QStringLiteral(", %1 px,").arg(ui().DiameterEdt->value())), qPrintable(copied));
-        QVERIFY2(description.contains(QStringLiteral(" %1 pixel").arg(ui().DiameterEdt->value())), qPrintable(description));
+        QVERIFY2(description.contains(QStringLiteral(" %1 pixel").arg(ui().DiameterEdt->value())),
+                 qPrintable(description));
     }
 }
 
@@ -546,8 +553,9 @@ void AccessibilityTest::footerShortcut() {
     const QUrl page(QStringLiteral(TESSALY_HOMEPAGE_URL));
     // From every kind of control that can hold the focus.
     QList<QUrl> expected;
-    for (QWidget* focus : {static_cast<QWidget*>(ui().GoBtn), static_cast<QWidget*>(ui().Memo1),
-                           static_cast<QWidget*>(ui().DiameterEdt->lineEdit()), static_cast<QWidget*>(ui().CirclesRb)}) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(ui().GoBtn), static_cast<QWidget*>(ui().Memo1),
+          static_cast<QWidget*>(ui().DiameterEdt->lineEdit()), static_cast<QWidget*>(ui().CirclesRb)}) {
         focus->setFocus();
         QTRY_VERIFY(focus->hasFocus());
         const QString memo = ui().Memo1->toPlainText();
@@ -665,7 +673,8 @@ void AccessibilityTest::contrast() {
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel;
-        texts.append({group, group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)});
+        texts.append(
+            {group, group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)});
         for (QRadioButton* item : group->items()) {
             QStyleOptionButton button;
             button.initFrom(item);

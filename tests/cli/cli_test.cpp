@@ -155,7 +155,7 @@ TEST(TCommandLineWindow, OpensWithoutArgumentsOrWithQtOptionsOnly) {
     GTEST_SKIP() << "tessaly is not built";
 #else
     for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                                              QStringLiteral("-reverse")}}) {
+                                                               QStringLiteral("-reverse")}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         QTemporaryDir scratch;
         ASSERT_TRUE(scratch.isValid());

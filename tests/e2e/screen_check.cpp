@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         const std::string what = std::string("tile ") + static_cast<char>(tile.letter);
         Expect(screen, centre, cream, what.c_str());
     }
-    if (failures == 0) std::printf("drawing area at (%d, %d): frame, field and %zu tiles as drawn\n", area.left(),
-                                   area.top(), tiles.size());
+    if (failures == 0)
+        std::printf("drawing area at (%d, %d): frame, field and %zu tiles as drawn\n", area.left(), area.top(),
+                    tiles.size());
     return failures == 0 ? 0 : 1;
 }

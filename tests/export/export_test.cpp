@@ -107,7 +107,8 @@ std::unique_ptr<TModalScript> ScriptModals(std::function<void(int, QWidget&)> an
                 return;
             }
             const auto* box = qobject_cast<QMessageBox*>(modal.data());
-            s->log << QString::fromLatin1(modal->metaObject()->className()) + (box ? QStringLiteral(": ") + box->text() : QString());
+            s->log << QString::fromLatin1(modal->metaObject()->className()) +
+                          (box ? QStringLiteral(": ") + box->text() : QString());
             const int turn = static_cast<int>(s->log.size()) - 1;
             answer(turn, *modal);
             // The same dialog shown again, or the one under a closed question, counts anew.
@@ -345,8 +346,10 @@ void ExportTest::copyShortcut() {
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QCOMPARE(data->hasFormat(QStringLiteral("image/png")), board);
-    if (board) QVERIFY(data->text().startsWith(QLatin1String("Tessaly: ")));
-    else QCOMPARE(data->text(), selected);
+    if (board)
+        QVERIFY(data->text().startsWith(QLatin1String("Tessaly: ")));
+    else
+        QCOMPARE(data->text(), selected);
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
@@ -454,8 +457,9 @@ void ExportTest::saveMatchesRenderer() {
     QVERIFY(Actions().SaveBoard(ours, FileFilter(*FormatOfName(ours))));
 
     const QString theirs = dir_->filePath(QStringLiteral("theirs.") + format);
-    QStringList args{QStringLiteral("--shape"), QStringLiteral("hexagons"), QStringLiteral("--diameter"), diameter,
-                     QStringLiteral("-o"), theirs};
+    QStringList args{QStringLiteral("--shape"),    QStringLiteral("hexagons"),
+                     QStringLiteral("--diameter"), diameter,
+                     QStringLiteral("-o"),         theirs};
     if (puzzle) args << QStringLiteral("--puzzle");
     if (format == QLatin1String("svg")) args << QStringLiteral("--size") << QStringLiteral("473x481");
     QProcess render;
@@ -530,10 +534,13 @@ void ExportTest::saveFailures() {
     QVERIFY(!saved);
     QVERIFY(seen->seen);
     QVERIFY2(!reason.isEmpty(), qPrintable(reason));
-    if (fault == QLatin1String("directory")) QVERIFY(QFileInfo(path).isDir());
-    else if (QFile::exists(path)) QCOMPARE(ReadAll(path), old);
+    if (fault == QLatin1String("directory"))
+        QVERIFY(QFileInfo(path).isDir());
+    else if (QFile::exists(path))
+        QCOMPARE(ReadAll(path), old);
     if (fault == QLatin1String("full")) QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"board.png"});
-    QFile::setPermissions(dir_->filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir_->filePath(QStringLiteral("locked")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void ExportTest::saveDialog() {
@@ -594,11 +601,16 @@ void ExportTest::saveAsksBeforeReplacing() {
     Actions().SaveBoardAs();
     const QString seen = script->log.join(QLatin1String(" | "));
     QVERIFY2(script->log.size() == (replace ? 2 : 3), qPrintable(seen));
-    QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written), qPrintable(seen));
+    QVERIFY2(script->log[1].startsWith(QLatin1String("QMessageBox: ")) && script->log[1].contains(written),
+             qPrintable(seen));
     if (!replace) QCOMPARE(script->log[2], QStringLiteral("QFileDialog"));
     const QByteArray now = ReadAll(target);
-    if (!replace) QCOMPARE(now, old);
-    else QVERIFY(now.startsWith(format == int(TOutputFormat::Png) ? "\x89PNG" : format == int(TOutputFormat::Svg) ? "<?xml" : "%PDF-"));
+    if (!replace)
+        QCOMPARE(now, old);
+    else
+        QVERIFY(now.startsWith(format == int(TOutputFormat::Png)   ? "\x89PNG"
+                               : format == int(TOutputFormat::Svg) ? "<?xml"
+                                                                   : "%PDF-"));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{written});
 }
 
@@ -667,10 +679,14 @@ void ExportTest::settingsNotAFile() {
 void ExportTest::focusAfterDialogs_data() {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("save dialog") << "save" << "DiameterEdt";
-    QTest::newRow("save error") << "error" << "HexagonsRb";
-    QTest::newRow("print dialog") << "print" << "PuzzleBtn";
-    QTest::newRow("print preview") << "preview" << "Memo1";
+    QTest::newRow("save dialog") << "save"
+                                 << "DiameterEdt";
+    QTest::newRow("save error") << "error"
+                                << "HexagonsRb";
+    QTest::newRow("print dialog") << "print"
+                                  << "PuzzleBtn";
+    QTest::newRow("print preview") << "preview"
+                                   << "Memo1";
 }
 
 void ExportTest::focusAfterDialogs() {
@@ -685,10 +701,14 @@ void ExportTest::focusAfterDialogs() {
     auto script = ScriptModals([](int, QWidget& modal) {
         if (auto* d = qobject_cast<QDialog*>(&modal)) d->reject();
     });
-    if (dialog == QLatin1String("save")) Actions().SaveBoardAs();
-    else if (dialog == QLatin1String("error")) QVERIFY(!Actions().SaveBoard(QStringLiteral("/proc/no/board.png"), FileFilter(TOutputFormat::Png)));
-    else if (dialog == QLatin1String("print")) Actions().PrintBoard();
-    else Actions().PrintPreview();
+    if (dialog == QLatin1String("save"))
+        Actions().SaveBoardAs();
+    else if (dialog == QLatin1String("error"))
+        QVERIFY(!Actions().SaveBoard(QStringLiteral("/proc/no/board.png"), FileFilter(TOutputFormat::Png)));
+    else if (dialog == QLatin1String("print"))
+        Actions().PrintBoard();
+    else
+        Actions().PrintPreview();
     QCOMPARE(script->log.size(), 1);
     QTRY_VERIFY(form_->isActiveWindow());
     QTRY_COMPARE(QApplication::focusWidget(), widget);
@@ -868,7 +888,8 @@ void ExportTest::printFailure() {
 void ExportTest::printToFileSamePage() {
     form_->form().PuzzleBtn->click();
     // A page other than A4 portrait without margins: the file keeps what the dialog set.
-    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(20, 30, 10, 5), QPageLayout::Millimeter);
+    const QPageLayout page(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(20, 30, 10, 5),
+                           QPageLayout::Millimeter);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(page);
@@ -929,13 +950,18 @@ void ExportTest::printToFileFailures() {
             preview->findChild<QToolBar*>()->actions().constLast()->trigger();
         }
     });
-    if (from == QLatin1String("dialog")) Actions().PrintBoard();
-    else Actions().PrintPreview();
+    if (from == QLatin1String("dialog"))
+        Actions().PrintBoard();
+    else
+        Actions().PrintPreview();
     limit.reset();
-    QVERIFY2(script->log.filter(QStringLiteral("QMessageBox")).size() == 1, qPrintable(script->log.join(QLatin1String(" | "))));
+    QVERIFY2(script->log.filter(QStringLiteral("QMessageBox")).size() == 1,
+             qPrintable(script->log.join(QLatin1String(" | "))));
     QVERIFY2(reason.contains(QLatin1String("board.pdf")) && reason.contains(QLatin1String(": ")), qPrintable(reason));
-    if (existing) QCOMPARE(ReadAll(path), old);
-    else QVERIFY(!QFile::exists(path));
+    if (existing)
+        QCOMPARE(ReadAll(path), old);
+    else
+        QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), existing ? QStringList{"board.pdf"} : QStringList{});
 }
 

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     const tessaly::TBoardSettings settings = *window.form().Image1->settings();
     const QRectF printable = printer.pageRect(QPrinter::Point);
     const tessaly::TPrintLayout layout = tessaly::PlanPrint(settings, QRectF(QPointF(0, 0), printable.size()), 72);
-    std::printf("page %g %g\n", printer.paperRect(QPrinter::Point).width(), printer.paperRect(QPrinter::Point).height());
+    std::printf("page %g %g\n", printer.paperRect(QPrinter::Point).width(),
+                printer.paperRect(QPrinter::Point).height());
     for (const tessaly::TTilePlacement& tile : tessaly::LayoutBoard(settings, layout.fieldWidth, layout.fieldHeight)) {
         const std::string& hint = tessaly::HintLabel(tile.letter);
         std::printf("tile %.2f %.2f %s\n", printable.left() + layout.originX + tile.x * layout.scale,

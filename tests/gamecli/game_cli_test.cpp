@@ -47,7 +47,9 @@ TRun Run(const QString& program, const QStringList& args, const QString& folder)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-TRun Render(const QStringList& args, const QString& folder) { return Run(QStringLiteral(TESSALY_RENDER_EXE), args, folder); }
+TRun Render(const QStringList& args, const QString& folder) {
+    return Run(QStringLiteral(TESSALY_RENDER_EXE), args, folder);
+}
 
 QByteArray Read(const QString& path) {
     QFile file(path);
@@ -98,9 +100,9 @@ struct TPresetFacts {
 };
 
 const std::vector<TPresetFacts> kPresets = {
-    {"abalone", 61, {61}},       {"glinski", 91, {30, 30, 31}}, {"havannah8", 169, {169}}, {"havannah10", 271, {271}},
-    {"hex11", 121, {121}},       {"hex13", 169, {169}},         {"hex19", 361, {361}},     {"side:3", 19, {19}},
-    {"rhombus:4x7", 28, {28}},
+    {"abalone", 61, {61}},      {"glinski", 91, {30, 30, 31}}, {"havannah8", 169, {169}},
+    {"havannah10", 271, {271}}, {"hex11", 121, {121}},         {"hex13", 169, {169}},
+    {"hex19", 361, {361}},      {"side:3", 19, {19}},          {"rhombus:4x7", 28, {28}},
 };
 
 // Each cell is one area of its shade in the PNG, neighbours (one pitch apart) never of one
@@ -191,10 +193,11 @@ struct TStartFacts {
 
 // Pieces read back from the PDF: discs carry their colour's letter, chess men their glyph.
 TEST_F(GameCli, StartsPutTheirPiecesOnTheBoard) {
-    const std::vector<TStartFacts> starts = {{"abalone", "standard", 14, 14},    {"abalone", "belgian-daisy", 14, 14},
+    const std::vector<TStartFacts> starts = {{"abalone", "standard", 14, 14},     {"abalone", "belgian-daisy", 14, 14},
                                              {"abalone", "german-daisy", 14, 14}, {"abalone", "empty", 0, 0},
                                              {"glinski", "standard", 18, 18},     {"glinski", "empty", 0, 0}};
-    const std::string whiteMen = "\u2654\u2655\u2656\u2657\u2658\u2659", blackMen = "\u265a\u265b\u265c\u265d\u265e\u265f";
+    const std::string whiteMen = "\u2654\u2655\u2656\u2657\u2658\u2659",
+                      blackMen = "\u265a\u265b\u265c\u265d\u265e\u265f";
     for (const TStartFacts& s : starts) {
         SCOPED_TRACE(std::string(s.board) + " " + s.start);
         RenderOk({"--board", s.board, "--start", QString(s.start).toUpper(), "--labels", "none", "-o", "board.pdf"});
@@ -214,8 +217,8 @@ TKey Key(double x, double y) { return {std::llround(x * 1000), std::llround(y * 
 // The DXF parsed back: every LINE on CUT a distinct segment, together each cell edge once,
 // and the labels on ENGRAVE.
 TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
-    for (const auto& [name, labels, texts] : {std::tuple{"abalone", "outside", 0}, std::tuple{"side:6", "inside", 91},
-                                              std::tuple{"hex11", "none", 0}}) {
+    for (const auto& [name, labels, texts] :
+         {std::tuple{"abalone", "outside", 0}, std::tuple{"side:6", "inside", 91}, std::tuple{"hex11", "none", 0}}) {
         SCOPED_TRACE(name);
         RenderOk({"--board", name, "--shape", "hexagons", "--labels", labels, "--cell-mm", "25", "-o", "board.dxf"});
         std::istringstream in(Read(Path("board.dxf")).toStdString());
@@ -236,7 +239,8 @@ TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
                 pairs[i] != std::pair<std::string, std::string>{"0", "TEXT"})
                 continue;
             std::map<std::string, std::string> group;
-            for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j) group[pairs[j].first] = pairs[j].second;
+            for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j)
+                group[pairs[j].first] = pairs[j].second;
             if (pairs[i].second == "TEXT") {
                 EXPECT_EQ(group["8"], "ENGRAVE");
                 ++engraved;
@@ -267,7 +271,8 @@ TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
 
 // The cutting SVG holds the same edges, sized in mm, in a group of its own.
 TEST_F(GameCli, CutSvgHasEachEdgeOnceInItsGroup) {
-    RenderOk({"--board", "side:6", "--shape", "hexagons", "--cut", "--labels", "inside", "--cell-mm", "20", "-o", "cut.svg"});
+    RenderOk({"--board", "side:6", "--shape", "hexagons", "--cut", "--labels", "inside", "--cell-mm", "20", "-o",
+              "cut.svg"});
     const QString svg = QString::fromUtf8(Read(Path("cut.svg")));
     const int cut = static_cast<int>(svg.indexOf(QStringLiteral("<g id=\"CUT\"")));
     const int engrave = static_cast<int>(svg.indexOf(QStringLiteral("<g id=\"ENGRAVE\"")));
@@ -298,7 +303,8 @@ TEST_F(GameCli, SvgIsSizedInMillimetres) {
     static const QRegularExpression kSize(QStringLiteral(R"re(width="([\d.]+)mm" height="([\d.]+)mm")re"));
     const auto m = kSize.match(svg);
     ASSERT_TRUE(m.hasMatch());
-    // Long row of 7 cells: 210 mm; the height, 7 corner-to-corner rows: 30 × (1 + 3 × 6 / 2) / √3 mm. Whole pt round up.
+    // Long row of 7 cells: 210 mm; the height, 7 corner-to-corner rows: 30 × (1 + 3 × 6 / 2) / √3 mm. Whole pt round
+    // up.
     EXPECT_NEAR(m.captured(1).toDouble(), 210 + 10, 0.36);
     EXPECT_NEAR(m.captured(2).toDouble(), 30 * (2 + 6 * 1.5) / std::sqrt(3.0) + 10, 0.36);
 }
@@ -447,12 +453,12 @@ TEST_F(GameCli, BadBoardsAreRefusedByName) {
         EXPECT_NE(run.err.toStdString().find(r.message), std::string::npos) << run.err.toStdString();
         EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
     }
-    for (const auto& [args, message] :
-         std::vector<std::pair<QStringList, std::string>>{
+    for (const auto& [args, message] : std::vector<std::pair<QStringList, std::string>>{
              {{"--board", "abalone", "-o", "board.dxf"}, "cutting files cut hexagonal cells"},
              {{"--board", "abalone", "--diameter", "4", "-o", "board.png"}, "--diameter takes 8 to 2000 px"},
              {{"--board", "side:40", "--diameter", "2000", "-o", "board.png"}, "more than 16384 a side"},
-             {{"--board", "abalone", "--cell-mm", "20", "-o", "board.png"}, "--cell-mm only applies to SVG, PDF and DXF"},
+             {{"--board", "abalone", "--cell-mm", "20", "-o", "board.png"},
+              "--cell-mm only applies to SVG, PDF and DXF"},
              {{"--tiles", "7", "-o", "board.dxf"}, "DXF is written only for a game board"}}) {
         const TRun run = Render(args, Folder());
         SCOPED_TRACE(args.join(' ').toStdString());

@@ -30,7 +30,7 @@ TSegmentKey Key(TSegmentMm s) { return std::minmax(Key(s.a), Key(s.b)); }
 double Distance(TPointMm a, TPointMm b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 std::vector<TGrid> Grids() {
-    return {HexagonGrid(1), HexagonGrid(2), HexagonGrid(5),     HexagonGrid(6),      HexagonGrid(10),
+    return {HexagonGrid(1),  HexagonGrid(2),    HexagonGrid(5),    HexagonGrid(6),      HexagonGrid(10),
             HexagonGrid(40), RhombusGrid(1, 1), RhombusGrid(2, 3), RhombusGrid(11, 11), RhombusGrid(40, 1)};
 }
 
@@ -114,7 +114,8 @@ TEST(CutSheet, LabelsStandInTheirCellsOrJustOutside) {
             EXPECT_LE(e.centre.y, outside.height - 10 + 1e-9) << e;
         }
         EXPECT_TRUE(CutSheet(board, 20, TLabelPlace::None).engravings.empty());
-        EXPECT_EQ(CutSheet(board, 20, TLabelPlace::None).cuts.size(), static_cast<std::size_t>(GridEdgeCount(board.grid)));
+        EXPECT_EQ(CutSheet(board, 20, TLabelPlace::None).cuts.size(),
+                  static_cast<std::size_t>(GridEdgeCount(board.grid)));
     }
 }
 
@@ -143,8 +144,10 @@ TParsedDxf Parse(const std::string& text) {
         if (c == 0 && v == "ENDTAB") layerTable = false;
         if (c == 0 && v == "ENDSEC") entities = false;
         if (layerTable && c == 0 && v == "LAYER") dxf.layers.push_back(dxf.pairs[i + 1].second);
-        if (entities && c == 0) dxf.entities.push_back({v, {}});
-        else if (entities && !dxf.entities.empty()) dxf.entities.back().groups[c] = v;
+        if (entities && c == 0)
+            dxf.entities.push_back({v, {}});
+        else if (entities && !dxf.entities.empty())
+            dxf.entities.back().groups[c] = v;
     }
     return dxf;
 }
@@ -217,7 +220,6 @@ TEST(Dxf, NumbersIgnoreTheStreamsLocaleAndTextIsAscii) {
     EXPECT_FALSE(WriteDxf(sheet, broken));
 }
 
-
 // A cutting file read back: what its cut layer and its engrave layer hold, in mm from the top-left.
 struct TReadBack {
     std::vector<TSegmentMm> cuts;
@@ -253,15 +255,19 @@ TReadBack ReadDxf(const std::string& text) {
     };
     for (const TDxfEntity& e : dxf.entities) {
         if (e.groups.at(8) == kCutLayer) {
-            if (e.type == "LINE") back.cuts.push_back({point(e, 10), point(e, 11)});
-            else back.otherCutEntities.push_back(e.type);
+            if (e.type == "LINE")
+                back.cuts.push_back({point(e, 10), point(e, 11)});
+            else
+                back.otherCutEntities.push_back(e.type);
             continue;
         }
         EXPECT_EQ(e.groups.at(8), kEngraveLayer) << e.type;
         if (e.type == "TEXT")
             back.texts.push_back({Unescaped(e.groups.at(1)), point(e, 11), std::stod(e.groups.at(40))});
-        else if (e.type == "CIRCLE") back.rings.push_back({point(e, 10), std::stod(e.groups.at(40))});
-        else ADD_FAILURE() << "an engraving that is no text or circle: " << e.type;
+        else if (e.type == "CIRCLE")
+            back.rings.push_back({point(e, 10), std::stod(e.groups.at(40))});
+        else
+            ADD_FAILURE() << "an engraving that is no text or circle: " << e.type;
     }
     return back;
 }
@@ -349,7 +355,7 @@ TEST(CuttingFiles, PiecesAreEngravedOnTheirCells) {
         const char* preset;
         const char* start;
         std::size_t edges;  // of the 61 or 91 cells
-        int white, black;   // pieces a side
+        int white, black;  // pieces a side
     };
     const TCase cases[] = {{"abalone", "standard", 210, 14, 14},
                            {"abalone", "belgian-daisy", 210, 14, 14},

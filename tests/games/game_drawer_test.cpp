@@ -40,7 +40,9 @@ public:
         shapes.push_back({TShape::Ellipse, brush_, {P(l, t), P(r, b)}, {}, font_});
     }
     void Polygon(const TPolygon&) override { ADD_FAILURE() << "whole-px polygon"; }
-    void FinePolygon(const TPolygonF& points) override { shapes.push_back({TShape::Polygon, brush_, points, {}, font_}); }
+    void FinePolygon(const TPolygonF& points) override {
+        shapes.push_back({TShape::Polygon, brush_, points, {}, font_});
+    }
     void SetFontHeight(std::int64_t h) override { font_ = h; }
     std::int64_t TextWidth(const std::string& text) override { return 10 * static_cast<std::int64_t>(text.size()); }
     std::int64_t TextHeight(const std::string&) override { return 20; }
@@ -56,7 +58,9 @@ public:
     }
 
 private:
-    static TPointF P(std::int64_t x, std::int64_t y) { return {static_cast<long double>(x), static_cast<long double>(y)}; }
+    static TPointF P(std::int64_t x, std::int64_t y) {
+        return {static_cast<long double>(x), static_cast<long double>(y)};
+    }
     TColor brush_{0, 0, 0};
     std::int64_t font_ = 0;
 };
@@ -87,7 +91,8 @@ TEST(GridLatticeCentre, NeighboursTouchAndTheLayoutRoundsIt) {
             const auto centres = Centres(b, diameter);
             for (const TCellPlacement& p : LayoutGrid(b.grid, diameter, b.orientation, kW, kH)) {
                 const TPointF c = centres.at(p.cell);
-                const long double offset = std::fabs(b.orientation == TOrientation::LongRow ? c.y - kH / 2 : c.x - kW / 2);
+                const long double offset =
+                    std::fabs(b.orientation == TOrientation::LongRow ? c.y - kH / 2 : c.x - kW / 2);
                 ASSERT_LE(Distance(c, {static_cast<long double>(p.x), static_cast<long double>(p.y)}),
                           1 + offset * 3e-5L)
                     << name << " " << p;
@@ -116,7 +121,8 @@ TEST(DrawGameBoard, CellsInTheirFillsWithPatternMarks) {
         if (s.points.size() != 6) continue;
         for (const TCellStyle& c : b.cells) {
             bool around = true;
-            for (const TPointF& p : s.points) around &= std::fabs(Distance(p, centres.at(c.cell)) - 36 / std::sqrt(3.0L)) < 1e-6L;
+            for (const TPointF& p : s.points)
+                around &= std::fabs(Distance(p, centres.at(c.cell)) - 36 / std::sqrt(3.0L)) < 1e-6L;
             if (!around) continue;
             ++hexagons[c.cell];
             EXPECT_EQ(s.brush, PaletteEntry(c.fill).rgb) << c;
@@ -133,7 +139,8 @@ TEST(DrawGameBoard, CellsInTheirFillsWithPatternMarks) {
     for (const TShape& s : log.Of(TShape::Ellipse))
         ++marks[near({(s.points[0].x + s.points[1].x) / 2, (s.points[0].y + s.points[1].y) / 2})];
     for (const TShape& s : polygons)
-        if (s.points.size() == 4) ++marks[near({(s.points[0].x + s.points[2].x) / 2, (s.points[0].y + s.points[2].y) / 2})];
+        if (s.points.size() == 4)
+            ++marks[near({(s.points[0].x + s.points[2].x) / 2, (s.points[0].y + s.points[2].y) / 2})];
     EXPECT_EQ(marks, (std::map<TPaletteColor, int>{{TPaletteColor::Medium, 3 * 31}, {TPaletteColor::Dark, 3 * 30}}));
     EXPECT_TRUE(log.Of(TShape::Text).empty());
 }
@@ -214,7 +221,8 @@ TEST(DrawGameBoard, LabelsInsideTheirCellsOrOutsideTheRim) {
         const TCellStyle* cell = pieced.Find(t.text);
         if (!cell) continue;
         const TPointF c = centres.at(cell->cell);
-        EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), cell->piece ? 13.5 : 0, 1) << "below the piece: " << t.text;
+        EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), cell->piece ? 13.5 : 0, 1)
+            << "below the piece: " << t.text;
     }
 }
 

@@ -121,8 +121,8 @@ std::vector<TCellSeen> NamedCells(const QString& outsidePdf, const QString& insi
 // cell the label names, no other cell nearer by more than a tenth of a pitch, and farther than
 // it from the board's middle; all of them there once; no two overlapping.
 TEST_F(GamePdf, OutsideLabelsStandBesideTheirEdgeCells) {
-    for (const char* name : {"abalone", "glinski", "havannah8", "havannah10", "hex11", "hex13", "hex19", "side:3",
-                             "rhombus:4x7"}) {
+    for (const char* name :
+         {"abalone", "glinski", "havannah8", "havannah10", "hex11", "hex13", "hex19", "side:3", "rhombus:4x7"}) {
         SCOPED_TRACE(name);
         const TGameBoard board = *FindGameBoard(name).board;
         const QString outside = Write(name, TLabelPlace::Outside, QStringLiteral("outside.pdf"));

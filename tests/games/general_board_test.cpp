@@ -19,8 +19,18 @@ constexpr int kW = 473, kH = 481;  // the window's drawing area, px
 std::vector<TGrid> SampleGrids() {
     std::vector<TGrid> grids;
     for (int s : {1, 2, 3, 6, 7, 8, 10, 11, 39, 40}) grids.push_back(HexagonGrid(s));
-    for (auto [n, m] : {std::pair{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 4}, {7, 3}, {11, 11}, {19, 19}, {1, 40},
-                        {40, 1}, {39, 40}, {40, 40}})
+    for (auto [n, m] : {std::pair{1, 1},
+                        {1, 2},
+                        {2, 1},
+                        {2, 2},
+                        {3, 4},
+                        {7, 3},
+                        {11, 11},
+                        {19, 19},
+                        {1, 40},
+                        {40, 1},
+                        {39, 40},
+                        {40, 40}})
         grids.push_back(RhombusGrid(n, m));
     return grids;
 }
@@ -51,10 +61,8 @@ TEST(LayoutGrid, HexagonsOfSideOneToSixAreLayoutBoardExactly) {
 TEST(LayoutGrid, RhombusWorkedExamples) {
     // r = 18, d = 36; the middle lines lie trunc(1 × 0.866 × 18) = 15 px above and below the centre.
     EXPECT_EQ(LayoutGrid(RhombusGrid(2, 2), 36, TOrientation::LongRow, kW, kH),
-              (std::vector<TCellPlacement>{{{0, 0}, 209, 225, 30},
-                                           {{1, 0}, 245, 225, 30},
-                                           {{0, 1}, 227, 255, 30},
-                                           {{1, 1}, 263, 255, 30}}));
+              (std::vector<TCellPlacement>{
+                  {{0, 0}, 209, 225, 30}, {{1, 0}, 245, 225, 30}, {{0, 1}, 227, 255, 30}, {{1, 1}, 263, 255, 30}}));
     // Three lines: the middle one on the centre, the others trunc(0.866 × 36) = 31 px away.
     EXPECT_EQ(LayoutGrid(RhombusGrid(1, 3), 36, TOrientation::LongColumn, kW, kH),
               (std::vector<TCellPlacement>{{{0, 0}, 205, 222, 0}, {{0, 1}, 236, 240, 0}, {{0, 2}, 267, 258, 0}}));
@@ -66,8 +74,8 @@ TEST(LayoutGrid, RhombusWorkedExamples) {
 // the 0.866 factor from the middle, and the board its own point reflection about the centre
 // (a rhombus whose span is odd px to within that px): at the extremes, where a wrap would show.
 TEST(LayoutGrid, LatticeAndSymmetryHoldAtEveryDiameterMagnitude) {
-    for (std::int32_t diameter : {INT32_MIN, INT32_MIN + 1, -1000001, -37, -1, 0, 1, 2, 36, 999999, 2000000001,
-                                  INT32_MAX - 1, INT32_MAX}) {
+    for (std::int32_t diameter :
+         {INT32_MIN, INT32_MIN + 1, -1000001, -37, -1, 0, 1, 2, 36, 999999, 2000000001, INT32_MAX - 1, INT32_MAX}) {
         const std::int64_t r = TileRadius(diameter), d = 2 * r;
         for (const TGrid& grid : SampleGrids()) {
             for (auto orientation : {TOrientation::LongRow, TOrientation::LongColumn}) {

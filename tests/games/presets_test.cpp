@@ -54,9 +54,17 @@ struct TPresetFacts {
 
 TEST(GamePresets, FactsOfEveryPreset) {
     const std::vector<TPresetFacts> table = {
-        {"abalone", HexagonGrid(5), TOrientation::LongRow, {"standard", "belgian-daisy", "german-daisy", "empty"},
-         9 + 9, {"A1", "A5", "E1", "E5", "E9", "I5", "I9"}},
-        {"glinski", HexagonGrid(6), TOrientation::LongColumn, {"standard", "empty"}, 11 + 11,
+        {"abalone",
+         HexagonGrid(5),
+         TOrientation::LongRow,
+         {"standard", "belgian-daisy", "german-daisy", "empty"},
+         9 + 9,
+         {"A1", "A5", "E1", "E5", "E9", "I5", "I9"}},
+        {"glinski",
+         HexagonGrid(6),
+         TOrientation::LongColumn,
+         {"standard", "empty"},
+         11 + 11,
          {"a1", "a6", "f1", "f6", "f11", "k7", "l1", "l6"}},
         {"havannah8", HexagonGrid(8), TOrientation::LongColumn, {"empty"}, 15 + 15, {"a1", "a8", "h1", "h15", "o15"}},
         {"havannah10", HexagonGrid(10), TOrientation::LongColumn, {"empty"}, 19 + 19, {"a1", "j19", "s10", "s19"}},
@@ -180,12 +188,13 @@ TEST(GamePresets, EdgeNamesOfAbaloneAndGlinski) {
     const std::map<std::string, std::pair<std::string, int>> abaloneNames = {
         {"A", {"A1", 3}}, {"E", {"E1", 3}}, {"I", {"I5", 3}}, {"1", {"A1", 1}}, {"5", {"A5", 1}}, {"9", {"E9", 1}}};
     const std::map<std::string, std::pair<std::string, int>> glinskiNames = {
-        {"a", {"a1", 0}}, {"f", {"f1", 0}}, {"l", {"l1", 0}}, {"1", {"a1", 4}}, {"6", {"a6", 4}}, {"7", {"b7", 4}},
-        {"11", {"f11", 4}}};
+        {"a", {"a1", 0}}, {"f", {"f1", 0}}, {"l", {"l1", 0}},  {"1", {"a1", 4}},
+        {"6", {"a6", 4}}, {"7", {"b7", 4}}, {"11", {"f11", 4}}};
     for (const auto& [board, names] : {std::pair{Board("abalone"), abaloneNames}, {Board("glinski"), glinskiNames}}) {
         for (const auto& [text, where] : names) {
+            const std::string& wanted = text;  // clang 14 cannot capture a structured binding
             const auto it = std::find_if(board.edgeLabels.begin(), board.edgeLabels.end(),
-                                         [&](const TEdgeLabel& l) { return l.text == text; });
+                                         [&](const TEdgeLabel& l) { return l.text == wanted; });
             ASSERT_NE(it, board.edgeLabels.end()) << board.name << " " << text;
             EXPECT_EQ(board.Find(it->cell)->label, where.first) << board.name << " " << *it;
             EXPECT_EQ(it->direction, where.second) << board.name << " " << *it;
@@ -214,8 +223,8 @@ TEST(Glinski, ThreeShadesNoTwoNeighboursAlike) {
 
 TEST(Glinski, StandardOpening) {
     const TGameBoard b = Board("glinski", "standard");
-    const std::vector<std::pair<std::string, int>> perSide = {
-        {"\u2654", 1}, {"\u2655", 1}, {"\u2656", 2}, {"\u2657", 3}, {"\u2658", 2}, {"\u2659", 9}};
+    const std::vector<std::pair<std::string, int>> perSide = {{"\u2654", 1}, {"\u2655", 1}, {"\u2656", 2},
+                                                              {"\u2657", 3}, {"\u2658", 2}, {"\u2659", 9}};
     std::map<std::string, int> white, black;
     std::set<TPaletteColor> bishopShades;
     for (const TCellStyle& c : b.cells) {
@@ -316,8 +325,8 @@ TEST(GameBoardLookup, ParametricBoards) {
         const char* name;
         TGrid grid;
     } table[] = {
-        {"side:1", HexagonGrid(1)},        {"side:7", HexagonGrid(7)},        {"side:40", HexagonGrid(40)},
-        {"side:05", HexagonGrid(5)},       {"rhombus:1x1", RhombusGrid(1, 1)}, {"rhombus:7x3", RhombusGrid(7, 3)},
+        {"side:1", HexagonGrid(1)},           {"side:7", HexagonGrid(7)},           {"side:40", HexagonGrid(40)},
+        {"side:05", HexagonGrid(5)},          {"rhombus:1x1", RhombusGrid(1, 1)},   {"rhombus:7x3", RhombusGrid(7, 3)},
         {"rhombus:1x40", RhombusGrid(1, 40)}, {"rhombus:40x1", RhombusGrid(40, 1)},
     };
     for (const auto& row : table) {
@@ -382,9 +391,8 @@ TEST(GameBoardLookup, ErrorsAreOneLineReasons) {
 }
 
 TEST(LetterName, CountsAsSpreadsheetColumns) {
-    const std::vector<std::pair<int, std::string>> table = {{0, "a"},   {1, "b"},   {25, "z"},  {26, "aa"},
-                                                            {27, "ab"}, {51, "az"}, {52, "ba"}, {701, "zz"},
-                                                            {702, "aaa"}};
+    const std::vector<std::pair<int, std::string>> table = {
+        {0, "a"}, {1, "b"}, {25, "z"}, {26, "aa"}, {27, "ab"}, {51, "az"}, {52, "ba"}, {701, "zz"}, {702, "aaa"}};
     for (const auto& [index, name] : table) {
         EXPECT_EQ(LetterName(index, false), name) << index;
         std::string upper = name;

@@ -74,8 +74,8 @@ using test::TFileSizeLimit;
 
 // The first MediaBox's width and height, pt.
 QSizeF PdfPage(const QByteArray& pdf) {
-    const auto match = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
-                           .match(QString::fromLatin1(pdf));
+    const auto match =
+        QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(pdf));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
 }
 
@@ -296,8 +296,11 @@ void GameBoardDialogTest::saveFormats() {
     // The board at its true size inside an even border.
     const double borderX = svgMm.width() - vector.boardWidthMm, borderY = svgMm.height() - vector.boardHeightMm;
     QVERIFY2(borderX >= 0 && borderX <= 2 * kGameMarginMm && std::abs(borderX - borderY) < 0.5,
-             qPrintable(QStringLiteral("%1 x %2 mm, not %3 x %4").arg(svgMm.width()).arg(svgMm.height())
-                            .arg(vector.boardWidthMm).arg(vector.boardHeightMm)));
+             qPrintable(QStringLiteral("%1 x %2 mm, not %3 x %4")
+                            .arg(svgMm.width())
+                            .arg(svgMm.height())
+                            .arg(vector.boardWidthMm)
+                            .arg(vector.boardHeightMm)));
 
     const QString pdf = dir_->filePath(QStringLiteral("board.pdf"));
     QVERIFY(dialog->SaveTo(pdf, TGameFormat::Pdf));

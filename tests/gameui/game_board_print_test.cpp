@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kPtPerMm = 72 / 25.4;
 constexpr double kMarginMm = 0.5;  // how far a label or the board's box may stray from the file's
-constexpr int kDpi = 100;          // rasters: a pixel is 0.254 mm
+constexpr int kDpi = 100;  // rasters: a pixel is 0.254 mm
 
 struct TPdfWord {
     QString text;
@@ -36,8 +36,8 @@ struct TPdfWord {
 // Every word pdftotext finds on the first page, with its box.
 std::vector<TPdfWord> Words(const QString& pdf) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                                QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
     std::vector<TPdfWord> words;
     QXmlStreamReader xml(process.readAllStandardOutput());
@@ -92,12 +92,14 @@ void GameBoardPrintTest::paintedAsTheFileIs_data() {
         for (bool letter : {false, true})
             for (bool landscape : {false, true})
                 for (int resolution : {1200, 96}) {
-                    const QString name = QStringLiteral("%1 %2 %3 %4 dpi")
-                                             .arg(QLatin1String(b.name), letter ? QStringLiteral("Letter") : QStringLiteral("A4"),
-                                                  landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
-                                             .arg(resolution);
-                    QTest::newRow(qPrintable(name)) << QString::fromLatin1(b.preset) << b.cellMm << static_cast<int>(b.labels)
-                                                    << b.plain << letter << landscape << resolution;
+                    const QString name =
+                        QStringLiteral("%1 %2 %3 %4 dpi")
+                            .arg(QLatin1String(b.name), letter ? QStringLiteral("Letter") : QStringLiteral("A4"),
+                                 landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                            .arg(resolution);
+                    QTest::newRow(qPrintable(name))
+                        << QString::fromLatin1(b.preset) << b.cellMm << static_cast<int>(b.labels) << b.plain << letter
+                        << landscape << resolution;
                 }
 }
 
@@ -118,7 +120,8 @@ void GameBoardPrintTest::paintedAsTheFileIs() {
     choice.labels = static_cast<TLabelPlace>(labels);
     choice.plain = plain;
     QTemporaryDir dir;
-    const QString filed = dir.filePath(QStringLiteral("file.pdf")), painted = dir.filePath(QStringLiteral("painted.pdf"));
+    const QString filed = dir.filePath(QStringLiteral("file.pdf")),
+                  painted = dir.filePath(QStringLiteral("painted.pdf"));
     const QPageSize paper(letter ? QPageSize::Letter : QPageSize::A4);
 
     QPrinter file(QPrinter::HighResolution);
@@ -166,12 +169,19 @@ void GameBoardPrintTest::paintedAsTheFileIs() {
     const double width = plain ? plan.boardWidthMm : upright.width() / kPtPerMm - 2 * kGameMarginMm;
     QVERIFY2(std::abs(paintedInk.width() * pxMm - width) <= kMarginMm,
              qPrintable(QStringLiteral("%1 mm, not %2").arg(paintedInk.width() * pxMm).arg(width)));
-    for (const auto& [a, b] : {std::pair{fileInk.left(), paintedInk.left()}, std::pair{fileInk.right(), paintedInk.right()},
-                               std::pair{fileInk.top(), paintedInk.top()}, std::pair{fileInk.bottom(), paintedInk.bottom()}})
+    for (const auto& [a, b] :
+         {std::pair{fileInk.left(), paintedInk.left()}, std::pair{fileInk.right(), paintedInk.right()},
+          std::pair{fileInk.top(), paintedInk.top()}, std::pair{fileInk.bottom(), paintedInk.bottom()}})
         QVERIFY2(std::abs(a - b) * pxMm <= kMarginMm,
                  qPrintable(QStringLiteral("ink box: file %1,%2 %3x%4 px, painted %5,%6 %7x%8 px")
-                                .arg(fileInk.x()).arg(fileInk.y()).arg(fileInk.width()).arg(fileInk.height())
-                                .arg(paintedInk.x()).arg(paintedInk.y()).arg(paintedInk.width()).arg(paintedInk.height())));
+                                .arg(fileInk.x())
+                                .arg(fileInk.y())
+                                .arg(fileInk.width())
+                                .arg(fileInk.height())
+                                .arg(paintedInk.x())
+                                .arg(paintedInk.y())
+                                .arg(paintedInk.width())
+                                .arg(paintedInk.height())));
 
     const std::vector<TPdfWord> fileWords = Words(filed), paintedWords = Words(painted);
     const TGameBoard board = *FindGameBoard(choice.BoardName().toStdString()).board;
@@ -183,9 +193,9 @@ void GameBoardPrintTest::paintedAsTheFileIs() {
             return w.text == word.text && Mm(QLineF(w.box.center(), word.box.center()).length()) <= kMarginMm;
         });
         QVERIFY2(match != paintedWords.end(), qPrintable(QStringLiteral("\"%1\" at %2, %3 pt")
-                                                              .arg(word.text)
-                                                              .arg(word.box.center().x())
-                                                              .arg(word.box.center().y())));
+                                                             .arg(word.text)
+                                                             .arg(word.box.center().x())
+                                                             .arg(word.box.center().y())));
         QVERIFY2(std::abs(match->box.height() - word.box.height()) <= kMarginMm * kPtPerMm, qPrintable(word.text));
     }
     auto has = [&](const std::string& label) {

@@ -11,11 +11,11 @@
 namespace tessaly {
 namespace {
 
-
 std::vector<TMagicPuzzle> Book(const TBookRequest& request) {
     auto result = MakeBook(request);
     if (auto* reason = std::get_if<std::string>(&result)) ADD_FAILURE() << *reason;
-    return std::holds_alternative<std::vector<TMagicPuzzle>>(result) ? std::get<0>(result) : std::vector<TMagicPuzzle>{};
+    return std::holds_alternative<std::vector<TMagicPuzzle>>(result) ? std::get<0>(result)
+                                                                     : std::vector<TMagicPuzzle>{};
 }
 
 std::string Reason(const TBookRequest& request) {
@@ -58,7 +58,8 @@ TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
         EXPECT_EQ(column[i].givens, row[i].givens);
         EXPECT_EQ(column[i].answer, row[i].answer);
         EXPECT_EQ(column[i].rule, row[i].rule);
-        for (const TMagicLine& line : MagicLines(TOrientation::LongColumn)) EXPECT_EQ(LineSumOf(column[i].answer, line), 19);
+        for (const TMagicLine& line : MagicLines(TOrientation::LongColumn))
+            EXPECT_EQ(LineSumOf(column[i].answer, line), 19);
     }
 }
 
@@ -120,7 +121,8 @@ TEST(MakeBook, BadRequestsGiveOneLineReasons) {
 
 TEST(SupportedLevels, EveryRangeWithArrangementsReachesEveryLevel) {
     for (int lowest : kMagicRanges)
-        EXPECT_EQ(SupportedLevels(lowest), std::vector<TLevel>(kAllLevels.begin(), kAllLevels.end())) << "from " << lowest;
+        EXPECT_EQ(SupportedLevels(lowest), std::vector<TLevel>(kAllLevels.begin(), kAllLevels.end()))
+            << "from " << lowest;
     EXPECT_TRUE(SupportedLevels(6).empty());
     EXPECT_TRUE(SupportedLevels(2).empty());
 }

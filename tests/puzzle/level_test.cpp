@@ -19,14 +19,16 @@ namespace {
 std::vector<TMagicPuzzle> Book(const TBookRequest& request) {
     auto result = MakeBook(request);
     if (auto* reason = std::get_if<std::string>(&result)) ADD_FAILURE() << *reason;
-    return std::holds_alternative<std::vector<TMagicPuzzle>>(result) ? std::get<0>(result) : std::vector<TMagicPuzzle>{};
+    return std::holds_alternative<std::vector<TMagicPuzzle>>(result) ? std::get<0>(result)
+                                                                     : std::vector<TMagicPuzzle>{};
 }
 
 // The level's rules, straight from Deduce: hard may take kHardTrials trial steps.
 bool LevelRulesSolve(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
     if (level == TLevel::Challenge) return CountAgreeing(givens, lowest, orientation, 2) == 1;
     const TDeduction d = Deduce(givens, lowest, orientation, StrongestRule(level));
-    const auto trials = std::count_if(d.steps.begin(), d.steps.end(), [](const auto& s) { return s.rule == TRule::Trial; });
+    const auto trials =
+        std::count_if(d.steps.begin(), d.steps.end(), [](const auto& s) { return s.rule == TRule::Trial; });
     return d.solved && (level != TLevel::Hard || trials <= kHardTrials);
 }
 
@@ -184,7 +186,8 @@ TEST(Stars, NeverFallAsEffortRisesWithinALevelAndRiseWithTheLevel) {
         int previousLow = 0;
         for (TLevel level : kAllLevels) {
             std::vector<TMagicPuzzle> book = Book({11, level, lowest, 200, TOrientation::LongRow});
-            std::stable_sort(book.begin(), book.end(), [](const auto& a, const auto& b) { return a.effort < b.effort; });
+            std::stable_sort(book.begin(), book.end(),
+                             [](const auto& a, const auto& b) { return a.effort < b.effort; });
             for (std::size_t i = 1; i < book.size(); ++i) {
                 EXPECT_LE(book[i - 1].stars, book[i].stars) << book[i - 1] << "\n" << book[i];
             }
@@ -229,7 +232,8 @@ std::vector<std::array<int, kMagicCells>> LineSymmetries() {
         for (int to = 0; to < kMagicCells; ++to) {
             if (used & (1u << to)) continue;
             bool fits = true;
-            for (int before = 0; before < cell && fits; ++before) fits = together[before][cell] == together[image[before]][to];
+            for (int before = 0; before < cell && fits; ++before)
+                fits = together[before][cell] == together[image[before]][to];
             if (!fits) continue;
             image[cell] = to;
             used |= 1u << to;
@@ -289,10 +293,11 @@ void Replay(const std::vector<TWorkedStep>& steps, TCellValues& values, const TA
         }
         if (s.step.rule == TRule::DeepTrial) {
             const std::string c(1, MagicLetter(s.step.cell)), n = std::to_string(*s.step.value);
-            EXPECT_EQ(s.sentence.rfind("If " + c + " were " + n + ", a trial in another cell would break every case, so " +
-                                           c + " cannot be " + n + ": " + c + " can only be ",
-                                       0),
-                      0u);
+            EXPECT_EQ(
+                s.sentence.rfind("If " + c + " were " + n + ", a trial in another cell would break every case, so " +
+                                     c + " cannot be " + n + ": " + c + " can only be ",
+                                 0),
+                0u);
             EXPECT_NE(*s.step.value, answer[s.step.cell]);
         }
         for (auto it = std::sregex_iterator(text.begin(), text.end(), found); it != std::sregex_iterator(); ++it) {
@@ -320,8 +325,10 @@ TEST(WorkedSolution, ReplayingTheSentencesFillsInTheAnswer) {
                 EXPECT_LE(RuleLevel(strongest), level);
                 TCellValues values = p.givens;
                 Replay(steps, values, p.answer);
-                deepSteps += std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.step.rule == TRule::DeepTrial; });
-                for (int cell = 0; cell < kMagicCells; ++cell) EXPECT_EQ(values[cell], p.answer[cell]) << MagicLetter(cell);
+                deepSteps += std::count_if(steps.begin(), steps.end(),
+                                           [](const auto& s) { return s.step.rule == TRule::DeepTrial; });
+                for (int cell = 0; cell < kMagicCells; ++cell)
+                    EXPECT_EQ(values[cell], p.answer[cell]) << MagicLetter(cell);
             }
     EXPECT_GT(deepSteps, 0);
 }
@@ -329,7 +336,8 @@ TEST(WorkedSolution, ReplayingTheSentencesFillsInTheAnswer) {
 TEST(WorkedSolution, SixCornerSheetOpensAsTheHintDoes) {
     const std::vector<TWorkedStep> steps = WorkedSolution(1, SixCornerGivens());
     ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.front().sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
+    EXPECT_EQ(steps.front().sentence,
+              "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
     TSolveSession session(std::get<TCodedPuzzle>(ReadPuzzleCode(kSixCornerCode)));
     for (const TWorkedStep& step : steps) {
         session.Hint();

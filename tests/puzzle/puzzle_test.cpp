@@ -91,8 +91,9 @@ TEST_P(Orientation, CornerHintLettersAreTheCornersAndCIsTheCentre) {
     EXPECT_EQ(std::find(longLines.begin(), longLines.end(), 3) - longLines.begin(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, Orientation, testing::ValuesIn(kOrientations),
-                         [](const auto& info) { return info.param == TOrientation::LongRow ? "LongRow" : "LongColumn"; });
+INSTANTIATE_TEST_SUITE_P(Both, Orientation, testing::ValuesIn(kOrientations), [](const auto& info) {
+    return info.param == TOrientation::LongRow ? "LongRow" : "LongColumn";
+});
 
 TEST(MagicLines, BothOrientationsJoinTheSameCells) {
     auto sets = [](TOrientation orientation) {
@@ -110,8 +111,8 @@ TEST(MagicLines, BothOrientationsJoinTheSameCells) {
 
 TEST(MagicLineSum, WholeOnlyForLowestOneModuloFive) {
     const std::map<int, std::optional<int>> cases = {
-        {1, 38}, {-4, 19}, {-9, 0}, {-14, -19}, {-19, -38}, {6, 57}, {-24, -57},
-        {0, std::nullopt}, {2, std::nullopt}, {-5, std::nullopt}, {-1, std::nullopt},
+        {1, 38},    {-4, 19},          {-9, 0},           {-14, -19},         {-19, -38},         {6, 57},
+        {-24, -57}, {0, std::nullopt}, {2, std::nullopt}, {-5, std::nullopt}, {-1, std::nullopt},
     };
     for (const auto& [lowest, sum] : cases) EXPECT_EQ(MagicLineSum(lowest), sum) << "from " << lowest;
 }
@@ -150,9 +151,9 @@ TEST_P(Range, NegatedIsTheMirrorRange) {
 
 INSTANTIATE_TEST_SUITE_P(Facts, Range,
                          testing::Values(TRangeFact{1, 12}, TRangeFact{-4, 432}, TRangeFact{-9, 312},
-                                         TRangeFact{-14, 432}, TRangeFact{-19, 12}, TRangeFact{6, 0},
-                                         TRangeFact{11, 0}, TRangeFact{16, 0}, TRangeFact{21, 0},
-                                         TRangeFact{-24, 0}, TRangeFact{-29, 0}, TRangeFact{3, 0}),
+                                         TRangeFact{-14, 432}, TRangeFact{-19, 12}, TRangeFact{6, 0}, TRangeFact{11, 0},
+                                         TRangeFact{16, 0}, TRangeFact{21, 0}, TRangeFact{-24, 0}, TRangeFact{-29, 0},
+                                         TRangeFact{3, 0}),
                          [](const auto& info) {
                              const int a = info.param.lowest;
                              return (a < 0 ? "Minus" : "From") + std::to_string(std::abs(a));
@@ -165,7 +166,8 @@ TEST(Arrangements, OneToNineteenHasFiveAtTheCentreAndNoSingleGivenIsUnique) {
             for (int v = lowest; v < lowest + kMagicValues; ++v) {
                 TCellValues givens;
                 givens[cell] = v;
-                EXPECT_NE(CountAgreeing(givens, lowest), 1) << "from " << lowest << ": " << char('A' + cell) << "=" << v;
+                EXPECT_NE(CountAgreeing(givens, lowest), 1)
+                    << "from " << lowest << ": " << char('A' + cell) << "=" << v;
             }
 }
 
@@ -272,11 +274,15 @@ TEST(Levels, NamesRoundTripInAnyCaseAndRulesMapToLevels) {
         EXPECT_EQ(LevelFromName(LevelName(level)), level);
         EXPECT_EQ(RuleLevel(StrongestRule(level)), level);
     }
-    const std::pair<std::string_view, TLevel> named[] = {
-        {"Easy", TLevel::Easy}, {"MEDIUM", TLevel::Medium}, {"hArD", TLevel::Hard}, {"Expert", TLevel::Expert},
-        {"CHALLENGE", TLevel::Challenge}};
+    const std::pair<std::string_view, TLevel> named[] = {{"Easy", TLevel::Easy},
+                                                         {"MEDIUM", TLevel::Medium},
+                                                         {"hArD", TLevel::Hard},
+                                                         {"Expert", TLevel::Expert},
+                                                         {"CHALLENGE", TLevel::Challenge}};
     for (const auto& [name, level] : named) EXPECT_EQ(LevelFromName(name), level) << name;
-    for (std::string_view name : {"", "medium ", "hardest", "expert\n", "climb", "challeng", "\xC9" "asy"})
+    for (std::string_view name : {"", "medium ", "hardest", "expert\n", "climb", "challeng",
+                                  "\xC9"
+                                  "asy"})
         EXPECT_FALSE(LevelFromName(name)) << name;
     EXPECT_EQ(RuleLevel(TRule::Trial), TLevel::Hard);
     EXPECT_EQ(RuleLevel(TRule::DeepTrial), TLevel::Expert);

@@ -29,7 +29,8 @@ TSolveSession SessionFor(std::string_view code) {
 }
 
 std::vector<TMagicPuzzle> Book(TLevel level, int lowest, int count, TOrientation orientation = TOrientation::LongRow) {
-    const auto made = MakeBook({.seed = 20261224, .level = level, .lowest = lowest, .count = count, .orientation = orientation});
+    const auto made =
+        MakeBook({.seed = 20261224, .level = level, .lowest = lowest, .count = count, .orientation = orientation});
     if (const auto* reason = std::get_if<std::string>(&made)) ADD_FAILURE() << *reason;
     return std::get<std::vector<TMagicPuzzle>>(made);
 }
@@ -81,7 +82,8 @@ TEST(PuzzleCode, ReadsTypedCodesAndRefusesBadOnesWithAReason) {
             EXPECT_EQ(CountAgreeing(puzzle.givens, puzzle.lowest), 1) << c.text;
             EXPECT_EQ(FirstAgreeing(puzzle.givens, puzzle.lowest), puzzle.answer) << c.text;
         } else {
-            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text << " read as " << std::get<TCodedPuzzle>(read);
+            ASSERT_TRUE(std::holds_alternative<std::string>(read))
+                << c.text << " read as " << std::get<TCodedPuzzle>(read);
             EXPECT_EQ(std::get<std::string>(read), c.expected) << c.text;
         }
     }
@@ -95,7 +97,8 @@ TEST(PuzzleCode, EveryPuzzleOfFiveHundredPuzzleBooksComesBackFromItsCode) {
                 for (const TMagicPuzzle& puzzle : Book(level, lowest, 500, orientation)) {
                     const std::string code = PuzzleCode(lowest, puzzle.givens);
                     const auto read = ReadPuzzleCode(code);
-                    ASSERT_TRUE(std::holds_alternative<TCodedPuzzle>(read)) << code << ": " << std::get<std::string>(read);
+                    ASSERT_TRUE(std::holds_alternative<TCodedPuzzle>(read))
+                        << code << ": " << std::get<std::string>(read);
                     const TCodedPuzzle& back = std::get<TCodedPuzzle>(read);
                     ASSERT_EQ(back.givens, puzzle.givens) << code;
                     ASSERT_EQ(back.answer, puzzle.answer) << code;
@@ -123,9 +126,12 @@ TEST(PuzzleCode, SixCornerSheetGradesMediumInTwentySevenStepsAndTheFirstRuleFill
 // --- Strict JSON ---------------------------------------------------------------------------------
 
 TEST(Json, ReadsWhatItWritesAndRefusesWhatIsNotStrictJson) {
-    const std::string good[] = {
-        R"({"a":[1,-2,true,false,null],"b":{"c":"x\"y\\z\n"}})", R"([])", R"({})", R"("\u0041\/")",
-        R"(-9223372036854775808)", " \t\n[ 1 , 2 ]\r\n"};
+    const std::string good[] = {R"({"a":[1,-2,true,false,null],"b":{"c":"x\"y\\z\n"}})",
+                                R"([])",
+                                R"({})",
+                                R"("\u0041\/")",
+                                R"(-9223372036854775808)",
+                                " \t\n[ 1 , 2 ]\r\n"};
     for (const std::string& text : good) {
         const auto read = ReadJson(text);
         ASSERT_TRUE(std::holds_alternative<TJson>(read)) << text << ": " << std::get<std::string>(read);
@@ -206,7 +212,7 @@ TEST(SolveSession, ReportsLinesNumbersAndConflicts) {
 
 TEST(SolveSession, RefusesActionsThatChangeNothing) {
     TSolveSession s = SessionFor(kSixCornerCode);
-    EXPECT_FALSE(s.Enter(Cell('A'), 1));   // a given
+    EXPECT_FALSE(s.Enter(Cell('A'), 1));  // a given
     EXPECT_FALSE(s.Enter(Cell('B'), 20));  // outside 1..19
     EXPECT_FALSE(s.Enter(-1, 1));
     EXPECT_FALSE(s.Enter(kMagicCells, 1));
@@ -228,7 +234,8 @@ TEST(SolveSession, RefusesActionsThatChangeNothing) {
 std::vector<int> NumbersIn(std::string_view text) {
     std::vector<int> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        const bool sign =
+            text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
         if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) continue;
         std::size_t end = i + 1;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
@@ -249,7 +256,8 @@ TClaims CheckClaims(const std::string& sentence, const TCellValues& values, int 
     for (std::size_t at = sentence.find(" is "); at != std::string::npos; at = sentence.find(" is ", at + 1)) {
         const char letter = sentence[at - 1];
         if (letter < 'A' || letter > 'S' || (at >= 2 && sentence[at - 2] != ' ')) continue;
-        const std::vector<int> numbers = NumbersIn(sentence.substr(at + 4, sentence.find_first_of(",. ", at + 4) - at - 4));
+        const std::vector<int> numbers =
+            NumbersIn(sentence.substr(at + 4, sentence.find_first_of(",. ", at + 4) - at - 4));
         if (numbers.size() != 1) continue;
         if (letter - 'A' == target) {
             claims.target = numbers.front();
@@ -264,7 +272,8 @@ TClaims CheckClaims(const std::string& sentence, const TCellValues& values, int 
 TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) {
     const std::size_t at = sentence.find(lead);
     if (at == std::string::npos) return {};
-    const std::vector<int> numbers = NumbersIn(std::string_view(sentence).substr(at + lead.size(), sentence.find(" (", at) - at - lead.size()));
+    const std::vector<int> numbers =
+        NumbersIn(std::string_view(sentence).substr(at + lead.size(), sentence.find(" (", at) - at - lead.size()));
     return TPencilMarks(numbers.begin(), numbers.end());
 }
 
@@ -279,7 +288,8 @@ void ExpectNoWeakerRuleProgresses(const TSolveSession& s, const THint& hint, con
             candidates[cell] = 0;
             for (int n : s.Marks(cell)) candidates[cell] |= 1u << (n - s.Lowest());
         }
-    const TRule weaker = hint.kind == THintKind::RulesStop ? TRule::Trial : static_cast<TRule>(static_cast<int>(hint.rule) - 1);
+    const TRule weaker =
+        hint.kind == THintKind::RulesStop ? TRule::Trial : static_cast<TRule>(static_cast<int>(hint.rule) - 1);
     const auto first = detail::FirstStep(s.Values(), candidates, s.Lowest(), TOrientation::LongRow, weaker);
     EXPECT_FALSE(first.step) << what << ": " << hint << " but " << *first.step;
     EXPECT_FALSE(first.broken) << what;
@@ -364,8 +374,6 @@ TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange)
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
-
-
 TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
     TSolveSession s = SessionFor(kSixCornerCode);
     const THint pointed = s.Hint();
@@ -378,8 +386,9 @@ TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
     for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
     const THint narrowed = s.Hint();
     EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
-    EXPECT_EQ(s.Hint().sentence, "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
-                                 "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
+    EXPECT_EQ(s.Hint().sentence,
+              "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
+              "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
     EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
     const THint next = s.Hint();
     // A change in between, even one undone by the next, makes the next request point again.
@@ -429,7 +438,8 @@ TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
     TSolveSession s = SessionFor(kSixCornerCode);
     const TArrangement answer = s.Puzzle().answer;
     ASSERT_TRUE(s.Enter(Cell('L'), 19));
-    EXPECT_EQ(s.Hint().pointer, "L cannot be 19: line R\u2013L\u2013E then adds up to 40, not 38. Ask again to clear L.");
+    EXPECT_EQ(s.Hint().pointer,
+              "L cannot be 19: line R\u2013L\u2013E then adds up to 40, not 38. Ask again to clear L.");
     ASSERT_TRUE(s.Enter(Cell('G'), 10));  // the earlier L goes on being named first
     EXPECT_EQ(s.Hint().cell, Cell('L'));
     ASSERT_TRUE(s.ClearCell(Cell('L')));
@@ -446,8 +456,8 @@ TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
         int wrong = -9;
         while (wrong == puzzle.answer[cell] || std::count(puzzle.givens.begin(), puzzle.givens.end(), wrong)) ++wrong;
         ASSERT_TRUE(u.Enter(cell, wrong));
-        EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) + " in the answer. Ask again to clear " +
-                                        Letter(cell) + ".");
+        EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) +
+                                        " in the answer. Ask again to clear " + Letter(cell) + ".");
         found = true;
         break;
     }
@@ -456,14 +466,21 @@ TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
     TSolveSession t = SessionFor(kSixCornerCode);
     const int c = Cell('C');  // the centre, on no short line
     int other = 1;
-    while (other == answer[c] || std::count(answer.begin(), answer.end(), other) == 0 ||
-           [&] { for (int x = 0; x < kMagicCells; ++x) if (t.Puzzle().givens[x] == other) return true; return false; }())
+    while (other == answer[c] || std::count(answer.begin(), answer.end(), other) == 0 || [&] {
+        for (int x = 0; x < kMagicCells; ++x)
+            if (t.Puzzle().givens[x] == other) return true;
+        return false;
+    }())
         ++other;
     ASSERT_TRUE(t.Enter(c, other));
     const THint centre = t.Hint();
     ASSERT_EQ(centre.kind, THintKind::WrongEntry);
-    EXPECT_EQ(centre.pointer.rfind("C cannot be " + std::to_string(other) + ": from the givens and your right numbers, "
-                                   "the rules make it " + std::to_string(answer[c]) + ".", 0), 0u)
+    EXPECT_EQ(centre.pointer.rfind("C cannot be " + std::to_string(other) +
+                                       ": from the givens and your right numbers, "
+                                       "the rules make it " +
+                                       std::to_string(answer[c]) + ".",
+                                   0),
+              0u)
         << centre.pointer;
 }
 
@@ -496,15 +513,39 @@ TEST(SolveSession, RandomPlayUndoesAndRedoesToBothEndsAndRoundTripsThroughJson) 
             const int cell = static_cast<int>(random() % kMagicCells);
             const int number = -9 + static_cast<int>(random() % 19);
             switch (random() % 12) {
-                case 0: case 1: case 2: s.Enter(cell, number); break;
-                case 3: s.ClearCell(cell); break;
-                case 4: case 5: s.ToggleMark(cell, number); break;
-                case 6: s.Hint(); break;
-                case 7: if (random() % 8 == 0) s.RevealCell(cell); break;
-                case 8: if (random() % 40 == 0) s.Solve(); else s.Hint(); break;
-                case 9: if (random() % 40 == 0) s.Restart(); break;
-                case 10: s.Undo(); break;
-                case 11: s.Redo(); break;
+                case 0:
+                case 1:
+                case 2:
+                    s.Enter(cell, number);
+                    break;
+                case 3:
+                    s.ClearCell(cell);
+                    break;
+                case 4:
+                case 5:
+                    s.ToggleMark(cell, number);
+                    break;
+                case 6:
+                    s.Hint();
+                    break;
+                case 7:
+                    if (random() % 8 == 0) s.RevealCell(cell);
+                    break;
+                case 8:
+                    if (random() % 40 == 0)
+                        s.Solve();
+                    else
+                        s.Hint();
+                    break;
+                case 9:
+                    if (random() % 40 == 0) s.Restart();
+                    break;
+                case 10:
+                    s.Undo();
+                    break;
+                case 11:
+                    s.Redo();
+                    break;
             }
             ExpectMatchesReplay(s);
             if (HasFatalFailure()) return;
@@ -550,8 +591,10 @@ TEST(SolveSession, RefusesCorruptOrForeignDocumentsWholly) {
         {edit("\"version\":1", "\"version\":2"), "version 2 is not one this program reads"},
         {edit("\"code\":\"1:A10", "\"code\":\"1:A18"), "its puzzle code: 18 is given twice"},
         {edit("\"position\":2", "\"position\":4"), "position 4 is outside the history"},
-        {edit("\"position\":2", "\"position\":3"), "the entries and marks are not what the history gives at its position (cell C)"},
-        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":5}"), "the entries and marks are not what the history gives at its position (cell B)"},
+        {edit("\"position\":2", "\"position\":3"),
+         "the entries and marks are not what the history gives at its position (cell C)"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":5}"),
+         "the entries and marks are not what the history gives at its position (cell B)"},
         {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":40}"), "\"entries\": 40 is outside the puzzle's numbers"},
         {edit("\"action\":\"enter\"", "\"action\":\"jump\""), "history item 1: unknown action \"jump\""},
         {edit("\"cell\":\"B\"", "\"cell\":\"A\""), "history item 1 changes the given A"},
@@ -559,7 +602,8 @@ TEST(SolveSession, RefusesCorruptOrForeignDocumentsWholly) {
         {edit("\"marks_after\":[7]", "\"marks_after\":[8]"), "history item 3 does not follow from the one before"},
         {edit("\"marks_after\":[2,7]", "\"marks_after\":[7,2]"), "history item 3's marks are not in rising order"},
         {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":-1"), "the elapsed time is negative"},
-        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"extra\":0"), "the document has an unknown key \"extra\""},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"extra\":0"),
+         "the document has an unknown key \"extra\""},
         {edit("\"elapsed_seconds\":93", "\"elapsed\":93"), "the document has an unknown key \"elapsed\""},
         {edit("\"history\":[", "\"history\":{"), "not JSON, at byte 126: expected a key"},
     };

@@ -119,7 +119,8 @@ void Confetti(TDrawingSurface& surface) {
     surface.SetBrushColor(clMoneyGreen);
     surface.Field(true);
     for (int i = 0; i < 300; ++i) {
-        surface.SetBrushColor({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(30 + i / 256 * 90)});
+        surface.SetBrushColor({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7),
+                               static_cast<std::uint8_t>(30 + i / 256 * 90)});
         const int x = i % 20 * 15, y = i / 20 * 13;
         surface.Ellipse(x + 1, y + 1, x + 5 + i % 10, y + 4 + i % 9);
     }
@@ -142,10 +143,15 @@ TEST(BoardWriter, PngInBandsIsTheWholeRastersFile) {
     const TCase cases[] = {
         {"default board", Board({}), 473, 481, false, kIndexed},
         {"91 hexagons, hints", Board({TTileShape::Hexagons, 5, 36, TOrientation::LongRow, true}), 473, 481, false, {}},
-        {"plain puzzle sheet, 700 px", Board({TTileShape::Circles, 2, 700, TOrientation::LongColumn, true}, {true, false}), 900,
-         1300, false, {}},
+        {"plain puzzle sheet, 700 px",
+         Board({TTileShape::Circles, 2, 700, TOrientation::LongColumn, true}, {true, false}),
+         900,
+         1300,
+         false,
+         {}},
         {"37 touching hexagons, -1000001 px",
-         Board({TTileShape::Hexagons, 3, -1000001, TOrientation::LongRow, false}, {false, true}), 64, 300, false, kIndexed},
+         Board({TTileShape::Hexagons, 3, -1000001, TOrientation::LongRow, false}, {false, true}), 64, 300, false,
+         kIndexed},
         {"puzzle sheet, 150 px", Board({TTileShape::Circles, 2, 150, TOrientation::LongRow, true}), 770, 770, true, {}},
         {"confetti", Confetti, 300, 195, true, kRgb},
     };
@@ -222,7 +228,8 @@ TEST(BoardWriter, PngDataIsOneWholeZlibStreamOfFilteredRows) {
         const qsizetype rowBytes = 1 + (qsizetype{c.image.width()} * bits + 7) / 8;
         std::vector<unsigned char> rows(static_cast<std::size_t>(rowBytes * c.image.height() + 1));
         uLongf size = static_cast<uLongf>(rows.size());
-        ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size())),
+        ASSERT_EQ(uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(data.constData()),
+                             static_cast<uLong>(data.size())),
                   Z_OK)
             << c.name;
         ASSERT_EQ(static_cast<qsizetype>(size), rowBytes * c.image.height()) << c.name;

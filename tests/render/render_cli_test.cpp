@@ -33,7 +33,7 @@ struct TRun {
 };
 
 TRun RunRender(const QStringList& args, const QString& folder, const QString& stdoutFile = {},
-         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProgram(QStringLiteral(TESSALY_RENDER_EXE));
     process.setArguments(args);
@@ -93,7 +93,10 @@ const std::vector<TBoardCase>& BoardCases() {
         {{"--diameter=-2147483648", "--tiles", "91"}, {S::Circles, 5, INT_MIN, O::LongRow, false}},
         {{"--size", "1x1"}, {}, 1, 1},
         {{"--size", "2000x3", "--tiles", "91", "--diameter", "10"}, {S::Circles, 5, 10, O::LongRow, false}, 2000, 3},
-        {{"--size", "3x2000", "--puzzle", "--orientation", "column"}, {S::Circles, 2, 36, O::LongColumn, true}, 3, 2000},
+        {{"--size", "3x2000", "--puzzle", "--orientation", "column"},
+         {S::Circles, 2, 36, O::LongColumn, true},
+         3,
+         2000},
         {{"--size", "640x480", "--puzzle", "--diameter", "100"}, {S::Circles, 2, 100, O::LongRow, true}, 640, 480},
     };
     return kCases;
@@ -365,8 +368,8 @@ TEST(RenderCli, PlainAndTouchingReachTheDrawing) {
     // Screen hexagons of r = 100 have an inradius of 104·√3/2 ≈ 90 px and leave field between
     // neighbours 200 px apart; touching ones share one edge halfway.
     const TBoardSettings big{TTileShape::Hexagons, 1, 200, TOrientation::LongColumn, false};
-    const QStringList args{"--tiles", "7", "--shape", "hexagons", "--diameter", "200", "--orientation", "column",
-                           "--size", "700x700"};
+    const QStringList args{"--tiles",       "7",      "--shape", "hexagons", "--diameter", "200",
+                           "--orientation", "column", "--size",  "700x700"};
     const QImage screen = SvgRun(args, 700, 700);
     const QImage touching = SvgRun(args + QStringList{"--touching"}, 700, 700);
     ASSERT_FALSE(screen.isNull());
@@ -455,7 +458,8 @@ std::optional<std::pair<int, int>> InkRows(const QImage& page, double cx, double
     std::optional<std::pair<int, int>> rows;
     for (int y = static_cast<int>(cy - half); y <= cy + half; ++y)
         for (int x = static_cast<int>(cx - half); x <= cx + half; ++x)
-            if (IsInk(page.pixel(x, y))) rows = {std::min(rows ? rows->first : y, y), std::max(rows ? rows->second : y, y)};
+            if (IsInk(page.pixel(x, y)))
+                rows = {std::min(rows ? rows->first : y, y), std::max(rows ? rows->second : y, y)};
     return rows;
 }
 
@@ -478,7 +482,7 @@ void ExpectSheet(const QImage& page, const TSheetCase& c, double scale) {
         for (int y : {inset, page.height() - 1 - inset}) EXPECT_TRUE(Near(page.pixel(x, y), clMoneyGreen)) << what;
 
     const double r = std::abs(static_cast<double>(TileRadius(c.settings.diameter))) * scale;  // pt
-    const double em = r > 0 ? r : DefaultEm() * scale;                                         // pt
+    const double em = r > 0 ? r : DefaultEm() * scale;  // pt
     if (r == 0) {  // every tile at the middle, and every hint drawn over the ones before
         if (!c.settings.hintMode) return;
         const auto ink = InkRows(page, page.width() / 2.0, page.height() / 2.0, 2 * em);
@@ -515,7 +519,9 @@ TEST(RenderCli, PdfSheetsPutTheBoardOnThePage) {
          "612 x 792 pts (letter)"},
         {{"--puzzle", "--diameter", "0"}, {S::Circles, 2, 0, O::LongRow, true}, "595 x 842 pts (A4)"},
         {{"--diameter", "1", "--shape", "hexagons"}, {S::Hexagons, 2, 1, O::LongRow, false}, "595 x 842 pts (A4)"},
-        {{"--tiles", "91", "--diameter", "-2147483648"}, {S::Circles, 5, INT_MIN, O::LongRow, false}, "595 x 842 pts (A4)"},
+        {{"--tiles", "91", "--diameter", "-2147483648"},
+         {S::Circles, 5, INT_MIN, O::LongRow, false},
+         "595 x 842 pts (A4)"},
     };
     for (const TSheetCase& c : cases) {
         const std::string what = c.args.join(' ').toStdString();
@@ -547,7 +553,8 @@ TEST(RenderCli, TileMmTooLargeNamesTheLargestThatFits) {
 
     const TRun accepted = RunRender({"--puzzle", "--tile-mm", largest, "-o", "sheet.pdf"}, folder.path());
     ASSERT_EQ(accepted.status, 0) << largest.toStdString() << ": " << accepted.err.toStdString();
-    const TSheetCase sheet{{"--puzzle", "--tile-mm", largest}, {TTileShape::Circles, 2, 36, TOrientation::LongRow, true}, {}};
+    const TSheetCase sheet{
+        {"--puzzle", "--tile-mm", largest}, {TTileShape::Circles, 2, 36, TOrientation::LongRow, true}, {}};
     const QImage page = PdfPage(folder.filePath("sheet.pdf"));
     ASSERT_FALSE(page.isNull());
     const double scale = MeasuredScale(page, sheet.settings);

@@ -68,7 +68,8 @@ std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(dir))
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.emplace_back(entry->d_name);
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
         ::closedir(dir);
     }
     std::sort(names.begin(), names.end());
@@ -80,8 +81,9 @@ std::vector<std::string> Names(const std::string& folder) {
 // later program. A limited run writes its caches into its own folder instead.
 std::string PrivateFontCacheConfig(const std::string& base) {
     const std::string path = base + "/fonts.conf";
-    Put(path, "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + base + "/fontconfig</cachedir>"
-              "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include></fontconfig>\n");
+    Put(path, "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + base +
+                  "/fontconfig</cachedir>"
+                  "<include ignore_missing=\"no\">/etc/fonts/fonts.conf</include></fontconfig>\n");
     return path;
 }
 
@@ -108,8 +110,10 @@ TEnd RunRender(const TRun& run) {
             ::dup2(out, STDOUT_FILENO);
         }
         for (const auto& [name, value] : run.environment) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
         if (run.limit) {
             ::setenv("FONTCONFIG_FILE", fontConfig.c_str(), 1);
@@ -177,8 +181,8 @@ struct TTargetCase {
 TEST(RenderLimits, TargetsAreWrittenOrRefusedWithTheirReason) {
     const std::string longName = std::string(251, 'n') + ".png";
     const std::vector<TTargetCase> cases = {
-        {"a named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo((f + "/pipe.png").c_str(), 0644), 0); }, "pipe.png", 1,
-         "tessaly-render: cannot write \"pipe.png\": it is a named pipe, not a regular file",
+        {"a named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo((f + "/pipe.png").c_str(), 0644), 0); },
+         "pipe.png", 1, "tessaly-render: cannot write \"pipe.png\": it is a named pipe, not a regular file",
          [](const std::string& f) {
              struct stat st {};
              EXPECT_EQ(::lstat((f + "/pipe.png").c_str(), &st), 0);
@@ -198,21 +202,23 @@ TEST(RenderLimits, TargetsAreWrittenOrRefusedWithTheirReason) {
              EXPECT_EQ(::stat(kRoot ? (f + "/null").c_str() : "/dev/null", &st), 0);
              EXPECT_TRUE(S_ISCHR(st.st_mode));
          }},
-        {"a link to nothing", [](const std::string& f) { ASSERT_EQ(::symlink("gone.png", (f + "/dangling.png").c_str()), 0); },
+        {"a link to nothing",
+         [](const std::string& f) { ASSERT_EQ(::symlink("gone.png", (f + "/dangling.png").c_str()), 0); },
          "dangling.png", 1,
          "tessaly-render: cannot write \"dangling.png\": it is a symbolic link to a file that does not exist",
          [](const std::string&) {}},
-        {"a directory", [](const std::string& f) { ASSERT_EQ(::mkdir((f + "/dir.png").c_str(), 0755), 0); }, "dir.png", 1,
-         "tessaly-render: cannot write \"dir.png\": Is a directory", [](const std::string&) {}},
-        {"a name of 255 bytes, replaced", [&](const std::string& f) { Put(f + "/" + longName, "old"); }, longName, 0, "",
-         [&](const std::string& f) { EXPECT_EQ(ReadAll(f + "/" + longName).substr(1, 3), "PNG"); }},
+        {"a directory", [](const std::string& f) { ASSERT_EQ(::mkdir((f + "/dir.png").c_str(), 0755), 0); }, "dir.png",
+         1, "tessaly-render: cannot write \"dir.png\": Is a directory", [](const std::string&) {}},
+        {"a name of 255 bytes, replaced", [&](const std::string& f) { Put(f + "/" + longName, "old"); }, longName, 0,
+         "", [&](const std::string& f) { EXPECT_EQ(ReadAll(f + "/" + longName).substr(1, 3), "PNG"); }},
         {"a name that is not UTF-8", [](const std::string&) {}, "caf\xe9.svg", 0, "",
          [](const std::string& f) { EXPECT_EQ(Names(f), std::vector<std::string>{"caf\xe9.svg"}); }},
         {"a name with a newline and an escape, in a missing folder", [](const std::string&) {},
          "no\nsuch/\x1b[31mred\xe9.png", 1,
          "tessaly-render: cannot write \"no\\x0asuch/\\x1b[31mred\\xe9.png\": No such file or directory",
          [](const std::string&) {}},
-        {"a read-only file", [](const std::string& f) {
+        {"a read-only file",
+         [](const std::string& f) {
              Put(f + "/ro.png", "old");
              ASSERT_EQ(::chmod((f + "/ro.png").c_str(), 0444), 0);
          },
@@ -234,7 +240,8 @@ TEST(RenderLimits, TargetsAreWrittenOrRefusedWithTheirReason) {
             EXPECT_EQ(end.err, c.err) << c.what;
         }
         c.check(folder.Path());
-        if (c.status == 0 && std::find(expected.begin(), expected.end(), c.name) == expected.end()) expected.push_back(c.name);
+        if (c.status == 0 && std::find(expected.begin(), expected.end(), c.name) == expected.end())
+            expected.push_back(c.name);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(Names(folder.Path()), expected) << c.what << ": nothing but the target may appear";
     }
@@ -242,7 +249,8 @@ TEST(RenderLimits, TargetsAreWrittenOrRefusedWithTheirReason) {
 
 TEST(RenderLimits, SignalsAndLimitsBecomeMessages) {
     const TFolder folder;
-    const TEnd pipe = RunRender({.args = {"--tiles", "91", "-o", "-"}, .folder = folder.Path(), .out = TStdout::BrokenPipe});
+    const TEnd pipe =
+        RunRender({.args = {"--tiles", "91", "-o", "-"}, .folder = folder.Path(), .out = TStdout::BrokenPipe});
     EXPECT_EQ(pipe.status, 1) << What(pipe);
     EXPECT_EQ(pipe.err, "tessaly-render: cannot write standard output: Broken pipe");
 
@@ -283,7 +291,8 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
             Put(folder.Path() + "/" + job.name, "old");
             std::vector<std::string> line = job.args;
             line.insert(line.end(), {"-o", job.name});
-            const TEnd end = RunRender({.args = line, .folder = folder.Path(), .limit = std::pair{RLIMIT_AS, megabytes << 20}});
+            const TEnd end =
+                RunRender({.args = line, .folder = folder.Path(), .limit = std::pair{RLIMIT_AS, megabytes << 20}});
             const std::string what = job.name + " in " + std::to_string(megabytes) + " MB: " + What(end);
             ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
             EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{job.name}) << what;
@@ -310,11 +319,15 @@ std::vector<std::pair<std::string, std::optional<std::string>>> Platform(const c
 
 TEST(RenderLimits, ThePlatformAskedForChangesNothing) {
     const TFolder folder;
-    const TEnd reference = RunRender({.args = {"--puzzle", "-o", "offscreen.png"}, .folder = folder.Path(), .environment = Platform("offscreen", true)});
+    const TEnd reference = RunRender({.args = {"--puzzle", "-o", "offscreen.png"},
+                                      .folder = folder.Path(),
+                                      .environment = Platform("offscreen", true)});
     ASSERT_EQ(reference.status, 0) << What(reference);
     const std::string png = ReadAll(folder.Path() + "/offscreen.png");
     for (const char* platform : {"xcb", "minimal", "wayland", "nonexistent"}) {
-        const TEnd end = RunRender({.args = {"--puzzle", "-o", "other.png"}, .folder = folder.Path(), .environment = Platform(platform, false)});
+        const TEnd end = RunRender({.args = {"--puzzle", "-o", "other.png"},
+                                    .folder = folder.Path(),
+                                    .environment = Platform(platform, false)});
         EXPECT_EQ(end.status, 0) << platform << ": " << What(end);
         EXPECT_TRUE(ReadAll(folder.Path() + "/other.png") == png) << platform << ": another picture";
     }
@@ -340,7 +353,8 @@ TEST(RenderLimits, WithoutConfiguredFontsTextIsStillGlyphs) {
 
     // Boxes look alike whatever the digits: each hint must have ink, and hints of two digits
     // must differ from each other ("16", "10", "18", "15").
-    const TEnd sheet = RunRender({.args = {"--puzzle", "-o", "p.png"}, .folder = folder.Path(), .environment = noFonts});
+    const TEnd sheet =
+        RunRender({.args = {"--puzzle", "-o", "p.png"}, .folder = folder.Path(), .environment = noFonts});
     ASSERT_EQ(sheet.status, 0) << What(sheet);
     const QImage image(QString::fromStdString(folder.Path() + "/p.png"));
     ASSERT_FALSE(image.isNull());
@@ -350,7 +364,8 @@ TEST(RenderLimits, WithoutConfiguredFontsTextIsStillGlyphs) {
         const std::string& label = HintLabel(tile.letter);
         if (label == " ") continue;
         const QImage ink = HintInk(image, tile, 14);
-        EXPECT_GT(std::count_if(ink.constBits(), ink.constBits() + ink.sizeInBytes(), [](uchar b) { return b != 0; }), 0)
+        EXPECT_GT(std::count_if(ink.constBits(), ink.constBits() + ink.sizeInBytes(), [](uchar b) { return b != 0; }),
+                  0)
             << "no ink for " << label;
         if (label.size() == 2) twoDigits.emplace_back(label, ink);
     }
@@ -360,7 +375,8 @@ TEST(RenderLimits, WithoutConfiguredFontsTextIsStillGlyphs) {
             EXPECT_NE(twoDigits[i].second, twoDigits[j].second) << twoDigits[i].first << " and " << twoDigits[j].first;
 
     // The workbook's texts are in Liberation Sans, embedded (as a subset: "/FontName /ABCDEF+LiberationSans").
-    const TEnd book = RunRender({.args = {"--puzzles", "2", "--seed", "1", "-o", "book.pdf"}, .folder = folder.Path(), .environment = noFonts});
+    const TEnd book = RunRender(
+        {.args = {"--puzzles", "2", "--seed", "1", "-o", "book.pdf"}, .folder = folder.Path(), .environment = noFonts});
     ASSERT_EQ(book.status, 0) << What(book);
     EXPECT_NE(ReadAll(folder.Path() + "/book.pdf").find("+LiberationSans"), std::string::npos);
 }

@@ -62,7 +62,8 @@ TEST(ParseRenderOptions, AcceptedCommandLines) {
         {{"--diameter", "000"}, [](auto& o) { o.settings.diameter = 0; }},
         {{"--tiles", "7", "--"}, [](auto& o) { o.settings.sizeIndex = 1; }},
         // Qt's parser takes long options with one dash too.
-        {{"-tiles", "7", "-shape=hexagons"}, [](auto& o) { o.settings.sizeIndex = 1, o.settings.shape = TTileShape::Hexagons; }},
+        {{"-tiles", "7", "-shape=hexagons"},
+         [](auto& o) { o.settings.sizeIndex = 1, o.settings.shape = TTileShape::Hexagons; }},
         {{"--plain"}, [](auto& o) { o.style.plain = true; }},
         {{"--orientation", "column"}, [](auto& o) { o.settings.orientation = TOrientation::LongColumn; }},
         {{"--puzzle"}, [](auto& o) { o.settings.hintMode = true; }},
@@ -107,8 +108,9 @@ TEST(ParseRenderOptions, PlainAndTouchingReachTheStyleAndTheSheet) {
 }
 
 TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
-    const std::string expected = std::string("tessaly-render ") + kVersion +
-                                 "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
+    const std::string expected =
+        std::string("tessaly-render ") + kVersion +
+        "\nLicense GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--version"}, {"--tiles", "20", "--version"}, {"-o", "b.jpg", "--version"}}) {
         const auto parsed = ParseRenderOptions(args);
@@ -121,11 +123,14 @@ TEST(ParseRenderOptions, VersionNamesTheProgramAndItsLicence) {
 
 TEST(ParseRenderOptions, OutputFormatFollowsTheExtensionInAnyCase) {
     const std::vector<std::tuple<std::string, TOutputFormat, std::string>> cases = {
-        {"b.png", TOutputFormat::Png, "b.png"},     {"dir.pdf/B.PNG", TOutputFormat::Png, "dir.pdf/B.PNG"},
-        {"b.Svg", TOutputFormat::Svg, "b.Svg"},     {"/tmp/x.y.pdf", TOutputFormat::Pdf, "/tmp/x.y.pdf"},
+        {"b.png", TOutputFormat::Png, "b.png"},
+        {"dir.pdf/B.PNG", TOutputFormat::Png, "dir.pdf/B.PNG"},
+        {"b.Svg", TOutputFormat::Svg, "b.Svg"},
+        {"/tmp/x.y.pdf", TOutputFormat::Pdf, "/tmp/x.y.pdf"},
         {"-", TOutputFormat::Png, ""},
         // File names are bytes: Latin-1 and UTF-8 alike come back as given.
-        {"caf\xe9.svg", TOutputFormat::Svg, "caf\xe9.svg"}, {"caf\xc3\xa9.PDF", TOutputFormat::Pdf, "caf\xc3\xa9.PDF"},
+        {"caf\xe9.svg", TOutputFormat::Svg, "caf\xe9.svg"},
+        {"caf\xc3\xa9.PDF", TOutputFormat::Pdf, "caf\xc3\xa9.PDF"},
         {"\xff\x80\x01.png", TOutputFormat::Png, "\xff\x80\x01.png"},
     };
     for (const auto& [path, format, output] : cases) {
@@ -184,13 +189,16 @@ TEST(ParseRenderOptions, MessagesSayWhatIsWrong) {
         {{"--tile-mm", "1" + std::string(400, '0'), "-o", "s.pdf"}, "too large for any page", "above 0"},
         {{"--tile-mm", "0." + std::string(400, '0') + "1", "-o", "s.pdf"}, "too small to draw", "above 0"},
         {{"-o", "b.png", "--", "extra"}, "unexpected argument \"extra\" after --", "unknown"},
-        {{"--diameter", "7 ", "-o", "b.png"}, "--diameter takes an integer from -2147483648 to 2147483647, decimal "
-                                               "or hexadecimal after $, x or 0x", "unknown"},
+        {{"--diameter", "7 ", "-o", "b.png"},
+         "--diameter takes an integer from -2147483648 to 2147483647, decimal "
+         "or hexadecimal after $, x or 0x",
+         "unknown"},
         // Qt's own errors, in this program's words.
         {{"-o", "b.png", "--tiles"}, "tessaly-render: --tiles needs a value: 1, 7, 19, 37, 61 or 91", "Missing"},
         {{"--plain=yes", "-o", "b.png"}, "tessaly-render: --plain takes no value, not \"yes\"", "Unexpected"},
         {{"-h=", "-o", "b.png"}, "tessaly-render: --help takes no value, not \"\"", "Unexpected"},
-        {{"--colour=red", "--size", "1x1", "-o", "b.png"}, "tessaly-render: unknown option \"--colour\" (see --help)",
+        {{"--colour=red", "--size", "1x1", "-o", "b.png"},
+         "tessaly-render: unknown option \"--colour\" (see --help)",
          "Unknown"},
         {{"--a\nb", "-o", "b.png"}, "tessaly-render: unknown option \"--a\\x0ab\" (see --help)", "Unknown"},
         {{"-o", "b.png", "-x", "-y"}, "tessaly-render: unknown option \"-x\" (see --help)", "Unknown"},

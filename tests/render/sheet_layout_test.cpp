@@ -42,7 +42,8 @@ TPageBox TilesOnPage(const TBoardSettings& settings, const TSheet& sheet, const 
             for (int k = 0; k < 6; ++k) {
                 const double a = (t.angle + 60 * k) * std::numbers::pi / 180;
                 const double px = cx + R * std::cos(a) * sheet.scale, py = cy + R * std::sin(a) * sheet.scale;
-                box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px), std::max(box.bottom, py)};
+                box = {std::min(box.left, px), std::min(box.top, py), std::max(box.right, px),
+                       std::max(box.bottom, py)};
             }
         } else if (settings.shape == TTileShape::Hexagons) {
             MakeHexagon(t.x, t.y, r + kHexagonExtra, t.angle, hexagon);
@@ -62,9 +63,10 @@ std::string Describe(const TBoardSettings& s, TPaper paper) {
 }
 
 TSheet Plan(const TBoardSettings& settings, TPaper paper, std::optional<double> tileMm = std::nullopt,
-           const TDrawStyle& style = {}) {
+            const TDrawStyle& style = {}) {
     auto planned = PlanSheet(settings, paper, tileMm, style);
-    if (auto* reason = std::get_if<std::string>(&planned)) ADD_FAILURE() << Describe(settings, paper) << ": " << *reason;
+    if (auto* reason = std::get_if<std::string>(&planned))
+        ADD_FAILURE() << Describe(settings, paper) << ": " << *reason;
     return std::holds_alternative<TSheet>(planned) ? std::get<TSheet>(planned) : TSheet{};
 }
 
@@ -84,7 +86,8 @@ double ExpectSheetHolds(const TBoardSettings& settings, TPaper paper, const TShe
     EXPECT_NEAR(sheet.originY + sheet.fieldHeight / 2 * sheet.scale, sheet.pageHeight / 2, kEps) << what;
     // The drawing area stands for the area inside the margins: as near as whole even px get.
     if (sheet.fieldWidth < kMaxFieldPx) {
-        EXPECT_LE(std::abs(sheet.fieldWidth * sheet.scale - (sheet.pageWidth - 2 * margin)), sheet.scale + kEps) << what;
+        EXPECT_LE(std::abs(sheet.fieldWidth * sheet.scale - (sheet.pageWidth - 2 * margin)), sheet.scale + kEps)
+            << what;
     }
     if (sheet.fieldHeight < kMaxFieldPx) {
         EXPECT_LE(std::abs(sheet.fieldHeight * sheet.scale - (sheet.pageHeight - 2 * margin)), sheet.scale + kEps)
@@ -109,9 +112,11 @@ std::optional<double> LargestNamed(const std::string& message) {
 
 // The page the sheet and the workbook plan on is the page Qt's PDF writer makes.
 TEST(PageSize, IsQtsPageInPoints) {
-    for (const auto& [paper, qt] : {std::pair{TPaper::A4, QPageSize::A4}, std::pair{TPaper::Letter, QPageSize::Letter}}) {
+    for (const auto& [paper, qt] :
+         {std::pair{TPaper::A4, QPageSize::A4}, std::pair{TPaper::Letter, QPageSize::Letter}}) {
         const QSize points = QPageSize(qt).sizePoints();
-        EXPECT_EQ(PageSize(paper), (TPageSize{static_cast<double>(points.width()), static_cast<double>(points.height())}))
+        EXPECT_EQ(PageSize(paper),
+                  (TPageSize{static_cast<double>(points.width()), static_cast<double>(points.height())}))
             << PaperName(paper);
     }
 }

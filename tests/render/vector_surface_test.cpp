@@ -43,7 +43,8 @@ long long InkIn(const QImage& image, const TShapeLog::TShape& cell) {
     auto within = [](long double v, int extent) { return static_cast<int>(std::clamp<long double>(v, 0, extent)); };
     long long ink = 0;
     for (int y = within(cell.t, image.height()); y < within(cell.b, image.height()); ++y)
-        for (int x = within(cell.l, image.width()); x < within(cell.r, image.width()); ++x) ink += IsInk(image.pixel(x, y));
+        for (int x = within(cell.l, image.width()); x < within(cell.r, image.width()); ++x)
+            ink += IsInk(image.pixel(x, y));
     return ink;
 }
 
@@ -84,8 +85,8 @@ TEST(VectorSurface, TextIsMeasuredAsTheRasterMeasuresIt) {
     map.scale = 3;
     map.pageWidth = map.pageHeight = 64;
     TVectorSurface vector(painter, 64, 64, map);
-    for (std::int64_t height : {0LL, -1LL, -12LL, -18LL, -4096LL, -4097LL, -100000LL, -(1LL << 30), 1LL, 14LL, 5000LL,
-                                1LL << 30}) {
+    for (std::int64_t height :
+         {0LL, -1LL, -12LL, -18LL, -4096LL, -4097LL, -100000LL, -(1LL << 30), 1LL, 14LL, 5000LL, 1LL << 30}) {
         raster.SetFontHeight(height);
         vector.SetFontHeight(height);
         for (const std::string text : {"10", "18", " ", "3"}) {
@@ -130,14 +131,16 @@ TEST(VectorSurface, SvgShowsWhatTheWindowShows) {
         for (const auto& cell : shapes) {
             if (cell.kind != TShapeLog::TShape::TextCell) continue;
             const long long want = InkIn(expected, cell);
-            EXPECT_LE(std::llabs(InkIn(actual, cell) - want), want / 5 + 3) << what << " cell at " << cell.l << "," << cell.t;
+            EXPECT_LE(std::llabs(InkIn(actual, cell) - want), want / 5 + 3)
+                << what << " cell at " << cell.l << "," << cell.t;
         }
         // Where no tile reaches the border, the frame lies on the outermost pixels, as in the window.
         std::vector<QPoint> border;
         for (int x = 0; x < c.w; ++x) border.insert(border.end(), {QPoint(x, 0), QPoint(x, c.h - 1)});
         for (int y = 0; y < c.h; ++y) border.insert(border.end(), {QPoint(0, y), QPoint(c.w - 1, y)});
         if (std::all_of(border.begin(), border.end(), [&](QPoint p) { return expected.pixel(p) == qRgb(0, 0, 0); })) {
-            for (const QPoint p : border) ASSERT_LT(qGray(actual.pixel(p)), 64) << what << " at " << p.x() << "," << p.y();
+            for (const QPoint p : border)
+                ASSERT_LT(qGray(actual.pixel(p)), 64) << what << " at " << p.x() << "," << p.y();
         }
     }
 }
@@ -154,8 +157,8 @@ std::vector<double> Numbers(const QByteArray& svg) {
 TEST(VectorSurface, ExtremeDiametersGiveSmallFilesOfSaneCoordinates) {
     constexpr int kW = 473, kH = 481;
     constexpr qsizetype kMaxBytes = 256 * 1024;
-    for (std::int32_t diameter : {INT_MIN, INT_MIN + 1, -1000000000, -70000, -8193, -9, -8, -2, -1, 0, 1, 2, 3000,
-                                  5000, 8191, 70001, 1000000000, INT_MAX - 1, INT_MAX})
+    for (std::int32_t diameter : {INT_MIN, INT_MIN + 1, -1000000000, -70000, -8193, -9, -8, -2, -1, 0, 1, 2, 3000, 5000,
+                                  8191, 70001, 1000000000, INT_MAX - 1, INT_MAX})
         for (TTileShape shape : {TTileShape::Circles, TTileShape::Hexagons})
             for (auto [size, hints] : {std::pair{0, false}, std::pair{2, true}, std::pair{5, false}}) {
                 const TBoardSettings settings{shape, size, diameter, TOrientation::LongRow, hints};
@@ -235,8 +238,10 @@ TEST(VectorSurface, GiantTextKeepsItsShape) {
         const QRectF relative((ink.left() - kPage / 2) / kEmOnPage, (ink.top() - kPage / 2) / kEmOnPage,
                               ink.width() / kEmOnPage, ink.height() / kEmOnPage);
         if (!reference) reference = relative;
-        for (auto [got, want] : {std::pair{relative.left(), reference->left()}, {relative.top(), reference->top()},
-                                 {relative.width(), reference->width()}, {relative.height(), reference->height()}})
+        for (auto [got, want] : {std::pair{relative.left(), reference->left()},
+                                 {relative.top(), reference->top()},
+                                 {relative.width(), reference->width()},
+                                 {relative.height(), reference->height()}})
             EXPECT_NEAR(got, want, 0.02) << em;
     }
 }
@@ -297,7 +302,8 @@ TPicture PdfPicture(const TBoardSettings& settings, const TDrawStyle& style = {}
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&pdf);
         TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
-        map.area = QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
+        map.area =
+            QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
         TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map);
         TShapeLog log(surface);
         DrawBoard(log, settings, style);
@@ -305,9 +311,9 @@ TPicture PdfPicture(const TBoardSettings& settings, const TDrawStyle& style = {}
         picture.area = map.area;
     }
     const QString out = dir.filePath(QStringLiteral("page"));
-    const int code = QProcess::execute(QStringLiteral("pdftoppm"),
-                                       {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                        QStringLiteral("-singlefile"), file, out});
+    const int code = QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), file, out});
     EXPECT_EQ(code, 0) << "pdftoppm (poppler-utils) must be installed";
     picture.image = QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     picture.scale = sheet.scale;
@@ -332,7 +338,8 @@ struct TOutline {
     long double Distance(TPointF p) const {  // from the outline
         if (circle) return std::fabs(std::hypot(p.x - centre.x, p.y - centre.y) - radius);
         long double d = 1e30L;
-        for (std::size_t i = 0; i < points.size(); ++i) d = std::min(d, SegmentDistance(p, points[i], points[(i + 1) % points.size()]));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            d = std::min(d, SegmentDistance(p, points[i], points[(i + 1) % points.size()]));
         return d;
     }
     bool Inside(TPointF p) const {
@@ -372,7 +379,9 @@ int Grey(QRgb p) { return qGray(p); }
 std::string OutlineMismatch(const TPicture& picture, bool allowCovered) {
     const QImage& image = picture.image;
     if (image.isNull()) return "no image";
-    auto map = [&](long double x, long double y) { return TPointF{picture.originX + x * picture.scale, picture.originY + y * picture.scale}; };
+    auto map = [&](long double x, long double y) {
+        return TPointF{picture.originX + x * picture.scale, picture.originY + y * picture.scale};
+    };
     std::vector<TOutline> tiles;
     std::vector<TBox> cells;
     TBox frame{0, 0, 0, 0};
@@ -390,17 +399,21 @@ std::string OutlineMismatch(const TPicture& picture, bool allowCovered) {
         } else if (s.kind == TShapeLog::TShape::Field && s.framed) {
             framed = true;
             if (picture.area) {
-                frame = {picture.area->left() + 0.5, picture.area->top() + 0.5, picture.area->right() - 0.5, picture.area->bottom() - 0.5};
+                frame = {picture.area->left() + 0.5, picture.area->top() + 0.5, picture.area->right() - 0.5,
+                         picture.area->bottom() - 0.5};
             } else {
                 const TPointF a = map(0, 0), b = map(s.r, s.b);
                 frame = TBox{a.x, a.y, b.x, b.y}.Grown(-picture.scale / 2);
             }
         }
     }
-    auto inCell = [&](TPointF p) { return std::any_of(cells.begin(), cells.end(), [&](const TBox& c) { return c.Contains(p); }); };
+    auto inCell = [&](TPointF p) {
+        return std::any_of(cells.begin(), cells.end(), [&](const TBox& c) { return c.Contains(p); });
+    };
     auto frameDistance = [&](TPointF p) {
         if (!framed) return 1e30L;
-        const TPolygonF r{{frame.left, frame.top}, {frame.right, frame.top}, {frame.right, frame.bottom}, {frame.left, frame.bottom}};
+        const TPolygonF r{
+            {frame.left, frame.top}, {frame.right, frame.top}, {frame.right, frame.bottom}, {frame.left, frame.bottom}};
         return TOutline{false, {}, 0, r}.Distance(p);
     };
     const TBox onImage = TBox{0, 0, 1.0L * image.width(), 1.0L * image.height()}.Grown(-1.5);
@@ -423,7 +436,8 @@ std::string OutlineMismatch(const TPicture& picture, bool allowCovered) {
             if (Grey(image.pixel(x, y)) >= 100) continue;
             const TPointF p{x + 0.5L, y + 0.5L};
             if (inCell(p) || frameDistance(p) <= 1) continue;
-            const bool nearOutline = std::any_of(tiles.begin(), tiles.end(), [&](const TOutline& t) { return t.Distance(p) <= 1; });
+            const bool nearOutline =
+                std::any_of(tiles.begin(), tiles.end(), [&](const TOutline& t) { return t.Distance(p) <= 1; });
             if (!nearOutline && stray++ < 3) out << " ink at (" << x << "," << y << ") far from every outline;";
         }
     if (!missing && !stray) return {};
@@ -473,7 +487,9 @@ TEST(VectorSurface, TouchingHexagonsShareTheirEdges) {
                 for (const auto& s : picture.shapes) {
                     if (s.kind != TShapeLog::TShape::Polygon) continue;
                     TOutline o{false, {}, 0, {}};
-                    for (const TPointF& p : s.points) o.points.push_back({picture.originX + p.x * picture.scale, picture.originY + p.y * picture.scale});
+                    for (const TPointF& p : s.points)
+                        o.points.push_back(
+                            {picture.originX + p.x * picture.scale, picture.originY + p.y * picture.scale});
                     tiles.push_back(std::move(o));
                 }
                 ASSERT_EQ(tiles.size(), static_cast<std::size_t>(TileCount(settings.sizeIndex)));
@@ -493,7 +509,10 @@ TEST(VectorSurface, TouchingHexagonsShareTheirEdges) {
                             green += qGreen(c) - qRed(c) > 8;
                         }
                     }
-                EXPECT_EQ(sharedEdges, settings.sizeIndex == 2 ? 42 : settings.sizeIndex == 3 ? 90 : 240) << picture.what;
+                EXPECT_EQ(sharedEdges, settings.sizeIndex == 2   ? 42
+                                       : settings.sizeIndex == 3 ? 90
+                                                                 : 240)
+                    << picture.what;
                 EXPECT_EQ(green, 0) << picture.what << ": field shows between neighbours";
             }
         }
@@ -518,15 +537,18 @@ TEST(VectorSurface, HintsStayBlackUnderADarkPalette) {
     for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
         for (bool plain : {false, true}) {
             const TBoardSettings settings{shape, 2, 36, TOrientation::LongRow, true};
-            for (const TPicture& picture : {SvgPicture(settings, 473, 481, {plain, false}), PdfPicture(settings, {plain, false})}) {
+            for (const TPicture& picture :
+                 {SvgPicture(settings, 473, 481, {plain, false}), PdfPicture(settings, {plain, false})}) {
                 ASSERT_FALSE(picture.image.isNull()) << picture.what;
                 int digits = 0;
                 for (const auto& cell : picture.shapes) {
                     if (cell.kind != TShapeLog::TShape::TextCell || cell.text == " ") continue;
                     ++digits;
                     double darkest = 1;
-                    const auto l = static_cast<int>(picture.originX + cell.l * picture.scale), r = static_cast<int>(picture.originX + cell.r * picture.scale);
-                    const auto t = static_cast<int>(picture.originY + cell.t * picture.scale), b = static_cast<int>(picture.originY + cell.b * picture.scale);
+                    const auto l = static_cast<int>(picture.originX + cell.l * picture.scale),
+                               r = static_cast<int>(picture.originX + cell.r * picture.scale);
+                    const auto t = static_cast<int>(picture.originY + cell.t * picture.scale),
+                               b = static_cast<int>(picture.originY + cell.b * picture.scale);
                     for (int y = t; y < b; ++y)
                         for (int x = l; x < r; ++x) darkest = std::min(darkest, Luminance(picture.image.pixel(x, y)));
                     const double fill = Luminance(qRgb(cell.fill.r, cell.fill.g, cell.fill.b));
@@ -549,7 +571,8 @@ TEST(VectorSurface, PlainStyleIsBlackOnWhite) {
     for (auto shape : {TTileShape::Circles, TTileShape::Hexagons})
         for (bool touching : {false, true}) {
             const TBoardSettings settings{shape, 2, 36, TOrientation::LongRow, true};
-            for (const TPicture& picture : {SvgPicture(settings, 473, 481, {true, touching}), PdfPicture(settings, {true, touching})}) {
+            for (const TPicture& picture :
+                 {SvgPicture(settings, 473, 481, {true, touching}), PdfPicture(settings, {true, touching})}) {
                 ASSERT_FALSE(picture.image.isNull()) << picture.what;
                 for (int y = 0; y < picture.image.height(); ++y)
                     for (int x = 0; x < picture.image.width(); ++x) {

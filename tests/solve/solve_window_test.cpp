@@ -223,20 +223,36 @@ void SolveWindowTest::arrowsMoveToTheNeighbourOnScreen() {
 
 void SolveWindowTest::typingEdits_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("keys");  // letters and digits as typed; < Backspace, ! Escape, > Enter, ~ Delete, - minus
+    QTest::addColumn<QString>(
+        "keys");  // letters and digits as typed; < Backspace, ! Escape, > Enter, ~ Delete, - minus
     QTest::addColumn<QString>("typing");
     QTest::addColumn<int>("entry");  // in cell B after the keys; 99: none
-    QTest::newRow("a number and Enter") << QString::fromStdString(kSixCorners) << "b12>" << "" << 12;
-    QTest::newRow("Escape cancels") << QString::fromStdString(kSixCorners) << "b12!" << "" << 99;
-    QTest::newRow("Backspace takes the last digit") << QString::fromStdString(kSixCorners) << "b12<>" << "" << 1;
-    QTest::newRow("Backspace clears the cell") << QString::fromStdString(kSixCorners) << "b12>" "<" << "" << 99;
-    QTest::newRow("Delete clears the cell") << QString::fromStdString(kSixCorners) << "b7>~" << "" << 99;
-    QTest::newRow("out of the range is refused") << QString::fromStdString(kSixCorners) << "b20>" << "" << 99;
-    QTest::newRow("minus is only for negatives") << QString::fromStdString(kSixCorners) << "b-4>" << "" << 4;
-    QTest::newRow("a negative number") << "-9:A1,G6,I8,P-3,R-4" << "b-5>" << "" << -5;
-    QTest::newRow("still typing") << "-9:A1,G6,I8,P-3,R-4" << "b-1" << "-1" << 99;
-    QTest::newRow("a letter moves and cancels") << QString::fromStdString(kSixCorners) << "b1c>" << "" << 99;
-    QTest::newRow("a given takes no typing") << QString::fromStdString(kSixCorners) << "a1" << "" << 99;
+    QTest::newRow("a number and Enter") << QString::fromStdString(kSixCorners) << "b12>"
+                                        << "" << 12;
+    QTest::newRow("Escape cancels") << QString::fromStdString(kSixCorners) << "b12!"
+                                    << "" << 99;
+    QTest::newRow("Backspace takes the last digit") << QString::fromStdString(kSixCorners) << "b12<>"
+                                                    << "" << 1;
+    QTest::newRow("Backspace clears the cell") << QString::fromStdString(kSixCorners)
+                                               << "b12>"
+                                                  "<"
+                                               << "" << 99;
+    QTest::newRow("Delete clears the cell") << QString::fromStdString(kSixCorners) << "b7>~"
+                                            << "" << 99;
+    QTest::newRow("out of the range is refused") << QString::fromStdString(kSixCorners) << "b20>"
+                                                 << "" << 99;
+    QTest::newRow("minus is only for negatives") << QString::fromStdString(kSixCorners) << "b-4>"
+                                                 << "" << 4;
+    QTest::newRow("a negative number") << "-9:A1,G6,I8,P-3,R-4"
+                                       << "b-5>"
+                                       << "" << -5;
+    QTest::newRow("still typing") << "-9:A1,G6,I8,P-3,R-4"
+                                  << "b-1"
+                                  << "-1" << 99;
+    QTest::newRow("a letter moves and cancels") << QString::fromStdString(kSixCorners) << "b1c>"
+                                                << "" << 99;
+    QTest::newRow("a given takes no typing") << QString::fromStdString(kSixCorners) << "a1"
+                                             << "" << 99;
 }
 
 void SolveWindowTest::typingEdits() {
@@ -249,12 +265,23 @@ void SolveWindowTest::typingEdits() {
     QWidget& board = window.board();
     for (const QChar c : keys) {
         switch (c.toLatin1()) {
-        case '<': QTest::keyClick(&board, Qt::Key_Backspace); break;
-        case '!': QTest::keyClick(&board, Qt::Key_Escape); break;
-        case '>': QTest::keyClick(&board, Qt::Key_Return); break;
-        case '~': QTest::keyClick(&board, Qt::Key_Delete); break;
-        case '-': QTest::keyClick(&board, Qt::Key_Minus); break;
-        default: QTest::keyClick(&board, c.toLatin1());
+            case '<':
+                QTest::keyClick(&board, Qt::Key_Backspace);
+                break;
+            case '!':
+                QTest::keyClick(&board, Qt::Key_Escape);
+                break;
+            case '>':
+                QTest::keyClick(&board, Qt::Key_Return);
+                break;
+            case '~':
+                QTest::keyClick(&board, Qt::Key_Delete);
+                break;
+            case '-':
+                QTest::keyClick(&board, Qt::Key_Minus);
+                break;
+            default:
+                QTest::keyClick(&board, c.toLatin1());
         }
     }
     QCOMPARE(window.board().typing(), typing);
@@ -270,7 +297,8 @@ void SolveWindowTest::lineLabelsShowTheSums() {
     int right = -1, wrong = -1;
     for (int line = 0; line < kMagicLines && (right < 0 || wrong < 0); ++line) {
         if (lines[line].length != 3) continue;
-        if (right < 0) right = line;
+        if (right < 0)
+            right = line;
         else if (wrong < 0) {
             const TMagicLine& r = lines[right];
             const TMagicLine& l = lines[line];
@@ -303,7 +331,8 @@ void SolveWindowTest::lineLabelsShowTheSums() {
         bool complete = true;
         for (int i = 0; i < lines[line].length; ++i) complete &= values[lines[line].cells[i]].has_value();
         QString expected = sums;
-        if (complete) expected = (LineSumOf(values, line) == 38 ? QStringLiteral("\u2713") : QStringLiteral("\u2717")) + sums;
+        if (complete)
+            expected = (LineSumOf(values, line) == 38 ? QStringLiteral("\u2713") : QStringLiteral("\u2717")) + sums;
         QCOMPARE(label, expected);
         if (line == right) QCOMPARE(label, QStringLiteral("\u271338/38"));
         if (line == wrong) QVERIFY(label.startsWith(QStringLiteral("\u2717")));
@@ -351,7 +380,8 @@ void SolveWindowTest::checkMarksExactlyTheWrongEntries() {
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_K));
     QCOMPARE(window.board().wrong(), wrong);
     for (int cell : wrong) QVERIFY(window.status().contains(Letter(cell)));
-    QVERIFY2(window.status().startsWith(QStringLiteral("Check: %1 of your").arg(wrong.size())), qPrintable(window.status()));
+    QVERIFY2(window.status().startsWith(QStringLiteral("Check: %1 of your").arg(wrong.size())),
+             qPrintable(window.status()));
 
     // Drawn as a red cross and mark on exactly those cells.
     window.board().Select(CellAt(2, 2));
@@ -364,7 +394,8 @@ void SolveWindowTest::checkMarksExactlyTheWrongEntries() {
                 const QColor c = shot.pixelColor(x, y);
                 red += c.red() > c.green() + 80 && c.red() > c.blue() + 80;
             }
-        QVERIFY2((red > 30) == (wrong.count(cell) == 1), qPrintable(QStringLiteral("%1: %2 red px").arg(Letter(cell)).arg(red)));
+        QVERIFY2((red > 30) == (wrong.count(cell) == 1),
+                 qPrintable(QStringLiteral("%1: %2 red px").arg(Letter(cell)).arg(red)));
     }
 
     // A mark goes with the number it marked.
@@ -437,10 +468,10 @@ void SolveWindowTest::commandsHaveKeys() {
 
     // Every command has a key, and no two share one.
     std::set<QString> keys;
-    for (QAction* action : {&window.newAction(), &window.codeAction(), &window.copyAction(), &window.hintAction(),
-                            &window.checkAction(), &window.revealAction(), &window.solveAction(), &window.restartAction(),
-                            &window.undoAction(), &window.redoAction(), &window.pencilAction(), &window.printAction(),
-                            &window.timerAction()}) {
+    for (QAction* action :
+         {&window.newAction(), &window.codeAction(), &window.copyAction(), &window.hintAction(), &window.checkAction(),
+          &window.revealAction(), &window.solveAction(), &window.restartAction(), &window.undoAction(),
+          &window.redoAction(), &window.pencilAction(), &window.printAction(), &window.timerAction()}) {
         QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->text()));
         for (const QKeySequence& key : action->shortcuts()) QVERIFY(keys.insert(key.toString()).second);
     }
@@ -612,7 +643,8 @@ void SolveWindowTest::accessibleFocusFollowsTheSelection() {
     SetSolveEventSink(previous);
 
     const auto has = [](QAccessible::Event type, const QString& start) {
-        return std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.first == type && e.second.startsWith(start); });
+        return std::any_of(events.begin(), events.end(),
+                           [&](const auto& e) { return e.first == type && e.second.startsWith(start); });
     };
     QVERIFY(has(QAccessible::Focus, QStringLiteral("G, ")));
     QVERIFY(has(QAccessible::Focus, Letter(right) + QStringLiteral(", ")));
@@ -645,7 +677,8 @@ void SolveWindowTest::printsThePuzzlePage_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("mediaBox");  // pt
     QTest::newRow("A4") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("/MediaBox [0 0 595.");
-    QTest::newRow("letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("/MediaBox [0 0 612.000000 792.");
+    QTest::newRow("letter") << QLocale(QLocale::English, QLocale::UnitedStates)
+                            << QByteArray("/MediaBox [0 0 612.000000 792.");
 }
 
 void SolveWindowTest::printsThePuzzlePage() {
@@ -774,12 +807,13 @@ void SolveWindowTest::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("solve");
     QTest::addColumn<QString>("code");  // empty: none
-    QTest::addColumn<int>("status");   // -1: a window opens
+    QTest::addColumn<int>("status");  // -1: a window opens
     QTest::newRow("nothing") << QStringList{} << false << "" << -1;
     QTest::newRow("solve alone") << QStringList{"--solve"} << true << "" << -1;
     QTest::newRow("solve a code") << QStringList{"--solve", "1:a10, e18,N16,O15,R3,S9"} << true
                                   << QString::fromStdString(kSixCorners) << -1;
-    QTest::newRow("a negative range") << QStringList{"--solve", "-9:A1,G6,I8,P-3,R-4"} << true << "-9:A1,G6,I8,P-3,R-4" << -1;
+    QTest::newRow("a negative range") << QStringList{"--solve", "-9:A1,G6,I8,P-3,R-4"} << true << "-9:A1,G6,I8,P-3,R-4"
+                                      << -1;
     QTest::newRow("with =") << QStringList{"--solve=-9:A1,G6,I8,P-3,R-4"} << true << "-9:A1,G6,I8,P-3,R-4" << -1;
     QTest::newRow("before a Qt option") << QStringList{"--solve", "-platform", "offscreen"} << true << "" << -1;
     QTest::newRow("a bad code") << QStringList{"--solve", "1:B2,B3"} << false << "" << 2;

@@ -18,9 +18,7 @@ namespace {
 constexpr QRgb kField = qRgb(192, 220, 192);
 constexpr QRgb kTile = qRgb(250, 250, 221);
 
-QString PackagingFile(const QString& name) {
-    return QFINDTESTDATA(QStringLiteral("../../packaging/") + name);
-}
+QString PackagingFile(const QString& name) { return QFINDTESTDATA(QStringLiteral("../../packaging/") + name); }
 
 // The keys of the [Desktop Entry] group; other groups are skipped.
 QMap<QString, QString> DesktopEntry(const QString& path) {
@@ -168,8 +166,9 @@ private slots:
         QVERIFY2(!PackagingFile(desktopId + QStringLiteral(".svg")).isEmpty(), "no scalable icon of the entry's name");
         // One main category of the desktop menu, so the program is listed once.
         const QStringList categories = keys.value(QStringLiteral("Categories")).split(u';', Qt::SkipEmptyParts);
-        const QStringList mainCategories{"AudioVideo", "Audio", "Video", "Development", "Education", "Game",
-                                         "Graphics", "Network", "Office", "Science", "Settings", "System", "Utility"};
+        const QStringList mainCategories{"AudioVideo", "Audio",    "Video",   "Development", "Education",
+                                         "Game",       "Graphics", "Network", "Office",      "Science",
+                                         "Settings",   "System",   "Utility"};
         QStringList mains;
         for (const QString& category : categories) {
             if (mainCategories.contains(category)) mains << category;

@@ -51,9 +51,12 @@ struct Window {
 // The text X11 sends with the editing keys; QTest would send none for Delete.
 QString TextOfKey(int key) {
     switch (key) {
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Delete: return QStringLiteral("\x7f");
-    default: return {};
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        case Qt::Key_Delete:
+            return QStringLiteral("\x7f");
+        default:
+            return {};
     }
 }
 
@@ -217,11 +220,15 @@ void DiameterEditTest::filtersInputMethodCommit_data() {
     QTest::addColumn<QString>("commit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("refusals");
-    QTest::newRow("digits") << "12" << "3612" << 0;
-    QTest::newRow("letters only") << "ab" << "36" << 2;
-    QTest::newRow("mixed") << "1 a-" << "361-" << 2;
+    QTest::newRow("digits") << "12"
+                            << "3612" << 0;
+    QTest::newRow("letters only") << "ab"
+                                  << "36" << 2;
+    QTest::newRow("mixed") << "1 a-"
+                           << "361-" << 2;
     QTest::newRow("full-width digits") << QString::fromUtf8("\xEF\xBC\x91") << "36" << 1;
-    QTest::newRow("newline") << "\n7" << "367" << 1;
+    QTest::newRow("newline") << "\n7"
+                             << "367" << 1;
 }
 
 void DiameterEditTest::filtersInputMethodCommit() {
@@ -363,11 +370,16 @@ void DiameterEditTest::buttonsStepOnRelease_data() {
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("result");
-    QTest::newRow("up") << true << "36" << "37";
-    QTest::newRow("down") << false << "36" << "35";
-    QTest::newRow("word up") << true << "abc" << "1";
-    QTest::newRow("saturates up") << true << "2147483647" << "2147483647";
-    QTest::newRow("saturates down") << false << "-2147483648" << "-2147483648";
+    QTest::newRow("up") << true << "36"
+                        << "37";
+    QTest::newRow("down") << false << "36"
+                          << "35";
+    QTest::newRow("word up") << true << "abc"
+                             << "1";
+    QTest::newRow("saturates up") << true << "2147483647"
+                                  << "2147483647";
+    QTest::newRow("saturates down") << false << "-2147483648"
+                                    << "-2147483648";
 }
 
 void DiameterEditTest::buttonsStepOnRelease() {

@@ -76,15 +76,15 @@ std::vector<QPoint> TileCentres(const TBoardSettings& settings) {
 std::vector<QPoint> CornerCentres(const TBoardSettings& settings) {
     std::vector<QPoint> corners;
     for (const TTilePlacement& tile : LayoutBoard(settings, kAreaWidth, kAreaHeight))
-        if (HintLabel(tile.letter) != " ")
-            corners.emplace_back(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        if (HintLabel(tile.letter) != " ") corners.emplace_back(static_cast<int>(tile.x), static_cast<int>(tile.y));
     return corners;
 }
 
 void CheckFrameAndField(const QImage& image) {
     QCOMPARE(image.size(), QSize(kAreaWidth, kAreaHeight));
-    for (const QPoint p : {QPoint(0, 0), QPoint(kAreaWidth - 1, 0), QPoint(0, kAreaHeight - 1),
-                           QPoint(kAreaWidth - 1, kAreaHeight - 1), QPoint(kAreaWidth / 2, 0), QPoint(0, kAreaHeight / 2)})
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(kAreaWidth - 1, 0), QPoint(0, kAreaHeight - 1), QPoint(kAreaWidth - 1, kAreaHeight - 1),
+          QPoint(kAreaWidth / 2, 0), QPoint(0, kAreaHeight / 2)})
         QCOMPARE(At(image, p), kBlack);
     for (const QPoint p : {QPoint(1, 1), QPoint(kAreaWidth - 2, kAreaHeight - 2), QPoint(40, 40), QPoint(430, 440)})
         QCOMPARE(At(image, p), kField);
@@ -178,18 +178,30 @@ void Form1Test::controls_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("StaticText1") << "QLabel" << "Form1" << QRect(0, 690, 1206, 23);
-    QTest::newRow("Panel1") << "QFrame" << "Form1" << QRect(0, 0, 1206, 690);
-    QTest::newRow("Memo1") << "QPlainTextEdit" << "Panel1" << QRect(24, 16, 673, 449);
-    QTest::newRow("Image1") << "tessaly::TBoardView" << "Panel1" << QRect(720, 24, 473, 481);
-    QTest::newRow("Label1") << "QLabel" << "Panel1" << QRect(368, 470, 164, 23);
-    QTest::newRow("DiameterEdt") << "tessaly::TDiameterEdit" << "Panel1" << QRect(431, 496, 49, 34);
-    QTest::newRow("FigureGrp") << "QGroupBox" << "Panel1" << QRect(48, 464, 185, 81);
-    QTest::newRow("countGrp") << "QGroupBox" << "Panel1" << QRect(56, 560, 265, 105);
-    QTest::newRow("OrientationGrp") << "QGroupBox" << "Panel1" << QRect(368, 552, 185, 105);
-    QTest::newRow("Image2") << "QLabel" << "Panel1" << QRect(568, 512, 137, 137);
-    QTest::newRow("GoBtn") << "QPushButton" << "Panel1" << QRect(720, 528, 417, 25);
-    QTest::newRow("PuzzleBtn") << "QPushButton" << "Panel1" << QRect(728, 584, 417, 25);
+    QTest::newRow("StaticText1") << "QLabel"
+                                 << "Form1" << QRect(0, 690, 1206, 23);
+    QTest::newRow("Panel1") << "QFrame"
+                            << "Form1" << QRect(0, 0, 1206, 690);
+    QTest::newRow("Memo1") << "QPlainTextEdit"
+                           << "Panel1" << QRect(24, 16, 673, 449);
+    QTest::newRow("Image1") << "tessaly::TBoardView"
+                            << "Panel1" << QRect(720, 24, 473, 481);
+    QTest::newRow("Label1") << "QLabel"
+                            << "Panel1" << QRect(368, 470, 164, 23);
+    QTest::newRow("DiameterEdt") << "tessaly::TDiameterEdit"
+                                 << "Panel1" << QRect(431, 496, 49, 34);
+    QTest::newRow("FigureGrp") << "QGroupBox"
+                               << "Panel1" << QRect(48, 464, 185, 81);
+    QTest::newRow("countGrp") << "QGroupBox"
+                              << "Panel1" << QRect(56, 560, 265, 105);
+    QTest::newRow("OrientationGrp") << "QGroupBox"
+                                    << "Panel1" << QRect(368, 552, 185, 105);
+    QTest::newRow("Image2") << "QLabel"
+                            << "Panel1" << QRect(568, 512, 137, 137);
+    QTest::newRow("GoBtn") << "QPushButton"
+                           << "Panel1" << QRect(720, 528, 417, 25);
+    QTest::newRow("PuzzleBtn") << "QPushButton"
+                               << "Panel1" << QRect(728, 584, 417, 25);
 }
 
 void Form1Test::controls() {
@@ -230,11 +242,12 @@ void Form1Test::radioGroups_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("index");
-    QTest::newRow("FigureGrp") << "FigureGrp" << "Tile shape" << QStringList{"Circles", "Hexagons"} << 0;
-    QTest::newRow("countGrp") << "countGrp" << "Number of tiles in board"
-                              << QStringList{"1", "7", "19", "37", "61", "91"} << 2;
-    QTest::newRow("OrientationGrp") << "OrientationGrp" << "Board orientation"
-                                    << QStringList{"Long row", "Long column"} << 0;
+    QTest::newRow("FigureGrp") << "FigureGrp"
+                               << "Tile shape" << QStringList{"Circles", "Hexagons"} << 0;
+    QTest::newRow("countGrp") << "countGrp"
+                              << "Number of tiles in board" << QStringList{"1", "7", "19", "37", "61", "91"} << 2;
+    QTest::newRow("OrientationGrp") << "OrientationGrp"
+                                    << "Board orientation" << QStringList{"Long row", "Long column"} << 0;
 }
 
 void Form1Test::radioGroups() {
@@ -279,9 +292,9 @@ void Form1Test::fonts_data() {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    for (const char* name : {"Form1", "Panel1", "Label1", "DiameterEdt", "FigureGrp", "CirclesRb", "HexagonsRb",
-                             "countGrp", "Count1Rb", "Count91Rb", "OrientationGrp", "LongRowRb", "LongColumnRb",
-                             "GoBtn", "PuzzleBtn"})
+    for (const char* name :
+         {"Form1", "Panel1", "Label1", "DiameterEdt", "FigureGrp", "CirclesRb", "HexagonsRb", "countGrp", "Count1Rb",
+          "Count91Rb", "OrientationGrp", "LongRowRb", "LongColumnRb", "GoBtn", "PuzzleBtn"})
         QTest::newRow(name) << 20 << false << false;
     QTest::newRow("Memo1") << 18 << false << false;
     QTest::newRow("StaticText1") << 17 << true << true;
@@ -366,7 +379,7 @@ void Form1Test::picture() {
 void Form1Test::tabOrder() {
     Show();
     QCOMPARE(QApplication::focusWidget(), ui().GoBtn);
-    const QList<QWidget*> expected{ui().Memo1,    ui().CirclesRb, ui().Count19Rb, ui().DiameterEdt->lineEdit(),
+    const QList<QWidget*> expected{ui().Memo1,     ui().CirclesRb, ui().Count19Rb, ui().DiameterEdt->lineEdit(),
                                    ui().LongRowRb, ui().PuzzleBtn, ui().GoBtn};
     QList<QWidget*> walked;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -381,10 +394,14 @@ void Form1Test::tabOrder() {
 void Form1Test::tabEntersGroupAtCheckedItem_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("check");
-    QTest::newRow("Hexagons") << "Memo1" << "HexagonsRb";
-    QTest::newRow("91") << "CirclesRb" << "Count91Rb";
-    QTest::newRow("1") << "CirclesRb" << "Count1Rb";
-    QTest::newRow("Long column") << "DiameterEdt" << "LongColumnRb";
+    QTest::newRow("Hexagons") << "Memo1"
+                              << "HexagonsRb";
+    QTest::newRow("91") << "CirclesRb"
+                        << "Count91Rb";
+    QTest::newRow("1") << "CirclesRb"
+                       << "Count1Rb";
+    QTest::newRow("Long column") << "DiameterEdt"
+                                 << "LongColumnRb";
 }
 
 void Form1Test::tabEntersGroupAtCheckedItem() {
@@ -507,7 +524,8 @@ void Form1Test::puzzleWithHints() {
     QImage raster = Raster();
     for (const QPoint c : TileCentres(settings)) {
         const bool corner = std::find(corners.begin(), corners.end(), c) != corners.end();
-        QVERIFY2((DarkPixelsAround(raster, c, 10) > 5) == corner, qPrintable(QStringLiteral("%1,%2").arg(c.x()).arg(c.y())));
+        QVERIFY2((DarkPixelsAround(raster, c, 10) > 5) == corner,
+                 qPrintable(QStringLiteral("%1,%2").arg(c.x()).arg(c.y())));
     }
 
     QTest::mouseClick(ui().GoBtn, Qt::LeftButton);
@@ -642,7 +660,8 @@ void Form1Test::resize() {
     ui().GoBtn->click();
     const QImage board = Raster();
     QHash<QWidget*, QRect> designed;
-    for (QWidget* child : ui().Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) designed[child] = child->geometry();
+    for (QWidget* child : ui().Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        designed[child] = child->geometry();
 
     form_->resize(size);
     QTRY_COMPARE(form_->size(), size);

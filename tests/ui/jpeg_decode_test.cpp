@@ -100,8 +100,8 @@ TEST(DecodeJpeg, CommittedBoardPicture) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     testing::internal::CaptureStderr();
-    const QImage image = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                    static_cast<std::size_t>(bytes.size()));
+    const QImage image =
+        DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(errors, "");
@@ -146,9 +146,8 @@ TEST(DecodeJpeg, LargestSideAccepted) {
     for (const QSize size : {QSize(kMaxJpegSide, 8), QSize(8, kMaxJpegSide)}) {
         SCOPED_TRACE(size.width());
         std::string errors;
-        const QImage image =
-            DecodeQuietly(Encode(size.width(), size.height(), JCS_GRAYSCALE, Flat(size.width(), size.height(), 1, 7)),
-                          errors);
+        const QImage image = DecodeQuietly(
+            Encode(size.width(), size.height(), JCS_GRAYSCALE, Flat(size.width(), size.height(), 1, 7)), errors);
         EXPECT_EQ(image.size(), size);
         EXPECT_EQ(errors, "");
     }

@@ -114,12 +114,12 @@ struct TOutcome {
     bool command = false;
     bool hint = false;
     int opens = 0;
-    std::optional<QString> text;      // the field's text afterwards
-    QRadioButton* checks = nullptr;   // an item the action checked
-    bool radiosMayMove = false;       // arrow keys on an item move the check within its group
-    bool fieldMayChange = false;      // editing the field in ways not predicted here
-    bool copied = false;              // the clipboard must hold the board
-    QString problem;                  // the action itself went wrong
+    std::optional<QString> text;  // the field's text afterwards
+    QRadioButton* checks = nullptr;  // an item the action checked
+    bool radiosMayMove = false;  // arrow keys on an item move the check within its group
+    bool fieldMayChange = false;  // editing the field in ways not predicted here
+    bool copied = false;  // the clipboard must hold the board
+    QString problem;  // the action itself went wrong
 };
 
 // The controls as a user reads them, without asking the window.
@@ -160,11 +160,12 @@ public:
             if (!problem.isEmpty()) return Failure(problem);
             Tally(outcome);
         }
-        qInfo("random user: %d boards checked (%d puzzles, %d with a diameter below 1, %d above 480), %d field "
-              "texts predicted, %d items checked, %d links opened, %d actions missed the shrunken window, %d copies "
-              "checked",
-              tally_.boards, tally_.puzzles, tally_.flat, tally_.huge, tally_.texts, tally_.checks, tally_.opens,
-              tally_.outside, tally_.copies);
+        qInfo(
+            "random user: %d boards checked (%d puzzles, %d with a diameter below 1, %d above 480), %d field "
+            "texts predicted, %d items checked, %d links opened, %d actions missed the shrunken window, %d copies "
+            "checked",
+            tally_.boards, tally_.puzzles, tally_.flat, tally_.huge, tally_.texts, tally_.checks, tally_.opens,
+            tally_.outside, tally_.copies);
         return {};
     }
 
@@ -268,7 +269,9 @@ private:
         }
         Log(QStringLiteral("%1 %2 on %3 at %4, released at %5")
                 .arg(button == Qt::LeftButton ? QLatin1String("left") : QLatin1String("right"),
-                     slide ? QLatin1String("press") : twice ? QLatin1String("double click") : QLatin1String("click"),
+                     slide   ? QLatin1String("press")
+                     : twice ? QLatin1String("double click")
+                             : QLatin1String("click"),
                      Name(hit), PointText(press), PointText(release)));
         const QString text = Field()->text();
         QTest::mousePress(hit, button, {}, press);
@@ -332,15 +335,24 @@ private:
 
     TOutcome PressKey() {
         static const std::vector<TKey> keys{
-            {Qt::Key_Tab, Qt::NoModifier, "\t"},          {Qt::Key_Tab, Qt::NoModifier, "\t"},
-            {Qt::Key_Backtab, Qt::ShiftModifier, ""},     {Qt::Key_Tab, Qt::ShiftModifier, ""},
-            {Qt::Key_Left, Qt::NoModifier, ""},           {Qt::Key_Right, Qt::NoModifier, ""},
-            {Qt::Key_Up, Qt::NoModifier, ""},             {Qt::Key_Down, Qt::NoModifier, ""},
-            {Qt::Key_Space, Qt::NoModifier, " "},         {Qt::Key_Return, Qt::NoModifier, "\r"},
-            {Qt::Key_Enter, Qt::KeypadModifier, "\r"},    {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-            {Qt::Key_Home, Qt::NoModifier, ""},           {Qt::Key_End, Qt::NoModifier, ""},
-            {Qt::Key_Delete, Qt::NoModifier, "\x7f"},     {Qt::Key_Backspace, Qt::NoModifier, "\b"},
-            {Qt::Key_Return, Qt::ShiftModifier, "\r"},    {Qt::Key_Return, Qt::ControlModifier, "\r"},
+            {Qt::Key_Tab, Qt::NoModifier, "\t"},
+            {Qt::Key_Tab, Qt::NoModifier, "\t"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+            {Qt::Key_Tab, Qt::ShiftModifier, ""},
+            {Qt::Key_Left, Qt::NoModifier, ""},
+            {Qt::Key_Right, Qt::NoModifier, ""},
+            {Qt::Key_Up, Qt::NoModifier, ""},
+            {Qt::Key_Down, Qt::NoModifier, ""},
+            {Qt::Key_Space, Qt::NoModifier, " "},
+            {Qt::Key_Return, Qt::NoModifier, "\r"},
+            {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+            {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+            {Qt::Key_Home, Qt::NoModifier, ""},
+            {Qt::Key_End, Qt::NoModifier, ""},
+            {Qt::Key_Delete, Qt::NoModifier, "\x7f"},
+            {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+            {Qt::Key_Return, Qt::ShiftModifier, "\r"},
+            {Qt::Key_Return, Qt::ControlModifier, "\r"},
             {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, "\r"},
         };
         const TKey& key = Pick(keys);
@@ -388,10 +400,10 @@ private:
 
     QString RandomUnicode() {
         static const std::vector<QString> pieces{
-            QStringLiteral("é"),  QStringLiteral("ß"),      QStringLiteral("Ω"), QStringLiteral("٣"),
-            QStringLiteral("３"), QStringLiteral("−"),      QStringLiteral("€"), QString(QChar(0x00A0)),
-            QStringLiteral("𝟙"),  QStringLiteral("😀"),     QStringLiteral("e\u0301"), QStringLiteral("7"),
-            QStringLiteral("-"),  QStringLiteral("1a"),     QStringLiteral("x1"),
+            QStringLiteral("é"),  QStringLiteral("ß"),  QStringLiteral("Ω"),       QStringLiteral("٣"),
+            QStringLiteral("３"), QStringLiteral("−"),  QStringLiteral("€"),       QString(QChar(0x00A0)),
+            QStringLiteral("𝟙"),  QStringLiteral("😀"),  QStringLiteral("e\u0301"), QStringLiteral("7"),
+            QStringLiteral("-"),  QStringLiteral("1a"), QStringLiteral("x1"),
         };
         QString typed;
         for (int n = Uniform(1, 3); n > 0; --n) typed += Pick(pieces);
@@ -460,19 +472,25 @@ private:
     // Returns whether the text is plain enough for the field to keep it unchanged.
     std::pair<QString, bool> RandomPaste() {
         static const std::vector<QString> edges{
-            QStringLiteral("2147483647"),  QStringLiteral("-2147483648"), QStringLiteral("2147483648"),
-            QStringLiteral("-2147483649"), QStringLiteral("$7FFFFFFF"),   QStringLiteral("$80000000"),
-            QStringLiteral("-$80000000"),  QStringLiteral("0x7fffffff"),  QStringLiteral("-0X80000000"),
-            QStringLiteral("  -12"),       QStringLiteral("\t+7"),        QStringLiteral("0"),
-            QStringLiteral("1"),           QStringLiteral("2"),           QStringLiteral("3"),
-            QStringLiteral("-1"),          QStringLiteral("-3"),          QStringLiteral("x"),
-            QStringLiteral("$"),           QStringLiteral("0x"),          QStringLiteral("+"),
-            QStringLiteral(""),            QStringLiteral("12 "),         QStringLiteral("1e3"),
-            QStringLiteral("٣٦"),          QStringLiteral("３６"),         QStringLiteral("36.5"),
-            QStringLiteral("$2a"),         QStringLiteral("X1F"),         QStringLiteral("-0"),
+            QStringLiteral("2147483647"),  QStringLiteral("-2147483648"),
+            QStringLiteral("2147483648"),  QStringLiteral("-2147483649"),
+            QStringLiteral("$7FFFFFFF"),   QStringLiteral("$80000000"),
+            QStringLiteral("-$80000000"),  QStringLiteral("0x7fffffff"),
+            QStringLiteral("-0X80000000"), QStringLiteral("  -12"),
+            QStringLiteral("\t+7"),        QStringLiteral("0"),
+            QStringLiteral("1"),           QStringLiteral("2"),
+            QStringLiteral("3"),           QStringLiteral("-1"),
+            QStringLiteral("-3"),          QStringLiteral("x"),
+            QStringLiteral("$"),           QStringLiteral("0x"),
+            QStringLiteral("+"),           QStringLiteral(""),
+            QStringLiteral("12 "),         QStringLiteral("1e3"),
+            QStringLiteral("٣٦"),          QStringLiteral("３６"),
+            QStringLiteral("36.5"),        QStringLiteral("$2a"),
+            QStringLiteral("X1F"),         QStringLiteral("-0"),
         };
-        static const std::vector<QString> prefixes{QString(), QString(), QStringLiteral("$"), QStringLiteral("x"),
-                                                   QStringLiteral("X"), QStringLiteral("0x"), QStringLiteral("0X")};
+        static const std::vector<QString> prefixes{QString(),           QString(),           QStringLiteral("$"),
+                                                   QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("0x"),
+                                                   QStringLiteral("0X")};
         const int kind = Uniform(0, 99);
         if (kind < 30) return {Pick(edges), true};
         if (kind < 70) {
@@ -553,7 +571,8 @@ private:
     // those keys open the field's own menu, so there only the right click.
     QString OpenMenu() {
         int way = Uniform(0, 2);
-        if (qobject_cast<QLineEdit*>(FocusTarget()) != nullptr || qobject_cast<QPlainTextEdit*>(FocusTarget()) != nullptr)
+        if (qobject_cast<QLineEdit*>(FocusTarget()) != nullptr ||
+            qobject_cast<QPlainTextEdit*>(FocusTarget()) != nullptr)
             way = 0;
         if (way == 0) {
             const QPoint at = PointIn(ui_.Image1->rect());
@@ -562,8 +581,8 @@ private:
             QApplication::sendEvent(ui_.Image1, &event);
         } else {
             const bool menuKey = way == 1;
-            Log(QStringLiteral("key %1 to %2").arg(menuKey ? QLatin1String("Menu") : QLatin1String("Shift+F10"),
-                                                   Name(FocusTarget())));
+            Log(QStringLiteral("key %1 to %2")
+                    .arg(menuKey ? QLatin1String("Menu") : QLatin1String("Shift+F10"), Name(FocusTarget())));
             QTest::keyClick(FocusTarget(), menuKey ? Qt::Key_Menu : Qt::Key_F10,
                             menuKey ? Qt::NoModifier : Qt::ShiftModifier);
         }
@@ -611,10 +630,14 @@ private:
     TOutcome Resize() {
         QSize size;
         const int kind = Uniform(0, 99);
-        if (kind < 15) size = QSize(Uniform(1, 40), Uniform(1, 40));
-        else if (kind < 40) size = QSize(Uniform(41, 1223), Uniform(41, 759));
-        else if (kind < 70) size = QSize(Uniform(1225, 2400), Uniform(761, 1500));
-        else size = QSize(1206, 713);
+        if (kind < 15)
+            size = QSize(Uniform(1, 40), Uniform(1, 40));
+        else if (kind < 40)
+            size = QSize(Uniform(41, 1223), Uniform(41, 759));
+        else if (kind < 70)
+            size = QSize(Uniform(1225, 2400), Uniform(761, 1500));
+        else
+            size = QSize(1206, 713);
         Log(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
         form_->resize(size);
         return {};
@@ -745,16 +768,21 @@ private:
         }
         if (!outcome.radiosMayMove && checked != expectedChecked)
             return QStringLiteral("the checked items moved from %1,%2,%3 to %4,%5,%6")
-                .arg(checkedBefore[0]).arg(checkedBefore[1]).arg(checkedBefore[2])
-                .arg(checked[0]).arg(checked[1]).arg(checked[2]);
+                .arg(checkedBefore[0])
+                .arg(checkedBefore[1])
+                .arg(checkedBefore[2])
+                .arg(checked[0])
+                .arg(checked[1])
+                .arg(checked[2]);
         if (outcome.checks != nullptr && !outcome.checks->isChecked())
             return outcome.checks->objectName() + QStringLiteral(" is not checked");
         const QString count = groups_[1][static_cast<std::size_t>(checked[1])]->text();
         if (outcome.command && outcome.hint && count != QLatin1String("19"))
             return QStringLiteral("after the puzzle command the count shows %1").arg(count);
 
-        const std::optional<QString> expectedText =
-            outcome.text ? outcome.text : outcome.fieldMayChange ? std::nullopt : std::optional<QString>(text);
+        const std::optional<QString> expectedText = outcome.text             ? outcome.text
+                                                    : outcome.fieldMayChange ? std::nullopt
+                                                                             : std::optional<QString>(text);
         if (expectedText && Field()->text() != *expectedText)
             return QStringLiteral("the field shows %1 instead of %2 (it showed %3)")
                 .arg(Quoted(Field()->text()), Quoted(*expectedText), Quoted(text));
@@ -812,8 +840,7 @@ private:
 std::uint64_t SeedFromEnvironment() {
     const QByteArray value = qgetenv("TESSALY_RANDOM_SEED");
     if (value.isEmpty()) return kDefaultSeed;
-    if (value == "time")
-        return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (value == "time") return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     bool ok = false;
     const qulonglong seed = value.toULongLong(&ok);
     return ok ? seed : kDefaultSeed;
@@ -832,12 +859,17 @@ QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
     std::mt19937_64 random(seed);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
     QWidget& board = window.board();
-    const std::vector<QKeySequence> commands = {
-        QKeySequence::Undo, QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(Qt::CTRL | Qt::Key_R),
-        QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_T),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), QKeySequence::New};
-    const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Backspace,
-                             Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Minus};
+    const std::vector<QKeySequence> commands = {QKeySequence::Undo,
+                                                QKeySequence::Redo,
+                                                QKeySequence(Qt::CTRL | Qt::Key_K),
+                                                QKeySequence(Qt::CTRL | Qt::Key_R),
+                                                QKeySequence(Qt::Key_F5),
+                                                QKeySequence(Qt::CTRL | Qt::Key_M),
+                                                QKeySequence(Qt::CTRL | Qt::Key_T),
+                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R),
+                                                QKeySequence::New};
+    const Qt::Key moves[] = {Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Return,
+                             Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Minus};
     QStringList done;
     for (int i = 0; i < actions; ++i) {
         const int kind = pick(20);
@@ -862,8 +894,8 @@ QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
             window.numberButton(number).click();
             what = QStringLiteral("button %1").arg(number);
         } else {
-            const QKeySequence& keys = commands[static_cast<std::size_t>(pick(static_cast<int>(commands.size()) * 4)) %
-                                                commands.size()];
+            const QKeySequence& keys =
+                commands[static_cast<std::size_t>(pick(static_cast<int>(commands.size()) * 4)) % commands.size()];
             if (keys == QKeySequence(QKeySequence::New) && pick(5) != 0) continue;
             QTest::keySequence(&window, keys);
             what = keys.toString();
@@ -876,7 +908,8 @@ QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
         QString problem;
         bool full = true, right = true;
         for (int cell = 0; cell < kMagicCells && problem.isEmpty(); ++cell) {
-            if (session.Puzzle().givens[cell] && values[cell] != session.Puzzle().givens[cell]) problem = QStringLiteral("a given changed");
+            if (session.Puzzle().givens[cell] && values[cell] != session.Puzzle().givens[cell])
+                problem = QStringLiteral("a given changed");
             if (values[cell] && (*values[cell] < session.Lowest() || *values[cell] >= session.Lowest() + kMagicValues))
                 problem = QStringLiteral("a number outside the range");
             if (window.board().wrong().count(cell) && (!values[cell] || *values[cell] == session.Puzzle().answer[cell]))
@@ -892,9 +925,11 @@ QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
                 complete &= values[lines[line].cells[k]].has_value();
             }
             right &= sum == session.LineSum();
-            QString label = QStringLiteral("%1/%2").arg(sum).arg(session.LineSum()).replace(QLatin1Char('-'), QChar(0x2212));
+            QString label =
+                QStringLiteral("%1/%2").arg(sum).arg(session.LineSum()).replace(QLatin1Char('-'), QChar(0x2212));
             if (complete) label.prepend(sum == session.LineSum() ? QChar(0x2713) : QChar(0x2717));
-            if (LineLabel(session.Report().lines[line], session.LineSum()) != label) problem = QStringLiteral("line label ") + label;
+            if (LineLabel(session.Report().lines[line], session.LineSum()) != label)
+                problem = QStringLiteral("line label ") + label;
         }
         std::set<int> used;
         for (int cell = 0; cell < kMagicCells; ++cell)
@@ -904,7 +939,8 @@ QString PlaySolveWindow(TSolveWindow& window, std::uint64_t seed, int actions) {
         const QString typing = window.board().typing();
         if (problem.isEmpty() && (typing.size() > 3 || (typing.startsWith(QLatin1Char('-')) && session.Lowest() > 0)))
             problem = QStringLiteral("typing reads \"%1\"").arg(typing);
-        if (problem.isEmpty() && QApplication::focusWidget() != &board && QApplication::focusWidget() != &window.againButton())
+        if (problem.isEmpty() && QApplication::focusWidget() != &board &&
+            QApplication::focusWidget() != &window.againButton())
             problem = QStringLiteral("the board lost the keyboard");
         if (!problem.isEmpty())
             return QStringLiteral("%1 after action %2 on %3; last actions: %4")

@@ -19,8 +19,10 @@ class TBoardViewTest : public QObject {
         QImage image(qRound(size.width() * ratio), qRound(size.height() * ratio), QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         TQImageSurface surface(image, QGuiApplication::font(), QColor(Qt::black));
-        if (settings) tessaly::DrawBoard(surface, *settings);
-        else tessaly::ClearBoard(surface);
+        if (settings)
+            tessaly::DrawBoard(surface, *settings);
+        else
+            tessaly::ClearBoard(surface);
         return image;
     }
 

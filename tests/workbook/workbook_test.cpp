@@ -78,7 +78,7 @@ std::vector<TMagicPuzzle> Book(const TWorkbookJob& job) {
     auto book = MakeBook(job.book);
     if (const auto* reason = std::get_if<std::string>(&book)) ADD_FAILURE() << *reason;
     return std::holds_alternative<std::string>(book) ? std::vector<TMagicPuzzle>{}
-                                                      : std::get<std::vector<TMagicPuzzle>>(book);
+                                                     : std::get<std::vector<TMagicPuzzle>>(book);
 }
 
 TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
@@ -124,7 +124,8 @@ TEST(WorkbookOptions, ReachTheBookAndMakeItAgain) {
 // options read back to the same tile size. (Below about 0.00019 mm the board's area has more
 // board px than an int holds, and the size is refused.)
 TEST(WorkbookOptions, FooterGivesEveryTileSizeBack) {
-    for (const std::string& tileMm : std::vector<std::string>{"25.5", "0.00025", "0.0009876543210987", "20.000000000000004"}) {
+    for (const std::string& tileMm :
+         std::vector<std::string>{"25.5", "0.00025", "0.0009876543210987", "20.000000000000004"}) {
         const TWorkbookJob job = Parsed({"--puzzles", "2", "--tile-mm", tileMm, "-o", "b.pdf"});
         const std::string options = WorkbookOptions(job);
         EXPECT_NE(options.find(" --tile-mm " + tileMm), std::string::npos) << options;
@@ -153,9 +154,11 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "3", "--numbers", "mix", "-o", "b.pdf"}, "or mixed, each puzzle its own, not \"mix\""},
         {{"--puzzles", "3", "--per-page", "3", "-o", "b.pdf"}, "--per-page takes 1, 2, 4 or 6, not \"3\""},
         {{"--puzzles", "3", "--per-page", "6", "--tile-mm", "20", "-o", "b.pdf"},
-         "--tile-mm 20 does not fit on a4 at 6 puzzles a page below the title and the rule; the largest that fits is 14."},
+         "--tile-mm 20 does not fit on a4 at 6 puzzles a page below the title and the rule; the largest that fits is "
+         "14."},
         {{"--puzzles", "3", "--cover", "--no-cover", "-o", "b.pdf"}, "--cover and --no-cover cannot both be given"},
-        {{"--puzzles", "3", "--solutions", "-o", "b.json"}, "--solutions only applies to a workbook's PDF, not to JSON"},
+        {{"--puzzles", "3", "--solutions", "-o", "b.json"},
+         "--solutions only applies to a workbook's PDF, not to JSON"},
         {{"--puzzles", "3", "--no-cover", "-o", "b.JSON"}, "--no-cover only applies to a workbook's PDF, not to JSON"},
         {{"--per-page", "2", "-o", "b.pdf"}, "--per-page only applies to a workbook"},
         {{"--solutions", "-o", "b.pdf"}, "--solutions only applies to a workbook"},
@@ -166,7 +169,9 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"-o", "a.txt", "--puzzles", "3"}, "-o takes a file name ending in .pdf or .json, in any case, not \"a.txt\""},
         {{"-o", "a.txt", "--puzzle-code", "1:A10,E18,N16,O15,R3,S9"},
          "-o takes a file name ending in .pdf, .png, .svg or .json, in any case, not \"a.txt\""},
-        {{"-o", "a.txt"}, "-o takes a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output, not \"a.txt\""},
+        {{"-o", "a.txt"},
+         "-o takes a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output, not "
+         "\"a.txt\""},
         {{"--puzzles", "3"}, "-o is missing: -o takes a file name ending in .pdf or .json"},
         // A piece of the code that the reason quotes keeps to one line.
         {{"--puzzle-code", "-9:a1,\x01\n7,I8", "-o", "b.pdf"}, "--puzzle-code \"-9:a1,\\x01\\x0a7,I8\": "},
@@ -226,14 +231,16 @@ TEST(WorkbookLayout, DefaultTilesAreLargeEnoughToWriteIn) {
                     const auto layout = PlanWorkbook(job);
                     ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(layout));
                     const TWorkbookLayout& planned = std::get<TWorkbookLayout>(layout);
-                    const std::string what = std::to_string(perPage) + " a page, " + std::string(PaperName(paper)) + ", " +
-                                             std::string(WordOf(kShapeWords, shape)) + ", " +
+                    const std::string what = std::to_string(perPage) + " a page, " + std::string(PaperName(paper)) +
+                                             ", " + std::string(WordOf(kShapeWords, shape)) + ", " +
                                              std::string(WordOf(kOrientationWords, orientation));
                     EXPECT_GE(planned.pitch / kPointsPerMm, kWorkbookMinTileMm) << what;
                     ASSERT_EQ(planned.boards.size(), static_cast<std::size_t>(perPage)) << what;
                     for (std::size_t i = 0; i < planned.boards.size(); ++i) {
-                        EXPECT_TRUE(QRectF(0, 0, planned.pageWidth, planned.pageHeight).contains(planned.boards[i])) << what;
-                        EXPECT_FALSE(planned.boards[i].intersects(planned.rule) || planned.boards[i].intersects(planned.diagram))
+                        EXPECT_TRUE(QRectF(0, 0, planned.pageWidth, planned.pageHeight).contains(planned.boards[i]))
+                            << what;
+                        EXPECT_FALSE(planned.boards[i].intersects(planned.rule) ||
+                                     planned.boards[i].intersects(planned.diagram))
                             << what;
                         for (std::size_t j = i + 1; j < planned.boards.size(); ++j)
                             EXPECT_FALSE(planned.boards[i].intersects(planned.boards[j])) << what;
@@ -266,15 +273,17 @@ const QJsonObject ReadJson(const QString& path) {
 QJsonObject ByLetter(const TCellValues& values) {
     QJsonObject out;
     for (int cell = 0; cell < kMagicCells; ++cell)
-        if (values[static_cast<std::size_t>(cell)]) out.insert(QString(QChar('A' + cell)), *values[static_cast<std::size_t>(cell)]);
+        if (values[static_cast<std::size_t>(cell)])
+            out.insert(QString(QChar('A' + cell)), *values[static_cast<std::size_t>(cell)]);
     return out;
 }
 
 TEST(WorkbookCli, JsonHoldsExactlyTheBooksPuzzles) {
     QTemporaryDir folder;
     // 2^64 - 1 is no double: as a JSON number it would come back as 18446744073709551616.
-    const QStringList args{"--puzzles", "7", "--level", "easy", "--numbers", "-4", "--orientation", "column",
-                           "--seed", "18446744073709551615"};
+    const QStringList args{
+        "--puzzles",           "7", "--level", "easy", "--numbers", "-4", "--orientation", "column", "--seed",
+        "18446744073709551615"};
     const TRun run = RunRender(args + QStringList{"-o", "book.json"}, folder.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QJsonObject book = ReadJson(folder.filePath("book.json"));
@@ -321,8 +330,8 @@ TEST(WorkbookCli, MixedJsonGivesEachPuzzleItsRange) {
     const QJsonObject book = ReadJson(folder.filePath("book.Json"));
     EXPECT_EQ(book.value("numbers"), QJsonValue(QStringLiteral("mixed")));
     EXPECT_FALSE(book.contains("line_sum"));
-    const std::vector<TMagicPuzzle> expected = Book(Parsed({"--puzzles", "12", "--numbers", "mixed", "--level", "climb",
-                                                            "--seed", "77", "-o", "b.json"}));
+    const std::vector<TMagicPuzzle> expected =
+        Book(Parsed({"--puzzles", "12", "--numbers", "mixed", "--level", "climb", "--seed", "77", "-o", "b.json"}));
     const QJsonArray puzzles = book.value("puzzles").toArray();
     ASSERT_EQ(puzzles.size(), static_cast<qsizetype>(expected.size()));
     std::set<int> ranges;
@@ -395,7 +404,8 @@ std::map<char, int> NumbersOnBoard(const std::vector<TWord>& words, const QRectF
 std::map<char, int> Letters(const TCellValues& values) {
     std::map<char, int> out;
     for (int cell = 0; cell < kMagicCells; ++cell)
-        if (values[static_cast<std::size_t>(cell)]) out[static_cast<char>('A' + cell)] = *values[static_cast<std::size_t>(cell)];
+        if (values[static_cast<std::size_t>(cell)])
+            out[static_cast<char>('A' + cell)] = *values[static_cast<std::size_t>(cell)];
     return out;
 }
 
@@ -405,7 +415,8 @@ QStringList PrintedCodes(const std::vector<TWord>& page, const std::optional<std
     static const QRegularExpression code(QStringLiteral("Code(-?\\d+:(?:[A-S]-?\\d+,)*[A-S]-?\\d+)"));
     std::vector<TWord> words;
     for (const TWord& w : page)
-        if (!label || (label->first.contains(w.box.center()) && !label->second.contains(w.box.center()))) words.push_back(w);
+        if (!label || (label->first.contains(w.box.center()) && !label->second.contains(w.box.center())))
+            words.push_back(w);
     QStringList out;
     for (auto it = code.globalMatch(Text(words).remove(' ')); it.hasNext();) out << it.next().captured(1);
     return out;
@@ -413,7 +424,8 @@ QStringList PrintedCodes(const std::vector<TWord>& page, const std::optional<std
 
 // The options the cover gives to make the book again.
 std::vector<std::string> CoverOptions(const std::vector<TWord>& page) {
-    const QString options = Text(page).section(QStringLiteral("To make this book again: tessaly-render "), 1)
+    const QString options = Text(page)
+                                .section(QStringLiteral("To make this book again: tessaly-render "), 1)
                                 .section(QStringLiteral(" -o book.pdf"), 0, 0);
     std::vector<std::string> out;
     for (const QString& word : options.split(' ', Qt::SkipEmptyParts)) out.push_back(word.toStdString());
@@ -445,15 +457,25 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
         {{"--puzzles", "4", "--seed", "3"}, 0, 4, 1},
         {{"--puzzles", "3", "--numbers", "-19", "--orientation", "column", "--paper", "letter", "--tile-mm", "22",
           "--seed", "4"},
-         0, 3, 1},
+         0,
+         3,
+         1},
         {{"--puzzles", "5", "--per-page", "2", "--level", "Hard", "--no-cover", "--seed", "8"}, 0, 3, 1},
         {{"--puzzles", "5", "--per-page", "2", "--orientation", "column", "--numbers", "-9"}, 1, 3, 1},
-        {{"--puzzles", "9", "--per-page", "4", "--shape", "hexagons", "--paper", "letter", "--numbers", "mixed"}, 1, 3, 1},
-        {{"--puzzles", "13", "--per-page", "6", "--level", "climb", "--orientation", "column", "--paper", "letter"}, 1, 3, 2},
+        {{"--puzzles", "9", "--per-page", "4", "--shape", "hexagons", "--paper", "letter", "--numbers", "mixed"},
+         1,
+         3,
+         1},
+        {{"--puzzles", "13", "--per-page", "6", "--level", "climb", "--orientation", "column", "--paper", "letter"},
+         1,
+         3,
+         2},
         {{"--puzzles", "12", "--per-page", "6", "--level", "challenge", "--seed", "4"}, 1, 2, 1},
         {{"--puzzles", "12", "--per-page", "6", "--level", "expert", "--numbers", "-14", "--shape", "hexagons",
           "--no-answers", "--cover"},
-         1, 2, 0},
+         1,
+         2,
+         0},
     };
     for (const TCase& c : cases) {
         QTemporaryDir folder;
@@ -481,7 +503,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
             const QString cover = Text(pages.front());
             EXPECT_TRUE(cover.contains(QStringLiteral("%1 puzzles").arg(job.book.count))) << cover.toStdString();
             for (const TMagicPuzzle& p : puzzles) EXPECT_TRUE(cover.contains(Name(p.level))) << cover.toStdString();
-            EXPECT_TRUE(cover.contains(QString::fromStdString(RangeNote(puzzles.front().lowest)))) << cover.toStdString();
+            EXPECT_TRUE(cover.contains(QString::fromStdString(RangeNote(puzzles.front().lowest))))
+                << cover.toStdString();
         }
         const int puzzlePages = c.puzzle;
         // Between neighbours side by side no word may run across: pdftotext joins text that
@@ -495,13 +518,15 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                         (!next || b.left() < next->left()))
                         next = &b;
                 if (next)
-                    out.emplace_back(QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - kAnswerLabel),
-                                     QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
+                    out.emplace_back(
+                        QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - kAnswerLabel),
+                        QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
             }
             return out;
         };
         std::vector<QRectF> places;
-        for (std::size_t i = 0; i < layout.boards.size(); ++i) places.push_back(layout.boards[i].united(layout.labels[i]));
+        for (std::size_t i = 0; i < layout.boards.size(); ++i)
+            places.push_back(layout.boards[i].united(layout.labels[i]));
         const std::vector<QLineF> puzzleGaps = gaps(places), answerGaps = gaps(layout.answerBoards);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const QString text = Text(pages[p]);
@@ -525,8 +550,10 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                 EXPECT_FALSE(text.contains(QStringLiteral("tessaly-render")) || text.contains(QStringLiteral("Seed")) ||
                              text.contains(QStringLiteral("--")))
                     << what;
-                EXPECT_TRUE(text.contains(QStringLiteral("Puzzle page %1 of %2").arg(sheet + 1).arg(puzzlePages))) << what;
-                EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookRule(job.book.mixed ? std::nullopt : std::optional(job.book.lowest)))) ||
+                EXPECT_TRUE(text.contains(QStringLiteral("Puzzle page %1 of %2").arg(sheet + 1).arg(puzzlePages)))
+                    << what;
+                EXPECT_TRUE(text.contains(QString::fromStdString(
+                                WorkbookRule(job.book.mixed ? std::nullopt : std::optional(job.book.lowest)))) ||
                             job.book.mixed)
                     << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
@@ -535,7 +562,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                     if (index >= puzzles.size()) break;
                     const TMagicPuzzle& puzzle = puzzles[index];
                     EXPECT_TRUE(text.contains(QStringLiteral("Puzzle %1 ").arg(puzzle.number))) << what;
-                    EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookSum(puzzle.lowest, job.book.mixed)))) << what;
+                    EXPECT_TRUE(text.contains(QString::fromStdString(WorkbookSum(puzzle.lowest, job.book.mixed))))
+                        << what;
                     const std::size_t slot = static_cast<std::size_t>(i);
                     EXPECT_EQ(PrintedCodes(pages[p], std::pair{layout.labels[slot], layout.boards[slot]}),
                               QStringList{QString::fromStdString(PuzzleCode(puzzle.lowest, puzzle.givens))})
@@ -558,7 +586,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                                              layout.answerPitch, job),
                               Letters(answer))
                         << what << ", answer " << puzzle.number;
-                    EXPECT_TRUE(answers.contains(QStringLiteral("%1 %2").arg(puzzle.number).arg(Name(puzzle.level)))) << what;
+                    EXPECT_TRUE(answers.contains(QStringLiteral("%1 %2").arg(puzzle.number).arg(Name(puzzle.level))))
+                        << what;
                 }
                 if (!job.answers) {
                     EXPECT_FALSE(text.contains(QStringLiteral("Answers on"))) << what;
@@ -566,7 +595,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                 continue;
             }
             const int answerSheet = sheet - puzzlePages;
-            EXPECT_TRUE(text.contains(QStringLiteral("Answer page %1 of %2").arg(answerSheet + 1).arg(c.answer))) << what;
+            EXPECT_TRUE(text.contains(QStringLiteral("Answer page %1 of %2").arg(answerSheet + 1).arg(c.answer)))
+                << what;
             EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size()))) << what;
         }
     }
@@ -605,7 +635,8 @@ TEST(WorkbookCodeBook, HasThePuzzleItsCodeAndItsAnswerInEveryFormat) {
         if (answers) {
             TCellValues answer;
             std::copy(coded.answer.begin(), coded.answer.end(), answer.begin());
-            EXPECT_EQ(NumbersOnBoard(pages.back(), layout.answerBoards.front(), layout.answerPitch, job), Letters(answer));
+            EXPECT_EQ(NumbersOnBoard(pages.back(), layout.answerBoards.front(), layout.answerPitch, job),
+                      Letters(answer));
         }
 
         // Printing from the window paints the same pages.
@@ -676,11 +707,13 @@ TEST(WorkbookPdf, AnswerKeyGivensAreBoldAndTheFilledInRegular) {
                 double nearest = pitch / 2;
                 for (const TTilePlacement& t : LayoutBoard(settings, 0, 0)) {
                     const QPointF centre = box.center() + QPointF(t.x, t.y) * (pitch / 2000);
-                    const QPointF middle = run.start + QPointF(run.size * 0.28 * static_cast<double>(run.text.size()), -run.size * 0.35);
+                    const QPointF middle =
+                        run.start + QPointF(run.size * 0.28 * static_cast<double>(run.text.size()), -run.size * 0.35);
                     const double distance = std::hypot(centre.x() - middle.x(), centre.y() - middle.y());
                     if (distance < nearest) nearest = distance, letter = static_cast<char>(t.letter);
                 }
-                EXPECT_TRUE(run.font == QStringLiteral("LiberationSans") || run.font == QStringLiteral("LiberationSans-Bold"))
+                EXPECT_TRUE(run.font == QStringLiteral("LiberationSans") ||
+                            run.font == QStringLiteral("LiberationSans-Bold"))
                     << run;
                 out[letter] = {run.text.toInt(), run.font.endsWith(QStringLiteral("-Bold"))};
             }
@@ -709,7 +742,8 @@ TEST(WorkbookCli, PuzzleCodeWritesItsPagesAndThePrintedCodeMakesThemAgain) {
     };
     const std::vector<TCase> cases = {
         {{"--puzzle-code", " -9 : r-4, p-3, i8, g6, a1", "--shape", "hexagons"}, 2},
-        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--orientation", "column", "--paper", "letter", "--no-answers"}, 1},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--orientation", "column", "--paper", "letter", "--no-answers"},
+         1},
     };
     for (const TCase& c : cases) {
         QTemporaryDir folder;
@@ -739,8 +773,8 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
         constexpr int kDpi = 144;
         QProcess process;
         process.start(QStandardPaths::findExecutable("pdftoppm"),
-                      {"-png", "-r", QString::number(kDpi), "-f", "1", "-l", "1", "-singlefile", folder.filePath("book.pdf"),
-                       folder.filePath("page")});
+                      {"-png", "-r", QString::number(kDpi), "-f", "1", "-l", "1", "-singlefile",
+                       folder.filePath("book.pdf"), folder.filePath("page")});
         ASSERT_TRUE(process.waitForFinished(120000));
         const QImage page = QImage(folder.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(page.isNull());
@@ -754,8 +788,8 @@ TEST(WorkbookCli, TilesAreWhiteAndHexagonNeighboursShareTheirEdges) {
                     << orientation << " colour at " << x << "," << y;
             }
 
-        const TWorkbookJob job = Parsed({"--puzzles", "1", "--shape", "hexagons", "--orientation", orientation, "--seed",
-                                         "5", "-o", "b.pdf"});
+        const TWorkbookJob job = Parsed(
+            {"--puzzles", "1", "--shape", "hexagons", "--orientation", orientation, "--seed", "5", "-o", "b.pdf"});
         const TWorkbookLayout layout = std::get<TWorkbookLayout>(PlanWorkbook(job));
         const TBoardSettings settings{TTileShape::Hexagons, 2, 2000, job.book.orientation, false};
         std::vector<QPointF> centres;  // image px
@@ -812,8 +846,11 @@ TEST(WorkbookCli, TheSameOptionsWriteTheSameBytes) {
         QByteArray date;
     };
     const std::vector<TCase> cases = {
-        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, {}, "D:20000101000000"},
-        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"}, "1700000000",
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"},
+         {},
+         "D:20000101000000"},
+        {{"--puzzles", "7", "--per-page", "4", "--solutions", "--seed", "11", "--shape", "hexagons"},
+         "1700000000",
          "D:20231114221320"},
         // A seed from the clock (ns) dates the book when it was first made.
         {{"--puzzles", "2", "--seed", "1766500000123456789"}, {}, "D:20251223142640"},
@@ -833,7 +870,8 @@ TEST(WorkbookCli, TheSameOptionsWriteTheSameBytes) {
             if (run == 0) first = bytes;
             EXPECT_EQ(bytes, first) << Join(c.args) << ", run " << run;
         }
-        EXPECT_TRUE(first.contains("/CreationDate (" + c.date)) << Join(c.args) << ": " << first.left(400).toStdString();
+        EXPECT_TRUE(first.contains("/CreationDate (" + c.date))
+            << Join(c.args) << ": " << first.left(400).toStdString();
     }
     // An epoch that is no number of seconds is passed over.
     QTemporaryDir folder;
@@ -871,8 +909,8 @@ TEST(WorkbookCli, BadRequestsExitTwoAndWriteNothing) {
         ASSERT_FALSE(supported.empty()) << lowest;
         for (TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert}) {
             if (std::find(supported.begin(), supported.end(), level) != supported.end()) continue;
-            const QStringList args{"--puzzles", "2", "--numbers", QString::number(lowest), "--level", Name(level),
-                                   "-o", "b.pdf"};
+            const QStringList args{"--puzzles", "2",         "--numbers", QString::number(lowest),
+                                   "--level",   Name(level), "-o",        "b.pdf"};
             const TRun run = RunRender(args, folder.path());
             EXPECT_EQ(run.status, 2) << Join(args);
             for (TLevel s : supported) EXPECT_TRUE(run.err.contains(Name(s))) << run.err.toStdString();

@@ -32,7 +32,8 @@ constexpr QSizeF kA4(595, 842);  // pt
 TPdfInfo Info() { return {QStringLiteral("A test"), QStringLiteral("compact_pdf_test"), 1700000000}; }
 
 // The file of what paint draws on one page, or the writer's refusal.
-std::variant<QByteArray, QString> Draw(const std::function<void(QPainter&, TCompactPdf&)>& paint, bool compress = true) {
+std::variant<QByteArray, QString> Draw(const std::function<void(QPainter&, TCompactPdf&)>& paint,
+                                       bool compress = true) {
     TCompactPdf pdf(kA4, Info(), compress ? kPdfPackLevel : 0);
     QPainter painter;
     if (!painter.begin(&pdf)) return QStringLiteral("no painter");
@@ -58,12 +59,14 @@ struct TTool {
 };
 
 // A poppler tool on the file; empty when it is not installed.
-std::optional<TTool> Poppler(const QString& tool, QStringList args, const QByteArray& pdf, const QTemporaryDir& folder) {
+std::optional<TTool> Poppler(const QString& tool, QStringList args, const QByteArray& pdf,
+                             const QTemporaryDir& folder) {
     const QString exe = QStandardPaths::findExecutable(tool);
     if (exe.isEmpty()) return std::nullopt;
     const QString path = folder.filePath(QStringLiteral("in.pdf"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return TTool{{}, QStringLiteral("cannot write")};
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return TTool{{}, QStringLiteral("cannot write")};
     file.close();
     args.replaceInStrings(QStringLiteral("IN"), path);
     args.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("out")));
@@ -98,18 +101,23 @@ TEST(CompactPdf, TextReadsBackAsDrawnAndWhereDrawn) {
         }
     }));
     QTemporaryDir folder;
-    const auto text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder);
+    const auto text = Poppler(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder);
     if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
     EXPECT_EQ(text->err, QString());
-    for (const auto& [line, font] : lines) EXPECT_EQ(text->out.count(line), 2) << line.toStdString() << "\n" << text->out.toStdString();
+    for (const auto& [line, font] : lines)
+        EXPECT_EQ(text->out.count(line), 2) << line.toStdString() << "\n" << text->out.toStdString();
 
-    const auto boxes = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder);
-    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
+    const auto boxes = Poppler(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-bbox"), QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder);
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re");
     std::map<int, qsizetype> searched;  // per line drawn: where its next word is looked for
     int checked = 0;
     for (auto it = word.globalMatch(boxes->out); it.hasNext();) {
         const auto m = it.next();
-        double fromFirst = m.captured(2).toDouble() + QFontMetricsF(Face(12)).ascent() - 100;  // pt to the first baseline
+        double fromFirst =
+            m.captured(2).toDouble() + QFontMetricsF(Face(12)).ascent() - 100;  // pt to the first baseline
         const bool second = fromFirst > 250;
         if (second) fromFirst -= 300;
         const int index = static_cast<int>(std::lround(fromFirst / 30));
@@ -120,8 +128,10 @@ TEST(CompactPdf, TextReadsBackAsDrawnAndWhereDrawn) {
         searched[index + (second ? 10 : 0)] = at + m.captured(3).size();
         // Where the word's first letter starts, after any kerning with the blank before it.
         const QFontMetricsF metrics(font);
-        const double expected = 40 + metrics.horizontalAdvance(line.left(at + 1)) - metrics.horizontalAdvance(line.mid(at, 1));
-        EXPECT_NEAR(m.captured(1).toDouble(), expected, 0.3) << m.captured(3).toStdString() << " in " << line.toStdString();
+        const double expected =
+            40 + metrics.horizontalAdvance(line.left(at + 1)) - metrics.horizontalAdvance(line.mid(at, 1));
+        EXPECT_NEAR(m.captured(1).toDouble(), expected, 0.3)
+            << m.captured(3).toStdString() << " in " << line.toStdString();
         ++checked;
     }
     EXPECT_EQ(checked, 2 * (5 + 9 + 17 + (second ? 7 : 0)));
@@ -157,9 +167,9 @@ TEST(CompactPdf, SubsetFontsHoldOnlyTheGlyphsDrawn) {
 
     QTemporaryDir folder;
     const auto raster = Poppler(QStringLiteral("pdftoppm"),
-                            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                             QStringLiteral("IN"), QStringLiteral("OUT")},
-                            pdf, folder);
+                                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                 QStringLiteral("-singlefile"), QStringLiteral("IN"), QStringLiteral("OUT")},
+                                pdf, folder);
     if (!raster) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     EXPECT_EQ(raster->err, QString());
     const QImage page(folder.filePath(QStringLiteral("out.png")));
@@ -215,9 +225,9 @@ TEST(CompactPdf, ShapesClipsTransformsAndFormsRasteriseAsDrawn) {
     }));
     QTemporaryDir folder;
     const auto raster = Poppler(QStringLiteral("pdftoppm"),
-                            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("IN"),
-                             QStringLiteral("OUT")},
-                            pdf, folder);
+                                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                 QStringLiteral("IN"), QStringLiteral("OUT")},
+                                pdf, folder);
     if (!raster) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     EXPECT_EQ(raster->err, QString());
     const QImage one(folder.filePath(QStringLiteral("out-1.png"))), two(folder.filePath(QStringLiteral("out-2.png")));
@@ -251,7 +261,8 @@ TEST(CompactPdf, TextBelowAPixelIsLeftOutAndTheRestDrawn) {
     }));
     ASSERT_FALSE(pdf.isEmpty());
     const QTemporaryDir folder;
-    if (const auto text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder)) {
+    if (const auto text =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder)) {
         EXPECT_EQ(text->out.trimmed(), QStringLiteral("Seen"));
         EXPECT_EQ(text->err, QString());
     }
@@ -265,10 +276,7 @@ TEST(CompactPdf, WhatItCannotDrawIsRefusedWithTheReason) {
     };
     const std::vector<TCase> cases = {
         {"picture", [](QPainter& p) { p.drawImage(QPointF(0, 0), QImage(4, 4, QImage::Format_RGB32)); }, "pictures"},
-        {"gradient",
-         [](QPainter& p) {
-             p.fillRect(QRectF(0, 0, 10, 10), QBrush(QLinearGradient(0, 0, 10, 10)));
-         },
+        {"gradient", [](QPainter& p) { p.fillRect(QRectF(0, 0, 10, 10), QBrush(QLinearGradient(0, 0, 10, 10))); },
          "brushes other than solid colours"},
         {"opacity",
          [](QPainter& p) {
@@ -276,7 +284,8 @@ TEST(CompactPdf, WhatItCannotDrawIsRefusedWithTheReason) {
              p.fillRect(QRectF(0, 0, 10, 10), Qt::black);
          },
          "transparency"},
-        {"translucent colour", [](QPainter& p) { p.fillRect(QRectF(0, 0, 10, 10), QColor(0, 0, 0, 100)); }, "transparency"},
+        {"translucent colour", [](QPainter& p) { p.fillRect(QRectF(0, 0, 10, 10), QColor(0, 0, 0, 100)); },
+         "transparency"},
         {"composition",
          [](QPainter& p) {
              p.setCompositionMode(QPainter::CompositionMode_Multiply);

@@ -15,10 +15,10 @@
 namespace tessaly::test {
 
 struct TPdfRun {
-    int page = 0;     // 0-based
-    QString font;     // the base font, without its subset's tag
+    int page = 0;  // 0-based
+    QString font;  // the base font, without its subset's tag
     double size = 0;  // px per em
-    QPointF start;    // the baseline's start, device units (y downward)
+    QPointF start;  // the baseline's start, device units (y downward)
     QString text;
     friend std::ostream& operator<<(std::ostream& out, const TPdfRun& run) {
         return out << "page " << run.page << " " << run.font.toStdString() << " " << run.size << " at " << run.start.x()
@@ -28,7 +28,7 @@ struct TPdfRun {
 
 struct TPdfObjects {
     std::map<int, QByteArray> dictionaries;  // by object number
-    std::map<int, QByteArray> streams;       // unpacked
+    std::map<int, QByteArray> streams;  // unpacked
 };
 
 inline QByteArray Inflate(const QByteArray& packed) {
@@ -168,7 +168,8 @@ inline std::vector<TPdfRun> ReadRuns(const QByteArray& pdf) {
             } else if (word == "ET") {
                 runs.push_back(run);
             }
-            if (word.front() == '/' || word.front() == '-' || word.front() == '.' || (word.front() >= '0' && word.front() <= '9'))
+            if (word.front() == '/' || word.front() == '-' || word.front() == '.' ||
+                (word.front() >= '0' && word.front() <= '9'))
                 words.push_back(word);
             else
                 words.clear();

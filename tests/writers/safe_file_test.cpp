@@ -73,7 +73,7 @@ struct TTarget {
     const char* what;
     std::function<void(const QByteArray& folder)> make;  // may plant what the name leads to
     QByteArray name;
-    std::optional<QString> error;                        // nullopt: written
+    std::optional<QString> error;  // nullopt: written
     std::function<void(const QByteArray& folder)> check;  // what is left on disk
 };
 
@@ -93,7 +93,9 @@ TEST(SafeFile, EachKindOfTargetIsWrittenOrRefusedWithItsReason) {
              ASSERT_EQ(::symlink(kRoot ? f + "/null" : QByteArray("/dev/null"), f + "/null.png"), 0);
          },
          "null.png", "it is a character device, not a regular file",
-         [](const QByteArray& f) { EXPECT_TRUE(S_ISCHR(Stat(kRoot ? f + "/null" : QByteArray("/dev/null")).st_mode)); }},
+         [](const QByteArray& f) {
+             EXPECT_TRUE(S_ISCHR(Stat(kRoot ? f + "/null" : QByteArray("/dev/null")).st_mode));
+         }},
         {"a directory", [](const QByteArray& f) { ASSERT_EQ(::mkdir(f + "/dir.png", 0755), 0); }, "dir.png",
          "Is a directory", [](const QByteArray& f) { EXPECT_TRUE(QDir(QFile::decodeName(f + "/dir.png")).isEmpty()); }},
         {"a link to nothing", [](const QByteArray& f) { ASSERT_EQ(::symlink("nowhere.png", f + "/dangling.png"), 0); },
@@ -116,13 +118,14 @@ TEST(SafeFile, EachKindOfTargetIsWrittenOrRefusedWithItsReason) {
         {"a name of 255 bytes", [](const QByteArray& f) { Put(f + "/" + QByteArray(251, 'n') + ".png", kOld); },
          QByteArray(251, 'n') + ".png", std::nullopt,
          [](const QByteArray& f) { EXPECT_EQ(Read(f + "/" + QByteArray(251, 'n') + ".png"), kNew); }},
-        {"a name that is not UTF-8", [](const QByteArray& f) { Put(f + "/caf\xef\xbf\xbd.svg", kOld); },
-         "caf\xe9.svg", std::nullopt,
+        {"a name that is not UTF-8", [](const QByteArray& f) { Put(f + "/caf\xef\xbf\xbd.svg", kOld); }, "caf\xe9.svg",
+         std::nullopt,
          [](const QByteArray& f) {
              EXPECT_EQ(Read(f + "/caf\xe9.svg"), kNew);
              EXPECT_EQ(Read(f + "/caf\xef\xbf\xbd.svg"), kOld);  // the name it used to collapse into
          }},
-        {"a read-only file", [](const QByteArray& f) {
+        {"a read-only file",
+         [](const QByteArray& f) {
              Put(f + "/ro.png", kOld);
              ASSERT_EQ(::chmod(f + "/ro.png", 0444), 0);
          },
@@ -221,7 +224,8 @@ TEST(SafeFile, AFullDiskGivesTheSystemsReason) {
     QTemporaryDir dir;
     const QByteArray disk = QFile::encodeName(dir.path()) + "/t";
     ASSERT_EQ(::mkdir(disk, 0755), 0);
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", QFile::decodeName(disk)}) != 0)
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", QFile::decodeName(disk)}) != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here";
     Put(disk + "/board.png", kOld);
     const int filler = ::open(disk + "/filler", O_WRONLY | O_CREAT, 0644);
