@@ -64,4 +64,5 @@ cp "$work/tessaly.js" "$work/tessaly.wasm" "$here"/web/index.html "$here"/web/st
 files=(index.html style.css app.js tessaly.js tessaly.wasm icon.svg manifest.webmanifest)
 stamp=$(cd "$out" && cat "${files[@]}" | sha256sum | cut -c1-16)
 sed "s/@CACHE_NAME@/tessaly-$stamp/" "$here/web/sw.js" >"$out/sw.js"
+chmod 644 "$out"/*
 echo "build-web.sh: the page is in $out ($(du -sk "$out" | cut -f1) KiB, cache tessaly-$stamp)"
