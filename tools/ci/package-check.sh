@@ -6,7 +6,8 @@
 # benchmarks or tools, the .deb holds the same files with the copyright file, changelog and
 # manual pages, depends on the Qt and JPEG libraries and passes lintian without an error or
 # warning, and the .deb installs with apt, renders its manual pages, prints its version,
-# starts a window named "Tessaly" under Xvfb and removes cleanly.
+# starts a window named "Tessaly" under Xvfb and removes cleanly; a build with the solving
+# page installs it under /usr/share/tessaly/web.
 # usage: tools/ci/package-check.sh BUILD_DIR   (from the repository root, as root)
 # Needs desktop-file-utils, appstream, dpkg-dev, file, xvfb, xdotool, imagemagick, lintian
 # and man-db.
@@ -75,6 +76,14 @@ trap cleanup EXIT
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version=$(cache_value CMAKE_PROJECT_VERSION)
 homepage=$(cache_value TESSALY_HOMEPAGE_URL)
+# The solving page, in a build that makes it: served as it is from /usr/share/tessaly/web.
+web_files=(index.html style.css app.js sw.js tessaly.js tessaly.wasm icon.svg manifest.webmanifest)
+web_site=
+if [ "$(cache_value TESSALY_BUILD_WEB)" = ON ]; then
+  web_site=$build/web/site
+  [ -f "$web_site/index.html" ] || fail "$web_site holds no page: build the web_page target"
+  for file in "${web_files[@]}"; do expected+=("usr/share/tessaly/web/$file"); done
+fi
 
 # (1) The desktop entry: not even a hint.
 desktop-file-validate "packaging/$id.desktop" >"$work/desktop.log" 2>&1 || { cat "$work/desktop.log" >&2; fail "desktop-file-validate"; }
@@ -190,6 +199,20 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=60 "
 [ "$(dpkg-query -W -f='${Version}' tessaly)" = "$version" ] || fail "dpkg does not list tessaly $version"
 for path in "${expected[@]}"; do [ -e "/$path" ] || fail "apt-get install left out /$path"; done
 ok "apt-get install $(basename "$deb")"
+
+if [ -n "$web_site" ]; then
+  for file in "${web_files[@]}"; do
+    cmp -s "$web_site/$file" "/usr/share/tessaly/web/$file" || fail "/usr/share/tessaly/web/$file differs from the build's"
+    [ "$(stat -c %a "/usr/share/tessaly/web/$file")" = 644 ] || fail "/usr/share/tessaly/web/$file is not mode 644"
+  done
+  # Nothing loaded from elsewhere: the only address is the SVG namespace.
+  if grep -noE 'https?://[^"'"'"' )]*' /usr/share/tessaly/web/* | grep -v 'http://www.w3.org/2000/svg$'; then
+    fail "the installed page names an address outside itself"
+  fi
+  ok "/usr/share/tessaly/web holds the built page (${#web_files[@]} files, mode 644), naming no other site"
+else
+  echo "package-check: note: this build has TESSALY_BUILD_WEB off, so the package holds no solving page"
+fi
 
 # The installed manual pages render without a single warning from man or groff.
 for page in tessaly tessaly-render; do
