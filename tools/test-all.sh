@@ -25,7 +25,7 @@ require_step() {  # SCRIPT
         exit 1
     fi
 }
-steps=(package-check leak-check cross-arch print-check atspi-check atspi-solve-check orca-check include-boundary minimal-build)
+steps=(package-check web-check leak-check cross-arch print-check atspi-check atspi-solve-check orca-check include-boundary minimal-build)
 for step in "${steps[@]}" fuzz; do
     require_step "tools/ci/$step.sh"
 done
@@ -43,7 +43,7 @@ for step in "${steps[@]}"; do
 done
 
 echo "== build and test with address and undefined-behaviour sanitizers"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_SANITIZE=address,undefined -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_WEB=OFF \
     -DTESSALY_REQUIRE_E2E=ON
 cmake --build build-asan -j "$jobs"
 # Leaks are not counted here: Qt and fontconfig keep one-time allocations until exit.
