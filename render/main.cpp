@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <new>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,11 +67,37 @@ void KeepStandardDescriptors() {
 
 // Qt's own warnings ("QImage: out of memory, returning null image", fontconfig's, the
 // platform's) would stand before the one line that says what went wrong: they are dropped.
-// A fatal one still ends the program, as one line.
+// A fatal one still ends the program, as one line; as "out of memory" when a warning before it
+// said the system had no memory to give, or the address space is all but used up (a platform
+// plugin that cannot be mapped then fails without a word).
+bool gMemoryRefused = false;
+
+bool NearAddressSpaceLimit() {
+    constexpr unsigned long long kMargin = 64ULL << 20;  // bytes: more than a plugin and its libraries take
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    // Without stdio, which would want memory of its own.
+    char text[64] = {};
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd >= 0 ? ::read(fd, text, sizeof text - 1) : -1;
+    if (fd >= 0) ::close(fd);
+    unsigned long long pages = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        pages = pages * 10 + static_cast<unsigned long long>(text[i] - '0');
+    const auto used = pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
+    return n > 0 && used + kMargin > limit.rlim_cur;
+}
+
 void QtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtFatalMsg) return;
-    const std::string line = kPrefix + tessaly::OneLine(text.section(QLatin1Char('\n'), 0, 0).toStdString()) + "\n";
-    (void)WriteWhole(STDERR_FILENO, line);
+    if (type != QtFatalMsg) {
+        gMemoryRefused = gMemoryRefused || text.contains(QString::fromLocal8Bit(std::strerror(ENOMEM))) ||
+                         text.contains(QLatin1String("out of memory"));
+        return;
+    }
+    const std::string reason = gMemoryRefused || NearAddressSpaceLimit()
+                                   ? "out of memory"
+                                   : tessaly::OneLine(text.section(QLatin1Char('\n'), 0, 0).toStdString());
+    (void)WriteWhole(STDERR_FILENO, kPrefix + reason + "\n");
     ::_exit(1);
 }
 
