@@ -585,76 +585,25 @@ constexpr std::array<TReader, kOptionCount> kReaders{
     ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      Nothing,    Nothing,
 };
 
-// The command line split into options and their values, before any value is read.
-struct TGivenOption {
-    TOption option;
-    std::string value;
-};
-struct TCommandLine {
-    std::vector<TGivenOption> options;  // in the order given
-    bool help = false, version = false;
-    std::optional<std::string> error;  // the first mistake in the form of the line
-};
-
-// The option a name stands for, without its dashes: "tiles", "o".
-std::optional<TOption> OptionNamed(std::string_view bare) {
-    for (std::size_t i = 0; i < kOptions.size(); ++i)
-        for (std::string_view name : {kOptions[i].name, kOptions[i].alias})
-            if (!name.empty() && name.substr(name.find_first_not_of('-')) == bare) return static_cast<TOption>(i);
-    return std::nullopt;
-}
-
-// Long options take one dash or two; a value follows as the next argument or after '='; an
-// option that takes a value takes the next argument whatever it is; "--" ends the options.
-TCommandLine SplitCommandLine(const std::vector<std::string>& args) {
-    TCommandLine line;
-    std::array<bool, kOptionCount> seen{};
-    const auto fail = [&](std::string message) {
-        if (!line.error) line.error = std::move(message);
-    };
-    bool ended = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!ended && arg == "--") {
-            ended = true;
-            continue;
-        }
-        if (ended || arg.size() < 2 || arg[0] != '-') {
-            fail("unexpected argument " + Quote(arg) +
-                 (ended ? " after --: the file to write goes after -o (see --help)" : " (see --help)"));
-            continue;
-        }
-        const std::size_t dashes = arg.starts_with("--") ? 2 : 1, equals = arg.find('=');
-        const std::string_view bare =
-            std::string_view(arg).substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
-        const auto option = OptionNamed(bare);
-        if (!option) {
-            fail("unknown option " + Quote(arg.substr(0, equals)) + " (see --help)");
-            continue;
-        }
-        std::string value;
-        if (Info(*option).valueName.empty()) {
-            if (equals != std::string::npos) {
-                fail(NameOf(*option) + " takes no value, not " + Quote(arg.substr(equals + 1)));
-                continue;
-            }
-            line.help = line.help || *option == TOption::Help;
-            line.version = line.version || *option == TOption::Version;
-        } else if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            fail(NameOf(*option) + " needs a value: " + Accepts(*option));
-            continue;
-        }
-        if (std::exchange(seen[static_cast<std::size_t>(*option)], true)) {
-            fail(NameOf(*option) + " is given more than once");
-            continue;
-        }
-        line.options.push_back({*option, std::move(value)});
+// A mistake in the form of the command line, in this program's words.
+std::string Describe(const TArgumentError& error) {
+    const auto option = static_cast<TOption>(error.option);
+    switch (error.fault) {
+        case TArgumentFault::UnknownOption:
+            return "unknown option " + Quote(error.text) + " (see --help)";
+        case TArgumentFault::MissingValue:
+            return NameOf(option) + " needs a value: " + Accepts(option);
+        case TArgumentFault::UnexpectedValue:
+            return NameOf(option) + " takes no value, not " + Quote(error.text);
+        case TArgumentFault::Repeated:
+            return NameOf(option) + " is given more than once";
+        case TArgumentFault::UnexpectedArgument:
+            return "unexpected argument " + Quote(error.text) + " (see --help)";
+        case TArgumentFault::ArgumentAfterEnd:
+            return "unexpected argument " + Quote(error.text) +
+                   " after --: the file to write goes after -o (see --help)";
     }
-    return line;
+    return "";
 }
 
 TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
@@ -965,20 +914,20 @@ const std::string& RenderUsage() {
 }
 
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {
-    const TCommandLine line = SplitCommandLine(args);
+    const TSplitArguments line = SplitArguments(kOptions, args);
     // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
-    if (line.help) return TCliExit{0, RenderUsage()};
-    if (line.version) return TCliExit{0, RenderVersion()};
-    if (line.error) return Bad(*line.error);
+    if (line.Has(static_cast<std::size_t>(TOption::Help))) return TCliExit{0, RenderUsage()};
+    if (line.Has(static_cast<std::size_t>(TOption::Version))) return TCliExit{0, RenderVersion()};
+    if (line.error) return Bad(Describe(*line.error));
     TValues values;
     values.chosen.solveUrl = kSolveUrl;
-    for (const auto& [option, value] : line.options) {
-        const auto index = static_cast<std::size_t>(option);
-        values.given[index] = true;
-        if (!kReaders[index](value, values))
+    for (const TGivenOption& given : line.given) {
+        const auto option = static_cast<TOption>(given.option);
+        values.given[given.option] = true;
+        if (!kReaders[given.option](given.value, values))
             return Bad(!values.refusal.empty()
                            ? values.refusal
-                           : NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(value));
+                           : NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(given.value));
     }
     return ChooseMode(values);
 }

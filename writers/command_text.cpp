@@ -78,6 +78,79 @@ std::string Quote(std::string_view text) { return "\"" + Escape(text) + "\""; }
 
 std::string OneLine(std::string_view text) { return Escaped(text, false); }
 
+bool TSplitArguments::Has(std::size_t option) const {
+    return std::any_of(given.begin(), given.end(), [&](const TGivenOption& g) { return g.option == option; });
+}
+
+namespace {
+
+// The option a name stands for without its dashes ("tiles", "o"), or options.size().
+std::size_t OptionNamed(std::span<const TCliOption> options, std::string_view bare) {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        for (std::string_view name : {options[i].name, options[i].alias})
+            if (!name.empty() && name.substr(name.find_first_not_of('-')) == bare) return i;
+    return options.size();
+}
+
+}  // namespace
+
+TSplitArguments SplitArguments(std::span<const TCliOption> options, const std::vector<std::string>& args,
+                               TTakesOptional takesOptional) {
+    TSplitArguments line;
+    std::vector<bool> seen(options.size());
+    const auto fail = [&](TArgumentFault fault, std::size_t option, std::string text) {
+        if (!line.error) line.error = TArgumentError{fault, option, std::move(text)};
+    };
+    bool ended = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!ended && arg == "--") {
+            ended = true;
+            continue;
+        }
+        if (ended || arg.size() < 2 || arg[0] != '-') {
+            fail(ended ? TArgumentFault::ArgumentAfterEnd : TArgumentFault::UnexpectedArgument, 0, arg);
+            continue;
+        }
+        const std::size_t dashes = arg.starts_with("--") ? 2 : 1, equals = arg.find('=');
+        const std::string_view bare =
+            std::string_view(arg).substr(dashes, equals == std::string::npos ? std::string::npos : equals - dashes);
+        const std::size_t option = OptionNamed(options, bare);
+        if (option == options.size()) {
+            fail(TArgumentFault::UnknownOption, 0, arg.substr(0, equals));
+            continue;
+        }
+        const std::string_view valueName = options[option].valueName;
+        std::string value;
+        const bool valued =
+            equals != std::string::npos ||
+            (valueName.starts_with('[') ? i + 1 < args.size() && takesOptional && takesOptional(args[i + 1])
+                                        : !valueName.empty());
+        if (equals != std::string::npos) {
+            if (valueName.empty()) {
+                fail(TArgumentFault::UnexpectedValue, option, arg.substr(equals + 1));
+                continue;
+            }
+            value = arg.substr(equals + 1);
+        } else if (valueName.starts_with('[')) {
+            if (i + 1 < args.size() && takesOptional && takesOptional(args[i + 1])) value = args[++i];
+        } else if (!valueName.empty()) {
+            if (i + 1 == args.size()) {
+                fail(TArgumentFault::MissingValue, option, "");
+                continue;
+            }
+            value = args[++i];
+        }
+        if (seen[option]) {
+            fail(TArgumentFault::Repeated, option, "");
+            continue;
+        }
+        seen[option] = true;
+        line.given.push_back({option, std::move(value), valued});
+    }
+    return line;
+}
+
 std::string WrapParagraph(std::string_view text, const std::string& first, const std::string& indent) {
     std::string out = first, line = first;
     bool lineEmpty = true;

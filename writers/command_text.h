@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaly {
 
@@ -29,6 +31,39 @@ struct TCliOption {
     std::string_view valueName;  // the usage's word for the value; empty: the option takes none
     std::string_view help;  // the usage's paragraph, wrapped where it is printed
 };
+
+// The command line in options and their values, before any value is read. Long options take
+// one dash or two ("-tiles", "--tiles"); a value follows as the next argument or after '=';
+// an option that takes a value takes the next argument whatever it is, but one whose value is
+// optional ("[CODE]") only an argument that takesOptional accepts; "--" ends the options.
+enum class TArgumentFault {
+    UnknownOption,  // text: the option as typed, up to any '='
+    MissingValue,  // the last argument is an option that needs a value
+    UnexpectedValue,  // text: the value given after '=' to an option without one
+    Repeated,  // the option is given a second time
+    UnexpectedArgument,  // text: an argument that is no option
+    ArgumentAfterEnd,  // text: an argument after "--"
+};
+struct TArgumentError {
+    TArgumentFault fault;
+    std::size_t option = 0;  // the index into the options, for the faults that have one
+    std::string text;
+    friend bool operator==(const TArgumentError&, const TArgumentError&) = default;
+};
+struct TGivenOption {
+    std::size_t option;  // the index into the options
+    std::string value;  // empty for an option without one
+    bool valued = false;  // a value was given, empty or not
+    friend bool operator==(const TGivenOption&, const TGivenOption&) = default;
+};
+struct TSplitArguments {
+    std::vector<TGivenOption> given;  // in the order given, each option once
+    std::optional<TArgumentError> error;  // the first, in the order given
+    bool Has(std::size_t option) const;
+};
+using TTakesOptional = bool (*)(std::string_view next);
+TSplitArguments SplitArguments(std::span<const TCliOption> options, const std::vector<std::string>& args,
+                               TTakesOptional takesOptional = nullptr);
 
 // Every line of a usage at most this many characters long.
 inline constexpr std::size_t kUsageColumns = 80;
