@@ -8,10 +8,12 @@
 #include "ui/platform_start.h"
 #include "ui/solve_window.h"
 #include "ui/window_place.h"
+#include "writers/runtime_folder.h"
 
 int main(int argc, char** argv) {
     tessaly::TLaunch launch;
     if (const auto status = tessaly::HandleCommandLine(argc, argv, launch)) return *status;
+    tessaly::EnsureRuntimeFolder();
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();
