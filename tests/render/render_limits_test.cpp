@@ -414,6 +414,39 @@ TEST(RenderLimits, SignalsDuringAWriteRemoveTheTemporaryAndKeepTheOldFile) {
     }
 }
 
+// The pupils' book and the teacher's file: both written, or, when either fails, neither changed.
+TEST(RenderLimits, AnAnswersFileIsWrittenWithTheBookOrNeitherChanges) {
+    const std::vector<std::string> args = {"--puzzles", "3", "--seed", "1", "--answers-file", "t.pdf", "-o", "p.pdf"};
+    {
+        const TFolder folder;
+        const TEnd end = RunRender({.args = args, .folder = folder.Path()});
+        ASSERT_EQ(end.status, 0) << What(end);
+        EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"p.pdf", "t.pdf"}));
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf").substr(0, 5), "%PDF-");
+        EXPECT_EQ(ReadAll(folder.Path() + "/t.pdf").substr(0, 5), "%PDF-");
+    }
+    {
+        const TFolder folder;
+        Put(folder.Path() + "/p.pdf", "old");
+        ASSERT_EQ(::mkdir((folder.Path() + "/t.pdf").c_str(), 0755), 0);
+        const TEnd end = RunRender({.args = args, .folder = folder.Path()});
+        EXPECT_EQ(end.status, 1) << What(end);
+        EXPECT_EQ(end.err, "tessaly-render: cannot write \"t.pdf\": Is a directory");
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf"), "old");
+        EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"p.pdf", "t.pdf"}));
+    }
+    {
+        const TFolder folder;
+        Put(folder.Path() + "/p.pdf", "old");
+        ASSERT_EQ(::symlink("p.pdf", (folder.Path() + "/link.pdf").c_str()), 0);
+        const TEnd end = RunRender(
+            {.args = {"--puzzles", "3", "--answers-file", "link.pdf", "-o", "./p.pdf"}, .folder = folder.Path()});
+        EXPECT_EQ(end.status, 2) << What(end);
+        EXPECT_NE(end.err.find("is the file -o writes"), std::string::npos) << end.err;
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf"), "old");
+    }
+}
+
 std::vector<std::pair<std::string, std::optional<std::string>>> Platform(const char* platform, bool display) {
     std::vector<std::pair<std::string, std::optional<std::string>>> environment = {{"QT_QPA_PLATFORM", platform}};
     if (!display) environment.insert(environment.end(), {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
