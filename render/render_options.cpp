@@ -904,7 +904,8 @@ const std::string& RenderUsage() {
               "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
               "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
               "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
-              "interrupt among them, an existing file of that name is left as it was. -o - refuses a terminal.",
+              "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
+              "output (-o -) is refused when that is a terminal.",
               "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
               "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM."})
             out += WrapParagraph(paragraph, "", "") + "\n";

@@ -3,6 +3,8 @@
 // escaping they share, the splitter they share, and a table of what each says.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,14 @@ TEST(TessalyCommandLine, SolveTakesItsCodeInEveryForm) {
 TEST(TessalyUsage, EveryLineFitsEightyColumnsAndTheManualPageListsTheSameOptions) {
     EXPECT_EQ(UsageFaults(TessalyUsage().toStdString(), TessalyCliOptions()), std::vector<std::string>{});
     EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), TableOptions(TessalyCliOptions()));
+}
+
+TEST(CommandLineDocs, EveryOptionOfBothProgramsIsDescribed) {
+    std::ifstream in(TESSALY_COMMAND_LINE_DOC);
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(doc.empty());
+    for (const std::span<const TCliOption> table : {RenderCliOptions(), TessalyCliOptions()})
+        for (const TCliOption& o : table) EXPECT_NE(doc.find("`" + std::string(o.name)), std::string::npos) << o.name;
 }
 
 }  // namespace
