@@ -271,7 +271,7 @@ TWhole ReadWhole(std::string_view text) {
     if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
     if (!AllDigits(text)) return {};
     long long magnitude = 0;
-    for (const char c : text) magnitude = std::min(kHuge, magnitude * 10 + (c - '0'));
+    for (const char c : text) magnitude = magnitude >= kHuge / 10 ? kHuge : magnitude * 10 + (c - '0');
     return {negative ? -magnitude : magnitude};
 }
 
