@@ -186,6 +186,8 @@ TEST(TCommandLineWindow, APlatformThatCannotStartIsOneLine) {
 #else
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{QStringLiteral("-platform"), QStringLiteral("nonexist")}, QStringLiteral("\"nonexist\"")},
+        // Qt reads the name as Latin-1; whatever it makes of it comes back escaped.
+        {{QStringLiteral("-platform"), QStringLiteral("non\u202eexist")}, QStringLiteral("\\u0080")},
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), QStringLiteral(":4242")},
          QStringLiteral("display")},
     };
