@@ -606,7 +606,8 @@ std::string Describe(const TArgumentError& error) {
     return "";
 }
 
-TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
+// Every refusal is one line whatever a lower layer's reason holds; what is escaped already stays as it is.
+TCliExit Bad(const std::string& message) { return {2, kProgram + OneLine(message)}; }
 
 using TRefusals = std::initializer_list<std::pair<TOption, const char*>>;
 

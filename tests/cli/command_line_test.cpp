@@ -130,6 +130,11 @@ TEST(Messages, BothProgramsSayExactlyWhatIsWrong) {
          {"--puzzle-code", "99999999999999999999:A1", "-o", "b.pdf"},
          "tessaly-render: --puzzle-code \"99999999999999999999:A1\": \"99999999999999999999\" is too large"},
         {"tessaly-render", {"--puzzle", "-o", "b.png", "-puzzle"}, "tessaly-render: --puzzle is given more than once"},
+        // A lower layer's reason, one line whatever it quotes.
+        {"tessaly-render",
+         {"--board", "x\xe2\x80\xae\xc2\x85", "-o", "b.pdf"},
+         "tessaly-render: unknown board \"x\\u202e\\u0085\"; boards: abalone, glinski, havannah8, havannah10, hex11, "
+         "hex13, hex19, side:N, rhombus:NxM"},
         {"tessaly",
          {"--solve", "99999999999999999999:A1"},
          "tessaly: the puzzle code \"99999999999999999999:A1\" is refused: \"99999999999999999999\" is too large.\n"},
