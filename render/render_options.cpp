@@ -262,17 +262,14 @@ bool AllDigits(std::string_view text) {
 
 // An optional sign, then decimal digits only: no blanks, no point. Far beyond any limit it is
 // held at ±kHuge, so that a caller can still say it is too large.
-struct TWhole {
-    std::optional<long long> value;
-};
 constexpr long long kHuge = 1LL << 62;
-TWhole ReadWhole(std::string_view text) {
+std::optional<long long> ReadWhole(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
     if (!AllDigits(text)) return {};
     long long magnitude = 0;
     for (const char c : text) magnitude = magnitude >= kHuge / 10 ? kHuge : magnitude * 10 + (c - '0');
-    return {negative ? -magnitude : magnitude};
+    return negative ? -magnitude : magnitude;
 }
 
 // Digits with at most one decimal point: no sign, exponent, "inf" or "nan". On refusal, what
@@ -347,13 +344,13 @@ bool ReadWord(const std::array<TWord<T>, N>& words, std::string_view value, T& i
 // A whole number in [lowest, highest]; one above it is refused as too large.
 bool ReadRange(TOption option, std::string_view value, long long lowest, long long highest, int& into,
                TValues& values) {
-    const TWhole whole = ReadWhole(value);
-    if (!whole.value || *whole.value < lowest) return false;
-    if (*whole.value > highest) {
+    const auto whole = ReadWhole(value);
+    if (!whole || *whole < lowest) return false;
+    if (*whole > highest) {
         values.refusal = NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(value) + ": too large";
         return false;
     }
-    into = static_cast<int>(*whole.value);
+    into = static_cast<int>(*whole);
     return true;
 }
 
@@ -376,9 +373,9 @@ bool ReadMm(TOption option, std::string_view value, double lowest, double highes
 }
 
 bool ReadTiles(std::string_view value, TValues& v) {
-    const TWhole count = ReadWhole(value);
+    const auto count = ReadWhole(value);
     for (int index = 0; index < kSizeCount; ++index)
-        if (count.value && TileCount(index) == *count.value) {
+        if (count && TileCount(index) == *count) {
             v.options.settings.sizeIndex = index;
             return true;
         }
@@ -401,12 +398,12 @@ bool ReadSize(std::string_view value, TValues& v) {
     const auto cross = value.find_first_of("xX");
     if (cross == std::string_view::npos) return false;
     const std::string_view w = value.substr(0, cross), h = value.substr(cross + 1);
-    const TWhole width = ReadWhole(w), height = ReadWhole(h);
-    if (!AllDigits(w) || !AllDigits(h) || *width.value < 1 || *height.value < 1 || *width.value > kMaxSide ||
-        *height.value > kMaxSide || *width.value * *height.value > kMaxPixels)
+    const auto width = ReadWhole(w), height = ReadWhole(h);
+    if (!AllDigits(w) || !AllDigits(h) || *width < 1 || *height < 1 || *width > kMaxSide || *height > kMaxSide ||
+        *width * *height > kMaxPixels)
         return false;
-    v.options.width = static_cast<int>(*width.value);
-    v.options.height = static_cast<int>(*height.value);
+    v.options.width = static_cast<int>(*width);
+    v.options.height = static_cast<int>(*height);
     return true;
 }
 
@@ -477,10 +474,10 @@ bool ReadNumbers(std::string_view value, TValues& v) {
         v.book.mixed = true;
         return true;
     }
-    const TWhole lowest = ReadWhole(value);
+    const auto lowest = ReadWhole(value);
     constexpr std::array<long long, 5> kLowest{-19, -14, -9, -4, 1};
-    if (!lowest.value || std::find(kLowest.begin(), kLowest.end(), *lowest.value) == kLowest.end()) return false;
-    v.book.lowest = static_cast<int>(*lowest.value);
+    if (!lowest || std::find(kLowest.begin(), kLowest.end(), *lowest) == kLowest.end()) return false;
+    v.book.lowest = static_cast<int>(*lowest);
     return true;
 }
 
@@ -504,11 +501,10 @@ bool ReadAnswersFile(std::string_view value, TValues& v) {
 }
 
 bool ReadPerPage(std::string_view value, TValues& v) {
-    const TWhole count = ReadWhole(value);
-    if (!AllDigits(value) ||
-        std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count.value) == kPerPageChoices.end())
+    const auto count = ReadWhole(value);
+    if (!AllDigits(value) || std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count) == kPerPageChoices.end())
         return false;
-    v.chosen.perPage = static_cast<int>(*count.value);
+    v.chosen.perPage = static_cast<int>(*count);
     return true;
 }
 
