@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -77,14 +78,16 @@ std::optional<std::pair<TFd, QByteArray>> LocateFile(int file, const struct stat
 }
 
 // The temporaries being written, for a signal handler to remove: a fixed table it can read
-// without allocating. Slots are filled and emptied with the signals held back, so that the
-// handler never sees a file without its slot or a slot half written.
+// without allocating. Slots are filled and emptied with the signals held back in this thread,
+// so that its handler never sees a file without its slot; `used` is stored last and atomic,
+// so that a handler in another thread never reads a slot half written.
 struct TPending {
-    volatile std::sig_atomic_t used = 0;
+    std::atomic<int> used = 0;  // lock-free, and so safe in a signal handler
     int folder = -1;
     std::array<char, 32> name{};
 };
 std::array<TPending, 4> gPending;  // a file and the one written inside its write, with room to spare
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr std::array<int, 3> kCleanSignals{SIGINT, SIGTERM, SIGHUP};
 
@@ -108,22 +111,22 @@ private:
 int Register(int folder, const QByteArray& name) {
     for (std::size_t i = 0; i < gPending.size(); ++i) {
         TPending& slot = gPending[i];
-        if (slot.used || static_cast<std::size_t>(name.size()) >= slot.name.size()) continue;
+        if (slot.used.load() || static_cast<std::size_t>(name.size()) >= slot.name.size()) continue;
         slot.folder = folder;
         std::memcpy(slot.name.data(), name.constData(), static_cast<std::size_t>(name.size()) + 1);
-        slot.used = 1;
+        slot.used.store(1);
         return static_cast<int>(i);
     }
     return -1;  // more files at once than slots: written as before, not cleaned on a signal
 }
 
 void Unregister(int slot) {
-    if (slot >= 0) gPending[static_cast<std::size_t>(slot)].used = 0;
+    if (slot >= 0) gPending[static_cast<std::size_t>(slot)].used.store(0);
 }
 
 void RemoveAndDie(int signal) {
     for (TPending& slot : gPending)
-        if (slot.used) ::unlinkat(slot.folder, slot.name.data(), 0);
+        if (slot.used.load()) ::unlinkat(slot.folder, slot.name.data(), 0);
     ::_exit(128 + signal);
 }
 
