@@ -77,6 +77,24 @@ const std::string kSolveUrlHelp =
     std::string("workbook pages: each puzzle's QR code opens URL#CODE, an http:// or https:// address ") +
     (*kSolveUrl ? "(default " + std::string(kSolveUrl) + ")" : std::string("(default: no QR code)"));
 
+// "a, b or c"
+std::string OneOf(const std::vector<std::string_view>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
+    return out;
+}
+
+template <typename T, std::size_t N>
+std::string OneOf(const std::array<TWord<T>, N>& words) {
+    std::vector<std::string_view> list;
+    for (const TWord<T>& w : words) list.push_back(w.word);
+    return OneOf(list);
+}
+
+// The papers as the paper table has them.
+const std::string kPaperHelp = "PDF only: " + OneOf(kPaperWords) + " (default a4), portrait unless --landscape";
+
 // In TOption's order.
 const std::array<TCliOption, kOptionCount> kOptions{{
     {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
@@ -91,7 +109,7 @@ const std::array<TCliOption, kOptionCount> kOptions{{
     {"--size", "", "WxH",
      "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
      "at most 67108864 px in all"},
-    {"--paper", "", "P", "PDF only: a4, letter or a5 (default a4), portrait unless --landscape"},
+    {"--paper", "", "P", kPaperHelp},
     {"--landscape", "", "",
      "workbook and game board PDF: the paper's long side across (a game board without it takes the "
      "direction that gives the larger cells)"},
@@ -164,21 +182,6 @@ const std::array<TCliOption, kOptionCount> kOptions{{
 const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
 
 std::string NameOf(TOption option) { return std::string(Info(option).name); }
-
-// "a, b or c"
-std::string OneOf(const std::vector<std::string_view>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
-    return out;
-}
-
-template <typename T, std::size_t N>
-std::string OneOf(const std::array<TWord<T>, N>& words) {
-    std::vector<std::string_view> list;
-    for (const TWord<T>& w : words) list.push_back(w.word);
-    return OneOf(list);
-}
 
 std::string LevelWords() {
     std::vector<std::string_view> names;
