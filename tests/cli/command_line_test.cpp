@@ -3,7 +3,12 @@
 // escaping they share, the splitter they share, and a table of what each says.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "render/render_options.h"
 #include "ui/command_line.h"
 #include "writers/command_text.h"
+#include "writers/runtime_folder.h"
 
 namespace tessaly {
 namespace {
@@ -186,6 +192,46 @@ TEST(TessalyCommandLine, SolveTakesItsCodeInEveryForm) {
 TEST(TessalyUsage, EveryLineFitsEightyColumnsAndTheManualPageListsTheSameOptions) {
     EXPECT_EQ(UsageFaults(TessalyUsage().toStdString(), TessalyCliOptions()), std::vector<std::string>{});
     EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), TableOptions(TessalyCliOptions()));
+}
+
+// The runtime folder is the user's own, mode 0700, whatever was planted under its name.
+TEST(RuntimeFolder, IsPrivateWhateverWasThereBefore) {
+    char base[] = "/tmp/tessaly-runtime-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(base), nullptr);
+    const std::string kept = std::string(base) + "/tessaly-runtime-" + std::to_string(::geteuid());
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? st.st_mode & 07777 : 0u;
+    };
+    ::setenv("TMPDIR", base, 1);
+    struct TCase {
+        const char* what;
+        std::function<void()> plant;
+        bool keptName;  // the folder is the one of the kept name
+    };
+    const std::string other = std::string(base) + "/elsewhere";
+    const std::vector<TCase> cases = {
+        {"nothing", [] {}, true},
+        {"our folder, open to all", [&] { ::mkdir(kept.c_str(), 0777), ::chmod(kept.c_str(), 0777); }, true},
+        {"a link to a folder", [&] { ::mkdir(other.c_str(), 0700), ::symlink(other.c_str(), kept.c_str()); }, false},
+        {"a file", [&] { ::close(::open(kept.c_str(), O_CREAT | O_WRONLY, 0600)); }, false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(std::system(("rm -rf '" + std::string(base) + "'/*").c_str()), 0);
+        c.plant();
+        ::unsetenv("XDG_RUNTIME_DIR");
+        const auto folder = EnsureRuntimeFolder();
+        ASSERT_TRUE(folder) << c.what;
+        EXPECT_EQ(std::getenv("XDG_RUNTIME_DIR"), *folder) << c.what;
+        EXPECT_EQ(*folder == kept, c.keptName) << c.what << ": " << *folder;
+        EXPECT_EQ(mode(*folder), 0700u) << c.what << ": " << *folder;
+        EXPECT_EQ(folder->rfind(std::string(base) + "/tessaly-runtime-", 0), 0u) << *folder;
+        // Set already, it is left alone.
+        EXPECT_EQ(EnsureRuntimeFolder(), std::nullopt) << c.what;
+    }
+    ::unsetenv("TMPDIR");
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(base) + "'").c_str()), 0);
 }
 
 TEST(CommandLineDocs, EveryOptionOfBothProgramsIsDescribed) {
