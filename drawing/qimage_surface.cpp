@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 namespace tessaly {
@@ -202,6 +203,8 @@ void TQImageSurface::GlyphsOn(QRect rows, QPointF at, const QString& text) {
     const int above = top_ - rows.top(), count = std::min(rows.bottom(), top_ + image_.height() - 1) - top_ + 1;
     if (count <= 0 || rows.width() <= 0) return;
     QImage copy(rows.width(), above + count, image_.format());
+    // Qt answers a failed allocation with a null image, whose scan lines are null.
+    if (copy.isNull()) throw std::bad_alloc();
     copy.setDevicePixelRatio(ratio_);
     copy.fill(brush_);
     const auto bytes = static_cast<std::size_t>(rows.width()) * 4;

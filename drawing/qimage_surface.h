@@ -24,7 +24,8 @@ namespace tessaly {
 // pixel's centre sits on its whole coordinate (see ShapeRuns); only other polygons and text
 // go to QPainter, huge ones cut to their part just beyond the raster first.
 // Text is drawn in `font`'s face and in `ink`, which also inks every outline.
-// A painter stays open on the image for the surface's lifetime.
+// A painter stays open on the image for the surface's lifetime. Memory that a drawing call
+// cannot get is std::bad_alloc, never a null image drawn on.
 //
 // A strip surface holds rows top.. of a taller raster of fullHeight device px: it draws each
 // of its pixels exactly as the surface over the whole raster would, so that a picture too large

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 
 #include "render/render_options.h"
+#include "writers/command_text.h"
 #include "writers/board_writer.h"
 #include "writers/game_board_writer.h"
 #include "writers/workbook.h"
@@ -39,8 +40,14 @@ constexpr int kMaxDrawnPuzzles = 2;
     std::abort();
 }
 
+// What a user typed reaches a message or a page only as one clean line.
+bool OneLine(const std::string& text) { return tessaly::OneLine(text) == text; }
+
 void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderOptions& options) {
     if (const auto& game = options.game) {
+        if (game->dpi < tessaly::kMinDpi || game->dpi > tessaly::kMaxDpi) Fail(args, "a dpi out of range");
+        if (!(game->kerfMm >= 0 && game->kerfMm <= tessaly::kMaxKerfMm)) Fail(args, "a kerf out of range");
+        if (game->field && !game->tilePages) Fail(args, "the field kept on a board that is no poster");
         const auto plan = tessaly::PlanGameBoard(*game);
         const auto* laid = std::get_if<tessaly::TGamePlan>(&plan);
         if (!laid) Fail(args, "a game board whose layout fails after parsing");
@@ -57,6 +64,12 @@ void CheckAccepted(const std::vector<std::string>& args, const tessaly::TRenderO
             tessaly::kPerPageChoices.end())
             Fail(args, "a count a page that has no layout");
         if (options.output.empty()) Fail(args, "a workbook on standard output");
+        if (book->sets < 1 || book->sets > tessaly::kMaxSets) Fail(args, "a number of sets out of range");
+        if (!OneLine(book->title) || book->title.size() > tessaly::kMaxTitle) Fail(args, "a title of more than a line");
+        if (!OneLine(book->solveUrl) || book->solveUrl.find('#') != std::string::npos)
+            Fail(args, "a solving address that a code cannot follow");
+        if (!options.answersFile.empty() && (options.answersFile == options.output || !book->answers))
+            Fail(args, "a teacher's file that is the pupils' book, or without answers");
         if (book->format == tessaly::TWorkbookFormat::Pdf &&
             std::holds_alternative<std::string>(tessaly::PlanWorkbook(*book)))
             Fail(args, "a workbook whose pages cannot be laid out");

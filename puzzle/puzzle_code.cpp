@@ -24,6 +24,13 @@ std::optional<long long> Whole(std::string_view text) {
     return value;
 }
 
+// Digits beyond every long long: a whole number, only too large to be any range's.
+bool TooLarge(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
 // In double quotes, control characters and quotes escaped, so that a reason stays one line.
 std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -65,7 +72,7 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
                std::string(kSixCornerCode);
     const std::string_view head = Trim(text.substr(0, colon));
     const std::optional<long long> lowest = Whole(head);
-    if (!lowest) return Quoted(head) + " is not a whole number";
+    if (!lowest) return Quoted(head) + (TooLarge(head) ? " is too large" : " is not a whole number");
     if (*lowest < -kFarthestLowest || *lowest > kFarthestLowest)
         return "the numbers from " + std::string(head) + " on have no magic arrangement";
     if (MagicArrangements(static_cast<int>(*lowest)).empty())
@@ -87,7 +94,9 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
                                                               : -1;
             if (cell < 0) return Quoted(item) + " does not start with a letter from A to S";
             const std::optional<long long> number = Whole(item.substr(1));
-            if (!number) return Quoted(item) + " is not a letter and a whole number";
+            if (!number)
+                return Quoted(item) +
+                       (TooLarge(item.substr(1)) ? ": the number is too large" : " is not a letter and a whole number");
             if (puzzle.givens[cell]) return std::string(1, MagicLetter(cell)) + " is given twice";
             if (*number < puzzle.lowest || *number > highest)
                 return std::to_string(*number) + " is outside the numbers " + std::to_string(puzzle.lowest) + " to " +

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/render_options.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "geometry/board_words.h"
 #include "geometry/diameter_text.h"
 #include "puzzle/puzzle_code.h"
-#include "render/quote.h"
 #include "version/version.h"
 
 namespace tessaly {
@@ -28,6 +25,8 @@ const std::string kProgram = "tessaly-render: ";
 
 constexpr std::array<TWord<TLabelPlace>, 3> kLabelWords{
     {{TLabelPlace::None, "none"}, {TLabelPlace::Inside, "inside"}, {TLabelPlace::Outside, "outside"}}};
+constexpr std::array<TWord<TInnerEdges>, 3> kInnerWords{
+    {{TInnerEdges::Cut, "cut"}, {TInnerEdges::Score, "score"}, {TInnerEdges::None, "none"}}};
 
 enum class TOption {
     Tiles,
@@ -37,6 +36,7 @@ enum class TOption {
     Puzzle,
     Size,
     Paper,
+    Landscape,
     TileMm,
     Plain,
     Touching,
@@ -44,96 +44,38 @@ enum class TOption {
     Start,
     Labels,
     CellMm,
+    Dpi,
     TilePages,
     OverlapMm,
+    Field,
     Cut,
+    Inner,
+    KerfMm,
     Puzzles,
     Level,
     Numbers,
     Seed,
     NoAnswers,
+    AnswersFile,
     PerPage,
     Solutions,
     Cover,
     NoCover,
+    Title,
+    Sets,
+    Scratch,
+    SolveUrl,
+    NoQr,
     PuzzleCode,
     Output,
     Help,
     Version
 };
+constexpr std::size_t kOptionCount = static_cast<std::size_t>(TOption::Version) + 1;
 
-// In TOption's order.
-constexpr std::array<TCliOption, 30> kOptions{{
-    {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
-    {"--shape", "", "S", "circles or hexagons (default circles)"},
-    {"--diameter", "", "N",
-     "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
-     "optional sign, as the window reads it; a negative one point-reflects the board"},
-    {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
-    {"--puzzle", "", "",
-     "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
-     "window's puzzle button does"},
-    {"--size", "", "WxH",
-     "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
-     "at most 67108864 px in all"},
-    {"--paper", "", "P", "PDF only: a4 or letter, portrait (default a4)"},
-    {"--tile-mm", "", "X",
-     "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
-     "board fills the page"},
-    {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
-    {"--touching", "", "",
-     "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
-     "(circles touch already)"},
-    {"--board", "", "NAME",
-     "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
-     "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
-    {"--start", "", "S",
-     "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
-     "them (default its first)"},
-    {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
-    {"--cell-mm", "", "X",
-     "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
-     "SVG and DXF 20); a board larger than the page is scaled down, its scale printed"},
-    {"--tile-pages", "", "",
-     "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
-     "and registration marks"},
-    {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
-    {"--cut", "", "",
-     "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
-     "engrave, as -o NAME.dxf gives"},
-    {"--puzzles", "", "K",
-     "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
-     "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
-    {"--level", "", "L",
-     "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
-     "in any case (default medium)"},
-    {"--numbers", "", "N",
-     "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
-     "range (default 1)"},
-    {"--seed", "", "N",
-     "workbook: a decimal 64-bit number; the same seed and options make the same book "
-     "(default from the clock, printed on the cover)"},
-    {"--no-answers", "", "", "workbook: leave out the answer pages"},
-    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
-    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
-    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
-    {"--no-cover", "", "", "workbook PDF: no cover page"},
-    {"--puzzle-code", "", "CODE",
-     "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
-     "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
-    {"-o", "--output", "FILE",
-     "the file to write, in the format its extension names, in any case: .png, .svg or "
-     ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
-     "writes PNG to standard output"},
-    {"--help", "-h", "", "show this help and exit"},
-    {"--version", "", "", "show the version and the licence and exit"},
-}};
-
-static_assert(kOptions.size() == static_cast<std::size_t>(TOption::Version) + 1);
-
-const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
-
-std::string NameOf(TOption option) { return std::string(Info(option).name); }
+const std::string kSolveUrlHelp =
+    std::string("workbook pages: each puzzle's QR code opens URL#CODE, an http:// or https:// address ") +
+    (*kSolveUrl ? "(default " + std::string(kSolveUrl) + ")" : std::string("(default: no QR code)"));
 
 // "a, b or c"
 std::string OneOf(const std::vector<std::string_view>& words) {
@@ -150,7 +92,105 @@ std::string OneOf(const std::array<TWord<T>, N>& words) {
     return OneOf(list);
 }
 
-// What a refusal says the option takes.
+// The papers as the paper table has them.
+const std::string kPaperHelp = "PDF only: " + OneOf(kPaperWords) + " (default a4), portrait unless --landscape";
+
+// In TOption's order.
+const std::array<TCliOption, kOptionCount> kOptions{{
+    {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
+    {"--shape", "", "S", "circles or hexagons (default circles)"},
+    {"--diameter", "", "N",
+     "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
+     "optional sign, as the window reads it; a negative one point-reflects the board"},
+    {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
+    {"--puzzle", "", "",
+     "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
+     "window's puzzle button does"},
+    {"--size", "", "WxH",
+     "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
+     "at most 67108864 px in all"},
+    {"--paper", "", "P", kPaperHelp},
+    {"--landscape", "", "",
+     "workbook and game board PDF: the paper's long side across (a game board without it takes the "
+     "direction that gives the larger cells)"},
+    {"--tile-mm", "", "X",
+     "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
+     "board fills the page"},
+    {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
+    {"--touching", "", "",
+     "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
+     "(circles touch already)"},
+    {"--board", "", "NAME",
+     "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
+     "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
+    {"--start", "", "S",
+     "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
+     "them (default its first)"},
+    {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
+    {"--cell-mm", "", "X",
+     "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
+     "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
+     "scaled down, its scale printed"},
+    {"--dpi", "", "N", "board PNG: pixels per inch, 50 to 2400 (default 300), for --cell-mm and the PNG's size"},
+    {"--tile-pages", "", "",
+     "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
+     "and registration marks"},
+    {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
+    {"--field", "", "", "board, --tile-pages: keep the field colour (left out by default to save ink)"},
+    {"--cut", "", "",
+     "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
+     "engrave, as -o NAME.dxf gives"},
+    {"--inner", "", "E",
+     "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)"},
+    {"--kerf-mm", "", "K", "board, cutting files: the laser's kerf, 0 to 5 mm; the rim moves out by half of it"},
+    {"--puzzles", "", "K",
+     "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
+     "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
+    {"--level", "", "L",
+     "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+     "in any case (default medium)"},
+    {"--numbers", "", "N",
+     "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+     "range (default 1)"},
+    {"--seed", "", "N",
+     "workbook: a decimal 64-bit number; the same seed and options make the same book "
+     "(default from the clock, printed on the cover)"},
+    {"--no-answers", "", "", "workbook: leave out the answer pages"},
+    {"--answers-file", "", "FILE",
+     "workbook PDF: the pupils' book without answers goes to -o, the teacher's file with the key table, "
+     "the answers and any solutions to FILE.pdf"},
+    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
+    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
+    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
+    {"--no-cover", "", "", "workbook PDF: no cover page"},
+    {"--title", "", "TEXT", "workbook: a title on every page and the cover, such as \"Class 6B, week 3\""},
+    {"--sets", "", "N", "workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)"},
+    {"--scratch", "", "", "workbook pages: a spare empty board by each puzzle where there is room"},
+    {"--solve-url", "", "URL", kSolveUrlHelp},
+    {"--no-qr", "", "", "workbook pages: no QR codes"},
+    {"--puzzle-code", "", "CODE",
+     "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
+     "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
+    {"-o", "--output", "FILE",
+     "the file to write, in the format its extension names, in any case: .png, .svg or "
+     ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+     "writes PNG to standard output"},
+    {"--help", "-h", "", "show this help and exit"},
+    {"--version", "", "", "show the version and the licence and exit"},
+}};
+
+const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
+
+std::string NameOf(TOption option) { return std::string(Info(option).name); }
+
+std::string LevelWords() {
+    std::vector<std::string_view> names;
+    for (const TLevel level : kAllLevels) names.push_back(LevelName(level));
+    names.push_back(kClimbWord);
+    return OneOf(names);
+}
+
+// What a refusal says the option takes; empty for the options without a value.
 std::string Accepts(TOption option) {
     switch (option) {
         case TOption::Tiles:
@@ -168,14 +208,18 @@ std::string Accepts(TOption option) {
             return OneOf(kPaperWords);
         case TOption::TileMm:
             return "a number of mm such as 30 or 27.5";
+        case TOption::CellMm:
+            return "3 to 250 mm";
+        case TOption::OverlapMm:
+            return "0 to 50 mm";
+        case TOption::KerfMm:
+            return "0 to 5 mm";
+        case TOption::Dpi:
+            return "a whole number of pixels per inch from 50 to 2400";
         case TOption::Puzzles:
             return "a number of puzzles from 1 to 500";
-        case TOption::Level: {
-            std::vector<std::string_view> names;
-            for (const TLevel level : kAllLevels) names.push_back(LevelName(level));
-            names.push_back(kClimbWord);
-            return OneOf(names);
-        }
+        case TOption::Level:
+            return LevelWords();
         case TOption::Numbers:
             return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
                    "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
@@ -189,51 +233,24 @@ std::string Accepts(TOption option) {
             return "standard, belgian-daisy, german-daisy or empty";
         case TOption::Labels:
             return OneOf(kLabelWords);
-        case TOption::CellMm:
-        case TOption::OverlapMm:
-            return "a number of mm such as 30 or 27.5";
+        case TOption::Inner:
+            return OneOf(kInnerWords);
         case TOption::PerPage:
             return "1, 2, 4 or 6";
+        case TOption::Sets:
+            return "a number of sets from 1 to 26";
+        case TOption::Title:
+            return "a line of text of at most 200 bytes, without control characters";
+        case TOption::SolveUrl:
+            return "an address starting with http:// or https://, without blanks or '#', at most 200 bytes";
+        case TOption::AnswersFile:
+            return "a file name ending in .pdf, in any case";
         case TOption::Output:
             return "the file to write, or - for PNG on standard output";
-        case TOption::Puzzle:
-        case TOption::Plain:
-        case TOption::Touching:
-        case TOption::NoAnswers:
-        case TOption::TilePages:
-        case TOption::Cut:
-        case TOption::Solutions:
-        case TOption::Cover:
-        case TOption::NoCover:
-        case TOption::Help:
-        case TOption::Version:
-            break;
+        default:
+            return "";
     }
-    return "";
 }
-
-// Arguments reach Qt as Latin-1, one character a byte, and come back with toLatin1(): file
-// names are bytes, and option names are ASCII either way.
-QString FromBytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string ToBytes(const QString& text) { return text.toLatin1().toStdString(); }
-
-// The option a name as Qt reports it ("tiles", "o"; without dashes) stands for.
-int OptionIndex(std::string_view bare) {
-    for (std::size_t i = 0; i < kOptions.size(); ++i)
-        for (std::string_view name : {kOptions[i].name, kOptions[i].alias})
-            if (!name.empty() && name.substr(name.find_first_not_of('-')) == bare) return static_cast<int>(i);
-    return -1;
-}
-
-std::optional<TOption> OptionNamed(std::string_view bare) {
-    const int index = OptionIndex(bare);
-    return index < 0 ? std::nullopt : std::optional(static_cast<TOption>(index));
-}
-
-TCliExit Bad(const std::string& message) { return {2, kProgram + message}; }
 
 std::string Lower(std::string_view text) {
     std::string out(text);
@@ -246,31 +263,21 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Optional sign, then decimal digits only; nothing else, no spaces.
-std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
-    if (!AllDigits(text)) return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (const char c : text) {
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > std::int64_t{1} << 31) return std::nullopt;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-std::optional<int> ParseSide(std::string_view text) {
-    if (!AllDigits(text)) return std::nullopt;
-    const auto value = ParseInt32(text);
-    if (!value || *value < 1 || *value > kMaxSide) return std::nullopt;
-    return *value;
+// An optional sign, then decimal digits only: no blanks, no point. Far beyond any limit it is
+// held at ±kHuge, so that a caller can still say it is too large.
+constexpr long long kHuge = 1LL << 62;
+std::optional<long long> ReadWhole(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    if (!AllDigits(text)) return {};
+    long long magnitude = 0;
+    for (const char c : text) magnitude = magnitude >= kHuge / 10 ? kHuge : magnitude * 10 + (c - '0');
+    return negative ? -magnitude : magnitude;
 }
 
 // Digits with at most one decimal point: no sign, exponent, "inf" or "nan". On refusal, what
 // is wrong with the text, to follow the option's name.
-std::variant<double, std::string> ParseMillimetres(std::string_view text) {
+std::variant<double, std::string> ParseMillimetres(std::string_view text, bool zeroAllowed) {
     const bool negative = text.starts_with('-');
     const std::string_view digits = negative ? text.substr(1) : text;
     const auto point = digits.find('.');
@@ -282,11 +289,14 @@ std::variant<double, std::string> ParseMillimetres(std::string_view text) {
         return "takes a number of mm written as digits with at most one decimal point, such as 30 or 27.5 "
                "(no exponent, sign or blanks), not " +
                Quote(text);
-    double value = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     const bool zero = whole.find_first_not_of('0') == std::string_view::npos &&
                       fraction.find_first_not_of('0') == std::string_view::npos;
-    if (zero || negative) return "takes a number of mm above 0, not " + Quote(text);
+    if (negative || (zero && !zeroAllowed))
+        return std::string(zeroAllowed ? "takes a number of mm from 0, not " : "takes a number of mm above 0, not ") +
+               Quote(text);
+    if (zero) return 0.0;
+    double value = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     if (result.ec != std::errc{} || !std::isfinite(value) || value <= 0) {
         const bool large = whole.find_first_not_of('0') != std::string_view::npos;
         return std::string(large ? "is too large for any page" : "is too small to draw") + ": " + Quote(text);
@@ -294,24 +304,332 @@ std::variant<double, std::string> ParseMillimetres(std::string_view text) {
     return value;
 }
 
-// "0", "00.0", "0.": digits, at least one before the point, all of them zeros.
-bool IsZero(std::string_view text) {
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    return !whole.empty() && whole.find_first_not_of('0') == std::string_view::npos &&
-           fraction.find_first_not_of('0') == std::string_view::npos;
+enum class TFileKind { Stdout, Png, Svg, Pdf, Json, Dxf, Other };
+
+TFileKind KindOf(std::string_view path) {
+    if (path == "-") return TFileKind::Stdout;
+    const std::string lower = Lower(path);
+    if (lower.ends_with(".json")) return TFileKind::Json;
+    if (lower.ends_with(".dxf")) return TFileKind::Dxf;
+    const auto format = FormatOf(path);
+    if (!format) return TFileKind::Other;
+    return *format == TOutputFormat::Png   ? TFileKind::Png
+           : *format == TOutputFormat::Svg ? TFileKind::Svg
+                                           : TFileKind::Pdf;
 }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    std::uint64_t value = 0;
-    if (!AllDigits(text)) return std::nullopt;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+// Every option's value as read, whichever mode it ends up in.
+struct TValues {
+    std::array<bool, kOptionCount> given{};
+    TRenderOptions options;  // the window's board, its drawing area and its page
+    bool puzzle = false;
+    TBookRequest book;
+    std::optional<std::uint64_t> seed;
+    TWorkbookJob chosen;  // the book's own switches
+    std::string code;  // canonical
+    TGameBoardJob game;
+    std::string output;
+    TFileKind kind = TFileKind::Other;
+    std::string refusal;  // set by a reader whose value is refused in words of its own
+    bool Given(TOption option) const { return given[static_cast<std::size_t>(option)]; }
+};
+
+// Reads one option's value into values; false refuses it, in values.refusal's words if set.
+using TReader = bool (*)(std::string_view value, TValues& values);
+
+template <typename T, std::size_t N>
+bool ReadWord(const std::array<TWord<T>, N>& words, std::string_view value, T& into) {
+    const auto found = ValueOf(words, Lower(value));
+    if (found) into = *found;
+    return found.has_value();
 }
 
-bool IsJson(std::string_view path) { return Lower(path).ends_with(".json"); }
+// A whole number in [lowest, highest]; one above it is refused as too large.
+bool ReadRange(TOption option, std::string_view value, long long lowest, long long highest, int& into,
+               TValues& values) {
+    const auto whole = ReadWhole(value);
+    if (!whole || *whole < lowest) return false;
+    if (*whole > highest) {
+        values.refusal = NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(value) + ": too large";
+        return false;
+    }
+    into = static_cast<int>(*whole);
+    return true;
+}
+
+// A length in mm within [lowest, highest], refused with the value as typed.
+bool ReadMm(TOption option, std::string_view value, double lowest, double highest, std::optional<double>& into,
+            TValues& values) {
+    const auto mm = ParseMillimetres(value, lowest == 0);
+    if (const auto* wrong = std::get_if<std::string>(&mm)) {
+        values.refusal = NameOf(option) + " " + *wrong;
+        return false;
+    }
+    // Digits and a point only, so the value is shown as typed, without quotes.
+    const double v = std::get<double>(mm);
+    if (v < lowest || v > highest) {
+        values.refusal = NameOf(option) + " takes " + Accepts(option) + ", not " + std::string(value);
+        return false;
+    }
+    into = v;
+    return true;
+}
+
+bool ReadTiles(std::string_view value, TValues& v) {
+    const auto count = ReadWhole(value);
+    for (int index = 0; index < kSizeCount; ++index)
+        if (count && TileCount(index) == *count) {
+            v.options.settings.sizeIndex = index;
+            return true;
+        }
+    return false;
+}
+
+bool ReadShape(std::string_view value, TValues& v) { return ReadWord(kShapeWords, value, v.options.settings.shape); }
+
+bool ReadDiameter(std::string_view value, TValues& v) {
+    const auto diameter = DiameterFromText(value);
+    if (diameter) v.options.settings.diameter = *diameter;
+    return diameter.has_value();
+}
+
+bool ReadOrientation(std::string_view value, TValues& v) {
+    return ReadWord(kOrientationWords, value, v.options.settings.orientation);
+}
+
+bool ReadSize(std::string_view value, TValues& v) {
+    const auto cross = value.find_first_of("xX");
+    if (cross == std::string_view::npos) return false;
+    const std::string_view w = value.substr(0, cross), h = value.substr(cross + 1);
+    const auto width = ReadWhole(w), height = ReadWhole(h);
+    if (!AllDigits(w) || !AllDigits(h) || *width < 1 || *height < 1 || *width > kMaxSide || *height > kMaxSide ||
+        *width * *height > kMaxPixels)
+        return false;
+    v.options.width = static_cast<int>(*width);
+    v.options.height = static_cast<int>(*height);
+    return true;
+}
+
+bool ReadPaper(std::string_view value, TValues& v) { return ReadWord(kPaperWords, value, v.options.paper); }
+
+bool ReadTileMm(std::string_view value, TValues& v) {
+    const auto mm = ParseMillimetres(value, false);
+    if (const auto* wrong = std::get_if<std::string>(&mm)) {
+        v.refusal = NameOf(TOption::TileMm) + " " + *wrong;
+        return false;
+    }
+    v.options.tileMm = std::get<double>(mm);
+    return true;
+}
+
+bool ReadBoard(std::string_view value, TValues& v) {
+    v.game.preset = Lower(value);
+    return true;
+}
+
+bool ReadStart(std::string_view value, TValues& v) {
+    v.game.start = Lower(value);
+    return true;
+}
+
+bool ReadLabels(std::string_view value, TValues& v) { return ReadWord(kLabelWords, value, v.game.labels); }
+
+bool ReadCellMm(std::string_view value, TValues& v) {
+    return ReadMm(TOption::CellMm, value, kMinCellMm, kMaxCellMm, v.game.cellMm, v);
+}
+
+bool ReadDpi(std::string_view value, TValues& v) {
+    return ReadRange(TOption::Dpi, value, kMinDpi, kMaxDpi, v.game.dpi, v);
+}
+
+bool ReadOverlapMm(std::string_view value, TValues& v) {
+    std::optional<double> mm;
+    if (!ReadMm(TOption::OverlapMm, value, 0, kMaxOverlapMm, mm, v)) return false;
+    v.game.overlapMm = *mm;
+    return true;
+}
+
+bool ReadInner(std::string_view value, TValues& v) { return ReadWord(kInnerWords, value, v.game.inner); }
+
+bool ReadKerfMm(std::string_view value, TValues& v) {
+    std::optional<double> mm;
+    if (!ReadMm(TOption::KerfMm, value, 0, kMaxKerfMm, mm, v)) return false;
+    v.game.kerfMm = *mm;
+    return true;
+}
+
+bool ReadPuzzles(std::string_view value, TValues& v) {
+    return AllDigits(value) && ReadRange(TOption::Puzzles, value, 1, 500, v.book.count, v);
+}
+
+bool ReadLevel(std::string_view value, TValues& v) {
+    if (Lower(value) == kClimbWord) {
+        v.book.climb = true;
+        return true;
+    }
+    const auto level = LevelFromName(value);
+    if (level) v.book.level = *level;
+    return level.has_value();
+}
+
+bool ReadNumbers(std::string_view value, TValues& v) {
+    if (Lower(value) == kMixedWord) {
+        v.book.mixed = true;
+        return true;
+    }
+    const auto lowest = ReadWhole(value);
+    constexpr std::array<long long, 5> kLowest{-19, -14, -9, -4, 1};
+    if (!lowest || std::find(kLowest.begin(), kLowest.end(), *lowest) == kLowest.end()) return false;
+    v.book.lowest = static_cast<int>(*lowest);
+    return true;
+}
+
+bool ReadSeed(std::string_view value, TValues& v) {
+    std::uint64_t seed = 0;
+    if (!AllDigits(value)) return false;
+    const auto result = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (result.ec == std::errc::result_out_of_range) {
+        v.refusal =
+            NameOf(TOption::Seed) + " takes " + Accepts(TOption::Seed) + ", not " + Quote(value) + ": too large";
+        return false;
+    }
+    if (result.ec != std::errc{} || result.ptr != value.data() + value.size()) return false;
+    v.seed = seed;
+    return true;
+}
+
+bool ReadAnswersFile(std::string_view value, TValues& v) {
+    v.options.answersFile = std::string(value);
+    return KindOf(value) == TFileKind::Pdf;
+}
+
+bool ReadPerPage(std::string_view value, TValues& v) {
+    const auto count = ReadWhole(value);
+    if (!AllDigits(value) || std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count) == kPerPageChoices.end())
+        return false;
+    v.chosen.perPage = static_cast<int>(*count);
+    return true;
+}
+
+bool ReadTitle(std::string_view value, TValues& v) {
+    if (value.empty() || value.size() > kMaxTitle || OneLine(value) != value) return false;
+    v.chosen.title = std::string(value);
+    return true;
+}
+
+bool ReadSets(std::string_view value, TValues& v) {
+    return AllDigits(value) && ReadRange(TOption::Sets, value, 1, kMaxSets, v.chosen.sets, v);
+}
+
+bool ReadSolveUrl(std::string_view value, TValues& v) {
+    const std::string lower = Lower(value);
+    const bool scheme = lower.starts_with("http://") || lower.starts_with("https://");
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) { return c > 0x20 && c < 0x7f && c != '#'; });
+    if (!scheme || !plain || value.size() > kMaxSolveUrl || value.find("//") + 2 == value.size()) return false;
+    v.chosen.solveUrl = std::string(value);
+    return true;
+}
+
+bool ReadPuzzleCode(std::string_view value, TValues& v) {
+    const auto read = tessaly::ReadPuzzleCode(value);
+    if (const auto* reason = std::get_if<std::string>(&read)) {
+        // The reason quotes pieces of the code escaped already.
+        v.refusal = NameOf(TOption::PuzzleCode) + " " + Quote(value) + ": " + OneLine(*reason);
+        return false;
+    }
+    v.code = PuzzleCode(std::get<TCodedPuzzle>(read));
+    return true;
+}
+
+bool ReadOutput(std::string_view value, TValues& v) {
+    v.output = std::string(value);
+    v.kind = KindOf(value);
+    return true;
+}
+
+bool Nothing(std::string_view, TValues&) { return true; }
+
+bool ReadPuzzle(std::string_view, TValues& v) { return v.puzzle = true; }
+bool ReadPlain(std::string_view, TValues& v) { return v.options.style.plain = true; }
+bool ReadTouching(std::string_view, TValues& v) { return v.options.style.touching = true; }
+bool ReadTilePages(std::string_view, TValues& v) { return v.game.tilePages = true; }
+bool ReadField(std::string_view, TValues& v) { return v.game.field = true; }
+bool ReadCut(std::string_view, TValues& v) { return v.game.cut = true; }
+bool ReadSolutions(std::string_view, TValues& v) { return v.chosen.solutions = true; }
+bool ReadScratch(std::string_view, TValues& v) { return v.chosen.scratch = true; }
+bool ReadNoAnswers(std::string_view, TValues& v) {
+    v.chosen.answers = false;
+    return true;
+}
+bool ReadCover(std::string_view, TValues& v) {
+    v.chosen.cover = true;
+    return true;
+}
+bool ReadNoCover(std::string_view, TValues& v) {
+    v.chosen.cover = false;
+    return true;
+}
+bool ReadNoQr(std::string_view, TValues& v) {
+    v.chosen.solveUrl.clear();
+    return true;
+}
+
+// In TOption's order; the switches without a value of their own are read by the modes.
+constexpr std::array<TReader, kOptionCount> kReaders{
+    ReadTiles,    ReadShape,     ReadDiameter,   ReadOrientation, ReadPuzzle, ReadSize,      ReadPaper,
+    Nothing,      ReadTileMm,    ReadPlain,      ReadTouching,    ReadBoard,  ReadStart,     ReadLabels,
+    ReadCellMm,   ReadDpi,       ReadTilePages,  ReadOverlapMm,   ReadField,  ReadCut,       ReadInner,
+    ReadKerfMm,   ReadPuzzles,   ReadLevel,      ReadNumbers,     ReadSeed,   ReadNoAnswers, ReadAnswersFile,
+    ReadPerPage,  ReadSolutions, ReadCover,      ReadNoCover,     ReadTitle,  ReadSets,      ReadScratch,
+    ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      Nothing,    Nothing,
+};
+
+// A mistake in the form of the command line, in this program's words.
+std::string Describe(const TArgumentError& error) {
+    const auto option = static_cast<TOption>(error.option);
+    switch (error.fault) {
+        case TArgumentFault::UnknownOption:
+            return "unknown option " + Quote(error.text) + " (see --help)";
+        case TArgumentFault::MissingValue:
+            return NameOf(option) + " needs a value: " + Accepts(option);
+        case TArgumentFault::UnexpectedValue:
+            return NameOf(option) + " takes no value, not " + Quote(error.text);
+        case TArgumentFault::Repeated:
+            return NameOf(option) + " is given more than once";
+        case TArgumentFault::UnexpectedArgument:
+            return "unexpected argument " + Quote(error.text) + " (see --help)";
+        case TArgumentFault::ArgumentAfterEnd:
+            return "unexpected argument " + Quote(error.text) +
+                   " after --: the file to write goes after -o (see --help)";
+    }
+    return "";
+}
+
+// Every refusal is one line whatever a lower layer's reason holds; what is escaped already stays as it is.
+TCliExit Bad(const std::string& message) { return {2, kProgram + OneLine(message)}; }
+
+using TRefusals = std::initializer_list<std::pair<TOption, const char*>>;
+
+// The first of the refused options given, with the mode's name and why.
+std::optional<TCliExit> Refuse(const TValues& v, const std::string& mode, TRefusals refused) {
+    for (const auto& [option, why] : refused)
+        if (v.Given(option)) return Bad(mode + " cannot be combined with " + NameOf(option) + ": " + why);
+    return std::nullopt;
+}
+
+// The first of the options given that only the mode named can take.
+std::optional<TCliExit> RefuseOutside(const TValues& v, std::span<const TOption> only, const char* where) {
+    for (const TOption option : only)
+        if (v.Given(option)) return Bad(NameOf(option) + " only applies to " + where);
+    return std::nullopt;
+}
+
+constexpr std::array kGameOnly{TOption::Start,     TOption::Labels, TOption::CellMm, TOption::Dpi,   TOption::TilePages,
+                               TOption::OverlapMm, TOption::Field,  TOption::Cut,    TOption::Inner, TOption::KerfMm};
+constexpr std::array kBookOnly{TOption::Level,       TOption::Numbers, TOption::Seed,      TOption::NoAnswers,
+                               TOption::AnswersFile, TOption::PerPage, TOption::Solutions, TOption::Cover,
+                               TOption::NoCover,     TOption::Title,   TOption::Sets,      TOption::Scratch,
+                               TOption::SolveUrl,    TOption::NoQr};
 
 const char* FormatName(TOutputFormat format) {
     switch (format) {
@@ -325,143 +643,238 @@ const char* FormatName(TOutputFormat format) {
     return "";
 }
 
-// A workbook takes 19-tile boards on paper: the options for other boards are refused by name.
-template <typename TGiven>
-std::variant<TRenderOptions, TCliExit> ParseWorkbook(TRenderOptions& options, TBookRequest book,
-                                                     std::optional<std::uint64_t> seed, const TWorkbookJob& chosen,
-                                                     bool json, const TGiven& given) {
-    for (const auto& [option, why] :
-         {std::pair{TOption::Puzzle, "every page is a puzzle"}, std::pair{TOption::Tiles, "its boards have 19 tiles"},
-          std::pair{TOption::Size, "its pages are sized by --paper"},
-          std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"}})
-        if (given(option)) return Bad("--puzzles cannot be combined with " + std::string(NameOf(option)) + ": " + why);
-    if (!json && (options.output.empty() || options.format != TOutputFormat::Pdf))
-        return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
-                   Quote(options.output.empty() ? "-" : options.output));
-    if (json && (given(TOption::Solutions) || given(TOption::Cover) || given(TOption::NoCover)))
-        return Bad(std::string(given(TOption::Solutions) ? "--solutions"
-                               : given(TOption::Cover)   ? "--cover"
-                                                         : "--no-cover") +
-                   " only applies to a workbook's PDF, not to JSON");
-    TWorkbookJob job = chosen;
-    book.seed = seed ? *seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    book.orientation = options.settings.orientation;
-    job.book = book;
-    job.shape = options.settings.shape;
-    job.paper = options.paper;
-    job.tileMm = options.tileMm;
-    job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
-    // JSON too, so that what makes the one makes the other.
+// Two names of one file: the same text, the same file, or the same place once made absolute.
+bool SameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    struct stat sa {
+    }, sb{};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto pa = std::filesystem::absolute(a, ea).lexically_normal();
+    const auto pb = std::filesystem::absolute(b, eb).lexically_normal();
+    return !ea && !eb && pa == pb;
+}
+
+// The window's board as PNG or SVG.
+std::variant<TRenderOptions, TCliExit> ParseBoard(TValues& v) {
+    TRenderOptions& options = v.options;
+    const std::string written = std::string(FormatName(options.format)) + " (" +
+                                (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
+    if (v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
+    if (v.Given(TOption::TileMm)) return Bad("--tile-mm only applies to PDF output, not to " + written);
+    if (options.format == TOutputFormat::Png && options.style.touching)
+        return Bad("--touching only applies to PDF and SVG output, not to " + written +
+                   ": the PNG holds the window's pixels");
+    if (v.puzzle) {
+        options.settings.sizeIndex = kNineteenTilesIndex;
+        options.settings.hintMode = true;
+    }
+    return options;
+}
+
+// The window's board on a page.
+std::variant<TRenderOptions, TCliExit> ParseSheet(TValues& v) {
+    TRenderOptions& options = v.options;
+    if (v.Given(TOption::Size)) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
+    if (v.puzzle) {
+        options.settings.sizeIndex = kNineteenTilesIndex;
+        options.settings.hintMode = true;
+    }
+    auto sheet = PlanSheet(options.settings, options.paper, options.tileMm, options.style);
+    if (const auto* reason = std::get_if<std::string>(&sheet)) return Bad(*reason);
+    options.sheet = std::get<TSheet>(sheet);
+    return options;
+}
+
+// What JSON holds no place for.
+std::optional<TCliExit> RefuseForJson(const TValues& v) {
+    for (const TOption option : {TOption::Solutions, TOption::Cover, TOption::NoCover, TOption::AnswersFile})
+        if (v.Given(option)) return Bad(NameOf(option) + " only applies to a workbook's PDF, not to JSON");
+    for (const TOption option : {TOption::Scratch, TOption::SolveUrl, TOption::NoQr})
+        if (v.Given(option)) return Bad(NameOf(option) + " only applies to a workbook's pages, not to JSON");
+    return std::nullopt;
+}
+
+// What a book's pages take whatever their puzzles: paper, direction, title, scratch boards, QR codes.
+std::optional<TCliExit> BookPages(TValues& v, bool json, TWorkbookJob& job) {
+    if (json)
+        if (const auto refused = RefuseForJson(v)) return refused;
+    if (v.Given(TOption::SolveUrl) && v.Given(TOption::NoQr))
+        return Bad("--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out");
+    job.answers = v.chosen.answers;
+    job.cover = v.chosen.cover;
+    job.title = v.chosen.title;
+    job.scratch = v.chosen.scratch;
+    job.solveUrl = v.chosen.solveUrl;
+    job.landscape = v.Given(TOption::Landscape);
+    job.book.orientation = v.options.settings.orientation;
+    job.shape = v.options.settings.shape;
+    job.paper = v.options.paper;
+    job.tileMm = v.options.tileMm;
     const auto layout = PlanWorkbook(job);
     if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
+    return std::nullopt;
+}
+
+// A book of puzzles drawn at random: the options for other boards are refused by name.
+std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
+    if (const auto refused = Refuse(v, "--puzzles",
+                                    {{TOption::Puzzle, "every page is a puzzle"},
+                                     {TOption::Tiles, "its boards have 19 tiles"},
+                                     {TOption::Size, "its pages are sized by --paper"},
+                                     {TOption::Diameter, "its tiles are sized by --tile-mm"}}))
+        return *refused;
+    const bool json = v.kind == TFileKind::Json;
+    if (!json && v.kind != TFileKind::Pdf)
+        return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
+                   Quote(v.output));
+    TRenderOptions& options = v.options;
+    TWorkbookJob job;
+    job.book = v.book;
+    job.book.seed =
+        v.seed ? *v.seed : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    job.perPage = v.chosen.perPage;
+    job.solutions = v.chosen.solutions;
+    job.sets = v.chosen.sets;
+    job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
+    if (!options.answersFile.empty()) {
+        if (v.Given(TOption::NoAnswers))
+            return Bad("--answers-file and --no-answers cannot both be given: the answers go to " +
+                       Quote(options.answersFile));
+        if (!json && SameFile(options.answersFile, options.output))
+            return Bad("--answers-file " + Quote(options.answersFile) + " is the file -o writes: the pupils' book " +
+                       "and the teacher's file need two names");
+        job.part = TBookPart::Pupils;
+    }
+    if (const auto refused = BookPages(v, json, job)) return *refused;
     options.workbook = job;
     return options;
 }
 
 // One puzzle's pages from its code: the book's own options are refused by name.
-template <typename TGiven>
-std::variant<TRenderOptions, TCliExit> ParseCodeBook(TRenderOptions& options, const std::string& code,
-                                                     const TWorkbookJob& chosen, bool json, const TGiven& given) {
-    for (const auto& [option, why] :
-         {std::pair{TOption::Puzzles, "the code is the book's one puzzle"},
-          std::pair{TOption::Level, "the code's givens set the level"},
-          std::pair{TOption::Numbers, "the code names its numbers"},
-          std::pair{TOption::Seed, "nothing is drawn at random"}, std::pair{TOption::Puzzle, "the code is the puzzle"},
-          std::pair{TOption::Tiles, "its board has 19 tiles"},
-          std::pair{TOption::Size, "its pages are sized by --paper"},
-          std::pair{TOption::Diameter, "its tiles are sized by --tile-mm"},
-          std::pair{TOption::PerPage, "its page has one puzzle"},
-          std::pair{TOption::Solutions, "its answer page is the solution"},
-          std::pair{TOption::Cover, "a teacher's cover is for a book"}})
-        if (given(option))
-            return Bad("--puzzle-code cannot be combined with " + std::string(NameOf(option)) + ": " + why);
-    if (options.output.empty())
+std::variant<TRenderOptions, TCliExit> ParseCodeBook(TValues& v) {
+    if (const auto refused =
+            Refuse(v, "--puzzle-code",
+                   {{TOption::Puzzles, "the code is the book's one puzzle"},
+                    {TOption::Level, "the code's givens set the level"},
+                    {TOption::Numbers, "the code names its numbers"},
+                    {TOption::Seed, "nothing is drawn at random"},
+                    {TOption::Puzzle, "the code is the puzzle"},
+                    {TOption::Tiles, "its board has 19 tiles"},
+                    {TOption::Size, "its pages are sized by --paper"},
+                    {TOption::Diameter, "its tiles are sized by --tile-mm"},
+                    {TOption::PerPage, "its page has one puzzle"},
+                    {TOption::Solutions, "its answer page is the solution"},
+                    {TOption::Cover, "a teacher's cover is for a book"},
+                    {TOption::Sets, "the code is one puzzle"},
+                    {TOption::AnswersFile, "its answer page follows its puzzle; --no-answers leaves it out"}}))
+        return *refused;
+    if (v.kind == TFileKind::Stdout)
         return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
+    TRenderOptions& options = v.options;
     TWorkbookJob job;
-    job.answers = chosen.answers;
-    job.cover = chosen.cover;
-    job.code = code;
-    const auto coded = std::get<TCodedPuzzle>(ReadPuzzleCode(code));
-    job.book.lowest = coded.lowest;
+    job.code = v.code;
+    job.book.lowest = std::get<TCodedPuzzle>(tessaly::ReadPuzzleCode(v.code)).lowest;
     job.book.count = 1;
-    job.book.orientation = options.settings.orientation;
-    job.shape = options.settings.shape;
-    job.paper = options.paper;
-    job.tileMm = options.tileMm;
-    job.format = json                                   ? TWorkbookFormat::Json
-                 : options.format == TOutputFormat::Png ? TWorkbookFormat::Png
-                 : options.format == TOutputFormat::Svg ? TWorkbookFormat::Svg
-                                                        : TWorkbookFormat::Pdf;
-    const auto layout = PlanWorkbook(job);
-    if (const auto* reason = std::get_if<std::string>(&layout)) return Bad(*reason);
+    job.format = v.kind == TFileKind::Json  ? TWorkbookFormat::Json
+                 : v.kind == TFileKind::Png ? TWorkbookFormat::Png
+                 : v.kind == TFileKind::Svg ? TWorkbookFormat::Svg
+                                            : TWorkbookFormat::Pdf;
+    if (const auto refused = BookPages(v, v.kind == TFileKind::Json, job)) return *refused;
     options.workbook = job;
     return options;
 }
 
+// A game board's options that depend on the file's format.
+std::optional<TCliExit> GameFormatRules(const TValues& v, const TGameBoardJob& game) {
+    const std::string written = game.format == TGameFormat::Dxf ? "DXF" : FormatName(v.options.format);
+    const bool png = game.format == TGameFormat::Png, pdf = game.format == TGameFormat::Pdf;
+    const bool cutting = game.format == TGameFormat::Dxf || game.cut;
+    if (!png && v.Given(TOption::Diameter))
+        return Bad("--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not " +
+                   written);
+    if (png && v.Given(TOption::Diameter) && v.Given(TOption::CellMm))
+        return Bad("--diameter and --cell-mm both size a PNG's cells: give one of them");
+    if (!png && v.Given(TOption::Dpi)) return Bad("--dpi only applies to a game board's PNG, not to " + written);
+    if (!png && v.Given(TOption::Size))
+        return Bad("--size only applies to a game board's PNG; " + written + " takes the board's own size");
+    if (!pdf && v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
+    if (!pdf && v.Given(TOption::Landscape)) return Bad("--landscape only applies to PDF output, not to " + written);
+    if (v.Given(TOption::OverlapMm) && !game.tilePages) return Bad("--overlap-mm only applies with --tile-pages");
+    if (v.Given(TOption::Field) && !game.tilePages) return Bad("--field only applies with --tile-pages");
+    if (game.field && game.plain) return Bad("--field and --plain cannot both be given: --plain has no field");
+    for (const TOption option : {TOption::Inner, TOption::KerfMm})
+        if (v.Given(option) && !cutting)
+            return Bad(NameOf(option) + " only applies to cutting files: -o NAME.dxf, or --cut with SVG");
+    return std::nullopt;
+}
+
 // A game board: the options of the other boards and of workbooks are refused by name.
-template <typename TGiven>
-std::variant<TRenderOptions, TCliExit> ParseGameBoard(TRenderOptions& options, TGameBoardJob game, bool dxf,
-                                                      const TGiven& given) {
-    for (const auto& [option, why] :
-         {std::pair{TOption::Tiles, "the board names its cells"},
-          std::pair{TOption::Puzzle, "the puzzle sheet is a board of its own"},
-          std::pair{TOption::Touching, "its hexagonal cells touch already"},
-          std::pair{TOption::TileMm, "its cells are sized by --cell-mm"},
-          std::pair{TOption::Puzzles, "a workbook holds puzzles"},
-          std::pair{TOption::Level, "a workbook holds puzzles"},
-          std::pair{TOption::Numbers, "a workbook holds puzzles"}, std::pair{TOption::Seed, "a workbook holds puzzles"},
-          std::pair{TOption::NoAnswers, "a workbook holds puzzles"},
-          std::pair{TOption::PuzzleCode, "a workbook holds puzzles"}})
-        if (given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + why);
-    game.format = dxf                                    ? TGameFormat::Dxf
+std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
+    constexpr const char* kBook = "a workbook holds puzzles";
+    if (const auto refused = Refuse(v, "--board",
+                                    {{TOption::Tiles, "the board names its cells"},
+                                     {TOption::Puzzle, "the puzzle sheet is a board of its own"},
+                                     {TOption::Touching, "its hexagonal cells touch already"},
+                                     {TOption::TileMm, "its cells are sized by --cell-mm"},
+                                     {TOption::Puzzles, kBook},
+                                     {TOption::PuzzleCode, kBook}}))
+        return *refused;
+    for (const TOption option : kBookOnly)
+        if (v.Given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + kBook);
+    if (v.kind == TFileKind::Json)
+        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
+    TRenderOptions& options = v.options;
+    TGameBoardJob game = v.game;
+    game.format = v.kind == TFileKind::Dxf               ? TGameFormat::Dxf
                   : options.format == TOutputFormat::Png ? TGameFormat::Png
                   : options.format == TOutputFormat::Svg ? TGameFormat::Svg
                                                          : TGameFormat::Pdf;
-    const std::string written = dxf ? "DXF" : FormatName(options.format);
-    if (game.format != TGameFormat::Png && given(TOption::Diameter))
-        return Bad("--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not " +
-                   written);
-    if (game.format == TGameFormat::Png && given(TOption::CellMm))
-        return Bad("--cell-mm only applies to SVG, PDF and DXF output; a PNG's cells are sized by --diameter");
-    if (game.format != TGameFormat::Png && given(TOption::Size))
-        return Bad("--size only applies to a game board's PNG; " + written + " takes the board's own size");
-    if (game.format != TGameFormat::Pdf && given(TOption::Paper))
-        return Bad("--paper only applies to PDF output, not to " + written);
-    if (given(TOption::OverlapMm) && !game.tilePages) return Bad("--overlap-mm only applies with --tile-pages");
-    if (given(TOption::Diameter)) game.cellPx = options.settings.diameter;
-    if (given(TOption::Size)) {
-        game.widthPx = options.width;
-        game.heightPx = options.height;
-    }
-    if (given(TOption::Orientation)) game.orientation = options.settings.orientation;
     game.shape = options.settings.shape;
     game.plain = options.style.plain;
     game.paper = options.paper;
+    if (const auto refused = GameFormatRules(v, game)) return *refused;
+    if (v.Given(TOption::Diameter)) game.cellPx = options.settings.diameter;
+    if (v.Given(TOption::Size)) {
+        game.widthPx = options.width;
+        game.heightPx = options.height;
+    }
+    if (v.Given(TOption::Orientation)) game.orientation = options.settings.orientation;
+    if (v.Given(TOption::Landscape)) game.landscape = true;
     const auto plan = PlanGameBoard(game);
     if (const auto* reason = std::get_if<std::string>(&plan)) return Bad(*reason);
     options.game = game;
     return options;
 }
 
-// Greedy word wrap of one paragraph: the first line after `first`, the others after `indent`.
-std::string Wrap(std::string_view text, const std::string& first, const std::string& indent) {
-    std::string out = first, line = first;
-    bool lineEmpty = true;
-    while (!text.empty()) {
-        const std::size_t end = text.find(' ');
-        const std::string_view word = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!lineEmpty && line.size() + 1 + word.size() > kUsageColumns) {
-            out += "\n" + indent;
-            line = indent;
-            lineEmpty = true;
-        }
-        const std::string piece = (lineEmpty ? "" : " ") + std::string(word);
-        out += piece;
-        line += piece;
-        lineEmpty = false;
-    }
-    return out + "\n";
+// Which of the five the options make, once every value is read.
+std::variant<TRenderOptions, TCliExit> ChooseMode(TValues& v) {
+    const std::string outputs =
+        v.Given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
+                                         "standard output"
+        : v.Given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
+        : v.Given(TOption::Puzzles)
+            ? "a file name ending in .pdf or .json, in any case"
+            : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
+    if (!v.Given(TOption::Output)) return Bad("-o is missing: -o takes " + outputs);
+    if (v.kind == TFileKind::Other) return Bad("-o takes " + outputs + ", not " + Quote(v.output));
+    if (v.Given(TOption::Cover) && v.Given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
+    v.options.output = v.kind == TFileKind::Stdout ? std::string() : v.output;
+    v.options.format = v.kind == TFileKind::Svg   ? TOutputFormat::Svg
+                       : v.kind == TFileKind::Pdf ? TOutputFormat::Pdf
+                                                  : TOutputFormat::Png;
+    if (v.Given(TOption::Board)) return ParseGameBoard(v);
+    if (const auto refused = RefuseOutside(v, kGameOnly, "a game board, made with --board")) return *refused;
+    if (v.kind == TFileKind::Dxf)
+        return Bad("-o " + Quote(v.output) + ": DXF is written only for a game board, made with --board");
+    if (v.Given(TOption::PuzzleCode)) return ParseCodeBook(v);
+    if (v.Given(TOption::Puzzles)) return ParseWorkbook(v);
+    if (const auto refused = RefuseOutside(v, kBookOnly, "a workbook, made with --puzzles")) return *refused;
+    if (v.kind == TFileKind::Json)
+        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
+    if (v.Given(TOption::Landscape)) return Bad("--landscape only applies to a workbook or a game board");
+    return v.kind == TFileKind::Pdf ? ParseSheet(v) : ParseBoard(v);
 }
 
 }  // namespace
@@ -480,365 +893,44 @@ const std::string& RenderUsage() {
         constexpr std::size_t kTextColumn = 21;  // characters before an option's text
         std::string out =
             "Usage: tessaly-render [OPTION]... -o FILE\n"
-            "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, or a workbook of\n"
-            "magic-hexagon puzzles, without a window.\n"
+            "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of\n"
+            "magic-hexagon puzzles or a game board, without a window.\n"
             "\n";
-        for (const TCliOption& o : kOptions) {
-            const bool shortFirst = !o.alias.empty() && o.alias.size() < o.name.size();
-            std::string left = "  " + std::string(shortFirst ? o.alias : o.name);
-            if (!o.alias.empty()) left += ", " + std::string(shortFirst ? o.name : o.alias);
-            if (!o.valueName.empty()) left += " " + std::string(o.valueName);
-            left.resize(std::max(kTextColumn, left.size() + 2), ' ');
-            out += Wrap(o.help, left, std::string(kTextColumn, ' '));
-        }
-        out += "\n";
+        out += UsageOptions(kOptions, kTextColumn) + "\n";
         for (const std::string_view paragraph :
-             {"A value follows its option as the next argument or after '=' (--tiles=7); each option may be "
-              "given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the "
-              "same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm "
-              "margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, "
-              "drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any "
-              "failure, a full disk among them, an existing file of that name is left as it was. -o - refuses "
-              "a terminal.",
-              "Exit status: 0 written, 1 the file could not be written, 2 bad arguments."})
-            out += Wrap(paragraph, "", "") + "\n";
+             {"A value follows its option as the next argument or after '=' (--tiles=7); a long option may "
+              "have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds "
+              "exactly the pixels the window shows for the same settings and drawing area. On a PDF page the "
+              "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
+              "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
+              "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
+              "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
+              "output (-o -) is refused when that is a terminal.",
+              "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
+              "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM."})
+            out += WrapParagraph(paragraph, "", "") + "\n";
         return out + "tessaly-render " + kVersion + ", free software under GPL-3.0-or-later.\n";
     }();
     return kUsage;
 }
 
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    std::vector<QCommandLineOption> qtOptions;
-    for (const TCliOption& o : kOptions) {
-        QStringList names;
-        for (std::string_view name : {o.name, o.alias})
-            if (!name.empty()) names << FromBytes(name.substr(name.find_first_not_of('-')));
-        qtOptions.emplace_back(names, QString(), FromBytes(o.valueName));
-        parser.addOption(qtOptions.back());
-    }
-    const auto qt = [&](TOption option) -> const QCommandLineOption& {
-        return qtOptions[static_cast<std::size_t>(option)];
-    };
-    QStringList qtArgs{QStringLiteral("tessaly-render")};
-    for (const std::string& arg : args) qtArgs << FromBytes(arg);
-    const bool parsed = parser.parse(qtArgs);
-    const QString qtError = parser.errorText();
-
-    // Qt keeps the last of these errors; the argument it names is found by matching its text.
-    std::optional<std::string> valueGivenTo, valueGiven;
-    for (auto arg = args.rbegin(); arg != args.rend() && !parsed && !valueGivenTo; ++arg) {
-        const std::size_t equals = arg->find('=');
-        if (arg->starts_with('-') && equals != std::string::npos &&
-            qtError == QCommandLineParser::tr("Unexpected value after '%1'.").arg(FromBytes(arg->substr(0, equals)))) {
-            valueGivenTo = arg->substr(0, equals);
-            valueGiven = arg->substr(equals + 1);
-        }
-    }
-    // An index into kOptions, or -1: an int, as GCC 12 warns that an optional enum here may be uninitialised.
-    const int refusedFlag =
-        valueGivenTo ? OptionIndex(std::string_view(*valueGivenTo).substr(valueGivenTo->find_first_not_of('-'))) : -1;
-    const auto refused = [&](TOption option) { return refusedFlag == static_cast<int>(option); };
-
+    const TSplitArguments line = SplitArguments(kOptions, args);
     // Help wins wherever it stands among the options, even after a mistake, which is when it is wanted.
-    if (parser.isSet(qt(TOption::Help)) && !refused(TOption::Help)) return TCliExit{0, RenderUsage()};
-    if (parser.isSet(qt(TOption::Version)) && !refused(TOption::Version)) return TCliExit{0, RenderVersion()};
-
-    if (refusedFlag >= 0)
-        return Bad(NameOf(static_cast<TOption>(refusedFlag)) + " takes no value, not " + Quote(*valueGiven));
-    if (!parsed && !args.empty() &&
-        qtError == QCommandLineParser::tr("Missing value after '%1'.").arg(FromBytes(args.back()))) {
-        const std::string& last = args.back();
-        if (const auto option = OptionNamed(std::string_view(last).substr(last.find_first_not_of('-'))))
-            return Bad(NameOf(*option) + " needs a value: " + Accepts(*option));
+    if (line.Has(static_cast<std::size_t>(TOption::Help))) return TCliExit{0, RenderUsage()};
+    if (line.Has(static_cast<std::size_t>(TOption::Version))) return TCliExit{0, RenderVersion()};
+    if (line.error) return Bad(Describe(*line.error));
+    TValues values;
+    values.chosen.solveUrl = kSolveUrl;
+    for (const TGivenOption& given : line.given) {
+        const auto option = static_cast<TOption>(given.option);
+        values.given[given.option] = true;
+        if (!kReaders[given.option](given.value, values))
+            return Bad(!values.refusal.empty()
+                           ? values.refusal
+                           : NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(given.value));
     }
-    if (!parser.unknownOptionNames().isEmpty()) {
-        const std::string bare = ToBytes(parser.unknownOptionNames().front());
-        std::string shown = bare;
-        for (const std::string& arg : args) {
-            const std::size_t dashes = arg.starts_with("--") ? 2 : 1;
-            if (arg.size() > 1 && arg[0] == '-' && arg.compare(dashes, bare.size(), bare) == 0 &&
-                (arg.size() == dashes + bare.size() || arg[dashes + bare.size()] == '=')) {
-                shown = arg.substr(0, dashes + bare.size());
-                break;
-            }
-        }
-        return Bad("unknown option " + Quote(shown) + " (see --help)");
-    }
-    if (!parsed) return Bad(Escape(ToBytes(qtError)));
-
-    // Arguments after the "--" that ends the options are the last positional ones; a "--" that
-    // an option took as its value ends nothing.
-    if (const QStringList positional = parser.positionalArguments(); !positional.isEmpty()) {
-        std::size_t takenAsValues = 0;
-        for (const QCommandLineOption& option : qtOptions)
-            takenAsValues += static_cast<std::size_t>(parser.values(option).count(QStringLiteral("--")));
-        std::size_t afterEnd = 0;
-        for (std::size_t i = 0, dashes = 0; i < args.size(); ++i)
-            if (args[i] == "--" && dashes++ == takenAsValues) {
-                afterEnd = args.size() - i - 1;
-                break;
-            }
-        const std::string first = ToBytes(positional.front());
-        if (static_cast<std::size_t>(positional.size()) == afterEnd)
-            return Bad("unexpected argument " + Quote(first) +
-                       " after --: the file to write goes after -o (see --help)");
-        return Bad("unexpected argument " + Quote(first) + " (see --help)");
-    }
-
-    TRenderOptions options;
-    bool puzzle = false;
-    std::optional<std::string> output;
-    std::array<bool, kOptions.size()> seen{};
-    bool paperGiven = false, sizeGiven = false;
-    TBookRequest book;
-    std::optional<std::uint64_t> seedGiven;
-    TWorkbookJob chosen;  // the book's own switches
-    bool json = false;
-    std::optional<std::string> badOutput;  // refused once every option is known: what -o takes depends on them
-    std::string code;  // canonical
-    TGameBoardJob game;
-    bool dxf = false;
-    auto given = [&](TOption option) { return seen[static_cast<std::size_t>(option)]; };
-
-    for (const QString& qtName : parser.optionNames()) {
-        const auto option = OptionNamed(ToBytes(qtName));
-        if (!option) continue;
-        const std::string optionName = NameOf(*option);
-        auto& once = seen[static_cast<std::size_t>(*option)];
-        if (once) return Bad(optionName + " is given more than once");
-        once = true;
-
-        const std::string valueBytes =
-            Info(*option).valueName.empty() ? std::string() : ToBytes(parser.value(qt(*option)));
-        const std::string_view value = valueBytes;
-        auto reject = [&] { return Bad(optionName + " takes " + Accepts(*option) + ", not " + Quote(value)); };
-
-        switch (*option) {
-            case TOption::Tiles: {
-                const auto count = ParseInt32(value);
-                int index = 0;
-                while (index < kSizeCount && (!count || TileCount(index) != *count)) ++index;
-                if (index == kSizeCount) return reject();
-                options.settings.sizeIndex = index;
-                break;
-            }
-            case TOption::Shape: {
-                const auto shape = ValueOf(kShapeWords, Lower(value));
-                if (!shape) return reject();
-                options.settings.shape = *shape;
-                break;
-            }
-            case TOption::Diameter: {
-                const auto diameter = DiameterFromText(value);
-                if (!diameter) return reject();
-                options.settings.diameter = *diameter;
-                break;
-            }
-            case TOption::Orientation: {
-                const auto orientation = ValueOf(kOrientationWords, Lower(value));
-                if (!orientation) return reject();
-                options.settings.orientation = *orientation;
-                break;
-            }
-            case TOption::Puzzle:
-                puzzle = true;
-                break;
-            case TOption::Plain:
-                options.style.plain = true;
-                break;
-            case TOption::Touching:
-                options.style.touching = true;
-                break;
-            case TOption::Help:
-            case TOption::Version:
-                break;  // shown above
-            case TOption::Size: {
-                const auto cross = value.find_first_of("xX");
-                if (cross == std::string_view::npos) return reject();
-                const auto w = ParseSide(value.substr(0, cross)), h = ParseSide(value.substr(cross + 1));
-                if (!w || !h || static_cast<long long>(*w) * *h > kMaxPixels) return reject();
-                options.width = *w;
-                options.height = *h;
-                sizeGiven = true;
-                break;
-            }
-            case TOption::Paper: {
-                const auto paper = ValueOf(kPaperWords, Lower(value));
-                if (!paper) return reject();
-                options.paper = *paper;
-                paperGiven = true;
-                break;
-            }
-            case TOption::TileMm: {
-                const auto mm = ParseMillimetres(value);
-                if (const auto* wrong = std::get_if<std::string>(&mm)) return Bad(optionName + " " + *wrong);
-                options.tileMm = std::get<double>(mm);
-                break;
-            }
-            case TOption::Puzzles: {
-                const auto count = ParseInt32(value);
-                if (!count || !AllDigits(value) || *count < 1 || *count > 500) return reject();
-                book.count = *count;
-                break;
-            }
-            case TOption::Level: {
-                if (Lower(value) == kClimbWord) {
-                    book.climb = true;
-                    break;
-                }
-                const auto level = LevelFromName(value);
-                if (!level) return reject();
-                book.level = *level;
-                break;
-            }
-            case TOption::Numbers: {
-                if (Lower(value) == kMixedWord) {
-                    book.mixed = true;
-                    break;
-                }
-                const auto lowest = ParseInt32(value);
-                if (!lowest || !(*lowest == -19 || *lowest == -14 || *lowest == -9 || *lowest == -4 || *lowest == 1))
-                    return reject();
-                book.lowest = *lowest;
-                break;
-            }
-            case TOption::Seed: {
-                const auto seed = ParseSeed(value);
-                if (!seed) return reject();
-                seedGiven = seed;
-                break;
-            }
-            case TOption::NoAnswers:
-                chosen.answers = false;
-                break;
-            case TOption::PerPage: {
-                const auto count = ParseInt32(value);
-                if (!count || !AllDigits(value) ||
-                    std::find(kPerPageChoices.begin(), kPerPageChoices.end(), *count) == kPerPageChoices.end())
-                    return reject();
-                chosen.perPage = *count;
-                break;
-            }
-            case TOption::Solutions:
-                chosen.solutions = true;
-                break;
-            case TOption::Cover:
-                chosen.cover = true;
-                break;
-            case TOption::NoCover:
-                chosen.cover = false;
-                break;
-            case TOption::PuzzleCode: {
-                const auto read = ReadPuzzleCode(value);
-                if (const auto* reason = std::get_if<std::string>(&read)) {
-                    // The reason quotes a piece of the code as typed: control bytes in it would break the line.
-                    const bool plain =
-                        std::all_of(reason->begin(), reason->end(), [](char c) { return c >= 0x20 && c < 0x7f; });
-                    return Bad(optionName + " " + Quote(value) + ": " + (plain ? *reason : Escape(*reason)));
-                }
-                code = PuzzleCode(std::get<TCodedPuzzle>(read));
-                break;
-            }
-            case TOption::Board:
-                game.preset = Lower(value);
-                break;
-            case TOption::Start:
-                game.start = Lower(value);
-                break;
-            case TOption::Labels: {
-                const auto labels = ValueOf(kLabelWords, Lower(value));
-                if (!labels) return reject();
-                game.labels = *labels;
-                break;
-            }
-            case TOption::CellMm:
-            case TOption::OverlapMm: {
-                const auto mm = ParseMillimetres(value);
-                if (const auto* wrong = std::get_if<std::string>(&mm)) {
-                    // An overlap may be nothing at all.
-                    if (*option != TOption::OverlapMm || !IsZero(value)) return Bad(optionName + " " + *wrong);
-                    game.overlapMm = 0;
-                    break;
-                }
-                if (*option == TOption::CellMm)
-                    game.cellMm = std::get<double>(mm);
-                else
-                    game.overlapMm = std::get<double>(mm);
-                break;
-            }
-            case TOption::TilePages:
-                game.tilePages = true;
-                break;
-            case TOption::Cut:
-                game.cut = true;
-                break;
-            case TOption::Output: {
-                if (value == "-") {
-                    options.format = TOutputFormat::Png;
-                } else if (IsJson(value)) {
-                    json = true;
-                } else if (Lower(value).ends_with(".dxf")) {
-                    dxf = true;
-                } else {
-                    const auto format = FormatOf(value);
-                    if (!format)
-                        badOutput = std::string(value);
-                    else
-                        options.format = *format;
-                }
-                output = std::string(value);
-                break;
-            }
-        }
-    }
-
-    // What -o takes with these options.
-    const std::string outputs =
-        given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
-                                       "standard output"
-        : given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
-        : given(TOption::Puzzles)
-            ? "a file name ending in .pdf or .json, in any case"
-            : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
-    if (!output) return Bad("-o is missing: -o takes " + outputs);
-    if (badOutput) return Bad("-o takes " + outputs + ", not " + Quote(*badOutput));
-    if (given(TOption::Cover) && given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
-    options.output = *output == "-" ? std::string() : *output;
-    if (given(TOption::Board)) return ParseGameBoard(options, game, dxf, given);
-    for (const TOption boardOnly :
-         {TOption::Start, TOption::Labels, TOption::CellMm, TOption::TilePages, TOption::OverlapMm, TOption::Cut})
-        if (given(boardOnly)) return Bad(NameOf(boardOnly) + " only applies to a game board, made with --board");
-    if (dxf) return Bad("-o " + Quote(options.output) + ": DXF is written only for a game board, made with --board");
-    if (given(TOption::PuzzleCode)) return ParseCodeBook(options, code, chosen, json, given);
-    if (given(TOption::Puzzles)) return ParseWorkbook(options, book, seedGiven, chosen, json, given);
-    for (const TOption bookOnly : {TOption::Level, TOption::Numbers, TOption::Seed, TOption::NoAnswers,
-                                   TOption::PerPage, TOption::Solutions, TOption::Cover, TOption::NoCover})
-        if (given(bookOnly))
-            return Bad(std::string(NameOf(bookOnly)) + " only applies to a workbook, made with --puzzles");
-    if (json) return Bad("-o " + Quote(options.output) + ": JSON is written only for a workbook, made with --puzzles");
-    const bool pdf = options.format == TOutputFormat::Pdf;
-    const std::string written = std::string(FormatName(options.format)) + " (" +
-                                (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
-    if (!pdf && paperGiven) return Bad("--paper only applies to PDF output, not to " + written);
-    if (!pdf && options.tileMm) return Bad("--tile-mm only applies to PDF output, not to " + written);
-    if (options.format == TOutputFormat::Png && options.style.touching)
-        return Bad("--touching only applies to PDF and SVG output, not to " + written +
-                   ": the PNG holds the window's pixels");
-    if (pdf && sizeGiven) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
-
-    if (puzzle) {
-        options.settings.sizeIndex = kNineteenTilesIndex;
-        options.settings.hintMode = true;
-    }
-    if (pdf) {
-        auto sheet = PlanSheet(options.settings, options.paper, options.tileMm, options.style);
-        if (const auto* reason = std::get_if<std::string>(&sheet)) return Bad(*reason);
-        options.sheet = std::get<TSheet>(sheet);
-    }
-    return options;
+    return ChooseMode(values);
 }
 
 }  // namespace tessaly

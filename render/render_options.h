@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "writers/board_job.h"
+#include "writers/command_text.h"
 #include "writers/game_board_writer.h"
 #include "writers/workbook.h"
 
@@ -22,10 +23,11 @@ struct TRenderOptions : TBoardJob {
     std::string output;  // the file to write; empty for standard output (PNG)
     std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
     std::optional<TGameBoardJob> game;  // --board: a game's board instead
+    std::string answersFile;  // set: the workbook's teacher's file, while output takes the pupils' book
 };
 
-// How the program ends without drawing: status 0 with the usage or version for standard output,
-// or status 2 with one line for standard error.
+// How the program ends: status 0 with the usage or version for standard output (or nothing),
+// or status 1 or 2 with one line for standard error.
 struct TCliExit {
     int status;
     std::string message;
@@ -34,18 +36,17 @@ struct TCliExit {
 // args excludes the program name. Everything that makes the exit status 2 is found here.
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args);
 
-// One option of tessaly-render, as its parser, its usage and its manual page take it.
-struct TCliOption {
-    std::string_view name, alias;  // as typed: "--tiles"; "-o" with "--output"; messages use name
-    std::string_view valueName;  // the usage's word for the value; empty: the option takes none
-    std::string_view help;  // the usage's paragraph, wrapped where it is printed
-};
+// Limits of the options that other layers leave open.
+inline constexpr int kMaxSets = 26;  // a set a letter
+inline constexpr int kMinDpi = 50, kMaxDpi = 2400;  // a PNG's pixels per inch: from screen to photo printer
+inline constexpr double kMaxKerfMm = 5;  // a laser's kerf is a fraction of a mm; a router bit's a few
+inline constexpr std::size_t kMaxSolveUrl = 200;  // bytes: with a code it still fits a small QR code
+inline constexpr std::size_t kMaxTitle = 200;  // bytes: a line across a page
 
 // Every option, in the usage's order.
 std::span<const TCliOption> RenderCliOptions();
 
 // Every line at most kUsageColumns characters long.
-inline constexpr std::size_t kUsageColumns = 80;
 const std::string& RenderUsage();
 
 // "tessaly-render <version>" and the licence, two lines.

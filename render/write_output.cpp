@@ -6,8 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "render/quote.h"
 #include "writers/board_writer.h"
+#include "writers/command_text.h"
 #include "writers/game_board_writer.h"
 #include "writers/workbook.h"
 
@@ -33,10 +33,10 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
 
 // The name as given, escaped: it may hold any byte but NUL.
 TCliExit CannotWrite(const std::string& output, const QString& reason) {
-    return {1, kPrefix + "cannot write " + Quote(output) + ": " + reason.toStdString()};
+    return {1, kPrefix + "cannot write " + Quote(output) + ": " + OneLine(reason.toStdString())};
 }
 
-TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
+TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output, const std::string& answersFile) {
     const QByteArray path = QByteArray::fromStdString(output);
     if (!job.code.empty()) {
         if (const auto error = WriteFileWhole(path, [&](QIODevice& device) { return WriteCodeBook(job, device); }))
@@ -46,11 +46,23 @@ TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output) {
     // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
     const auto book = MakeBook(job.book);
     if (const auto* reason = std::get_if<std::string>(&book))
-        return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + *reason};
+        return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + OneLine(*reason)};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
-    if (const auto error =
-            WriteFileWhole(path, [&](QIODevice& device) { return WriteWorkbookTo(job, puzzles, device); }))
-        return CannotWrite(output, *error);
+    // The teacher's file is written while the pupils' book is still a temporary: should it fail,
+    // neither file changes.
+    std::optional<TCliExit> answersFailed;
+    const auto error = WriteFileWhole(path, [&](QIODevice& device) -> std::optional<QString> {
+        if (const auto pupils = WriteWorkbookTo(job, puzzles, device)) return pupils;
+        if (answersFile.empty()) return std::nullopt;
+        TWorkbookJob teacher = job;
+        teacher.part = TBookPart::Teacher;
+        const auto answers = WriteFileWhole(QByteArray::fromStdString(answersFile),
+                                            [&](QIODevice& file) { return WriteWorkbookTo(teacher, puzzles, file); });
+        if (answers) answersFailed = CannotWrite(answersFile, *answers);
+        return answers;
+    });
+    if (answersFailed) return *answersFailed;
+    if (error) return CannotWrite(output, *error);
     return {0, ""};
 }
 
@@ -70,13 +82,13 @@ TFontNeeds TextNeeded(const TRenderOptions& options) {
 }
 
 TCliExit WriteBoard(const TRenderOptions& options) {
-    if (options.workbook) return WriteWorkbook(*options.workbook, options.output);
+    if (options.workbook) return WriteWorkbook(*options.workbook, options.output, options.answersFile);
     if (options.output.empty()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (const auto error = options.game ? WriteGameBoard(*options.game, buffer) : WritePng(options, buffer))
-            return {1, kPrefix + "cannot draw: " + error->toStdString()};
+            return {1, kPrefix + "cannot draw: " + OneLine(error->toStdString())};
         if (const auto error = WriteStandardOutput(bytes))
             return {1, kPrefix + "cannot write standard output: " + *error};
         return {0, ""};

@@ -1,119 +1,152 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/command_line.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <cstdio>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
+#include "writers/command_text.h"
 
 namespace tessaly {
 
 namespace {
 
+enum class TOption { Solve, Help, Version };
+
+// In TOption's order.
+constexpr std::array<TCliOption, 3> kOptions{{
+    {"--solve", "", "[CODE]",
+     "open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of "
+     "CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); "
+     "a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after '='"},
+    {"--help", "-h", "", "show this help and exit"},
+    {"--version", "-v", "", "show the version and licence and exit"},
+}};
+
 // Options that QGuiApplication, QApplication and the xcb platform take from the command
 // line before the program sees it; they are known here only so that they are not refused.
 constexpr const char* kQtValueOptions[] = {
-    "platform",      "platformpluginpath",
-    "platformtheme", "plugin",
-    "qmljsdebugger", "qwindowgeometry",
-    "geometry",      "qwindowtitle",
-    "title",         "qwindowicon",
-    "icon",          "session",
-    "display",       "name",
-    "visual",        "style",
-    "stylesheet",
+    "-platform",      "-platformpluginpath",
+    "-platformtheme", "-plugin",
+    "-qmljsdebugger", "-qwindowgeometry",
+    "-geometry",      "-qwindowtitle",
+    "-title",         "-qwindowicon",
+    "-icon",          "-session",
+    "-display",       "-name",
+    "-visual",        "-style",
+    "-stylesheet",
 };
-constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+constexpr const char* kQtFlagOptions[] = {"-reverse", "-widgetcount", "-testability", "-nograb", "-dograb", "-sync"};
 
-QString HelpText() {
-    return QStringLiteral(
-        "Usage: tessaly [OPTION]...\n"
-        "Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles\n"
-        "and the 19-tile magic hexagon puzzle sheet with its hints.\n"
-        "\n"
-        "  --solve [CODE]  open the window that plays a magic hexagon puzzle alone:\n"
-        "                  the game left there last, or the puzzle of CODE, such as\n"
-        "                  1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and\n"
-        "                  numbers of the givens)\n"
-        "  -h, --help      show this help and exit\n"
-        "  -v, --version   show the version and licence and exit\n"
-        "\n"
-        "Qt's own options are accepted as well, such as -platform NAME, -style NAME,\n"
-        "-qwindowgeometry WxH+X+Y and -reverse. Any other argument is refused with exit\n"
-        "status 2. tessaly-render draws the same boards into PNG, SVG and PDF files.\n");
+// Ours first, in TOption's order, then Qt's.
+const std::vector<TCliOption>& AllOptions() {
+    static const std::vector<TCliOption> all = [] {
+        std::vector<TCliOption> out(kOptions.begin(), kOptions.end());
+        for (const char* name : kQtValueOptions) out.push_back({name, "", "VALUE", ""});
+        for (const char* name : kQtFlagOptions) out.push_back({name, "", "", ""});
+        return out;
+    }();
+    return all;
 }
 
-// Control characters escaped, so that an argument cannot break the message into lines.
-QString OneLine(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            out += c;
-        }
+std::string NameOf(std::size_t option) { return std::string(AllOptions()[option].name); }
+
+// --solve's code may begin with a minus ("-9:A1,..."): an argument with a colon is a code,
+// any other that starts with a dash an option.
+bool IsCode(std::string_view next) {
+    return !next.starts_with("--") && (!next.starts_with('-') || next.find(':') != std::string_view::npos);
+}
+
+TCommandLineExit Refuse(const std::string& reason) {
+    return {2, QString::fromStdString("tessaly: " + reason + " Try 'tessaly --help'.\n")};
+}
+
+std::string Describe(const TArgumentError& error) {
+    switch (error.fault) {
+        case TArgumentFault::UnknownOption:
+            return "unknown option " + Quote(error.text) + ".";
+        case TArgumentFault::MissingValue:
+            return NameOf(error.option) + " needs a value.";
+        case TArgumentFault::UnexpectedValue:
+            return NameOf(error.option) + " takes no value, not " + Quote(error.text) + ".";
+        case TArgumentFault::Repeated:
+            return NameOf(error.option) + " is given more than once.";
+        case TArgumentFault::UnexpectedArgument:
+            return "unexpected argument " + Quote(error.text) + ".";
+        case TArgumentFault::ArgumentAfterEnd:
+            return "unexpected argument " + Quote(error.text) + " after --.";
     }
-    return out;
+    return "";
 }
 
-TCommandLineExit Refuse(const QString& reason) {
-    return {2, QStringLiteral("tessaly: ") + OneLine(reason) + QStringLiteral(" Try 'tessaly --help'.\n")};
+// Straight to the descriptor, every byte, so that a full disk or a closed pipe is seen.
+bool WriteWhole(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    auto left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
 }
 
 }  // namespace
 
-std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& given) {
-    // --solve's code may begin with a minus ("-9:A1,..."), which the parser would take for an
-    // option; it is taken out first.
+std::span<const TCliOption> TessalyCliOptions() { return kOptions; }
+
+const QString& TessalyUsage() {
+    static const QString kUsage = [] {
+        constexpr std::size_t kTextColumn = 18;  // characters before an option's text
+        std::string out = "Usage: tessaly [OPTION]...\n" +
+                          WrapParagraph(
+                              "Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles "
+                              "and the 19-tile magic hexagon puzzle sheet with its hints.",
+                              "", "") +
+                          "\n" + UsageOptions(kOptions, kTextColumn) + "\n";
+        for (const std::string_view paragraph :
+             {"A long option may have one dash (-solve); each option may be given once. Qt's own options are "
+              "accepted as well, such as -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y and -reverse.",
+              "Exit status: 0 the window was closed, or the help or version shown; 1 the help or version could "
+              "not be written; 2 bad arguments. tessaly-render draws the same boards into PNG, SVG and PDF files."})
+            out += WrapParagraph(paragraph, "", "") + "\n";
+        out.pop_back();
+        return QString::fromStdString(out);
+    }();
+    return kUsage;
+}
+
+std::variant<TCommandLineExit, TLaunch> ParseArguments(const std::vector<std::string>& arguments) {
+    const TSplitArguments line = SplitArguments(AllOptions(), arguments, IsCode);
+    if (line.error) return Refuse(Describe(*line.error));
+    if (line.Has(static_cast<std::size_t>(TOption::Help))) return TCommandLineExit{0, TessalyUsage()};
+    if (line.Has(static_cast<std::size_t>(TOption::Version))) return TCommandLineExit{0, AboutText()};
     TLaunch launch;
-    QStringList arguments;
-    std::optional<QString> code;
-    for (qsizetype i = 0; i < given.size(); ++i) {
-        const QString& argument = given[i];
-        if (argument == QLatin1String("--solve")) {
-            launch.solve = true;
-            if (i + 1 < given.size() && !given[i + 1].startsWith(QLatin1String("--")) &&
-                (!given[i + 1].startsWith(QLatin1Char('-')) || given[i + 1].contains(QLatin1Char(':'))))
-                code = given[++i];
-        } else if (argument.startsWith(QLatin1String("--solve="))) {
-            launch.solve = true;
-            code = argument.mid(8);
-        } else {
-            arguments << argument;
-        }
-    }
-
-    QCommandLineParser parser;
-    // Qt's options have one dash and whole-word names: -platform, not -p -l -a ...
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : kQtValueOptions) {
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    }
-    for (const char* name : kQtFlagOptions) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
-
-    // The parser skips the first entry as the program's name.
-    if (!parser.parse(QStringList{QStringLiteral("tessaly")} + arguments)) return Refuse(parser.errorText());
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(QStringLiteral("unexpected argument \"%1\".").arg(parser.positionalArguments().constFirst()));
-    }
-    if (parser.isSet(help)) return TCommandLineExit{0, HelpText()};
-    if (parser.isSet(version)) return TCommandLineExit{0, AboutText()};
-    if (code) {
-        const QByteArray utf8 = code->toUtf8();
-        auto read = ReadPuzzleCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-        if (const auto* reason = std::get_if<std::string>(&read)) {
-            return TCommandLineExit{2, QStringLiteral("tessaly: the puzzle code \"%1\" is refused: %2.\n")
-                                           .arg(OneLine(*code), OneLine(QString::fromStdString(*reason)))};
-        }
+    for (const TGivenOption& given : line.given) {
+        if (given.option != static_cast<std::size_t>(TOption::Solve)) continue;
+        launch.solve = true;
+        if (!given.valued) continue;
+        const auto read = ReadPuzzleCode(given.value);
+        if (const auto* reason = std::get_if<std::string>(&read))
+            return TCommandLineExit{2, QString::fromStdString("tessaly: the puzzle code " + Quote(given.value) +
+                                                              " is refused: " + OneLine(*reason) + ".\n")};
         launch.code = PuzzleCode(std::get<TCodedPuzzle>(read));
     }
     return launch;
+}
+
+std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& given) {
+    std::vector<std::string> arguments;
+    for (const QString& argument : given) arguments.push_back(argument.toStdString());
+    return ParseArguments(arguments);
 }
 
 std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments) {
@@ -128,17 +161,22 @@ std::optional<int> HandleCommandLine(int argc, char** argv) {
 }
 
 std::optional<int> HandleCommandLine(int argc, char** argv, TLaunch& launch) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    auto parsed = ParseCommandLine(arguments);
+    // Bytes as given: a name that is not UTF-8 is shown escaped, not replaced.
+    auto parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     const TCommandLineExit* exit = std::get_if<TCommandLineExit>(&parsed);
     if (exit == nullptr) {
         launch = std::get<TLaunch>(parsed);
         return std::nullopt;
     }
     const QByteArray text = exit->text.toLocal8Bit();
-    std::fputs(text.constData(), exit->status == 0 ? stdout : stderr);
-    return exit->status;
+    if (exit->status != 0) {
+        (void)WriteWhole(STDERR_FILENO, text);
+        return exit->status;
+    }
+    if (WriteWhole(STDOUT_FILENO, text)) return 0;
+    const std::string failed = std::string("tessaly: cannot write standard output: ") + std::strerror(errno) + "\n";
+    (void)WriteWhole(STDERR_FILENO, QByteArray::fromStdString(failed));
+    return 1;
 }
 
 }  // namespace tessaly

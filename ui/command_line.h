@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "writers/command_text.h"
 
 namespace tessaly {
 
@@ -25,9 +29,17 @@ struct TLaunch {
     friend bool operator==(const TLaunch&, const TLaunch&) = default;
 };
 
-// The arguments after the program's name. `--solve [CODE]` opens the solving window; a bad
-// code ends the program with its reason.
+// The arguments after the program's name, as bytes. `--solve [CODE]` opens the solving window;
+// a bad code ends the program with its reason. Long options take one dash or two, a value
+// follows as the next argument or after '=', and each option may be given once.
+std::variant<TCommandLineExit, TLaunch> ParseArguments(const std::vector<std::string>& arguments);
+// The same from Qt's strings, as UTF-8.
 std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& arguments);
+
+// The program's own options, in the usage's order, and the usage: every line at most
+// kUsageColumns characters long.
+std::span<const TCliOption> TessalyCliOptions();
+const QString& TessalyUsage();
 
 // The arguments after the program's name. Qt's own options (-platform NAME, -style NAME,
 // -reverse, ...) are accepted and left for QApplication; --help, --version and anything
@@ -35,7 +47,8 @@ std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& argu
 std::optional<TCommandLineExit> ReadCommandLine(const QStringList& arguments);
 
 // Reads argv before any window system is reached, so that --help, --version and bad
-// arguments need no display. The exit status when the program is to end without a window.
+// arguments need no display. The exit status when the program is to end without a window:
+// 1 when the help or version cannot be written.
 std::optional<int> HandleCommandLine(int argc, char** argv);
 std::optional<int> HandleCommandLine(int argc, char** argv, TLaunch& launch);
 

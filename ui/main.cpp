@@ -8,10 +8,15 @@
 #include "ui/platform_start.h"
 #include "ui/solve_window.h"
 #include "ui/window_place.h"
+#include "writers/runtime_folder.h"
+#include "writers/safe_file.h"
 
 int main(int argc, char** argv) {
     tessaly::TLaunch launch;
     if (const auto status = tessaly::HandleCommandLine(argc, argv, launch)) return *status;
+    tessaly::EnsureRuntimeFolder();
+    // A board being saved when the session ends leaves no temporary beside it.
+    tessaly::RemoveTemporariesOnSignals();
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "writers/command_text.h"
+
 namespace tessaly {
 
 namespace {
@@ -30,7 +32,8 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     QString cause = text.section(QLatin1Char('\n'), 0, 0);
     for (const THeld& held : Held())
         if (held.type == QtWarningMsg || held.type == QtCriticalMsg) cause = held.text;
-    const QByteArray line = "tessaly: cannot start: " + cause.simplified().toLocal8Bit() + "\n";
+    const QByteArray line =
+        "tessaly: cannot start: " + QByteArray::fromStdString(OneLine(cause.simplified().toStdString())) + "\n";
     (void)!::write(STDERR_FILENO, line.constData(), static_cast<std::size_t>(line.size()));
     ::_exit(2);
 }

@@ -3,10 +3,14 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <signal.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,12 +77,70 @@ std::optional<std::pair<TFd, QByteArray>> LocateFile(int file, const struct stat
     return std::pair{std::move(folder), name};
 }
 
-// A fresh file in folder whose name fits any file system's limit, whatever the target's length.
-std::optional<std::pair<TFd, QByteArray>> CreateTemporary(int folder, mode_t mode, QString& reason) {
+// The temporaries being written, for a signal handler to remove: a fixed table it can read
+// without allocating. Slots are filled and emptied with the signals held back in this thread,
+// so that its handler never sees a file without its slot; `used` is stored last and atomic,
+// so that a handler in another thread never reads a slot half written.
+struct TPending {
+    std::atomic<int> used = 0;  // lock-free, and so safe in a signal handler
+    int folder = -1;
+    std::array<char, 32> name{};
+};
+std::array<TPending, 4> gPending;  // a file and the one written inside its write, with room to spare
+static_assert(std::atomic<int>::is_always_lock_free);
+
+constexpr std::array<int, 3> kCleanSignals{SIGINT, SIGTERM, SIGHUP};
+
+// Holds the signals back while it lives.
+class THoldSignals {
+public:
+    THoldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int s : kCleanSignals) sigaddset(&held, s);
+        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~THoldSignals() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    THoldSignals(const THoldSignals&) = delete;
+    THoldSignals& operator=(const THoldSignals&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+int Register(int folder, const QByteArray& name) {
+    for (std::size_t i = 0; i < gPending.size(); ++i) {
+        TPending& slot = gPending[i];
+        if (slot.used.load() || static_cast<std::size_t>(name.size()) >= slot.name.size()) continue;
+        slot.folder = folder;
+        std::memcpy(slot.name.data(), name.constData(), static_cast<std::size_t>(name.size()) + 1);
+        slot.used.store(1);
+        return static_cast<int>(i);
+    }
+    return -1;  // more files at once than slots: written as before, not cleaned on a signal
+}
+
+void Unregister(int slot) {
+    if (slot >= 0) gPending[static_cast<std::size_t>(slot)].used.store(0);
+}
+
+void RemoveAndDie(int signal) {
+    for (TPending& slot : gPending)
+        if (slot.used.load()) ::unlinkat(slot.folder, slot.name.data(), 0);
+    ::_exit(128 + signal);
+}
+
+// A fresh file in folder whose name fits any file system's limit, whatever the target's
+// length, registered in slot for the signal handler.
+std::optional<std::pair<TFd, QByteArray>> CreateTemporary(int folder, mode_t mode, QString& reason, int& slot) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = ".tessaly-" + QByteArray::number(QRandomGenerator::system()->generate(), 16);
+        const THoldSignals hold;
         TFd fd(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (fd.ok()) return std::pair{std::move(fd), name};
+        if (fd.ok()) {
+            slot = Register(folder, name);
+            return std::pair{std::move(fd), name};
+        }
         if (errno != EEXIST) {
             reason = Reason(errno);
             return std::nullopt;
@@ -109,7 +171,8 @@ std::optional<QString> Replace(int folder, const QByteArray& name, const std::op
     // As the kernel would let the file be opened for writing; root may replace a read-only file.
     if (old && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0) return Reason(errno);
     QString reason;
-    auto temporary = CreateTemporary(folder, old ? 0600 : 0666, reason);
+    int slot = -1;
+    auto temporary = CreateTemporary(folder, old ? 0600 : 0666, reason, slot);
     if (!temporary) return reason;
     auto& [fd, temporaryName] = *temporary;
     std::optional<QString> error;
@@ -124,8 +187,10 @@ std::optional<QString> Replace(int folder, const QByteArray& name, const std::op
     if (!error) error = WriteAll(fd.get(), write);
     if (!error && ::fsync(fd.get()) != 0) error = Reason(errno);
     if (::close(fd.release()) != 0 && !error) error = Reason(errno);
+    const THoldSignals hold;
     if (!error && ::renameat(folder, temporaryName.constData(), folder, name.constData()) != 0) error = Reason(errno);
     if (error) ::unlinkat(folder, temporaryName.constData(), 0);
+    Unregister(slot);
     return error;
 }
 
@@ -168,6 +233,18 @@ std::optional<QString> WriteFileWhole(const QByteArray& path, const TDeviceWrite
 
 std::optional<QString> WriteFileWhole(const QString& path, const TDeviceWrite& write) {
     return WriteFileWhole(QFile::encodeName(path), write);
+}
+
+void RemoveTemporariesOnSignals() {
+    for (const int s : kCleanSignals) {
+        struct sigaction now {};
+        if (::sigaction(s, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) continue;
+        struct sigaction clean {};
+        clean.sa_handler = RemoveAndDie;
+        sigemptyset(&clean.sa_mask);
+        for (const int other : kCleanSignals) sigaddset(&clean.sa_mask, other);
+        ::sigaction(s, &clean, nullptr);
+    }
 }
 
 }  // namespace tessaly

@@ -21,4 +21,9 @@ using TDeviceWrite = std::function<std::optional<QString>(QIODevice&)>;
 std::optional<QString> WriteFileWhole(const QByteArray& path, const TDeviceWrite& write);
 std::optional<QString> WriteFileWhole(const QString& path, const TDeviceWrite& write);
 
+// From here on SIGINT, SIGTERM and SIGHUP remove the temporaries being written and end the
+// process with status 128 + the signal (130, 143, 129), as a shell reports a death by it; the
+// targets keep their old contents. A signal the process was started ignoring stays ignored.
+void RemoveTemporariesOnSignals();
+
 }  // namespace tessaly

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <ostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "version/version.h"
@@ -184,6 +186,8 @@ TEST(TCommandLineWindow, APlatformThatCannotStartIsOneLine) {
 #else
     const std::vector<std::pair<QStringList, QString>> cases = {
         {{QStringLiteral("-platform"), QStringLiteral("nonexist")}, QStringLiteral("\"nonexist\"")},
+        // Qt reads the name as Latin-1; whatever it makes of it comes back escaped.
+        {{QStringLiteral("-platform"), QStringLiteral("non\u202eexist")}, QStringLiteral("\\u0080")},
         {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-display"), QStringLiteral(":4242")},
          QStringLiteral("display")},
     };
@@ -197,6 +201,74 @@ TEST(TCommandLineWindow, APlatformThatCannotStartIsOneLine) {
         EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(named)) << run.err.toStdString();
     }
+#endif
+}
+
+}  // namespace
+
+namespace {
+
+// --help and --version into a full device: the output is lost, so the run fails with the reason.
+TEST(TCommandLineOutput, HelpAndVersionIntoAFullDeviceFailWithTheReason) {
+    for (const char* name : {"tessaly", "tessaly-render"}) {
+        const QString program = Program({name, {}, TExpect::Help});
+        if (program.isEmpty()) continue;
+        for (const char* option : {"--help", "--version"}) {
+            SCOPED_TRACE(std::string(name) + " " + option);
+            QProcess process;
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+            process.start(program, {QString::fromLatin1(option)});
+            ASSERT_TRUE(process.waitForFinished(kFinishMs));
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(process.exitCode(), 1);
+            EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()).toStdString(),
+                      std::string(name) + ": cannot write standard output: No space left on device\n");
+        }
+    }
+}
+
+// A successful run says nothing on standard error, with or without XDG_RUNTIME_DIR; without
+// it the programs name a private runtime folder of their own for Qt.
+TEST(TCommandLineOutput, SuccessfulRunsAreQuiet) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), scratch.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
+    const QString folder = scratch.filePath(QStringLiteral("tessaly-runtime-") + QString::number(::geteuid()));
+#ifdef TESSALY_RENDER_EXE
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--puzzle"), QStringLiteral("-o"), QStringLiteral("p.png")},
+          QStringList{QStringLiteral("--puzzles"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("1"),
+                      QStringLiteral("-o"), QStringLiteral("b.pdf")},
+          QStringList{QStringLiteral("--board"), QStringLiteral("hex11"), QStringLiteral("-o"),
+                      QStringLiteral("g.svg")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(scratch.path());
+        process.start(QStringLiteral(TESSALY_RENDER_EXE), args);
+        ASSERT_TRUE(process.waitForFinished(kFinishMs));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    }
+    const QFileInfo runtime(folder);
+    EXPECT_TRUE(runtime.isDir() && !runtime.isSymLink()) << folder.toStdString();
+    EXPECT_EQ(runtime.permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                                  QFile::WriteUser | QFile::ExeUser);
+#endif
+#ifdef TESSALY_EXE
+    // The window runs until it is ended; what it said by then is all it says in a quiet run.
+    QProcess window;
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(TESSALY_EXE), QStringList{});
+    ASSERT_TRUE(window.waitForStarted(kFinishMs));
+    EXPECT_FALSE(window.waitForFinished(3000)) << "the window ended by itself";
+    window.kill();
+    window.waitForFinished();
+    EXPECT_EQ(window.readAllStandardError().toStdString(), "");
 #endif
 }
 

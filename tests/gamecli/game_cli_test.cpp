@@ -457,8 +457,8 @@ TEST_F(GameCli, BadBoardsAreRefusedByName) {
              {{"--board", "abalone", "-o", "board.dxf"}, "cutting files cut hexagonal cells"},
              {{"--board", "abalone", "--diameter", "4", "-o", "board.png"}, "--diameter takes 8 to 2000 px"},
              {{"--board", "side:40", "--diameter", "2000", "-o", "board.png"}, "more than 16384 a side"},
-             {{"--board", "abalone", "--cell-mm", "20", "-o", "board.png"},
-              "--cell-mm only applies to SVG, PDF and DXF"},
+             {{"--board", "abalone", "--cell-mm", "20", "--diameter", "40", "-o", "board.png"},
+              "--diameter and --cell-mm both size a PNG's cells"},
              {{"--tiles", "7", "-o", "board.dxf"}, "DXF is written only for a game board"}}) {
         const TRun run = Render(args, Folder());
         SCOPED_TRACE(args.join(' ').toStdString());

@@ -51,7 +51,7 @@ TEST(PuzzleCode, ReadsTypedCodesAndRefusesBadOnesWithAReason) {
         {"-9:r-4,p-3,i8,g6,a1", "-9:A1,G6,I8,P-3,R-4", true},
         {"6:A6,B7", "the numbers from 6 to 24 have no magic arrangement", false},
         {"2:A2", "the numbers from 2 to 20 have no magic arrangement", false},
-        {"99999999999999999999:A1", "\"99999999999999999999\" is not a whole number", false},
+        {"99999999999999999999:A1", "\"99999999999999999999\" is too large", false},
         {"9223372036854775807:A1", "the numbers from 9223372036854775807 on have no magic arrangement", false},
         {"-101:A1", "the numbers from -101 on have no magic arrangement", false},
         {"1:A10,G\n6", "\"G\\x0a6\" is not a letter and a whole number", false},

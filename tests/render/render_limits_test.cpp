@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -87,9 +88,16 @@ std::string PrivateFontCacheConfig(const std::string& base) {
     return path;
 }
 
+struct TStarted {
+    pid_t pid = -1;
+    std::string errPath;
+    int pipeWrite = -1;
+};
+
 // Forks and execs the built program with its signals at their defaults, as a shell starts it.
-TEnd RunRender(const TRun& run) {
-    const std::string errPath = run.folder + "/../err-" + std::to_string(::getpid()) + ".txt";
+TStarted StartRender(const TRun& run) {
+    TStarted started;
+    started.errPath = run.folder + "/../err-" + std::to_string(::getpid()) + ".txt";
     const std::string fontConfig = run.limit ? PrivateFontCacheConfig(run.folder + "/..") : std::string();
     int pipeEnds[2] = {-1, -1};
     if (run.out == TStdout::BrokenPipe) {
@@ -98,10 +106,9 @@ TEnd RunRender(const TRun& run) {
     }
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::signal(SIGPIPE, SIG_DFL);
-        std::signal(SIGXFSZ, SIG_DFL);
+        for (const int s : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
         if (::chdir(run.folder.c_str()) != 0) ::_exit(121);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(started.errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(err, STDERR_FILENO);
         if (run.out == TStdout::Closed) ::close(STDOUT_FILENO);
         if (run.out == TStdout::BrokenPipe) ::dup2(pipeEnds[1], STDOUT_FILENO);
@@ -126,26 +133,34 @@ TEnd RunRender(const TRun& run) {
         ::execv(TESSALY_RENDER_EXE, argv.data());
         ::_exit(122);
     }
-    if (pipeEnds[1] >= 0) ::close(pipeEnds[1]);
+    started.pid = pid;
+    started.pipeWrite = pipeEnds[1];
+    return started;
+}
+
+TEnd WaitRender(const TStarted& started) {
+    if (started.pipeWrite >= 0) ::close(started.pipeWrite);
     TEnd end;
     int status = 0;
     // A target that blocks the program (a pipe without a reader) must not block the suite.
-    for (int waited = 0; waited < 1200 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited) ::usleep(100000);
-    if (::waitpid(pid, &status, WNOHANG) == 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
+    for (int waited = 0; waited < 1200 && ::waitpid(started.pid, &status, WNOHANG) == 0; ++waited) ::usleep(100000);
+    if (::waitpid(started.pid, &status, WNOHANG) == 0) {
+        ::kill(started.pid, SIGKILL);
+        ::waitpid(started.pid, &status, 0);
         end.err = "(did not finish)";
         return end;
     }
     if (WIFEXITED(status)) end.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
-    std::string err = ReadAll(errPath);
-    ::unlink(errPath.c_str());
+    std::string err = ReadAll(started.errPath);
+    ::unlink(started.errPath.c_str());
     end.errLines = static_cast<int>(std::count(err.begin(), err.end(), '\n'));
     if (!err.empty() && err.back() == '\n') err.pop_back();
     end.err = err.substr(err.rfind('\n') == std::string::npos ? 0 : err.rfind('\n') + 1);
     return end;
 }
+
+TEnd RunRender(const TRun& run) { return WaitRender(StartRender(run)); }
 
 class TFolder {
 public:
@@ -310,6 +325,127 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
     }
 }
 #endif
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Every limit from where the program's libraries just load up to where the drawing fits: a
+// drawing whose text needs an image of its own, a book and a game board. Each run writes its
+// file, or says "out of memory" in its one line, with nothing of Qt's before it, and leaves the
+// old file and no temporary.
+TEST(RenderLimits, EveryMemoryLimitFrom70To130MbEndsInOneLine) {
+    const std::vector<std::vector<std::string>> jobs = {
+        {"--puzzle", "--diameter", "3000", "--size", "16384x4096", "-o", "out.png"},
+        {"--puzzles", "60", "--solutions", "--seed", "1", "-o", "out.pdf"},
+        {"--board", "hex19", "--diameter", "300", "-o", "out.png"},
+    };
+    for (const std::vector<std::string>& job : jobs) {
+        const std::string name = job.back();
+        int refused = 0;
+        for (rlim_t megabytes = 70; megabytes <= 130; megabytes += 10) {
+            const TFolder folder;
+            Put(folder.Path() + "/" + name, "old");
+            const TEnd end =
+                RunRender({.args = job, .folder = folder.Path(), .limit = std::pair{RLIMIT_AS, megabytes << 20}});
+            const std::string what =
+                job.front() + " " + job[1] + " in " + std::to_string(megabytes) + " MB: " + What(end);
+            ASSERT_EQ(end.signal, 0) << what;
+            ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
+            EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{name}) << what;
+            if (end.status == 0) {
+                EXPECT_EQ(end.errLines, 0) << what;
+                EXPECT_NE(ReadAll(folder.Path() + "/" + name), "old") << what;
+                continue;
+            }
+            ++refused;
+            EXPECT_EQ(end.errLines, 1) << what;
+            EXPECT_TRUE(end.err == "tessaly-render: out of memory" ||
+                        end.err.starts_with("tessaly-render: cannot write \"" + name + "\": out of memory"))
+                << what;
+            EXPECT_EQ(ReadAll(folder.Path() + "/" + name), "old") << what;
+        }
+        EXPECT_GT(refused, 0) << job.front() << ": no limit was tight enough";
+    }
+}
+#endif
+
+// The program's name for a file it writes: ".tessaly-" and random hex, beside the target.
+bool IsTemporary(const std::string& name) { return name.rfind(".tessaly-", 0) == 0; }
+
+// Waits until the folder gets a temporary, then sends the signal.
+bool SignalOnceWriting(int watch, pid_t pid, int signal) {
+    alignas(inotify_event) char events[4096];
+    for (int polls = 0; polls < 3000; ++polls) {
+        const ssize_t n = ::read(watch, events, sizeof events);
+        if (n <= 0) {
+            siginfo_t ended{};
+            if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+                return false;
+            ::usleep(1000);
+            continue;
+        }
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && IsTemporary(event->name)) return ::kill(pid, signal) == 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
+}
+
+TEST(RenderLimits, SignalsDuringAWriteRemoveTheTemporaryAndKeepTheOldFile) {
+    for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}, std::pair{SIGHUP, 129}}) {
+        const std::string what = std::string("signal ") + ::strsignal(signal);
+        const TFolder folder;
+        Put(folder.Path() + "/p.png", "old");
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.Path().c_str(), IN_CREATE), 0);
+        const TStarted started =
+            StartRender({.args = {"--puzzle", "--diameter", "3000", "--size", "16384x4096", "-o", "p.png"},
+                         .folder = folder.Path()});
+        const bool sent = SignalOnceWriting(watch, started.pid, signal);
+        ::close(watch);
+        const TEnd end = WaitRender(started);
+        ASSERT_TRUE(sent) << what << ": no temporary seen while it ran; " << What(end);
+        EXPECT_EQ(end.signal, 0) << what;
+        EXPECT_EQ(end.status, status) << what << ": " << What(end);
+        EXPECT_EQ(end.errLines, 0) << what << ": " << What(end);
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.png"), "old") << what;
+        EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"p.png"}) << what;
+    }
+}
+
+// The pupils' book and the teacher's file: both written, or, when either fails, neither changed.
+TEST(RenderLimits, AnAnswersFileIsWrittenWithTheBookOrNeitherChanges) {
+    const std::vector<std::string> args = {"--puzzles", "3", "--seed", "1", "--answers-file", "t.pdf", "-o", "p.pdf"};
+    {
+        const TFolder folder;
+        const TEnd end = RunRender({.args = args, .folder = folder.Path()});
+        ASSERT_EQ(end.status, 0) << What(end);
+        EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"p.pdf", "t.pdf"}));
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf").substr(0, 5), "%PDF-");
+        EXPECT_EQ(ReadAll(folder.Path() + "/t.pdf").substr(0, 5), "%PDF-");
+    }
+    {
+        const TFolder folder;
+        Put(folder.Path() + "/p.pdf", "old");
+        ASSERT_EQ(::mkdir((folder.Path() + "/t.pdf").c_str(), 0755), 0);
+        const TEnd end = RunRender({.args = args, .folder = folder.Path()});
+        EXPECT_EQ(end.status, 1) << What(end);
+        EXPECT_EQ(end.err, "tessaly-render: cannot write \"t.pdf\": Is a directory");
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf"), "old");
+        EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"p.pdf", "t.pdf"}));
+    }
+    {
+        const TFolder folder;
+        Put(folder.Path() + "/p.pdf", "old");
+        ASSERT_EQ(::symlink("p.pdf", (folder.Path() + "/link.pdf").c_str()), 0);
+        const TEnd end = RunRender(
+            {.args = {"--puzzles", "3", "--answers-file", "link.pdf", "-o", "./p.pdf"}, .folder = folder.Path()});
+        EXPECT_EQ(end.status, 2) << What(end);
+        EXPECT_NE(end.err.find("is the file -o writes"), std::string::npos) << end.err;
+        EXPECT_EQ(ReadAll(folder.Path() + "/p.pdf"), "old");
+    }
+}
 
 std::vector<std::pair<std::string, std::optional<std::string>>> Platform(const char* platform, bool display) {
     std::vector<std::pair<std::string, std::optional<std::string>>> environment = {{"QT_QPA_PLATFORM", platform}};

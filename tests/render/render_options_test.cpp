@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "bad_arguments.h"
+#include "man_page_options.h"
 #include "render/render_options.h"
 #include "version/version.h"
 
@@ -232,56 +233,166 @@ TEST(ParseRenderOptions, HelpWinsAnywhereAndNamesEveryOption) {
 }
 
 TEST(RenderUsage, EveryLineFitsEightyColumnsAndEveryOptionHasOne) {
-    std::istringstream lines(RenderUsage());
-    std::set<std::string> listed;
-    for (std::string line; std::getline(lines, line);) {
-        EXPECT_LE(line.size(), kUsageColumns) << line;
-        if (line.starts_with("  -")) listed.insert(line.substr(2, line.find("  ", 2) - 2));
-    }
-    std::set<std::string> expected;
-    for (const TCliOption& o : RenderCliOptions()) {
-        std::string names = std::string(o.alias.empty() || o.name.size() < o.alias.size() ? o.name : o.alias);
-        if (!o.alias.empty()) names += ", " + std::string(o.name.size() < o.alias.size() ? o.alias : o.name);
-        if (!o.valueName.empty()) names += " " + std::string(o.valueName);
-        expected.insert(names);
-    }
-    EXPECT_EQ(listed, expected);
-}
-
-// The manual page's option list, item by item: ".BI \-\-tiles " N"" gives {"--tiles", "N"}.
-std::set<std::vector<std::string>> ManPageOptions(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    std::set<std::vector<std::string>> items;
-    bool item = false, inOptions = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(".SH")) inOptions = line == ".SH OPTIONS";
-        if (line == ".TP") {
-            item = inOptions;
-            continue;
-        }
-        if (!item) continue;
-        item = false;
-        line = std::regex_replace(line, std::regex(R"(\\f[IRB]|\\(?=-)|"|,)"), "");
-        std::istringstream words(line);
-        std::vector<std::string> names;
-        for (std::string word; words >> word;)
-            if (!word.starts_with('.')) names.push_back(word);
-        items.insert(names);
-    }
-    return items;
+    EXPECT_EQ(UsageFaults(RenderUsage(), RenderCliOptions()), std::vector<std::string>{});
 }
 
 TEST(RenderUsage, TheManualPageListsTheSameOptions) {
-    std::set<std::vector<std::string>> expected;
-    for (const TCliOption& o : RenderCliOptions()) {
-        std::vector<std::string> names{std::string(o.name)};
-        if (!o.alias.empty()) names.emplace_back(o.alias);
-        if (names.size() == 2 && names[1].size() < names[0].size()) std::swap(names[0], names[1]);
-        if (!o.valueName.empty()) names.emplace_back(o.valueName);
-        expected.insert(names);
+    EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), TableOptions(RenderCliOptions()));
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+TEST(ParseRenderOptions, WorkbookPagesTakeTheirNewOptions) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::function<void(TWorkbookJob&)> expect;  // applied to --puzzles 3 --seed 1's job
+    };
+    const std::vector<TCase> cases = {
+        {{"--paper", "letter", "--landscape"}, [](auto& j) { j.paper = TPaper::Letter, j.landscape = true; }},
+        {{"--title", "Class 6B, week 3"}, [](auto& j) { j.title = "Class 6B, week 3"; }},
+        {{"--title=\xc3\x89t\xc3\xa9 \xd7\xa9"}, [](auto& j) { j.title = "\xc3\x89t\xc3\xa9 \xd7\xa9"; }},
+        {{"--sets", "26"}, [](auto& j) { j.sets = 26; }},
+        {{"--sets", "01"}, [](auto& j) { j.sets = 1; }},
+        {{"--scratch"}, [](auto& j) { j.scratch = true; }},
+        {{"--solve-url", "https://school.example/solve/"},
+         [](auto& j) { j.solveUrl = "https://school.example/solve/"; }},
+        {{"--solve-url=HTTP://10.0.0.2:8080/t?x=1"}, [](auto& j) { j.solveUrl = "HTTP://10.0.0.2:8080/t?x=1"; }},
+        {{"--no-qr"}, [](auto& j) { j.solveUrl.clear(); }},
+        {{"--answers-file", "teacher.PDF"}, [](auto& j) { j.part = TBookPart::Pupils; }},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {"--puzzles", "3", "--seed", "1", "-o", "book.pdf"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed))
+            << Join(args) << ": " << std::get<TCliExit>(parsed).message;
+        const TWorkbookJob& job = *std::get<TRenderOptions>(parsed).workbook;
+        TWorkbookJob expected = job;
+        expected.paper = TPaper::A4, expected.landscape = false, expected.title.clear(), expected.sets = 1;
+        expected.scratch = false, expected.solveUrl = kSolveUrl, expected.part = TBookPart::Whole;
+        c.expect(expected);
+        EXPECT_EQ(job.paper, expected.paper) << Join(args);
+        EXPECT_EQ(job.landscape, expected.landscape) << Join(args);
+        EXPECT_EQ(job.title, expected.title) << Join(args);
+        EXPECT_EQ(job.sets, expected.sets) << Join(args);
+        EXPECT_EQ(job.scratch, expected.scratch) << Join(args);
+        EXPECT_EQ(job.solveUrl, expected.solveUrl) << Join(args);
+        EXPECT_EQ(job.part, expected.part) << Join(args);
     }
-    EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), expected);
+    const auto split = ParseRenderOptions({"--puzzles", "3", "--answers-file", "t.pdf", "-o", "p.pdf"});
+    ASSERT_TRUE(std::holds_alternative<TRenderOptions>(split));
+    EXPECT_EQ(std::get<TRenderOptions>(split).answersFile, "t.pdf");
+    // Every paper the table knows is taken by name.
+    for (const auto& [paper, word] : kPaperWords) {
+        const auto parsed = ParseRenderOptions({"--puzzles", "2", "--paper", std::string(word), "-o", "b.pdf"});
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed)) << word;
+        EXPECT_EQ(std::get<TRenderOptions>(parsed).workbook->paper, paper) << word;
+    }
+}
+
+TEST(ParseRenderOptions, GameBoardsTakeTheirNewOptions) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::function<void(TGameBoardJob&)> expect;  // applied to the parsed job's defaults
+    };
+    const std::vector<TCase> cases = {
+        {{"--cell-mm", "20", "--dpi", "600", "-o", "b.png"}, [](auto& g) { g.cellMm = 20, g.dpi = 600; }},
+        {{"--cell-mm", "20", "-o", "b.png"}, [](auto& g) { g.cellMm = 20; }},
+        {{"--dpi", "50", "-o", "b.png"}, [](auto& g) { g.dpi = 50; }},
+        {{"--shape", "hexagons", "--inner", "CUT", "--kerf-mm", "0.15", "-o", "b.dxf"},
+         [](auto& g) { g.inner = TInnerEdges::Cut, g.kerfMm = 0.15; }},
+        {{"--shape", "hexagons", "--cut", "--inner", "none", "--kerf-mm", "0", "-o", "b.svg"},
+         [](auto& g) { g.inner = TInnerEdges::None, g.kerfMm = 0; }},
+        {{"--cell-mm", "30", "--tile-pages", "--field", "-o", "b.pdf"}, [](auto& g) { g.field = true; }},
+        {{"--landscape", "-o", "b.pdf"}, [](auto& g) { g.landscape = true; }},
+        {{"-o", "b.pdf"}, [](auto& g) { g.landscape.reset(); }},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> args = {"--board", "hex11"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto parsed = ParseRenderOptions(args);
+        ASSERT_TRUE(std::holds_alternative<TRenderOptions>(parsed))
+            << Join(args) << ": " << std::get<TCliExit>(parsed).message;
+        const TGameBoardJob& game = *std::get<TRenderOptions>(parsed).game;
+        TGameBoardJob expected = game;
+        expected.dpi = 300, expected.inner = TInnerEdges::Score, expected.kerfMm = 0, expected.field = false;
+        expected.landscape.reset(), expected.cellMm.reset();
+        if (game.tilePages) expected.cellMm = game.cellMm;
+        c.expect(expected);
+        EXPECT_EQ(game.cellMm, expected.cellMm) << Join(args);
+        EXPECT_EQ(game.dpi, expected.dpi) << Join(args);
+        EXPECT_EQ(game.inner, expected.inner) << Join(args);
+        EXPECT_EQ(game.kerfMm, expected.kerfMm) << Join(args);
+        EXPECT_EQ(game.field, expected.field) << Join(args);
+        EXPECT_EQ(game.landscape, expected.landscape) << Join(args);
+    }
+}
+
+TEST(ParseRenderOptions, NewOptionsAreRefusedWhereTheyHaveNoEffect) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<TCase> cases = {
+        {{"--puzzles", "3", "--sets", "0", "-o", "b.pdf"}, "--sets takes a number of sets from 1 to 26, not \"0\""},
+        {{"--puzzles", "3", "--sets", "2.0", "-o", "b.pdf"}, "--sets takes"},
+        {{"--puzzles", "3", "--title", "", "-o", "b.pdf"}, "--title takes a line of text"},
+        {{"--puzzles", "3", "--title", "a\nb", "-o", "b.pdf"}, "not \"a\\x0ab\""},
+        {{"--puzzles", "3", "--title", std::string(201, 'x'), "-o", "b.pdf"}, "at most 200 bytes"},
+        {{"--puzzles", "3", "--paper", "a3", "-o", "b.pdf"}, "--paper takes a4"},
+        {{"--puzzles", "3", "--solve-url", "ftp://x/", "-o", "b.pdf"}, "--solve-url takes an address"},
+        {{"--puzzles", "3", "--solve-url", "https://x/#a", "-o", "b.pdf"}, "--solve-url takes an address"},
+        {{"--puzzles", "3", "--solve-url", "https://", "-o", "b.pdf"}, "--solve-url takes an address"},
+        {{"--puzzles", "3", "--solve-url", "https://a b/", "-o", "b.pdf"}, "--solve-url takes an address"},
+        {{"--puzzles", "3", "--solve-url", "https://x/", "--no-qr", "-o", "b.pdf"},
+         "--solve-url and --no-qr cannot both be given"},
+        {{"--puzzles", "3", "--scratch", "-o", "b.json"}, "--scratch only applies to a workbook's pages, not to JSON"},
+        {{"--puzzles", "3", "--no-qr", "-o", "b.json"}, "--no-qr only applies to a workbook's pages, not to JSON"},
+        {{"--puzzles", "3", "--answers-file", "t.pdf", "-o", "b.json"},
+         "--answers-file only applies to a workbook's PDF"},
+        {{"--puzzles", "3", "--answers-file", "t.png", "-o", "b.pdf"},
+         "--answers-file takes a file name ending in .pdf"},
+        {{"--puzzles", "3", "--answers-file", "b.pdf", "-o", "b.pdf"}, "is the file -o writes"},
+        {{"--puzzles", "3", "--answers-file", "./x/../b.pdf", "-o", "b.pdf"}, "is the file -o writes"},
+        {{"--puzzles", "3", "--answers-file", "t.pdf", "--no-answers", "-o", "b.pdf"},
+         "--answers-file and --no-answers cannot both be given"},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--sets", "2", "-o", "b.pdf"},
+         "--puzzle-code cannot be combined with --sets"},
+        {{"--puzzle-code", "1:A10,E18,N16,O15,R3,S9", "--answers-file", "t.pdf", "-o", "b.pdf"},
+         "--puzzle-code cannot be combined with --answers-file"},
+        {{"--title", "x", "-o", "b.pdf"}, "--title only applies to a workbook, made with --puzzles"},
+        {{"--landscape", "-o", "b.pdf"}, "--landscape only applies to a workbook or a game board"},
+        {{"--dpi", "300", "-o", "b.png"}, "--dpi only applies to a game board"},
+        {{"--board", "hex11", "--dpi", "300", "-o", "b.pdf"}, "--dpi only applies to a game board's PNG, not to PDF"},
+        {{"--board", "hex11", "--dpi", "49", "-o", "b.png"}, "--dpi takes a whole number of pixels per inch"},
+        {{"--board", "hex11", "--dpi", "2401", "-o", "b.png"}, "\"2401\": too large"},
+        {{"--board", "hex11", "--cell-mm", "20", "--diameter", "40", "-o", "b.png"},
+         "--diameter and --cell-mm both size a PNG's cells"},
+        {{"--board", "hex11", "--inner", "cut", "-o", "b.pdf"}, "--inner only applies to cutting files"},
+        {{"--board", "hex11", "--shape", "hexagons", "--inner", "half", "-o", "b.dxf"},
+         "--inner takes cut, score or none, not \"half\""},
+        {{"--board", "hex11", "--kerf-mm", "0.1", "-o", "b.svg"}, "--kerf-mm only applies to cutting files"},
+        {{"--board", "hex11", "--shape", "hexagons", "--kerf-mm", "-0.1", "-o", "b.dxf"}, "--kerf-mm takes a number"},
+        {{"--board", "hex11", "--field", "-o", "b.pdf"}, "--field only applies with --tile-pages"},
+        {{"--board", "hex11", "--cell-mm", "30", "--tile-pages", "--field", "--plain", "-o", "b.pdf"},
+         "--field and --plain cannot both be given"},
+        {{"--board", "hex11", "--landscape", "-o", "b.svg"}, "--landscape only applies to PDF output, not to SVG"},
+        {{"--board", "hex11", "--title", "x", "-o", "b.pdf"}, "--board cannot be combined with --title"},
+        {{"--board", "hex11", "--per-page", "2", "-o", "b.pdf"}, "--board cannot be combined with --per-page"},
+        {{"--board", "hex11", "-o", "b.json"}, "JSON is written only for a workbook"},
+    };
+    for (const TCase& c : cases) {
+        const auto parsed = ParseRenderOptions(c.args);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(parsed)) << Join(c.args);
+        const TCliExit& exit = std::get<TCliExit>(parsed);
+        EXPECT_EQ(exit.status, 2) << Join(c.args);
+        EXPECT_EQ(exit.message.find('\n'), std::string::npos) << exit.message;
+        EXPECT_NE(exit.message.find(c.says), std::string::npos) << Join(c.args) << " -> " << exit.message;
+    }
 }
 
 }  // namespace
