@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -17,10 +18,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "puzzle/puzzle_code.h"
+#include "ui/app_identity.h"
+#include "ui/dialog_focus.h"
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
 #include "writers/workbook.h"
@@ -29,23 +33,16 @@ namespace tessaly {
 
 namespace {
 
-const QString kGameKey = QStringLiteral("solve/game");
+const QString kOldGameKey = QStringLiteral("solve/game");  // the one game an older version kept
 const QString kLevelKey = QStringLiteral("solve/level");
 const QString kLowestKey = QStringLiteral("solve/lowest");
 const QString kTimerKey = QStringLiteral("solve/timer");
 constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
 constexpr int kTypedLength = 3;  // "-19"
+constexpr int kRecentShown = 10;  // games in "Recent puzzles"
+constexpr int kSaveAgainMs = 3000;  // ms after a save that failed or had to wait
 
-// The same file as the main window's settings. Anything there but a regular file (a fifo, a
-// device) would block or mislead QSettings, so the game is then neither read nor written.
-bool SettingsUsable() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Tessaly/tessaly.conf");
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
-
-QSettings Settings() { return QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly")); }
+qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 QString RangeText(int lowest) {
     const auto drawn = [](int n) { return n < 0 ? QStringLiteral("\u2212%1").arg(-n) : QString::number(n); };
@@ -98,6 +95,14 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     info_.setObjectName(QStringLiteral("SolveInfo"));
     info_.setAlignment(Qt::AlignCenter);
     column->addWidget(&info_);
+    saveLine_.setObjectName(QStringLiteral("SaveProblem"));
+    saveLine_.setAlignment(Qt::AlignCenter);
+    saveLine_.setWordWrap(true);
+    QFont strong = saveLine_.font();
+    strong.setBold(true);
+    saveLine_.setFont(strong);
+    saveLine_.hide();
+    column->addWidget(&saveLine_);
 
     auto* bannerRow = new QHBoxLayout(&banner_);
     QFont bold = bannerText_.font();
@@ -136,12 +141,20 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     saveSoon_.setSingleShot(true);
     saveSoon_.setInterval(1000);
     connect(&saveSoon_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
+    saveAgain_.setSingleShot(true);
+    saveAgain_.setInterval(kSaveAgainMs);
+    connect(&saveAgain_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
+    KeepFocusAcrossDialogs(*this);
+    KeepFocusAcrossMenu(recentMenu_, *this);
     setTabOrder(&board_, &level_);
     setTabOrder(&level_, &range_);
     board_.setFocus();
 }
 
-TSolveWindow::~TSolveWindow() { SaveGame(); }
+TSolveWindow::~TSolveWindow() {
+    closing_ = true;
+    SaveGame();
+}
 
 void TSolveWindow::SetupActions() {
     gameBar_.setObjectName(QStringLiteral("GameBar"));
@@ -170,6 +183,7 @@ void TSolveWindow::SetupActions() {
     };
     setup(new_, QStringLiteral("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
     setup(code_, QStringLiteral("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
+    setup(recent_, tr("Recent puzz&les"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &TSolveWindow::ShowRecent);
     setup(copy_, QStringLiteral("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
     setup(print_, QStringLiteral("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
     setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
@@ -202,6 +216,13 @@ void TSolveWindow::SetupActions() {
     gameBar_.addWidget(&range_);
     gameBar_.addSeparator();
     gameBar_.addAction(&code_);
+    recentMenu_.setObjectName(QStringLiteral("RecentMenu"));
+    recentMenu_.setTitle(tr("Recent puzzles"));
+    recent_.setMenu(&recentMenu_);
+    connect(&recentMenu_, &QMenu::aboutToShow, this, &TSolveWindow::FillRecent);
+    gameBar_.addAction(&recent_);
+    if (auto* button = qobject_cast<QToolButton*>(gameBar_.widgetForAction(&recent_)))
+        button->setPopupMode(QToolButton::InstantPopup);
     gameBar_.addAction(&copy_);
     gameBar_.addAction(&print_);
     gameBar_.addSeparator();
@@ -232,43 +253,62 @@ void TSolveWindow::SetupNumbers() {
 }
 
 void TSolveWindow::Open(const std::optional<std::string>& code) {
-    std::optional<TSolveSession> stored;
-    if (SettingsUsable()) {
-        QSettings settings = Settings();
-        const int level = settings.value(kLevelKey, 1).toInt();
+    if (const auto settings = OpenSettings()) {
+        const int level = settings->value(kLevelKey, 1).toInt();
         if (level >= 0 && level < level_.count()) level_.setCurrentIndex(level);
-        const int range = range_.findData(settings.value(kLowestKey, 1).toInt());
+        const int range = range_.findData(settings->value(kLowestKey, 1).toInt());
         if (range >= 0) range_.setCurrentIndex(range);
-        timer_.setChecked(settings.value(kTimerKey, true).toBool());
-        const QByteArray game = settings.value(kGameKey).toString().toUtf8();
-        if (!game.isEmpty()) {
+        timer_.setChecked(settings->value(kTimerKey, true).toBool());
+        // An older version's one game joins the kept ones, unless its puzzle has a game there already.
+        if (settings->contains(kOldGameKey)) {
+            const QByteArray game = settings->value(kOldGameKey).toString().toUtf8();
             auto read = ReadSessionJson(std::string_view(game.constData(), static_cast<std::size_t>(game.size())));
-            if (auto* session = std::get_if<TSolveSession>(&read))
-                stored = std::move(*session);
-            else
-                settings.remove(kGameKey);  // corrupt: dropped without a word, a fresh puzzle follows
+            bool moved = true;
+            if (auto* session = std::get_if<TSolveSession>(&read); session && !LoadKeptGame(session->Code()))
+                moved = KeepGame(*session, Now(), 0).problem == TSaveProblem::None;
+            // A corrupt one goes without a word; one that cannot be kept stays where it is.
+            if (moved)
+                if (const auto writable = OpenSettings(TSettingsAccess::Write)) writable->remove(kOldGameKey);
         }
     }
     if (code) {
         auto read = TSolveSession::FromCode(*code);
         if (auto* session = std::get_if<TSolveSession>(&read)) {
-            if (!stored || stored->Code() != session->Code()) stored = std::move(*session);
+            if (auto kept = LoadKeptGame(session->Code()))
+                StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+            else
+                StartNew(std::move(*session));
+            return;
         }
     }
-    StartSession(stored
-                     ? std::move(*stored)
-                     : FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    std::vector<TKeptGame> last = KeptGames(1);
+    if (!last.empty())
+        StartSession(std::move(last.front().session), last.front().changedMs, last.front().changedMs);
+    else
+        StartNew(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
 }
 
 std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
     auto read = TSolveSession::FromCode(code);
     if (auto* reason = std::get_if<std::string>(&read)) return FromStd(*reason);
-    StartSession(std::get<TSolveSession>(std::move(read)));
+    TSolveSession& session = std::get<TSolveSession>(read);
+    if (session_ && session_->Code() == session.Code()) return std::nullopt;
+    SaveGame();
+    if (auto kept = LoadKeptGame(session.Code()))
+        StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+    else
+        StartNew(std::move(session));
     return std::nullopt;
 }
 
-void TSolveWindow::StartSession(TSolveSession session) {
+void TSolveWindow::StartNew(TSolveSession session) {
+    const qint64 now = Now();
+    StartSession(std::move(session), now, 0);
+}
+
+void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 seenMs) {
     session_ = std::move(session);
+    savedJson_ = seenMs > 0 ? SessionJson(*session_) : std::string();
     bankedMs_ = session_->ElapsedSeconds() * 1000;
     running_.invalidate();
     wrong_.clear();
@@ -288,11 +328,16 @@ void TSolveWindow::StartSession(TSolveSession session) {
     Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.")
                  .arg(FromStd(session_->Code())));
     Changed();
+    changedMs_ = changedMs;
+    seenMs_ = seenMs;
     FollowClock();
+    // A new game is kept at once, so that it is the one a later start resumes.
+    if (seenMs == 0) saveSoon_.start(0);
 }
 
 void TSolveWindow::NewPuzzle() {
-    StartSession(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    SaveGame();
+    StartNew(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
     board_.setFocus();
 }
 
@@ -550,6 +595,7 @@ void TSolveWindow::Changed() {
         button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number)
                                : QStringLiteral("Place %1").arg(number));
     }
+    changedMs_ = Now();
     saveSoon_.start();
     undo_.setEnabled(session_->CanUndo());
     redo_.setEnabled(session_->CanRedo());
@@ -615,9 +661,12 @@ void TSolveWindow::ShowClock() {
 bool TSolveWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
+        case QEvent::WindowActivate:
+            TakeNewer();
+            FollowClock();
+            break;
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
         case QEvent::WindowStateChange:
             FollowClock();
@@ -634,15 +683,107 @@ void TSolveWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TSolveWindow::SaveChoices() {
+    const int lowest = range_.currentData().toInt();
+    if (const auto settings = OpenSettings()) {
+        // Written only when changed: each write rewrites the settings file under a lock.
+        if (settings->value(kLevelKey).toInt() == level_.currentIndex() &&
+            settings->value(kLowestKey).toInt() == lowest && settings->contains(kTimerKey) &&
+            settings->value(kTimerKey).toBool() == timer_.isChecked())
+            return;
+    } else {
+        return;
+    }
+    if (const auto settings = OpenSettings(TSettingsAccess::Write)) {
+        settings->setValue(kLevelKey, level_.currentIndex());
+        settings->setValue(kLowestKey, lowest);
+        settings->setValue(kTimerKey, timer_.isChecked());
+    }
+}
+
 void TSolveWindow::SaveGame() {
     saveSoon_.stop();
-    if (!session_ || !SettingsUsable()) return;
+    saveAgain_.stop();
+    if (!session_) return;
     session_->SetElapsedSeconds(ElapsedMs() / 1000);
-    QSettings settings = Settings();
-    settings.setValue(kGameKey, FromStd(SessionJson(*session_)));
-    settings.setValue(kLevelKey, level_.currentIndex());
-    settings.setValue(kLowestKey, range_.currentData().toInt());
-    settings.setValue(kTimerKey, timer_.isChecked());
+    SaveChoices();
+    std::string json = SessionJson(*session_);
+    if (json == savedJson_) return;
+    // Time played is a change too.
+    if (running_.isValid()) changedMs_ = Now();
+    const TSaveOutcome outcome = KeepGame(*session_, changedMs_, seenMs_);
+    if (outcome.newer) {
+        if (!closing_) StartSession(outcome.newer->session, outcome.newer->changedMs, outcome.newer->changedMs);
+        if (!closing_) Announce(tr("This puzzle was played on in another window: that game is shown here."));
+        return;
+    }
+    if (outcome.problem == TSaveProblem::None) {
+        savedJson_ = std::move(json);
+        seenMs_ = changedMs_;
+    } else {
+        saveAgain_.start();
+    }
+    if (!closing_) ShowSaveOutcome(outcome);
+}
+
+void TSolveWindow::TakeNewer() {
+    if (!session_) return;
+    auto kept = LoadKeptGame(session_->Code());
+    if (!kept || kept->changedMs <= seenMs_ || kept->changedMs <= changedMs_) return;
+    StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+    Announce(tr("This puzzle was played on in another window: that game is shown here."));
+}
+
+void TSolveWindow::ShowSaveOutcome(const TSaveOutcome& outcome) {
+    const QString text = SaveProblemText(outcome);
+    if (text.isEmpty()) {
+        if (!saveLine_.isVisible()) return;
+        saveLine_.hide();
+        saveLine_.clear();
+        Announce(tr("The game is saved now."));
+        return;
+    }
+    if (saveLine_.isVisible() && saveLine_.text() == text) return;
+    saveLine_.setText(text);
+    saveLine_.show();
+    QAccessibleEvent event(&saveLine_, QAccessible::NameChanged);
+    SendSolveEvent(event);
+}
+
+void TSolveWindow::FillRecent() {
+    recentMenu_.clear();
+    const std::vector<TKeptGame> games = KeptGames(kRecentShown);
+    if (games.empty()) recentMenu_.addAction(tr("No puzzles played yet"))->setEnabled(false);
+    for (const TKeptGame& game : games) {
+        const TSolveSession& s = game.session;
+        int open = 0, placed = 0;
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            open += !s.IsGiven(cell);
+            placed += s.Entries()[cell].has_value();
+        }
+        const QString level = LevelText(BookPuzzle(s.Puzzle()).level);
+        const QString state =
+            s.Solved() ? tr("%1, solved").arg(level) : tr("%1, %2 of %3 placed").arg(level).arg(placed).arg(open);
+        QAction* item = recentMenu_.addAction(QStringLiteral("%1 \u2014 %2").arg(FromStd(s.Code()), state));
+        item->setData(FromStd(s.Code()));
+        item->setCheckable(true);
+        item->setChecked(session_ && s.Code() == session_->Code());
+        connect(item, &QAction::triggered, this, &TSolveWindow::RecentChosen);
+    }
+}
+
+void TSolveWindow::ShowRecent() {
+    QWidget* button = gameBar_.widgetForAction(&recent_);
+    recentMenu_.popup(button != nullptr && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
+                                                               : mapToGlobal(board_.geometry().center()));
+}
+
+void TSolveWindow::RecentChosen() {
+    const auto* item = qobject_cast<const QAction*>(sender());
+    if (item == nullptr) return;
+    const QByteArray code = item->data().toString().toUtf8();
+    StartCode(std::string_view(code.constData(), static_cast<std::size_t>(code.size())));
+    board_.setFocus();
 }
 
 int RunSolveWindow(const std::optional<std::string>& code) {
@@ -659,10 +800,7 @@ TSolveWindow& OpenSolveWindow(QWidget& owner, const std::optional<std::string>& 
         window->Open(code);
         ShowCentred(*window);
     } else {
-        if (code && window->session().Code() != *code) {
-            window->SaveGame();
-            window->Open(code);
-        }
+        if (code) window->StartCode(*code);
         window->show();
     }
     window->raise();
