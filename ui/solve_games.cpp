@@ -89,6 +89,8 @@ std::optional<TKeptGame> LoadKeptGame(const std::string& code) {
     return game;
 }
 
+std::optional<qint64> KeptGameMs(const std::string& code) { return KeptMs(GameFilePath(code)); }
+
 std::vector<TKeptGame> KeptGames(int count) {
     std::vector<TKeptGame> out;
     const QFileInfoList files =

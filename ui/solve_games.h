@@ -52,6 +52,8 @@ QString GameFilePath(const std::string& code);
 // The kept game of a code (canonical, as TSolveSession::Code() gives it); none when there is
 // none, or it cannot be read or is refused.
 std::optional<TKeptGame> LoadKeptGame(const std::string& code);
+// The time of a code's kept game, without reading it.
+std::optional<qint64> KeptGameMs(const std::string& code);
 // The newest `count` games that can be read, newest first.
 std::vector<TKeptGame> KeptGames(int count);
 

@@ -708,7 +708,10 @@ void TSolveWindow::SaveGame() {
     session_->SetElapsedSeconds(ElapsedMs() / 1000);
     SaveChoices();
     std::string json = SessionJson(*session_);
-    if (json == savedJson_) return;
+    if (json == savedJson_) {
+        if (!closing_) TakeNewer();
+        return;
+    }
     // Time played is a change too.
     if (running_.isValid()) changedMs_ = Now();
     const TSaveOutcome outcome = KeepGame(*session_, changedMs_, seenMs_);
@@ -728,6 +731,8 @@ void TSolveWindow::SaveGame() {
 
 void TSolveWindow::TakeNewer() {
     if (!session_) return;
+    if (const auto keptMs = KeptGameMs(session_->Code()); !keptMs || *keptMs <= seenMs_ || *keptMs <= changedMs_)
+        return;
     auto kept = LoadKeptGame(session_->Code());
     if (!kept || kept->changedMs <= seenMs_ || kept->changedMs <= changedMs_) return;
     StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
