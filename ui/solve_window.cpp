@@ -84,7 +84,7 @@ TSolveSession FreshSession(TLevel level, int lowest) {
 }  // namespace
 
 TSolveWindow::TSolveWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_) {
+    : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_), recentMenu_(this) {
     InstallSolveAccessibility();
     setWindowTitle(QString::fromUtf8(kSolveTitle));
     setObjectName(QStringLiteral("SolveWindow"));
