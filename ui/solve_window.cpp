@@ -46,7 +46,8 @@ qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 QString RangeText(int lowest) {
     const auto drawn = [](int n) { return n < 0 ? QStringLiteral("\u2212%1").arg(-n) : QString::number(n); };
-    return QStringLiteral("%1 to %2").arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
+    return QCoreApplication::translate("tessaly::TSolveWindow", "%1 to %2")
+        .arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
 }
 
 QString LevelText(TLevel level) {
@@ -124,11 +125,11 @@ TSolveWindow::TSolveWindow(QWidget* parent)
 
     status_.setObjectName(QStringLiteral("SolveStatus"));
     // Named by their text, which is what a screen reader should say.
-    status_.setAccessibleDescription(QStringLiteral("Status line"));
+    status_.setAccessibleDescription(tr("Status line"));
     status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_.setWordWrap(true);
     clock_.setObjectName(QStringLiteral("SolveClock"));
-    clock_.setAccessibleDescription(QStringLiteral("Time played"));
+    clock_.setAccessibleDescription(tr("Time played"));
     statusBar()->addWidget(&status_, 1);
     statusBar()->addPermanentWidget(&clock_);
 
@@ -158,9 +159,9 @@ TSolveWindow::~TSolveWindow() {
 
 void TSolveWindow::SetupActions() {
     gameBar_.setObjectName(QStringLiteral("GameBar"));
-    gameBar_.setWindowTitle(QStringLiteral("Game"));
+    gameBar_.setWindowTitle(tr("Game"));
     playBar_.setObjectName(QStringLiteral("PlayBar"));
-    playBar_.setWindowTitle(QStringLiteral("Play"));
+    playBar_.setWindowTitle(tr("Play"));
     for (QToolBar* bar : {&gameBar_, &playBar_}) {
         bar->setMovable(false);
         bar->setFloatable(false);
@@ -181,34 +182,34 @@ void TSolveWindow::SetupActions() {
         addAction(&action);
         connect(&action, &QAction::triggered, this, handler);
     };
-    setup(new_, QStringLiteral("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
-    setup(code_, QStringLiteral("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
+    setup(new_, tr("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
+    setup(code_, tr("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
     setup(recent_, tr("Recent puzz&les"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &TSolveWindow::ShowRecent);
-    setup(copy_, QStringLiteral("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
-    setup(print_, QStringLiteral("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
-    setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
+    setup(copy_, tr("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
+    setup(print_, tr("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
+    setup(hint_, tr("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
           &TSolveWindow::Hint);
-    setup(check_, QStringLiteral("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
-    setup(reveal_, QStringLiteral("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
-    setup(solve_, QStringLiteral("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
-    setup(restart_, QStringLiteral("Res&tart"), {QKeySequence(Qt::Key_F5)}, &TSolveWindow::Restart);
-    setup(undo_, QStringLiteral("&Undo"), {QKeySequence::Undo}, &TSolveWindow::Undo);
-    setup(redo_, QStringLiteral("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
-    setup(pencil_, QStringLiteral("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
-    setup(timer_, QStringLiteral("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
-    setup(close_, QStringLiteral("Close"), {QKeySequence::Close}, &QWidget::close);
+    setup(check_, tr("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
+    setup(reveal_, tr("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
+    setup(solve_, tr("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
+    setup(restart_, tr("Res&tart"), {QKeySequence(Qt::Key_F5)}, &TSolveWindow::Restart);
+    setup(undo_, tr("&Undo"), {QKeySequence::Undo}, &TSolveWindow::Undo);
+    setup(redo_, tr("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
+    setup(pencil_, tr("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
+    setup(timer_, tr("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
+    setup(close_, tr("Close"), {QKeySequence::Close}, &QWidget::close);
     pencil_.setCheckable(true);
-    pencil_.setToolTip(QStringLiteral("Pencil marks on or off (Space on the board, %1)")
+    pencil_.setToolTip(tr("Pencil marks on or off (Space on the board, %1)")
                            .arg(QKeySequence(Qt::CTRL | Qt::Key_M).toString(QKeySequence::NativeText)));
     timer_.setCheckable(true);
     timer_.setChecked(true);
 
     for (TLevel level : kAllLevels) level_.addItem(LevelText(level), static_cast<int>(level));
     for (int lowest : kRanges) range_.addItem(RangeText(lowest), lowest);
-    level_.setAccessibleName(QStringLiteral("Level"));
-    range_.setAccessibleName(QStringLiteral("Numbers"));
-    level_.setToolTip(QStringLiteral("The level of a new puzzle"));
-    range_.setToolTip(QStringLiteral("The numbers of a new puzzle"));
+    level_.setAccessibleName(tr("Level"));
+    range_.setAccessibleName(tr("Numbers"));
+    level_.setToolTip(tr("The level of a new puzzle"));
+    range_.setToolTip(tr("The numbers of a new puzzle"));
     level_.setCurrentIndex(1);
 
     gameBar_.addAction(&new_);
@@ -317,7 +318,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     // A new puzzle is of this one's kind until another is chosen.
     level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
     if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
-    info_.setText(QStringLiteral("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
+    info_.setText(tr("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
                       .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
                            QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
     SetupNumbers();
@@ -325,8 +326,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     board_.Select(CellAt(2, 2));
     banner_.hide();
     if (wasSolved_) ShowSolved();
-    Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.")
-                 .arg(FromStd(session_->Code())));
+    Announce(tr("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
     Changed();
     changedMs_ = changedMs;
     seenMs_ = seenMs;
@@ -350,19 +350,18 @@ void TSolveWindow::AgainClicked() {
 
 void TSolveWindow::EnterCode() {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, QStringLiteral("Enter a puzzle code"),
-                              QStringLiteral("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
-                              QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(
+        this, tr("Enter a puzzle code"), tr("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
+        QLineEdit::Normal, QString(), &ok);
     if (!ok || text.trimmed().isEmpty()) return;
     const QByteArray utf8 = text.toUtf8();
     if (const auto reason = StartCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
-        Announce(QStringLiteral("That code is refused: %1.").arg(*reason));
+        Announce(tr("That code is refused: %1.").arg(*reason));
 }
 
 void TSolveWindow::CopyCode() {
     QApplication::clipboard()->setText(FromStd(session_->Code()));
-    Announce(QStringLiteral("Copied the code %1.").arg(FromStd(session_->Code())));
+    Announce(tr("Copied the code %1.").arg(FromStd(session_->Code())));
 }
 
 int TSolveWindow::HintsUsed() const {
@@ -402,13 +401,13 @@ void TSolveWindow::Check() {
     int entries = 0;
     for (int cell = 0; cell < kMagicCells; ++cell) entries += session_->Entries()[cell].has_value();
     if (wrong.empty()) {
-        Announce(entries == 0 ? QStringLiteral("Check: nothing entered yet.")
-                              : QStringLiteral("Check: all %1 of your numbers are right.").arg(entries));
+        Announce(entries == 0 ? tr("Check: nothing entered yet.")
+                              : tr("Check: all %1 of your numbers are right.").arg(entries));
         return;
     }
     QStringList letters;
     for (int cell : wrong) letters << Letter(cell);
-    Announce(QStringLiteral("Check: %1 of your %2 numbers %3 wrong: %4.")
+    Announce(tr("Check: %1 of your %2 numbers %3 wrong: %4.")
                  .arg(wrong.size())
                  .arg(entries)
                  .arg(QLatin1String(wrong.size() == 1 ? "is" : "are"), letters.join(QStringLiteral(", "))));
@@ -417,10 +416,10 @@ void TSolveWindow::Check() {
 void TSolveWindow::RevealCell() {
     const int cell = board_.selected();
     if (!session_->RevealCell(cell)) {
-        Announce(QStringLiteral("%1 is already right.").arg(Letter(cell)));
+        Announce(tr("%1 is already right.").arg(Letter(cell)));
         return;
     }
-    Announce(QStringLiteral("%1 is %2.").arg(Letter(cell)).arg(*session_->Values()[cell]));
+    Announce(tr("%1 is %2.").arg(Letter(cell)).arg(*session_->Values()[cell]));
     Changed();
 }
 
@@ -431,7 +430,7 @@ void TSolveWindow::Solve() {
 void TSolveWindow::Restart() {
     if (!session_->Restart()) return;
     board_.SetPointer(-1, -1);
-    Announce(QStringLiteral("Started again from the givens; Undo brings your numbers back."));
+    Announce(tr("Started again from the givens; Undo brings your numbers back."));
     Changed();
 }
 
@@ -446,8 +445,8 @@ void TSolveWindow::Redo() {
 void TSolveWindow::TogglePencil() {
     if (sender() != &pencil_) pencil_.setChecked(!pencil_.isChecked());
     board_.SetPencilMode(pencil_.isChecked());
-    Announce(pencil_.isChecked() ? QStringLiteral("Pencil marks on: numbers are noted, not placed.")
-                                 : QStringLiteral("Pencil marks off: numbers are placed."));
+    Announce(pencil_.isChecked() ? tr("Pencil marks on: numbers are noted, not placed.")
+                                 : tr("Pencil marks off: numbers are placed."));
 }
 
 void TSolveWindow::ToggleTimer() {
@@ -464,11 +463,11 @@ void TSolveWindow::PlaceNumber(int number) {
     const int cell = board_.selected();
     board_.SetTyping(QString());
     if (number < session_->Lowest() || number >= session_->Lowest() + kMagicValues) {
-        Announce(QStringLiteral("%1 is not one of the numbers %2.").arg(number).arg(RangeText(session_->Lowest())));
+        Announce(tr("%1 is not one of the numbers %2.").arg(number).arg(RangeText(session_->Lowest())));
         return;
     }
     if (session_->IsGiven(cell)) {
-        Announce(QStringLiteral("%1 is given.").arg(Letter(cell)));
+        Announce(tr("%1 is given.").arg(Letter(cell)));
         return;
     }
     const bool done = pencil_.isChecked() ? session_->ToggleMark(cell, number) : session_->Enter(cell, number);
@@ -480,8 +479,7 @@ void TSolveWindow::Print() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("SolvePrintDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const auto error = PrintTo(printer))
-        Announce(QStringLiteral("The puzzle could not be printed: %1").arg(*error));
+    if (const auto error = PrintTo(printer)) Announce(tr("The puzzle could not be printed: %1").arg(*error));
 }
 
 std::optional<QString> TSolveWindow::PrintTo(QPrinter& printer) {
@@ -548,7 +546,7 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
     }
     const bool digit = text.size() == 1 && text[0].isDigit();
     if ((digit || (k == Qt::Key_Minus && session_->Lowest() < 0)) && session_->IsGiven(board_.selected())) {
-        Announce(QStringLiteral("%1 is given.").arg(Letter(board_.selected())));
+        Announce(tr("%1 is given.").arg(Letter(board_.selected())));
         return true;
     }
     if (digit && board_.typing().size() < kTypedLength) {
@@ -591,9 +589,8 @@ void TSolveWindow::Changed() {
         font.setStrikeOut(used);
         button.setFont(font);
         button.setFlat(used);
-        button.setAccessibleName(used ? QStringLiteral("%1, used").arg(number) : QString::number(number));
-        button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number)
-                               : QStringLiteral("Place %1").arg(number));
+        button.setAccessibleName(used ? tr("%1, used").arg(number) : QString::number(number));
+        button.setToolTip(used ? tr("%1 is on the board").arg(number) : tr("Place %1").arg(number));
     }
     changedMs_ = Now();
     saveSoon_.start();
@@ -605,12 +602,13 @@ void TSolveWindow::Changed() {
         wasSolved_ = true;
         FollowClock();
         ShowSolved();
-        Announce(bannerText_.text() + QStringLiteral(" Press %1 for a new one.")
-                                          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+        Announce(
+            bannerText_.text() +
+            tr(" Press %1 for a new one.").arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
     } else if (!solved && wasSolved_) {
         wasSolved_ = false;
         banner_.hide();
-        Announce(QStringLiteral("Not solved any more."));
+        Announce(tr("Not solved any more."));
         FollowClock();
     }
 }
@@ -619,11 +617,11 @@ void TSolveWindow::ShowSolved() {
     const int hints = HintsUsed();
     const bool shown =
         session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
-    bannerText_.setText(QStringLiteral("Solved%1 in %2 with %3 %4.")
+    bannerText_.setText(tr("Solved%1 in %2 with %3 %4.")
                             .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
                             .arg(hints)
                             .arg(QLatin1String(hints == 1 ? "hint" : "hints")));
-    again_.setText(QStringLiteral("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
+    again_.setText(tr("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
     banner_.show();
 }
 
@@ -654,8 +652,7 @@ void TSolveWindow::FollowClock() {
 
 void TSolveWindow::ShowClock() {
     clock_.setVisible(timer_.isChecked());
-    clock_.setText(
-        QStringLiteral("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
+    clock_.setText(tr("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
 }
 
 bool TSolveWindow::event(QEvent* event) {
