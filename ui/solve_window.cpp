@@ -295,7 +295,13 @@ std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
     TSolveSession& session = std::get<TSolveSession>(read);
     if (session_ && session_->Code() == session.Code()) return std::nullopt;
     SaveGame();
-    if (auto kept = LoadKeptGame(session.Code()))
+    KeepUnsaved();
+    if (auto unsaved = unsaved_.extract(session.Code()); !unsaved.empty()) {
+        const TUnsavedGame& game = unsaved.mapped();
+        StartSession(game.session, game.changedMs, game.seenMs);
+        savedJson_.clear();
+        saveSoon_.start(0);
+    } else if (auto kept = LoadKeptGame(session.Code()))
         StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
     else
         StartNew(std::move(session));
@@ -337,6 +343,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
 
 void TSolveWindow::NewPuzzle() {
     SaveGame();
+    KeepUnsaved();
     StartNew(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
     board_.setFocus();
 }
@@ -704,26 +711,43 @@ void TSolveWindow::SaveGame() {
     if (!session_) return;
     session_->SetElapsedSeconds(ElapsedMs() / 1000);
     SaveChoices();
+    TSaveOutcome outcome;
+    bool taken = false;
     std::string json = SessionJson(*session_);
     if (json == savedJson_) {
         if (!closing_) TakeNewer();
-        return;
-    }
-    // Time played is a change too.
-    if (running_.isValid()) changedMs_ = Now();
-    const TSaveOutcome outcome = KeepGame(*session_, changedMs_, seenMs_);
-    if (outcome.newer) {
-        if (!closing_) StartSession(outcome.newer->session, outcome.newer->changedMs, outcome.newer->changedMs);
-        if (!closing_) Announce(tr("This puzzle was played on in another window: that game is shown here."));
-        return;
-    }
-    if (outcome.problem == TSaveProblem::None) {
-        savedJson_ = std::move(json);
-        seenMs_ = changedMs_;
     } else {
-        saveAgain_.start();
+        // Time played is a change too.
+        if (running_.isValid()) changedMs_ = Now();
+        outcome = KeepGame(*session_, changedMs_, seenMs_);
+        if (outcome.newer) {
+            if (!closing_) StartSession(outcome.newer->session, outcome.newer->changedMs, outcome.newer->changedMs);
+            taken = true;
+            outcome = {};
+        } else if (outcome.problem == TSaveProblem::None) {
+            savedJson_ = std::move(json);
+            seenMs_ = changedMs_;
+        }
     }
-    if (!closing_) ShowSaveOutcome(outcome);
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        const TSaveOutcome kept = KeepGame(it->second.session, it->second.changedMs, it->second.seenMs);
+        // A later game of that puzzle from another window wins here too.
+        if (kept.problem == TSaveProblem::None) {
+            it = unsaved_.erase(it);
+            continue;
+        }
+        if (outcome.problem == TSaveProblem::None) outcome = kept;
+        ++it;
+    }
+    if (outcome.problem != TSaveProblem::None) saveAgain_.start();
+    if (closing_) return;
+    ShowSaveOutcome(outcome);
+    if (taken) Announce(tr("This puzzle was played on in another window: that game is shown here."));
+}
+
+void TSolveWindow::KeepUnsaved() {
+    if (session_ && SessionJson(*session_) != savedJson_)
+        unsaved_.insert_or_assign(session_->Code(), TUnsavedGame{*session_, changedMs_, seenMs_});
 }
 
 void TSolveWindow::TakeNewer() {

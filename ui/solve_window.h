@@ -108,6 +108,8 @@ private:
     void StartSession(TSolveSession session, qint64 changedMs, qint64 seenMs);
     void StartNew(TSolveSession session);
     void SaveChoices();
+    // The game, when it could not be kept, held until it can be, while another puzzle is played.
+    void KeepUnsaved();
     // Another window's later game of this puzzle, if there is one, taken in place of this one.
     void TakeNewer();
     void ShowSaveOutcome(const TSaveOutcome& outcome);
@@ -147,6 +149,11 @@ private:
     qint64 changedMs_ = 0;  // ms since the epoch: the game's last change
     qint64 seenMs_ = 0;  // the kept game's time when last read or written; 0: not kept yet
     bool closing_ = false;
+    struct TUnsavedGame {
+        TSolveSession session;
+        qint64 changedMs = 0, seenMs = 0;
+    };
+    std::map<std::string, TUnsavedGame> unsaved_;  // by code
     QElapsedTimer running_;
     qint64 bankedMs_ = 0;  // ms played before the clock last started
     bool wasSolved_ = false;

@@ -1025,10 +1025,19 @@ void SolveWindowTest::aFullOrReadOnlyFolderSaysSo() {
     QVERIFY(Shows(window, window.saveProblem()));
     Type(window.board(), 2, 4);
     QCOMPARE(window.session().Entries()[2], std::optional<int>(4));
+    // Another puzzle meanwhile, and back: the game that could not be kept is still there.
+    const std::string other = "-9:A1,G6,I8,P-3,R-4";
+    QVERIFY(!window.StartCode(other));
+    Type(window.board(), 1, -5);
+    const TSolveSession otherGame = window.session();
+    QVERIFY(!window.StartCode(kSixCorners));
+    QCOMPARE(window.session().Entries()[2], std::optional<int>(4));
+    QCOMPARE(window.saveProblem(), QStringLiteral("This game cannot be saved: the disk is full."));
 
     QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
     QTRY_COMPARE_WITH_TIMEOUT(window.saveProblem(), QString(), 10000);
     QCOMPARE(LoadKeptGame(kSixCorners).value().session, window.session());
+    QCOMPARE(LoadKeptGame(other).value().session, otherGame);
 
     QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0,
              strerror(errno));
