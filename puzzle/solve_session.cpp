@@ -2,10 +2,11 @@
 #include "puzzle/solve_session.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "puzzle/json.h"
 #include "puzzle/tables.h"
 
 namespace tessaly {
@@ -15,7 +16,7 @@ namespace {
 constexpr TOrientation kLettering = TOrientation::LongRow;  // codes and sessions letter the cells so
 constexpr std::string_view kFormat = "tessaly-solve-session";
 constexpr std::int64_t kVersion = 1;
-constexpr std::size_t kMaxHistory = 100000;  // actions a document may hold
+constexpr int kJsonMaxDepth = 64;  // nesting; deeper documents are refused before the tree is built
 
 std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
 
@@ -120,8 +121,34 @@ bool TSolveSession::Record(TSessionAction action) {
     Apply(action, true);
     history_.push_back(std::move(action));
     ++position_;
+    if (history_.size() > kMaxSessionHistory) FoldOldest();
     pending_.reset();
     return true;
+}
+
+void TSolveSession::FoldOldest() {
+    TSessionAction& first = history_[0];
+    const TSessionAction& second = history_[1];
+    std::map<int, TCellChange> cells;
+    for (const TCellChange& c : first.changes) cells.emplace(c.cell, c);
+    for (const TCellChange& c : second.changes) {
+        const auto [it, added] = cells.emplace(c.cell, c);
+        if (!added) {
+            it->second.entryAfter = c.entryAfter;
+            it->second.marksAfter = c.marksAfter;
+        }
+    }
+    first.changes.clear();
+    for (auto& [cell, c] : cells)
+        if (c.entryBefore != c.entryAfter || c.marksBefore != c.marksAfter) first.changes.push_back(std::move(c));
+    // A hint taken stays counted as one, whichever of the two it was.
+    if (second.kind == TActionKind::Hint || second.kind == TActionKind::Reveal) first.kind = second.kind;
+    history_.erase(history_.begin() + 1);
+    --position_;
+    if (first.changes.empty()) {
+        history_.erase(history_.begin());
+        --position_;
+    }
 }
 
 namespace {
@@ -491,48 +518,45 @@ bool operator==(const TSolveSession& a, const TSolveSession& b) {
 
 namespace {
 
-TJson Number(std::int64_t n) { return TJson{n}; }
-TJson Text(std::string s) { return TJson{std::move(s)}; }
+using TOrderedJson = nlohmann::ordered_json;
 
-TJson MarksJson(const TPencilMarks& marks) {
-    TJsonArray items;
-    for (int n : marks) items.push_back(Number(n));
-    return TJson{std::move(items)};
+TOrderedJson MarksJson(const TPencilMarks& marks) {
+    TOrderedJson items = TOrderedJson::array();
+    for (int n : marks) items.push_back(n);
+    return items;
 }
 
-TJson EntryJson(const std::optional<int>& entry) { return entry ? Number(*entry) : TJson{nullptr}; }
+TOrderedJson EntryJson(const std::optional<int>& entry) { return entry ? TOrderedJson(*entry) : TOrderedJson(); }
 
 }  // namespace
 
 std::string SessionJson(const TSolveSession& session) {
-    TJsonObject entries, marks;
+    TOrderedJson entries = TOrderedJson::object(), marks = TOrderedJson::object();
     for (int cell = 0; cell < kMagicCells; ++cell) {
-        if (session.Entries()[cell]) entries.push_back({Letter(cell), Number(*session.Entries()[cell])});
-        if (!session.Marks(cell).empty()) marks.push_back({Letter(cell), MarksJson(session.Marks(cell))});
+        if (session.Entries()[cell]) entries[Letter(cell)] = *session.Entries()[cell];
+        if (!session.Marks(cell).empty()) marks[Letter(cell)] = MarksJson(session.Marks(cell));
     }
-    TJsonArray history;
+    TOrderedJson history = TOrderedJson::array();
     for (const TSessionAction& action : session.History()) {
-        TJsonArray changes;
+        TOrderedJson changes = TOrderedJson::array();
         for (const TCellChange& c : action.changes)
-            changes.push_back(TJson{TJsonObject{{"cell", Text(Letter(c.cell))},
-                                                {"before", EntryJson(c.entryBefore)},
-                                                {"after", EntryJson(c.entryAfter)},
-                                                {"marks_before", MarksJson(c.marksBefore)},
-                                                {"marks_after", MarksJson(c.marksAfter)}}});
-        history.push_back(TJson{TJsonObject{{"action", Text(std::string(ActionName(action.kind)))},
-                                            {"changes", TJson{std::move(changes)}}}});
+            changes.push_back({{"cell", Letter(c.cell)},
+                               {"before", EntryJson(c.entryBefore)},
+                               {"after", EntryJson(c.entryAfter)},
+                               {"marks_before", MarksJson(c.marksBefore)},
+                               {"marks_after", MarksJson(c.marksAfter)}});
+        history.push_back({{"action", std::string(ActionName(action.kind))}, {"changes", std::move(changes)}});
     }
-    const TJson document{TJsonObject{
-        {"format", Text(std::string(kFormat))},
-        {"version", Number(kVersion)},
-        {"code", Text(session.Code())},
-        {"entries", TJson{std::move(entries)}},
-        {"marks", TJson{std::move(marks)}},
-        {"history", TJson{std::move(history)}},
-        {"position", Number(static_cast<std::int64_t>(session.Position()))},
-        {"elapsed_seconds", Number(session.ElapsedSeconds())},
-    }};
-    return WriteJson(document) + "\n";
+    TOrderedJson document = TOrderedJson::object();
+    document["format"] = std::string(kFormat);
+    document["version"] = kVersion;
+    document["code"] = session.Code();
+    document["entries"] = std::move(entries);
+    document["marks"] = std::move(marks);
+    document["history"] = std::move(history);
+    document["position"] = session.Position();
+    document["elapsed_seconds"] = session.ElapsedSeconds();
+    return document.dump() + "\n";
 }
 
 namespace {
@@ -541,40 +565,127 @@ struct TBadDocument {
     std::string reason;
 };
 
+// Anything but printable ASCII as \xNN, and with `quotes` the quote and backslash too.
+std::string Printable(std::string_view text, bool quotes = false) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f && !(quotes && (c == '"' || c == '\\'))) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// Text from a document, quoted for a reason; a long one cut.
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t kShown = 40;  // bytes
+    return "\"" + Printable(text.substr(0, kShown), true) + (text.size() > kShown ? "\"..." : "\"");
+}
+
+// The first pass over a document: what the tree would hide, a key twice in one object (the
+// tree keeps the last), and nesting deep enough to be a hostile document rather than a game.
+class TStrictness : public nlohmann::json_sax<nlohmann::json> {
+public:
+    const std::string& reason() const { return reason_; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override {
+        keys_.emplace_back();
+        return Deeper();
+    }
+    bool key(string_t& key) override {
+        if (keys_.back().insert(key).second) return true;
+        reason_ = "the key " + Quoted(key) + " is there twice in one object";
+        return false;
+    }
+    bool end_object() override {
+        keys_.pop_back();
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override { return Deeper(); }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+        // "[json.exception.parse_error.101] parse error at line 1, column 4: syntax error …": what
+        // follows the library's tag and the place, which the byte count gives already.
+        std::string_view what = error.what();
+        if (const std::size_t tag = what.find("] "); what.starts_with('[') && tag != std::string_view::npos)
+            what.remove_prefix(tag + 2);
+        if (const std::size_t column = what.find("column "); column != std::string_view::npos) {
+            if (const std::size_t colon = what.find(": ", column); colon != std::string_view::npos)
+                what.remove_prefix(colon + 2);
+        }
+        constexpr std::size_t kShown = 120;  // bytes: the last token read can be the rest of the document
+        reason_ = "not JSON, at byte " + std::to_string(position) + ": " + Printable(what.substr(0, kShown)) +
+                  (what.size() > kShown ? "..." : "");
+        return false;
+    }
+
+private:
+    bool Deeper() {
+        if (++depth_ <= kJsonMaxDepth) return true;
+        reason_ = "nested more than " + std::to_string(kJsonMaxDepth) + " deep";
+        return false;
+    }
+
+    std::vector<std::set<std::string>> keys_;
+    int depth_ = 0;
+    std::string reason_;
+};
+
 class TDocumentReader {
 public:
+    using TJson = nlohmann::json;
+
     explicit TDocumentReader(int lowest) : lowest_(lowest) {}
 
-    static const TJsonObject& Object(const TJson& json, const std::string& what) {
-        if (const auto* object = std::get_if<TJsonObject>(&json.value)) return *object;
+    static const TJson& Object(const TJson& json, const std::string& what) {
+        if (json.is_object()) return json;
         throw TBadDocument{what + " is not an object"};
     }
-    static const TJsonArray& Array(const TJson& json, const std::string& what) {
-        if (const auto* array = std::get_if<TJsonArray>(&json.value)) return *array;
+    static const TJson& Array(const TJson& json, const std::string& what) {
+        if (json.is_array()) return json;
         throw TBadDocument{what + " is not a list"};
     }
     static std::int64_t Whole(const TJson& json, const std::string& what) {
-        if (const auto* n = std::get_if<std::int64_t>(&json.value)) return *n;
+        if (json.is_number_unsigned() &&
+            json.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+            throw TBadDocument{what + " is too large"};
+        if (json.is_number_integer()) return json.get<std::int64_t>();
         throw TBadDocument{what + " is not a whole number"};
     }
     static const std::string& String(const TJson& json, const std::string& what) {
-        if (const auto* s = std::get_if<std::string>(&json.value)) return *s;
+        if (json.is_string()) return json.get_ref<const std::string&>();
         throw TBadDocument{what + " is not text"};
     }
     static const TJson& Member(const TJson& object, std::string_view key) {
-        if (const TJson* found = object.Find(key)) return *found;
+        if (const auto found = object.find(key); found != object.end()) return *found;
         throw TBadDocument{"\"" + std::string(key) + "\" is missing"};
     }
-    static void OnlyKeys(const TJsonObject& object, std::initializer_list<std::string_view> keys,
-                         const std::string& what) {
-        for (const auto& [key, value] : object)
+    static void OnlyKeys(const TJson& object, std::initializer_list<std::string_view> keys, const std::string& what) {
+        for (const auto& [key, value] : object.items())
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                throw TBadDocument{what + " has an unknown key \"" + key + "\""};
+                throw TBadDocument{what + " has an unknown key " + Quoted(key)};
     }
 
     static int Cell(const std::string& letter, const std::string& what) {
         if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'S') return letter[0] - 'A';
-        throw TBadDocument{what + ": \"" + letter + "\" is not a cell letter from A to S"};
+        throw TBadDocument{what + ": " + Quoted(letter) + " is not a cell letter from A to S"};
     }
     int InRange(const TJson& json, const std::string& what) const {
         const std::int64_t n = Whole(json, what);
@@ -583,7 +694,7 @@ public:
         return static_cast<int>(n);
     }
     std::optional<int> Entry(const TJson& json, const std::string& what) const {
-        if (std::holds_alternative<std::nullptr_t>(json.value)) return std::nullopt;
+        if (json.is_null()) return std::nullopt;
         return InRange(json, what);
     }
     TPencilMarks Marks(const TJson& json, const std::string& what) const {
@@ -605,51 +716,56 @@ private:
 }  // namespace
 
 std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) {
-    auto parsed = ReadJson(text);
-    if (const auto* reason = std::get_if<std::string>(&parsed)) return "not JSON, " + *reason;
-    const TJson& doc = std::get<TJson>(parsed);
+    TStrictness strictness;
+    if (!nlohmann::json::sax_parse(text, &strictness)) return strictness.reason();
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return std::string("not JSON");
     using R = TDocumentReader;
     try {
-        const TJsonObject& top = R::Object(doc, "the document");
-        const TJson* format = doc.Find("format");
-        if (!format || !std::holds_alternative<std::string>(format->value) ||
-            std::get<std::string>(format->value) != kFormat)
+        const auto& top = R::Object(doc, "the document");
+        const auto format = doc.find("format");
+        if (format == doc.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
             return std::string("not a saved puzzle: \"format\" is not \"") + std::string(kFormat) + "\"";
         R::OnlyKeys(top, {"format", "version", "code", "entries", "marks", "history", "position", "elapsed_seconds"},
                     "the document");
-        if (R::Whole(R::Member(doc, "version"), "\"version\"") != kVersion)
-            return "version " + std::to_string(R::Whole(R::Member(doc, "version"), "")) +
-                   " is not one this program reads";
+        if (const std::int64_t version = R::Whole(R::Member(doc, "version"), "\"version\""); version != kVersion)
+            return "version " + std::to_string(version) + " is not one this program reads";
         auto session = TSolveSession::FromCode(R::String(R::Member(doc, "code"), "\"code\""));
-        if (const auto* reason = std::get_if<std::string>(&session)) return "its puzzle code: " + *reason;
+        if (const auto* reason = std::get_if<std::string>(&session)) return "its puzzle code: " + Printable(*reason);
         TSolveSession& s = std::get<TSolveSession>(session);
         const R reader(s.Lowest());
 
-        const TJsonArray& history = R::Array(R::Member(doc, "history"), "\"history\"");
-        if (history.size() > kMaxHistory) return std::string("the history is too long");
+        const auto& history = R::Array(R::Member(doc, "history"), "\"history\"");
+        if (history.size() > kMaxSessionHistory)
+            return "the history is longer than " + std::to_string(kMaxSessionHistory) + " actions";
         const std::int64_t position = R::Whole(R::Member(doc, "position"), "\"position\"");
         if (position < 0 || static_cast<std::uint64_t>(position) > history.size())
             return "position " + std::to_string(position) + " is outside the history";
-        const std::int64_t elapsed = R::Whole(R::Member(doc, "elapsed_seconds"), "\"elapsed_seconds\"");
+        // A clock past its bound stops at the bound, as it does while playing.
+        const auto& clock = R::Member(doc, "elapsed_seconds");
+        const std::int64_t elapsed =
+            clock.is_number_unsigned()
+                ? static_cast<std::int64_t>(std::min<std::uint64_t>(clock.get<std::uint64_t>(), kMaxElapsedSeconds))
+                : R::Whole(clock, "\"elapsed_seconds\"");
         if (elapsed < 0) return std::string("the elapsed time is negative");
 
         // The history replays from the bare puzzle, every change starting where the last left off.
         std::vector<TSessionAction> actions;
         for (std::size_t i = 0; i < history.size(); ++i) {
             const std::string what = "history item " + std::to_string(i + 1);
-            const TJsonObject& item = R::Object(history[i], what);
+            const auto& item = R::Object(history[i], what);
             R::OnlyKeys(item, {"action", "changes"}, what);
-            const std::string& name = R::String(R::Member(history[i], "action"), what + "'s action");
+            const std::string& name = R::String(R::Member(item, "action"), what + "'s action");
             TSessionAction action;
             bool known = false;
             for (TActionKind kind : {TActionKind::Enter, TActionKind::Clear, TActionKind::Pencil, TActionKind::Hint,
                                      TActionKind::Reveal, TActionKind::Solve, TActionKind::Restart})
                 if (ActionName(kind) == name) action.kind = kind, known = true;
-            if (!known) return what + ": unknown action \"" + name + "\"";
-            const TJsonArray& changes = R::Array(R::Member(history[i], "changes"), what + "'s changes");
+            if (!known) return what + ": unknown action " + Quoted(name);
+            const auto& changes = R::Array(R::Member(item, "changes"), what + "'s changes");
             if (changes.empty()) return what + " changes nothing";
             int last = -1;
-            for (const TJson& change : changes) {
+            for (const auto& change : changes) {
                 R::OnlyKeys(R::Object(change, what + "'s change"),
                             {"cell", "before", "after", "marks_before", "marks_after"}, what);
                 TCellChange c;
@@ -680,13 +796,12 @@ std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text) 
 
         TSolveSession expected = replay;
         TCellValues entries;
-        const TJson& entriesJson = R::Member(doc, "entries");
-        for (const auto& [letter, value] : R::Object(entriesJson, "\"entries\"")) {
+        for (const auto& [letter, value] : R::Object(R::Member(doc, "entries"), "\"entries\"").items()) {
             const int cell = R::Cell(letter, "\"entries\"");
             entries[cell] = reader.InRange(value, "\"entries\"");
         }
         std::array<TPencilMarks, kMagicCells> marks;
-        for (const auto& [letter, value] : R::Object(R::Member(doc, "marks"), "\"marks\"")) {
+        for (const auto& [letter, value] : R::Object(R::Member(doc, "marks"), "\"marks\"").items()) {
             const int cell = R::Cell(letter, "\"marks\"");
             marks[cell] = reader.Marks(value, "\"marks\"");
             if (marks[cell].empty()) return "\"marks\" lists " + letter + " without marks";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iosfwd>
@@ -106,6 +107,9 @@ struct TWorkedStep {
 std::vector<TWorkedStep> WorkedSolution(int lowest, const TCellValues& givens);
 std::vector<TWorkedStep> WorkedSolution(const TMagicPuzzle& puzzle);
 
+inline constexpr std::size_t kMaxSessionHistory = 100000;  // actions kept; beyond, the two oldest become one
+inline constexpr std::int64_t kMaxElapsedSeconds = 1000000000;  // s, about 31 years; the clock stops there
+
 // A player's attempt at one puzzle: entries, pencil marks and an undo history of every change.
 // Letters and lines are those of the long-row lettering. An action that changes nothing (a given
 // cell, a number outside the range, clearing an empty cell) is refused with false and not recorded.
@@ -146,13 +150,17 @@ public:
     bool Solved() const;
 
     std::int64_t ElapsedSeconds() const { return elapsed_; }
-    void SetElapsedSeconds(std::int64_t seconds) { elapsed_ = seconds; }
+    void SetElapsedSeconds(std::int64_t seconds) {
+        elapsed_ = std::clamp<std::int64_t>(seconds, 0, kMaxElapsedSeconds);
+    }
 
     friend bool operator==(const TSolveSession&, const TSolveSession&);  // all but a pending hint
 
 private:
     friend std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text);
     bool Record(TSessionAction action);
+    // The two oldest actions as one: undo no longer stops between them.
+    void FoldOldest();
     void Apply(const TSessionAction& action, bool forward);
 
     TCodedPuzzle puzzle_;
@@ -165,9 +173,10 @@ private:
 };
 
 // The session as a small JSON document: format, code, entries, marks, history, position,
-// elapsed_seconds.
+// elapsed_seconds. Whatever a session holds is within what ReadSessionJson takes back.
 std::string SessionJson(const TSolveSession& session);
-// Reads a document SessionJson wrote; a corrupt or foreign one is refused with a one-line reason.
+// Reads a document SessionJson wrote; a corrupt or foreign one (a key twice, nesting past 64, a
+// history past its bound) is refused with a one-line reason; a clock past its bound is read as the bound.
 std::variant<TSolveSession, std::string> ReadSessionJson(std::string_view text);
 
 std::ostream& operator<<(std::ostream&, TActionKind);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -39,13 +40,23 @@ void SetAppIdentity() {
     QApplication::setWindowIcon(icon);
 }
 
-std::unique_ptr<QSettings> OpenSettings() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Tessaly/tessaly.conf");
-    for (const QString& file : {path, path + QStringLiteral(".lock")}) {
+QString SettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tessaly");
+}
+
+std::unique_ptr<QSettings> OpenSettings(TSettingsAccess access) {
+    const QString path = SettingsFolder() + QStringLiteral("/tessaly.conf");
+    const QString lock = path + QStringLiteral(".lock");
+    for (const QString& file : {path, lock}) {
         const QFileInfo info(file);
         // exists() follows links: a dangling one is absent, a link to a FIFO is a FIFO.
         if (info.exists() && !info.isFile()) return nullptr;
+    }
+    if (access == TSettingsAccess::Write && QFileInfo::exists(lock)) {
+        // QSettings waits without end for a lock another live program holds; this wait ends.
+        // Taken and let go at once: QSettings takes it again for its own write.
+        QLockFile probe(lock);
+        if (!probe.tryLock(kSettingsLockWaitMs) && probe.error() == QLockFile::LockFailedError) return nullptr;
     }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }

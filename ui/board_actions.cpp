@@ -187,7 +187,7 @@ bool TBoardActions::SaveBoard(const QString& path, const QString& filter) {
         return false;
     }
     // Written only when changed: each write rewrites the settings file under a lock.
-    const auto settings = OpenSettings();
+    const auto settings = OpenSettings(TSettingsAccess::Write);
     if (!settings) return true;
     const QString folder = QFileInfo(target).absolutePath(), used = FileFilter(format);
     if (settings->value(kFolderKey).toString() != folder) settings->setValue(kFolderKey, folder);

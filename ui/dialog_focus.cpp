@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMenu>
 #include <QWidget>
 
 namespace tessaly {
@@ -44,8 +45,31 @@ private:
     QWidget& window_;
 };
 
+class TMenuFocus : public QObject {
+public:
+    TMenuFocus(QMenu& menu, QWidget& window) : QObject(&menu), menu_(menu), window_(window) {
+        menu.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &menu_ || menu_.isVisible() || !window_.isVisible()) return false;
+        if (event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) {
+            window_.activateWindow();
+            if (QWidget* focus = window_.focusWidget()) focus->setFocus(Qt::PopupFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QMenu& menu_;
+    QWidget& window_;
+};
+
 }  // namespace
 
 void KeepFocusAcrossDialogs(QWidget& window) { new TDialogFocus(window); }
+
+void KeepFocusAcrossMenu(QMenu& menu, QWidget& window) { new TMenuFocus(menu, window); }
 
 }  // namespace tessaly

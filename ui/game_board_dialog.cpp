@@ -162,7 +162,7 @@ TGameBoardChoice RememberedGameChoice() {
 }
 
 void RememberGameChoice(const TGameBoardChoice& choice) {
-    const auto settings = OpenSettings();
+    const auto settings = OpenSettings(TSettingsAccess::Write);
     if (!settings) return;
     const QString labels = choice.labels == TLabelPlace::None     ? QStringLiteral("none")
                            : choice.labels == TLabelPlace::Inside ? QStringLiteral("inside")
@@ -506,7 +506,7 @@ bool TGameBoardDialog::SaveTo(const QString& path, TGameFormat format) {
         box.exec();
         return false;
     }
-    const auto settings = OpenSettings();
+    const auto settings = OpenSettings(TSettingsAccess::Write);
     if (!settings) return true;
     const QString folder = QFileInfo(path).absolutePath(), used = GameFileFilter(format);
     if (settings->value(Key("folder")).toString() != folder) settings->setValue(Key("folder"), folder);

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -15,12 +15,14 @@
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "puzzle/puzzle_code.h"
+#include "ui/app_identity.h"
+#include "ui/dialog_focus.h"
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
 #include "writers/workbook.h"
@@ -29,27 +31,21 @@ namespace tessaly {
 
 namespace {
 
-const QString kGameKey = QStringLiteral("solve/game");
+const QString kOldGameKey = QStringLiteral("solve/game");  // the one game an older version kept
 const QString kLevelKey = QStringLiteral("solve/level");
 const QString kLowestKey = QStringLiteral("solve/lowest");
 const QString kTimerKey = QStringLiteral("solve/timer");
 constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
 constexpr int kTypedLength = 3;  // "-19"
+constexpr int kRecentShown = 10;  // games in "Recent puzzles"
+constexpr int kSaveAgainMs = 3000;  // ms after a save that failed or had to wait
 
-// The same file as the main window's settings. Anything there but a regular file (a fifo, a
-// device) would block or mislead QSettings, so the game is then neither read nor written.
-bool SettingsUsable() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/Tessaly/tessaly.conf");
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
-}
-
-QSettings Settings() { return QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly")); }
+qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
 QString RangeText(int lowest) {
     const auto drawn = [](int n) { return n < 0 ? QStringLiteral("\u2212%1").arg(-n) : QString::number(n); };
-    return QStringLiteral("%1 to %2").arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
+    return QCoreApplication::translate("tessaly::TSolveWindow", "%1 to %2")
+        .arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
 }
 
 QString LevelText(TLevel level) {
@@ -87,7 +83,7 @@ TSolveSession FreshSession(TLevel level, int lowest) {
 }  // namespace
 
 TSolveWindow::TSolveWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_) {
+    : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_), recentMenu_(this) {
     InstallSolveAccessibility();
     setWindowTitle(QString::fromUtf8(kSolveTitle));
     setObjectName(QStringLiteral("SolveWindow"));
@@ -98,6 +94,14 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     info_.setObjectName(QStringLiteral("SolveInfo"));
     info_.setAlignment(Qt::AlignCenter);
     column->addWidget(&info_);
+    saveLine_.setObjectName(QStringLiteral("SaveProblem"));
+    saveLine_.setAlignment(Qt::AlignCenter);
+    saveLine_.setWordWrap(true);
+    QFont strong = saveLine_.font();
+    strong.setBold(true);
+    saveLine_.setFont(strong);
+    saveLine_.hide();
+    column->addWidget(&saveLine_);
 
     auto* bannerRow = new QHBoxLayout(&banner_);
     QFont bold = bannerText_.font();
@@ -119,11 +123,11 @@ TSolveWindow::TSolveWindow(QWidget* parent)
 
     status_.setObjectName(QStringLiteral("SolveStatus"));
     // Named by their text, which is what a screen reader should say.
-    status_.setAccessibleDescription(QStringLiteral("Status line"));
+    status_.setAccessibleDescription(tr("Status line"));
     status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_.setWordWrap(true);
     clock_.setObjectName(QStringLiteral("SolveClock"));
-    clock_.setAccessibleDescription(QStringLiteral("Time played"));
+    clock_.setAccessibleDescription(tr("Time played"));
     statusBar()->addWidget(&status_, 1);
     statusBar()->addPermanentWidget(&clock_);
 
@@ -136,18 +140,26 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     saveSoon_.setSingleShot(true);
     saveSoon_.setInterval(1000);
     connect(&saveSoon_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
+    saveAgain_.setSingleShot(true);
+    saveAgain_.setInterval(kSaveAgainMs);
+    connect(&saveAgain_, &QTimer::timeout, this, &TSolveWindow::SaveGame);
+    KeepFocusAcrossDialogs(*this);
+    KeepFocusAcrossMenu(recentMenu_, *this);
     setTabOrder(&board_, &level_);
     setTabOrder(&level_, &range_);
     board_.setFocus();
 }
 
-TSolveWindow::~TSolveWindow() { SaveGame(); }
+TSolveWindow::~TSolveWindow() {
+    closing_ = true;
+    SaveGame();
+}
 
 void TSolveWindow::SetupActions() {
     gameBar_.setObjectName(QStringLiteral("GameBar"));
-    gameBar_.setWindowTitle(QStringLiteral("Game"));
+    gameBar_.setWindowTitle(tr("Game"));
     playBar_.setObjectName(QStringLiteral("PlayBar"));
-    playBar_.setWindowTitle(QStringLiteral("Play"));
+    playBar_.setWindowTitle(tr("Play"));
     for (QToolBar* bar : {&gameBar_, &playBar_}) {
         bar->setMovable(false);
         bar->setFloatable(false);
@@ -168,33 +180,34 @@ void TSolveWindow::SetupActions() {
         addAction(&action);
         connect(&action, &QAction::triggered, this, handler);
     };
-    setup(new_, QStringLiteral("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
-    setup(code_, QStringLiteral("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
-    setup(copy_, QStringLiteral("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
-    setup(print_, QStringLiteral("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
-    setup(hint_, QStringLiteral("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
+    setup(new_, tr("&New puzzle"), {QKeySequence::New}, &TSolveWindow::NewPuzzle);
+    setup(code_, tr("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
+    setup(recent_, tr("Recent puzz&les"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &TSolveWindow::ShowRecent);
+    setup(copy_, tr("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
+    setup(print_, tr("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
+    setup(hint_, tr("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
           &TSolveWindow::Hint);
-    setup(check_, QStringLiteral("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
-    setup(reveal_, QStringLiteral("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
-    setup(solve_, QStringLiteral("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
-    setup(restart_, QStringLiteral("Res&tart"), {QKeySequence(Qt::Key_F5)}, &TSolveWindow::Restart);
-    setup(undo_, QStringLiteral("&Undo"), {QKeySequence::Undo}, &TSolveWindow::Undo);
-    setup(redo_, QStringLiteral("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
-    setup(pencil_, QStringLiteral("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
-    setup(timer_, QStringLiteral("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
-    setup(close_, QStringLiteral("Close"), {QKeySequence::Close}, &QWidget::close);
+    setup(check_, tr("Chec&k"), {QKeySequence(Qt::CTRL | Qt::Key_K)}, &TSolveWindow::Check);
+    setup(reveal_, tr("&Reveal cell"), {QKeySequence(Qt::CTRL | Qt::Key_R)}, &TSolveWindow::RevealCell);
+    setup(solve_, tr("&Solve"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)}, &TSolveWindow::Solve);
+    setup(restart_, tr("Res&tart"), {QKeySequence(Qt::Key_F5)}, &TSolveWindow::Restart);
+    setup(undo_, tr("&Undo"), {QKeySequence::Undo}, &TSolveWindow::Undo);
+    setup(redo_, tr("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
+    setup(pencil_, tr("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
+    setup(timer_, tr("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
+    setup(close_, tr("Close"), {QKeySequence::Close}, &QWidget::close);
     pencil_.setCheckable(true);
-    pencil_.setToolTip(QStringLiteral("Pencil marks on or off (Space on the board, %1)")
+    pencil_.setToolTip(tr("Pencil marks on or off (Space on the board, %1)")
                            .arg(QKeySequence(Qt::CTRL | Qt::Key_M).toString(QKeySequence::NativeText)));
     timer_.setCheckable(true);
     timer_.setChecked(true);
 
     for (TLevel level : kAllLevels) level_.addItem(LevelText(level), static_cast<int>(level));
     for (int lowest : kRanges) range_.addItem(RangeText(lowest), lowest);
-    level_.setAccessibleName(QStringLiteral("Level"));
-    range_.setAccessibleName(QStringLiteral("Numbers"));
-    level_.setToolTip(QStringLiteral("The level of a new puzzle"));
-    range_.setToolTip(QStringLiteral("The numbers of a new puzzle"));
+    level_.setAccessibleName(tr("Level"));
+    range_.setAccessibleName(tr("Numbers"));
+    level_.setToolTip(tr("The level of a new puzzle"));
+    range_.setToolTip(tr("The numbers of a new puzzle"));
     level_.setCurrentIndex(1);
 
     gameBar_.addAction(&new_);
@@ -202,6 +215,13 @@ void TSolveWindow::SetupActions() {
     gameBar_.addWidget(&range_);
     gameBar_.addSeparator();
     gameBar_.addAction(&code_);
+    recentMenu_.setObjectName(QStringLiteral("RecentMenu"));
+    recentMenu_.setTitle(tr("Recent puzzles"));
+    recent_.setMenu(&recentMenu_);
+    connect(&recentMenu_, &QMenu::aboutToShow, this, &TSolveWindow::FillRecent);
+    gameBar_.addAction(&recent_);
+    if (auto* button = qobject_cast<QToolButton*>(gameBar_.widgetForAction(&recent_)))
+        button->setPopupMode(QToolButton::InstantPopup);
     gameBar_.addAction(&copy_);
     gameBar_.addAction(&print_);
     gameBar_.addSeparator();
@@ -232,43 +252,68 @@ void TSolveWindow::SetupNumbers() {
 }
 
 void TSolveWindow::Open(const std::optional<std::string>& code) {
-    std::optional<TSolveSession> stored;
-    if (SettingsUsable()) {
-        QSettings settings = Settings();
-        const int level = settings.value(kLevelKey, 1).toInt();
+    if (const auto settings = OpenSettings()) {
+        const int level = settings->value(kLevelKey, 1).toInt();
         if (level >= 0 && level < level_.count()) level_.setCurrentIndex(level);
-        const int range = range_.findData(settings.value(kLowestKey, 1).toInt());
+        const int range = range_.findData(settings->value(kLowestKey, 1).toInt());
         if (range >= 0) range_.setCurrentIndex(range);
-        timer_.setChecked(settings.value(kTimerKey, true).toBool());
-        const QByteArray game = settings.value(kGameKey).toString().toUtf8();
-        if (!game.isEmpty()) {
+        timer_.setChecked(settings->value(kTimerKey, true).toBool());
+        // An older version's one game joins the kept ones, unless its puzzle has a game there already.
+        if (settings->contains(kOldGameKey)) {
+            const QByteArray game = settings->value(kOldGameKey).toString().toUtf8();
             auto read = ReadSessionJson(std::string_view(game.constData(), static_cast<std::size_t>(game.size())));
-            if (auto* session = std::get_if<TSolveSession>(&read))
-                stored = std::move(*session);
-            else
-                settings.remove(kGameKey);  // corrupt: dropped without a word, a fresh puzzle follows
+            bool moved = true;
+            if (auto* session = std::get_if<TSolveSession>(&read); session && !LoadKeptGame(session->Code()))
+                moved = KeepGame(*session, Now(), 0).problem == TSaveProblem::None;
+            // A corrupt one goes without a word; one that cannot be kept stays where it is.
+            if (moved)
+                if (const auto writable = OpenSettings(TSettingsAccess::Write)) writable->remove(kOldGameKey);
         }
     }
     if (code) {
         auto read = TSolveSession::FromCode(*code);
         if (auto* session = std::get_if<TSolveSession>(&read)) {
-            if (!stored || stored->Code() != session->Code()) stored = std::move(*session);
+            if (auto kept = LoadKeptGame(session->Code()))
+                StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+            else
+                StartNew(std::move(*session));
+            return;
         }
     }
-    StartSession(stored
-                     ? std::move(*stored)
-                     : FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    std::vector<TKeptGame> last = KeptGames(1);
+    if (!last.empty())
+        StartSession(std::move(last.front().session), last.front().changedMs, last.front().changedMs);
+    else
+        StartNew(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
 }
 
 std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
     auto read = TSolveSession::FromCode(code);
     if (auto* reason = std::get_if<std::string>(&read)) return FromStd(*reason);
-    StartSession(std::get<TSolveSession>(std::move(read)));
+    TSolveSession& session = std::get<TSolveSession>(read);
+    if (session_ && session_->Code() == session.Code()) return std::nullopt;
+    SaveGame();
+    KeepUnsaved();
+    if (auto unsaved = unsaved_.extract(session.Code()); !unsaved.empty()) {
+        const TUnsavedGame& game = unsaved.mapped();
+        StartSession(game.session, game.changedMs, game.seenMs);
+        savedJson_.clear();
+        saveSoon_.start(0);
+    } else if (auto kept = LoadKeptGame(session.Code()))
+        StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+    else
+        StartNew(std::move(session));
     return std::nullopt;
 }
 
-void TSolveWindow::StartSession(TSolveSession session) {
+void TSolveWindow::StartNew(TSolveSession session) {
+    const qint64 now = Now();
+    StartSession(std::move(session), now, 0);
+}
+
+void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 seenMs) {
     session_ = std::move(session);
+    savedJson_ = seenMs > 0 ? SessionJson(*session_) : std::string();
     bankedMs_ = session_->ElapsedSeconds() * 1000;
     running_.invalidate();
     wrong_.clear();
@@ -277,7 +322,7 @@ void TSolveWindow::StartSession(TSolveSession session) {
     // A new puzzle is of this one's kind until another is chosen.
     level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
     if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
-    info_.setText(QStringLiteral("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
+    info_.setText(tr("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
                       .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
                            QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
     SetupNumbers();
@@ -285,14 +330,19 @@ void TSolveWindow::StartSession(TSolveSession session) {
     board_.Select(CellAt(2, 2));
     banner_.hide();
     if (wasSolved_) ShowSolved();
-    Announce(QStringLiteral("Puzzle %1: type a letter to pick a cell, then a number and Enter.")
-                 .arg(FromStd(session_->Code())));
+    Announce(tr("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
     Changed();
+    changedMs_ = changedMs;
+    seenMs_ = seenMs;
     FollowClock();
+    // A new game is kept at once, so that it is the one a later start resumes.
+    if (seenMs == 0) saveSoon_.start(0);
 }
 
 void TSolveWindow::NewPuzzle() {
-    StartSession(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
+    SaveGame();
+    KeepUnsaved();
+    StartNew(FreshSession(static_cast<TLevel>(level_.currentData().toInt()), range_.currentData().toInt()));
     board_.setFocus();
 }
 
@@ -305,19 +355,18 @@ void TSolveWindow::AgainClicked() {
 
 void TSolveWindow::EnterCode() {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(this, QStringLiteral("Enter a puzzle code"),
-                              QStringLiteral("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
-                              QLineEdit::Normal, QString(), &ok);
+    const QString text = QInputDialog::getText(
+        this, tr("Enter a puzzle code"), tr("Puzzle code, for example %1:").arg(FromStd(std::string(kSixCornerCode))),
+        QLineEdit::Normal, QString(), &ok);
     if (!ok || text.trimmed().isEmpty()) return;
     const QByteArray utf8 = text.toUtf8();
     if (const auto reason = StartCode(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
-        Announce(QStringLiteral("That code is refused: %1.").arg(*reason));
+        Announce(tr("That code is refused: %1.").arg(*reason));
 }
 
 void TSolveWindow::CopyCode() {
     QApplication::clipboard()->setText(FromStd(session_->Code()));
-    Announce(QStringLiteral("Copied the code %1.").arg(FromStd(session_->Code())));
+    Announce(tr("Copied the code %1.").arg(FromStd(session_->Code())));
 }
 
 int TSolveWindow::HintsUsed() const {
@@ -357,13 +406,13 @@ void TSolveWindow::Check() {
     int entries = 0;
     for (int cell = 0; cell < kMagicCells; ++cell) entries += session_->Entries()[cell].has_value();
     if (wrong.empty()) {
-        Announce(entries == 0 ? QStringLiteral("Check: nothing entered yet.")
-                              : QStringLiteral("Check: all %1 of your numbers are right.").arg(entries));
+        Announce(entries == 0 ? tr("Check: nothing entered yet.")
+                              : tr("Check: all %1 of your numbers are right.").arg(entries));
         return;
     }
     QStringList letters;
     for (int cell : wrong) letters << Letter(cell);
-    Announce(QStringLiteral("Check: %1 of your %2 numbers %3 wrong: %4.")
+    Announce(tr("Check: %1 of your %2 numbers %3 wrong: %4.")
                  .arg(wrong.size())
                  .arg(entries)
                  .arg(QLatin1String(wrong.size() == 1 ? "is" : "are"), letters.join(QStringLiteral(", "))));
@@ -372,10 +421,10 @@ void TSolveWindow::Check() {
 void TSolveWindow::RevealCell() {
     const int cell = board_.selected();
     if (!session_->RevealCell(cell)) {
-        Announce(QStringLiteral("%1 is already right.").arg(Letter(cell)));
+        Announce(tr("%1 is already right.").arg(Letter(cell)));
         return;
     }
-    Announce(QStringLiteral("%1 is %2.").arg(Letter(cell)).arg(*session_->Values()[cell]));
+    Announce(tr("%1 is %2.").arg(Letter(cell)).arg(*session_->Values()[cell]));
     Changed();
 }
 
@@ -386,7 +435,7 @@ void TSolveWindow::Solve() {
 void TSolveWindow::Restart() {
     if (!session_->Restart()) return;
     board_.SetPointer(-1, -1);
-    Announce(QStringLiteral("Started again from the givens; Undo brings your numbers back."));
+    Announce(tr("Started again from the givens; Undo brings your numbers back."));
     Changed();
 }
 
@@ -401,8 +450,8 @@ void TSolveWindow::Redo() {
 void TSolveWindow::TogglePencil() {
     if (sender() != &pencil_) pencil_.setChecked(!pencil_.isChecked());
     board_.SetPencilMode(pencil_.isChecked());
-    Announce(pencil_.isChecked() ? QStringLiteral("Pencil marks on: numbers are noted, not placed.")
-                                 : QStringLiteral("Pencil marks off: numbers are placed."));
+    Announce(pencil_.isChecked() ? tr("Pencil marks on: numbers are noted, not placed.")
+                                 : tr("Pencil marks off: numbers are placed."));
 }
 
 void TSolveWindow::ToggleTimer() {
@@ -419,11 +468,11 @@ void TSolveWindow::PlaceNumber(int number) {
     const int cell = board_.selected();
     board_.SetTyping(QString());
     if (number < session_->Lowest() || number >= session_->Lowest() + kMagicValues) {
-        Announce(QStringLiteral("%1 is not one of the numbers %2.").arg(number).arg(RangeText(session_->Lowest())));
+        Announce(tr("%1 is not one of the numbers %2.").arg(number).arg(RangeText(session_->Lowest())));
         return;
     }
     if (session_->IsGiven(cell)) {
-        Announce(QStringLiteral("%1 is given.").arg(Letter(cell)));
+        Announce(tr("%1 is given.").arg(Letter(cell)));
         return;
     }
     const bool done = pencil_.isChecked() ? session_->ToggleMark(cell, number) : session_->Enter(cell, number);
@@ -435,8 +484,7 @@ void TSolveWindow::Print() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("SolvePrintDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const auto error = PrintTo(printer))
-        Announce(QStringLiteral("The puzzle could not be printed: %1").arg(*error));
+    if (const auto error = PrintTo(printer)) Announce(tr("The puzzle could not be printed: %1").arg(*error));
 }
 
 std::optional<QString> TSolveWindow::PrintTo(QPrinter& printer) {
@@ -503,7 +551,7 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
     }
     const bool digit = text.size() == 1 && text[0].isDigit();
     if ((digit || (k == Qt::Key_Minus && session_->Lowest() < 0)) && session_->IsGiven(board_.selected())) {
-        Announce(QStringLiteral("%1 is given.").arg(Letter(board_.selected())));
+        Announce(tr("%1 is given.").arg(Letter(board_.selected())));
         return true;
     }
     if (digit && board_.typing().size() < kTypedLength) {
@@ -546,10 +594,10 @@ void TSolveWindow::Changed() {
         font.setStrikeOut(used);
         button.setFont(font);
         button.setFlat(used);
-        button.setAccessibleName(used ? QStringLiteral("%1, used").arg(number) : QString::number(number));
-        button.setToolTip(used ? QStringLiteral("%1 is on the board").arg(number)
-                               : QStringLiteral("Place %1").arg(number));
+        button.setAccessibleName(used ? tr("%1, used").arg(number) : QString::number(number));
+        button.setToolTip(used ? tr("%1 is on the board").arg(number) : tr("Place %1").arg(number));
     }
+    changedMs_ = Now();
     saveSoon_.start();
     undo_.setEnabled(session_->CanUndo());
     redo_.setEnabled(session_->CanRedo());
@@ -559,12 +607,13 @@ void TSolveWindow::Changed() {
         wasSolved_ = true;
         FollowClock();
         ShowSolved();
-        Announce(bannerText_.text() + QStringLiteral(" Press %1 for a new one.")
-                                          .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+        Announce(
+            bannerText_.text() +
+            tr(" Press %1 for a new one.").arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
     } else if (!solved && wasSolved_) {
         wasSolved_ = false;
         banner_.hide();
-        Announce(QStringLiteral("Not solved any more."));
+        Announce(tr("Not solved any more."));
         FollowClock();
     }
 }
@@ -573,11 +622,11 @@ void TSolveWindow::ShowSolved() {
     const int hints = HintsUsed();
     const bool shown =
         session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
-    bannerText_.setText(QStringLiteral("Solved%1 in %2 with %3 %4.")
+    bannerText_.setText(tr("Solved%1 in %2 with %3 %4.")
                             .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
                             .arg(hints)
                             .arg(QLatin1String(hints == 1 ? "hint" : "hints")));
-    again_.setText(QStringLiteral("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
+    again_.setText(tr("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
     banner_.show();
 }
 
@@ -608,16 +657,18 @@ void TSolveWindow::FollowClock() {
 
 void TSolveWindow::ShowClock() {
     clock_.setVisible(timer_.isChecked());
-    clock_.setText(
-        QStringLiteral("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
+    clock_.setText(tr("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
 }
 
 bool TSolveWindow::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     switch (event->type()) {
+        case QEvent::WindowActivate:
+            TakeNewer();
+            FollowClock();
+            break;
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
         case QEvent::WindowStateChange:
             FollowClock();
@@ -634,15 +685,129 @@ void TSolveWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TSolveWindow::SaveChoices() {
+    const int lowest = range_.currentData().toInt();
+    if (const auto settings = OpenSettings()) {
+        // Written only when changed: each write rewrites the settings file under a lock.
+        if (settings->value(kLevelKey).toInt() == level_.currentIndex() &&
+            settings->value(kLowestKey).toInt() == lowest && settings->contains(kTimerKey) &&
+            settings->value(kTimerKey).toBool() == timer_.isChecked())
+            return;
+    } else {
+        return;
+    }
+    if (const auto settings = OpenSettings(TSettingsAccess::Write)) {
+        settings->setValue(kLevelKey, level_.currentIndex());
+        settings->setValue(kLowestKey, lowest);
+        settings->setValue(kTimerKey, timer_.isChecked());
+    }
+}
+
 void TSolveWindow::SaveGame() {
     saveSoon_.stop();
-    if (!session_ || !SettingsUsable()) return;
+    saveAgain_.stop();
+    if (!session_) return;
     session_->SetElapsedSeconds(ElapsedMs() / 1000);
-    QSettings settings = Settings();
-    settings.setValue(kGameKey, FromStd(SessionJson(*session_)));
-    settings.setValue(kLevelKey, level_.currentIndex());
-    settings.setValue(kLowestKey, range_.currentData().toInt());
-    settings.setValue(kTimerKey, timer_.isChecked());
+    SaveChoices();
+    TSaveOutcome outcome;
+    bool taken = false;
+    std::string json = SessionJson(*session_);
+    if (json == savedJson_) {
+        if (!closing_) TakeNewer();
+    } else {
+        // Time played is a change too.
+        if (running_.isValid()) changedMs_ = Now();
+        outcome = KeepGame(*session_, changedMs_, seenMs_);
+        if (outcome.newer) {
+            if (!closing_) StartSession(outcome.newer->session, outcome.newer->changedMs, outcome.newer->changedMs);
+            taken = true;
+            outcome = {};
+        } else if (outcome.problem == TSaveProblem::None) {
+            savedJson_ = std::move(json);
+            seenMs_ = changedMs_;
+        }
+    }
+    for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+        const TSaveOutcome kept = KeepGame(it->second.session, it->second.changedMs, it->second.seenMs);
+        // A later game of that puzzle from another window wins here too.
+        if (kept.problem == TSaveProblem::None) {
+            it = unsaved_.erase(it);
+            continue;
+        }
+        if (outcome.problem == TSaveProblem::None) outcome = kept;
+        ++it;
+    }
+    if (outcome.problem != TSaveProblem::None) saveAgain_.start();
+    if (closing_) return;
+    ShowSaveOutcome(outcome);
+    if (taken) Announce(tr("This puzzle was played on in another window: that game is shown here."));
+}
+
+void TSolveWindow::KeepUnsaved() {
+    if (session_ && SessionJson(*session_) != savedJson_)
+        unsaved_.insert_or_assign(session_->Code(), TUnsavedGame{*session_, changedMs_, seenMs_});
+}
+
+void TSolveWindow::TakeNewer() {
+    if (!session_) return;
+    if (const auto keptMs = KeptGameMs(session_->Code()); !keptMs || *keptMs <= seenMs_ || *keptMs <= changedMs_)
+        return;
+    auto kept = LoadKeptGame(session_->Code());
+    if (!kept || kept->changedMs <= seenMs_ || kept->changedMs <= changedMs_) return;
+    StartSession(std::move(kept->session), kept->changedMs, kept->changedMs);
+    Announce(tr("This puzzle was played on in another window: that game is shown here."));
+}
+
+void TSolveWindow::ShowSaveOutcome(const TSaveOutcome& outcome) {
+    const QString text = SaveProblemText(outcome);
+    if (text.isEmpty()) {
+        if (!saveLine_.isVisible()) return;
+        saveLine_.hide();
+        saveLine_.clear();
+        Announce(tr("The game is saved now."));
+        return;
+    }
+    if (saveLine_.isVisible() && saveLine_.text() == text) return;
+    saveLine_.setText(text);
+    saveLine_.show();
+    QAccessibleEvent event(&saveLine_, QAccessible::NameChanged);
+    SendSolveEvent(event);
+}
+
+void TSolveWindow::FillRecent() {
+    recentMenu_.clear();
+    const std::vector<TKeptGame> games = KeptGames(kRecentShown);
+    if (games.empty()) recentMenu_.addAction(tr("No puzzles played yet"))->setEnabled(false);
+    for (const TKeptGame& game : games) {
+        const TSolveSession& s = game.session;
+        int open = 0, placed = 0;
+        for (int cell = 0; cell < kMagicCells; ++cell) {
+            open += !s.IsGiven(cell);
+            placed += s.Entries()[cell].has_value();
+        }
+        const QString level = LevelText(BookPuzzle(s.Puzzle()).level);
+        const QString state =
+            s.Solved() ? tr("%1, solved").arg(level) : tr("%1, %2 of %3 placed").arg(level).arg(placed).arg(open);
+        QAction* item = recentMenu_.addAction(QStringLiteral("%1 \u2014 %2").arg(FromStd(s.Code()), state));
+        item->setData(FromStd(s.Code()));
+        item->setCheckable(true);
+        item->setChecked(session_ && s.Code() == session_->Code());
+        connect(item, &QAction::triggered, this, &TSolveWindow::RecentChosen);
+    }
+}
+
+void TSolveWindow::ShowRecent() {
+    QWidget* button = gameBar_.widgetForAction(&recent_);
+    recentMenu_.popup(button != nullptr && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
+                                                               : mapToGlobal(board_.geometry().center()));
+}
+
+void TSolveWindow::RecentChosen() {
+    const auto* item = qobject_cast<const QAction*>(sender());
+    if (item == nullptr) return;
+    const QByteArray code = item->data().toString().toUtf8();
+    StartCode(std::string_view(code.constData(), static_cast<std::size_t>(code.size())));
+    board_.setFocus();
 }
 
 int RunSolveWindow(const std::optional<std::string>& code) {
@@ -659,10 +824,7 @@ TSolveWindow& OpenSolveWindow(QWidget& owner, const std::optional<std::string>& 
         window->Open(code);
         ShowCentred(*window);
     } else {
-        if (code && window->session().Code() != *code) {
-            window->SaveGame();
-            window->Open(code);
-        }
+        if (code) window->StartCode(*code);
         window->show();
     }
     window->raise();

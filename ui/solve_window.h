@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,7 @@
 
 #include "puzzle/solve_session.h"
 #include "ui/solve_board.h"
+#include "ui/solve_games.h"
 
 class QPrinter;
 
@@ -25,16 +27,17 @@ namespace tessaly {
 inline constexpr char kSolveTitle[] = "Tessaly \u2014 Solve";
 
 // The window in which one magic-hexagon puzzle is played: the board, a button per number, the
-// commands and a timer. The game outlives the window in the settings.
+// commands and a timer. Every puzzle's game is kept (ui/solve_games.h) and resumed when its code
+// is opened again; two windows on one puzzle take each other's game when it is the newer.
 class TSolveWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit TSolveWindow(QWidget* parent = nullptr);
     ~TSolveWindow() override;
 
-    // code: that puzzle (resumed if it is the one stored); nullopt: the stored game, or a new puzzle.
+    // code: that puzzle, its kept game resumed; nullopt: the game played last, or a new puzzle.
     void Open(const std::optional<std::string>& code);
-    // A code's puzzle from its start; on a bad code, its reason and nothing changes.
+    // A code's puzzle, its kept game resumed; on a bad code, its reason and nothing changes.
     std::optional<QString> StartCode(std::string_view code);
 
     const TSolveSession& session() const { return *session_; }
@@ -43,6 +46,8 @@ public:
     QAction& newAction() { return new_; }
     QAction& codeAction() { return code_; }
     QAction& copyAction() { return copy_; }
+    QAction& recentAction() { return recent_; }
+    QMenu& recentMenu() { return recentMenu_; }
     QAction& hintAction() { return hint_; }
     QAction& checkAction() { return check_; }
     QAction& revealAction() { return reveal_; }
@@ -58,6 +63,8 @@ public:
     // The last announcement: a hint, a check's result, "Solved…".
     QString status() const { return status_.text(); }
     QString clockText() const { return clock_.text(); }
+    // The line that says a game cannot be saved, or will be in a moment; empty while all is well.
+    QString saveProblem() const { return saveLine_.isVisible() ? saveLine_.text() : QString(); }
     bool solvedShown() const { return banner_.isVisible(); }
     QPushButton& againButton() { return again_; }
 
@@ -83,8 +90,11 @@ public:
     void PlaceNumber(int number);
     void NumberClicked();
     void AgainClicked();
-    // Writes the game to the settings, where they can be used.
+    // Keeps the game if it changed, and the window's choices; on a problem, says so and tries again later.
     void SaveGame();
+    void FillRecent();
+    void ShowRecent();
+    void RecentChosen();
 
 protected:
     bool event(QEvent* event) override;
@@ -94,7 +104,15 @@ protected:
 private:
     void SetupActions();
     void SetupNumbers();
-    void StartSession(TSolveSession session);
+    // A game; changedMs: when it was last changed, seenMs: its kept time (0: not kept yet).
+    void StartSession(TSolveSession session, qint64 changedMs, qint64 seenMs);
+    void StartNew(TSolveSession session);
+    void SaveChoices();
+    // The game, when it could not be kept, held until it can be, while another puzzle is played.
+    void KeepUnsaved();
+    // Another window's later game of this puzzle, if there is one, taken in place of this one.
+    void TakeNewer();
+    void ShowSaveOutcome(const TSaveOutcome& outcome);
     bool BoardKey(const QKeyEvent& key);
     void CommitTyping();
     // After every change to the game: board, buttons, commands, solved or not.
@@ -108,6 +126,7 @@ private:
     std::optional<TSolveSession> session_;
     QWidget central_;
     QLabel info_;
+    QLabel saveLine_;
     QWidget banner_;
     QLabel bannerText_;
     QPushButton again_;
@@ -120,9 +139,21 @@ private:
     QComboBox range_;
     QLabel status_;
     QLabel clock_;
-    QAction new_, code_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_, timer_, close_;
+    QAction new_, code_, recent_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_,
+        timer_, close_;
+    QMenu recentMenu_;
     QTimer tick_;
     QTimer saveSoon_;  // the game is written a moment after it changes, so that a kill loses little
+    QTimer saveAgain_;  // after a save that failed or had to wait
+    std::string savedJson_;  // the game as last kept or read
+    qint64 changedMs_ = 0;  // ms since the epoch: the game's last change
+    qint64 seenMs_ = 0;  // the kept game's time when last read or written; 0: not kept yet
+    bool closing_ = false;
+    struct TUnsavedGame {
+        TSolveSession session;
+        qint64 changedMs = 0, seenMs = 0;
+    };
+    std::map<std::string, TUnsavedGame> unsaved_;  // by code
     QElapsedTimer running_;
     qint64 bankedMs_ = 0;  // ms played before the clock last started
     bool wasSolved_ = false;

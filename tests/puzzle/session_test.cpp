@@ -4,10 +4,10 @@
 #include <chrono>
 #include <random>
 #include <cctype>
+#include <limits>
 #include <set>
 #include <string>
 
-#include "puzzle/json.h"
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/puzzle_code.h"
 #include "puzzle/solve_session.h"
@@ -16,6 +16,7 @@
 namespace tessaly {
 namespace {
 
+constexpr int kJsonDepth = 64;  // the deepest nesting a saved game may have
 constexpr int kRanges[] = {-19, -14, -9, -4, 1};
 constexpr std::array<TLevel, 5> kLevels = kAllLevels;
 
@@ -121,47 +122,6 @@ TEST(PuzzleCode, SixCornerSheetGradesMediumInTwentySevenStepsAndTheFirstRuleFill
     for (const TDeductionStep& step : first.steps) filled += MagicLetter(step.cell);
     std::sort(filled.begin(), filled.end());
     EXPECT_EQ(filled, "FGLMPQ");
-}
-
-// --- Strict JSON ---------------------------------------------------------------------------------
-
-TEST(Json, ReadsWhatItWritesAndRefusesWhatIsNotStrictJson) {
-    const std::string good[] = {R"({"a":[1,-2,true,false,null],"b":{"c":"x\"y\\z\n"}})",
-                                R"([])",
-                                R"({})",
-                                R"("\u0041\/")",
-                                R"(-9223372036854775808)",
-                                " \t\n[ 1 , 2 ]\r\n"};
-    for (const std::string& text : good) {
-        const auto read = ReadJson(text);
-        ASSERT_TRUE(std::holds_alternative<TJson>(read)) << text << ": " << std::get<std::string>(read);
-        const auto again = ReadJson(WriteJson(std::get<TJson>(read)));
-        ASSERT_TRUE(std::holds_alternative<TJson>(again)) << WriteJson(std::get<TJson>(read));
-        EXPECT_EQ(std::get<TJson>(again), std::get<TJson>(read)) << text;
-    }
-    const std::pair<std::string, std::string> bad[] = {
-        {"", "at byte 0: expected a value"},
-        {"[1,]", "at byte 3: expected a value"},
-        {"{\"a\":1,\"a\":2}", "at byte 10: key \"a\" twice"},
-        {"{\"a\" 1}", "at byte 5: expected ':'"},
-        {"[1 2]", "at byte 3: expected ',' or ']'"},
-        {"01", "at byte 0: a number starts with 0"},
-        {"1.5", "at byte 1: numbers here are whole"},
-        {"1e3", "at byte 1: numbers here are whole"},
-        {"99999999999999999999", "at byte 20: number out of range"},
-        {"\"a\nb\"", "at byte 3: control character in a string"},
-        {"\"\\u00e9\"", "at byte 7: only ASCII text is read"},
-        {"\"\\x\"", "at byte 3: unknown escape"},
-        {"\"abc", "at byte 4: unfinished string"},
-        {"nul", "at byte 0: unknown word"},
-        {"{} {}", "at byte 3: text after the document"},
-        {std::string(100, '['), "at byte 65: nested too deeply"},
-    };
-    for (const auto& [text, reason] : bad) {
-        const auto read = ReadJson(text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
-        EXPECT_EQ(std::get<std::string>(read), reason) << text;
-    }
 }
 
 // --- The session ---------------------------------------------------------------------------------
@@ -569,6 +529,60 @@ TEST(SolveSession, RandomPlayUndoesAndRedoesToBothEndsAndRoundTripsThroughJson) 
     }
 }
 
+// Written by the program before its JSON library changed: hints, pencil marks, a multi-cell
+// solve and restart, negative numbers, two steps undone.
+constexpr std::string_view kWrittenBefore =
+    R"({"format":"tessaly-solve-session","version":1,"code":"-9:A1,G6,I8,P-3,R-4","entries":{"D":0,"E":4,"N":7},"marks":{"C":[-9,3]},"history":[{"action":"hint","changes":[{"cell":"N","before":null,"after":7,"marks_before":[],"marks_after":[]}]},{"action":"enter","changes":[{"cell":"B","before":null,"after":-5,"marks_before":[],"marks_after":[]}]},{"action":"pencil","changes":[{"cell":"C","before":null,"after":null,"marks_before":[],"marks_after":[3]}]},{"action":"pencil","changes":[{"cell":"C","before":null,"after":null,"marks_before":[3],"marks_after":[-9,3]}]},{"action":"pencil","changes":[{"cell":"D","before":null,"after":null,"marks_before":[],"marks_after":[7]}]},{"action":"enter","changes":[{"cell":"D","before":null,"after":0,"marks_before":[7],"marks_after":[]}]},{"action":"reveal","changes":[{"cell":"E","before":null,"after":4,"marks_before":[],"marks_after":[]}]},{"action":"clear","changes":[{"cell":"B","before":-5,"after":null,"marks_before":[],"marks_after":[]}]},{"action":"solve","changes":[{"cell":"B","before":null,"after":-2,"marks_before":[],"marks_after":[]},{"cell":"C","before":null,"after":-6,"marks_before":[-9,3],"marks_after":[]},{"cell":"D","before":0,"after":3,"marks_before":[],"marks_after":[]},{"cell":"F","before":null,"after":-8,"marks_before":[],"marks_after":[]},{"cell":"H","before":null,"after":-1,"marks_before":[],"marks_after":[]},{"cell":"J","before":null,"after":9,"marks_before":[],"marks_after":[]},{"cell":"K","before":null,"after":-5,"marks_before":[],"marks_after":[]},{"cell":"L","before":null,"after":0,"marks_before":[],"marks_after":[]},{"cell":"M","before":null,"after":-9,"marks_before":[],"marks_after":[]},{"cell":"O","before":null,"after":-7,"marks_before":[],"marks_after":[]},{"cell":"Q","before":null,"after":2,"marks_before":[],"marks_after":[]},{"cell":"S","before":null,"after":5,"marks_before":[],"marks_after":[]}]},{"action":"restart","changes":[{"cell":"B","before":-2,"after":null,"marks_before":[],"marks_after":[]},{"cell":"C","before":-6,"after":null,"marks_before":[],"marks_after":[]},{"cell":"D","before":3,"after":null,"marks_before":[],"marks_after":[]},{"cell":"E","before":4,"after":null,"marks_before":[],"marks_after":[]},{"cell":"F","before":-8,"after":null,"marks_before":[],"marks_after":[]},{"cell":"H","before":-1,"after":null,"marks_before":[],"marks_after":[]},{"cell":"J","before":9,"after":null,"marks_before":[],"marks_after":[]},{"cell":"K","before":-5,"after":null,"marks_before":[],"marks_after":[]},{"cell":"L","before":0,"after":null,"marks_before":[],"marks_after":[]},{"cell":"M","before":-9,"after":null,"marks_before":[],"marks_after":[]},{"cell":"N","before":7,"after":null,"marks_before":[],"marks_after":[]},{"cell":"O","before":-7,"after":null,"marks_before":[],"marks_after":[]},{"cell":"Q","before":2,"after":null,"marks_before":[],"marks_after":[]},{"cell":"S","before":5,"after":null,"marks_before":[],"marks_after":[]}]}],"position":8,"elapsed_seconds":4321})"
+    "\n";
+
+TEST(SolveSession, WritesTheSameBytesAsBefore) {
+    const auto read = ReadSessionJson(kWrittenBefore);
+    ASSERT_TRUE(std::holds_alternative<TSolveSession>(read)) << std::get<std::string>(read);
+    const TSolveSession& s = std::get<TSolveSession>(read);
+    EXPECT_EQ(s.History().size(), 10u);
+    EXPECT_EQ(s.Position(), 8u);
+    EXPECT_EQ(s.History()[0].kind, TActionKind::Hint);
+    EXPECT_EQ(SessionJson(s), kWrittenBefore);
+    EXPECT_EQ(SessionJson(SessionFor(kSixCornerCode)),
+              "{\"format\":\"tessaly-solve-session\",\"version\":1,\"code\":\"1:A10,E18,N16,O15,R3,S9\",\"entries\":{},"
+              "\"marks\":{},\"history\":[],\"position\":0,\"elapsed_seconds\":0}\n");
+}
+
+// Past its bound the history loses its oldest undo steps, not its newest, and is read back whole.
+TEST(SolveSession, HistoryAndClockStayWithinWhatIsReadBack) {
+    TSolveSession s = SessionFor(kSixCornerCode);
+    const int b = Cell('B'), c = Cell('C');
+    ASSERT_TRUE(s.Enter(c, 5));
+    for (std::size_t i = 0; s.History().size() < kMaxSessionHistory; ++i) ASSERT_TRUE(s.Enter(b, 1 + int(i % 2)));
+    ASSERT_TRUE(s.Enter(b, 7));
+    ASSERT_TRUE(s.ToggleMark(Cell('D'), 4));
+    EXPECT_EQ(s.History().size(), kMaxSessionHistory);
+    EXPECT_EQ(s.Position(), kMaxSessionHistory);
+    EXPECT_EQ(s.History().back().kind, TActionKind::Pencil);
+    s.SetElapsedSeconds(std::numeric_limits<std::int64_t>::max() / 1000 + 1);
+    EXPECT_EQ(s.ElapsedSeconds(), kMaxElapsedSeconds);
+    const std::string text = SessionJson(s);
+    const auto read = ReadSessionJson(text);
+    ASSERT_TRUE(std::holds_alternative<TSolveSession>(read)) << std::get<std::string>(read);
+    TSolveSession back = std::get<TSolveSession>(read);
+    EXPECT_EQ(back, s);
+    EXPECT_EQ(back.ElapsedSeconds(), kMaxElapsedSeconds);
+    // Undone to its start, it is the bare puzzle again; the first step now brings C and B at once.
+    while (back.Undo()) {
+    }
+    EXPECT_EQ(back.Values(), back.Puzzle().givens);
+    ASSERT_TRUE(back.Redo());
+    EXPECT_EQ(back.Entries()[c], 5);
+    EXPECT_TRUE(back.Entries()[b].has_value());
+
+    // A clock past the bound, as an older program could leave it, is read as the bound.
+    std::string late = text;
+    late.replace(late.find("\"elapsed_seconds\":"), std::string::npos, "\"elapsed_seconds\":9223372036854775807}");
+    const auto stopped = ReadSessionJson(late);
+    ASSERT_TRUE(std::holds_alternative<TSolveSession>(stopped)) << std::get<std::string>(stopped);
+    EXPECT_EQ(std::get<TSolveSession>(stopped).ElapsedSeconds(), kMaxElapsedSeconds);
+}
+
 TEST(SolveSession, RefusesCorruptOrForeignDocumentsWholly) {
     TSolveSession s = SessionFor(kSixCornerCode);
     s.Enter(Cell('B'), 4);
@@ -584,33 +598,80 @@ TEST(SolveSession, RefusesCorruptOrForeignDocumentsWholly) {
         EXPECT_NE(at, std::string::npos) << from << " in " << good;
         return at == std::string::npos ? text : text.replace(at, from.size(), to);
     };
+    const std::string deep = std::string(kJsonDepth + 1, '[') + std::string(kJsonDepth + 1, ']');
+    std::string longHistory = R"({"format":"tessaly-solve-session","version":1,"code":"1:A10,E18,N16,O15,R3,S9",)"
+                              R"("entries":{},"marks":{},"position":0,"elapsed_seconds":0,"history":[)";
+    for (std::size_t i = 0; i <= kMaxSessionHistory; ++i) longHistory += i ? ",0" : "0";
+    longHistory += "]}";
     const std::pair<std::string, std::string> cases[] = {
-        {"", "not JSON, at byte 0: expected a value"},
+        // Not JSON at all
+        {"",
+         "not JSON, at byte 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or "
+         "a literal"},
+        {edit("\"history\":[", "\"history\":{"),
+         "not JSON, at byte 127: syntax error while parsing object key - unexpected '{'; expected string literal"},
+        {edit("\"code\":\"1", "\"code\":\"\xff"),
+         "not JSON, at byte 55: syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
+         "'\"\\xff'"},
+        {edit("\"version\":1", "\"version\":1e400"), "not JSON, at byte 49: number overflow parsing '1e400'"},
+        // Keys twice, anywhere, and nesting
+        {edit("\"version\":1", "\"version\":1,\"version\":1"), "the key \"version\" is there twice in one object"},
+        {edit("\"cell\":\"C\"", "\"cell\":\"C\",\"cell\":\"C\""), "the key \"cell\" is there twice in one object"},
+        {edit("\"marks\":{\"C\":[7]}", "\"marks\":{\"C\":[7],\"C\":[7]}"),
+         "the key \"C\" is there twice in one object"},
+        {deep, "nested more than 64 deep"},
+        {std::string(kJsonDepth, '[') + std::string(kJsonDepth, ']'), "the document is not an object"},
+        // Foreign or of another version
         {"[]", "the document is not an object"},
         {R"({"format":"something else"})", "not a saved puzzle: \"format\" is not \"tessaly-solve-session\""},
         {edit("\"version\":1", "\"version\":2"), "version 2 is not one this program reads"},
-        {edit("\"code\":\"1:A10", "\"code\":\"1:A18"), "its puzzle code: 18 is given twice"},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"extra\":0"),
+         "the document has an unknown key \"extra\""},
+        {edit("\"elapsed_seconds\":93", "\"elapsed\":93"), "the document has an unknown key \"elapsed\""},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"\\u00e9\\n\":0"),
+         "the document has an unknown key \"\\xc3\\xa9\\x0a\""},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"" + std::string(300, 'k') + "\":0"),
+         "the document has an unknown key \"" + std::string(40, 'k') + "\"..."},
+        // Types
+        {edit("\"version\":1", "\"version\":\"1\""), "\"version\" is not a whole number"},
+        {edit("\"version\":1", "\"version\":1.0"), "\"version\" is not a whole number"},
+        {edit("\"code\":\"1:A10,E18,N16,O15,R3,S9\"", "\"code\":1"), "\"code\" is not text"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":[4]"), "\"entries\" is not an object"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":true}"), "\"entries\" is not a whole number"},
+        {edit("\"history\":[", "\"history\":[7,"), "history item 1 is not an object"},
+        {edit("\"changes\":[", "\"changes\":{\"a\":["),
+         "not JSON, at byte 235: syntax error while parsing object key - unexpected '{'; expected string literal"},
+        {edit("\"changes\":[", "\"changes\":7,\"x\":["), "history item 1 has an unknown key \"x\""},
+        {edit("\"marks_after\":[7]", "\"marks_after\":7"), "history item 2's marks is not a list"},
+        {edit("\"position\":2", "\"position\":null"), "\"position\" is not a whole number"},
+        // Sizes and ranges
+        {edit("\"position\":2", "\"position\":9223372036854775808"), "\"position\" is too large"},
+        {edit("\"position\":2", "\"position\":18446744073709551616"), "\"position\" is not a whole number"},
         {edit("\"position\":2", "\"position\":4"), "position 4 is outside the history"},
+        {edit("\"position\":2", "\"position\":-1"), "position -1 is outside the history"},
+        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":40}"), "\"entries\": 40 is outside the puzzle's numbers"},
+        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":-1"), "the elapsed time is negative"},
+        {longHistory, "the history is longer than 100000 actions"},
+        // What the history and the board say
+        {edit("\"code\":\"1:A10", "\"code\":\"1:A18"), "its puzzle code: 18 is given twice"},
+        {edit("\"code\":\"1:A10", "\"code\":\"1:\\u2028A10"),
+         "its puzzle code: \"\\xe2\\x80\\xa8A10\" does not start with a letter from A to S"},
         {edit("\"position\":2", "\"position\":3"),
          "the entries and marks are not what the history gives at its position (cell C)"},
         {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":5}"),
          "the entries and marks are not what the history gives at its position (cell B)"},
-        {edit("\"entries\":{\"B\":4}", "\"entries\":{\"B\":40}"), "\"entries\": 40 is outside the puzzle's numbers"},
         {edit("\"action\":\"enter\"", "\"action\":\"jump\""), "history item 1: unknown action \"jump\""},
         {edit("\"cell\":\"B\"", "\"cell\":\"A\""), "history item 1 changes the given A"},
         {edit("\"cell\":\"B\"", "\"cell\":\"Z\""), "history item 1: \"Z\" is not a cell letter from A to S"},
         {edit("\"marks_after\":[7]", "\"marks_after\":[8]"), "history item 3 does not follow from the one before"},
         {edit("\"marks_after\":[2,7]", "\"marks_after\":[7,2]"), "history item 3's marks are not in rising order"},
-        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":-1"), "the elapsed time is negative"},
-        {edit("\"elapsed_seconds\":93", "\"elapsed_seconds\":93,\"extra\":0"),
-         "the document has an unknown key \"extra\""},
-        {edit("\"elapsed_seconds\":93", "\"elapsed\":93"), "the document has an unknown key \"elapsed\""},
-        {edit("\"history\":[", "\"history\":{"), "not JSON, at byte 126: expected a key"},
     };
     for (const auto& [text, reason] : cases) {
         const auto read = ReadSessionJson(text);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
-        EXPECT_EQ(std::get<std::string>(read), reason) << text;
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text.substr(0, 300);
+        const std::string& said = std::get<std::string>(read);
+        EXPECT_EQ(said, reason) << text.substr(0, 300);
+        EXPECT_TRUE(std::all_of(said.begin(), said.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << said;
     }
     for (std::size_t cut = 0; cut + 1 < good.size(); ++cut)
         EXPECT_TRUE(std::holds_alternative<std::string>(ReadSessionJson(good.substr(0, cut)))) << cut;

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLockFile>
+#include <QPrintDialog>
 #include <QLocale>
 #include <QMenu>
 #include <QPdfWriter>
@@ -16,7 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sstream>
 
 #include <cmath>
 #include <memory>
@@ -27,6 +37,7 @@
 #include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/solve_accessible.h"
+#include "ui/solve_games.h"
 #include "ui/solve_window.h"
 #include "ui_TForm1.h"
 
@@ -63,6 +74,40 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 QAccessibleInterface* Board(TSolveWindow& window) { return QAccessible::queryAccessibleInterface(&window.board()); }
 
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether the window shows `text` in a line of its own.
+bool Shows(QWidget& window, const QString& text) {
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel* label) { return label->isVisible() && label->text() == text; });
+}
+
+// Runs answer on the next modal widget, or popup menu, to appear.
+std::unique_ptr<QTimer> OnNextModal(std::function<void(QWidget&)> answer) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(20);
+    QObject::connect(timer.get(), &QTimer::timeout, [t = timer.get(), answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) modal = QApplication::activePopupWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        t->stop();
+        // Out of the timer's slot: the answer may close a dialog that runs its own loop.
+        QTimer::singleShot(0, modal, [answer, modal] { answer(*modal); });
+    });
+    timer->start();
+    return timer;
+}
+
 }  // namespace
 
 class SolveWindowTest : public QObject {
@@ -93,6 +138,18 @@ private slots:
     void printsThePuzzlePage();
     void resumesTheLastGame();
     void dropsACorruptStoredGame();
+    void takesOverTheOlderVersionsGame();
+    void keepsEachPuzzlesGame();
+    void keepsTheNewestHundredGames();
+    void twoWindowsOnOnePuzzleTakeTheNewerGame();
+    void aClockAtItsBoundIsKept();
+    void settingsLockNotAFile_data();
+    void settingsLockNotAFile();
+    void gamesLockNotAFile();
+    void aBusyLockWaitsThenSaves();
+    void aFullOrReadOnlyFolderSaysSo();
+    void focusAfterDialogs_data();
+    void focusAfterDialogs();
     void ignoresASettingsFifo();
     void opensFromTheMainWindowMenu();
     void commandLine_data();
@@ -114,7 +171,10 @@ void SolveWindowTest::initTestCase() {
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
 }
 
-void SolveWindowTest::init() { QFile::remove(ConfigFile()); }
+void SolveWindowTest::init() {
+    QFile::remove(ConfigFile());
+    QDir(config_.filePath(QStringLiteral("Tessaly/games"))).removeRecursively();
+}
 
 void SolveWindowTest::cleanup() { window_.reset(); }
 
@@ -710,10 +770,7 @@ void SolveWindowTest::resumesTheLastGame() {
         QTest::keyClick(&window.board(), Qt::Key_Space);
         Type(window.board(), 2, 4);
         // Written a moment after the change, without waiting for the window to close.
-        QTRY_VERIFY(QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly"))
-                        .value(QStringLiteral("solve/game"))
-                        .toString()
-                        .contains(QStringLiteral("\"C\":[4]")));
+        QTRY_VERIFY(ReadAll(GameFilePath(kSixCorners)).contains("\"C\":[4]"));
         QTest::qWait(1100);
         window.close();
     }
@@ -751,6 +808,245 @@ void SolveWindowTest::dropsACorruptStoredGame() {
     QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("tessaly"));
     QVERIFY(!settings.contains(QStringLiteral("solve/game")));
     QCOMPARE(settings.value(QStringLiteral("save/folder")).toString(), QStringLiteral("/tmp"));
+    window_.reset();
+
+    // A kept game that is not one is passed over, and its puzzle starts afresh.
+    QVERIFY(QDir().mkpath(QFileInfo(GameFilePath(kSixCorners)).path()));
+    WriteAll(GameFilePath(kSixCorners), "{\"format\":\"tessaly-solve-session\",\"format\":1}");
+    QVERIFY(!LoadKeptGame(kSixCorners));
+    QVERIFY(!Shown(kSixCorners).session().CanUndo());
+    QCOMPARE(window_->saveProblem(), QString());
+}
+
+void SolveWindowTest::takesOverTheOlderVersionsGame() {
+    TSolveSession played = std::get<TSolveSession>(TSolveSession::FromCode(kSixCorners));
+    played.Enter(1, 7);
+    {
+        QSettings settings(QStringLiteral("Tessaly"), QStringLiteral("tessaly"));
+        settings.setValue(QStringLiteral("solve/game"), QString::fromStdString(SessionJson(played)));
+    }
+    TSolveWindow& window = Shown(std::nullopt);
+    QCOMPARE(window.session(), played);
+    QVERIFY(!QSettings(QStringLiteral("Tessaly"), QStringLiteral("tessaly")).contains(QStringLiteral("solve/game")));
+    QCOMPARE(LoadKeptGame(kSixCorners).value().session, played);
+}
+
+void SolveWindowTest::keepsEachPuzzlesGame() {
+    const std::string other = "-9:A1,G6,I8,P-3,R-4";
+    TSolveWindow& window = Shown(kSixCorners);
+    Type(window.board(), 1, 7);
+    QVERIFY(!window.StartCode(other));
+    QCOMPARE(window.session().Code(), other);
+    QVERIFY(!window.session().CanUndo());
+    Type(window.board(), 2, -5);
+    QTest::qWait(5);
+    // Back to the first: its game, not a fresh one; the same code again changes nothing.
+    QVERIFY(!window.StartCode("1:a10,e18,n16,o15,r3,s9"));
+    QCOMPARE(window.session().Entries()[1], std::optional<int>(7));
+    QVERIFY(!window.StartCode(kSixCorners));
+    QCOMPARE(window.session().Entries()[1], std::optional<int>(7));
+
+    // Recent puzzles: the last changed first, each with how far it is.
+    window.recentMenu().popup(window.mapToGlobal(QPoint(10, 10)));
+    QList<QAction*> items = window.recentMenu().actions();
+    window.recentMenu().hide();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), QString::fromStdString(other) + QStringLiteral(" \u2014 hard, 1 of 14 placed"));
+    QCOMPARE(items[1]->text(), QString::fromStdString(kSixCorners) + QStringLiteral(" \u2014 medium, 1 of 13 placed"));
+    QVERIFY(items[1]->isChecked());
+    items[0]->trigger();
+    QCOMPARE(window.session().Code(), other);
+    QCOMPARE(window.session().Entries()[2], std::optional<int>(-5));
+    QCOMPARE(QApplication::focusWidget(), &window.board());
+
+    // A start without a code takes the game played last; one with a code, that code's.
+    window_.reset();
+    QCOMPARE(Shown(std::nullopt).session().Code(), other);
+    QCOMPARE(window_->session().Entries()[2], std::optional<int>(-5));
+    window_.reset();
+    QCOMPARE(Shown(kSixCorners).session().Entries()[1], std::optional<int>(7));
+}
+
+void SolveWindowTest::keepsTheNewestHundredGames() {
+    const auto book = MakeBook({.seed = 7, .level = TLevel::Easy, .lowest = 1, .count = kKeptGames + 3});
+    const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
+    std::vector<std::string> codes;
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 1000000;
+    for (const TMagicPuzzle& puzzle : puzzles) {
+        TSolveSession session(TCodedPuzzle{1, puzzle.givens, puzzle.answer});
+        codes.push_back(session.Code());
+        const TSaveOutcome outcome = KeepGame(session, start + 1000 * static_cast<qint64>(codes.size()), 0);
+        QVERIFY2(outcome == TSaveOutcome{},
+                 qPrintable(QString::fromStdString((std::ostringstream() << outcome).str())));
+    }
+    QCOMPARE(QDir(GamesFolder()).entryList({QStringLiteral("*.json")}, QDir::Files).size(), kKeptGames);
+    for (std::size_t i = 0; i < codes.size(); ++i) QCOMPARE(LoadKeptGame(codes[i]).has_value(), i >= 3);
+    const std::vector<TKeptGame> recent = KeptGames(kKeptGames + 3);
+    QCOMPARE(recent.size(), std::size_t(kKeptGames));
+    QCOMPARE(recent.front().session.Code(), codes.back());
+    QCOMPARE(recent.front().changedMs, start + 1000 * static_cast<qint64>(codes.size()));
+}
+
+void SolveWindowTest::twoWindowsOnOnePuzzleTakeTheNewerGame() {
+    TSolveWindow first, second;
+    for (TSolveWindow* window : {&first, &second}) {
+        window->Open(kSixCorners);
+        window->show();
+        QTest::qWait(5);
+    }
+    const auto play = [](TSolveWindow& window, int cell, int number) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.board().setFocus();
+        Type(window.board(), cell, number);
+        window.SaveGame();
+        QTest::qWait(5);
+    };
+    play(first, 1, 7);
+    // The second, once it is used, goes on from the first's game.
+    play(second, 2, 4);
+    QCOMPARE(second.session().Entries()[1], std::optional<int>(7));
+    QCOMPARE(second.session().Entries()[2], std::optional<int>(4));
+    // The first, older now, does not write over it but takes it.
+    first.SaveGame();
+    QCOMPARE(first.session().Entries()[2], std::optional<int>(4));
+    QVERIFY2(first.status().contains(QStringLiteral("another window")), qPrintable(first.status()));
+    first.close();
+    second.close();
+    const TSolveSession kept = LoadKeptGame(kSixCorners).value().session;
+    QCOMPARE(kept.Entries()[1], std::optional<int>(7));
+    QCOMPARE(kept.Entries()[2], std::optional<int>(4));
+}
+
+void SolveWindowTest::aClockAtItsBoundIsKept() {
+    TSolveSession played = std::get<TSolveSession>(TSolveSession::FromCode(kSixCorners));
+    played.Enter(1, 7);
+    std::string text = SessionJson(played);
+    text.replace(text.find("\"elapsed_seconds\":0"), 19, "\"elapsed_seconds\":9223372036854776");
+    QVERIFY(QDir().mkpath(GamesFolder()));
+    WriteAll(GameFilePath(kSixCorners), QByteArray::fromStdString(text));
+    {
+        TSolveWindow& window = Shown(kSixCorners);
+        QCOMPARE(window.session().Entries()[1], std::optional<int>(7));
+        QVERIFY(window.ElapsedMs() >= 0);
+        Type(window.board(), 2, 4);
+        QTest::qWait(1100);
+        window.SaveGame();
+    }
+    window_.reset();
+    TSolveWindow& again = Shown(kSixCorners);
+    QCOMPARE(again.session().Entries()[2], std::optional<int>(4));
+    QCOMPARE(again.session().ElapsedSeconds(), kMaxElapsedSeconds);
+    QVERIFY(again.clockText().contains(QStringLiteral("277777:46:40")));
+}
+
+void SolveWindowTest::settingsLockNotAFile_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("fifo") << true;
+    QTest::newRow("directory") << false;
+}
+
+// Such a lock once froze the window for good at its first save; an alarm ends a test that hangs.
+void SolveWindowTest::settingsLockNotAFile() {
+    QFETCH(bool, fifo);
+    const QString lock = ConfigFile() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(ConfigFile()).path()));
+    QVERIFY(fifo ? mkfifo(QFile::encodeName(lock).constData(), 0600) == 0 : QDir().mkpath(lock));
+    alarm(120);
+    {
+        TSolveWindow& window = Shown(kSixCorners);
+        window.levelBox().setCurrentIndex(3);
+        Type(window.board(), 1, 7);
+        window.SaveGame();
+        window.close();
+        window_.reset();
+    }
+    alarm(0);
+    QVERIFY(fifo ? QFile::remove(lock) : QDir(lock).removeRecursively());
+    // The game is kept all the same, in its own file.
+    QCOMPARE(Shown(kSixCorners).session().Entries()[1], std::optional<int>(7));
+}
+
+void SolveWindowTest::gamesLockNotAFile() {
+    const QString lock = GamesFolder() + QStringLiteral("/.lock");
+    QVERIFY(QDir().mkpath(lock));
+    TSolveWindow& window = Shown(kSixCorners);
+    Type(window.board(), 1, 7);
+    window.SaveGame();
+    QCOMPARE(window.saveProblem(),
+             QStringLiteral("This game cannot be saved: %1 is not a file.").arg(QDir::toNativeSeparators(lock)));
+    QVERIFY(Shows(window, window.saveProblem()));
+    // The game goes on, and is kept once the lock is out of the way.
+    Type(window.board(), 2, 4);
+    QCOMPARE(window.session().Entries()[2], std::optional<int>(4));
+    QVERIFY(QDir(lock).removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(window.saveProblem(), QString(), 10000);
+    QCOMPARE(window.status(), QStringLiteral("The game is saved now."));
+    QCOMPARE(LoadKeptGame(kSixCorners).value().session, window.session());
+}
+
+void SolveWindowTest::aBusyLockWaitsThenSaves() {
+    QVERIFY(QDir().mkpath(GamesFolder()));
+    auto held = std::make_unique<QLockFile>(GamesFolder() + QStringLiteral("/.lock"));
+    QVERIFY(held->tryLock(0));
+    TSolveWindow& window = Shown(kSixCorners);
+    Type(window.board(), 1, 7);
+    window.SaveGame();
+    QCOMPARE(window.saveProblem(),
+             QStringLiteral("This game is saved in a moment: another Tessaly window is saving a game."));
+    held.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(window.saveProblem(), QString(), 10000);
+    QCOMPARE(LoadKeptGame(kSixCorners).value().session.Entries()[1], std::optional<int>(7));
+}
+
+// A small tmpfs over the settings folder, filled, then read-only: each said in one line, the
+// game going on. Mounting needs root.
+void SolveWindowTest::aFullOrReadOnlyFolderSaysSo() {
+    if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+    const QString folder = config_.filePath(QStringLiteral("Tessaly"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") == 0, strerror(errno));
+    struct TUnmount {
+        QByteArray path;
+        ~TUnmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    TSolveWindow& window = Shown(kSixCorners);
+    Type(window.board(), 1, 7);
+    window.SaveGame();
+    QCOMPARE(window.saveProblem(), QStringLiteral("This game cannot be saved: the disk is full."));
+    QVERIFY(Shows(window, window.saveProblem()));
+    Type(window.board(), 2, 4);
+    QCOMPARE(window.session().Entries()[2], std::optional<int>(4));
+    // Another puzzle meanwhile, and back: the game that could not be kept is still there.
+    const std::string other = "-9:A1,G6,I8,P-3,R-4";
+    QVERIFY(!window.StartCode(other));
+    Type(window.board(), 1, -5);
+    const TSolveSession otherGame = window.session();
+    QVERIFY(!window.StartCode(kSixCorners));
+    QCOMPARE(window.session().Entries()[2], std::optional<int>(4));
+    QCOMPARE(window.saveProblem(), QStringLiteral("This game cannot be saved: the disk is full."));
+
+    QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    QTRY_COMPARE_WITH_TIMEOUT(window.saveProblem(), QString(), 10000);
+    QCOMPARE(LoadKeptGame(kSixCorners).value().session, window.session());
+    QCOMPARE(LoadKeptGame(other).value().session, otherGame);
+
+    QVERIFY2(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0,
+             strerror(errno));
+    Type(window.board(), 3, 5);
+    window.SaveGame();
+    QCOMPARE(window.saveProblem(), QStringLiteral("This game cannot be saved: the folder %1 is read-only.")
+                                       .arg(QDir::toNativeSeparators(GamesFolder())));
+    QCOMPARE(window.session().Entries()[3], std::optional<int>(5));
+    window_.reset();
 }
 
 void SolveWindowTest::ignoresASettingsFifo() {
@@ -801,6 +1097,67 @@ void SolveWindowTest::opensFromTheMainWindowMenu() {
     actions->solveAction().trigger();
     QCOMPARE(form.findChildren<TSolveWindow*>().size(), 1);
     QCOMPARE(window->session().Entries()[1], std::optional<int>(3));
+}
+
+void SolveWindowTest::focusAfterDialogs_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");  // typed into the dialog; empty: cancelled
+    QTest::addColumn<QString>("focus");  // where the focus was, and comes back to
+    QTest::newRow("enter code, cancelled") << "code"
+                                           << ""
+                                           << "SolveBoard";
+    QTest::newRow("enter code, refused") << "code"
+                                         << "1:B2,B3"
+                                         << "range";
+    QTest::newRow("enter code, taken") << "code"
+                                       << "-9:A1,G6,I8,P-3,R-4"
+                                       << "SolveBoard";
+    QTest::newRow("print, cancelled") << "print"
+                                      << ""
+                                      << "level";
+    QTest::newRow("recent puzzles, closed") << "recent"
+                                            << ""
+                                            << "SolveBoard";
+}
+
+void SolveWindowTest::focusAfterDialogs() {
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, focus);
+    TSolveWindow& window = Shown(kSixCorners);
+    QWidget* target = focus == QLatin1String("level")   ? static_cast<QWidget*>(&window.levelBox())
+                      : focus == QLatin1String("range") ? static_cast<QWidget*>(&window.rangeBox())
+                                                        : static_cast<QWidget*>(&window.board());
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    bool answered = false;
+    auto watch = OnNextModal([&](QWidget& modal) {
+        answered = true;
+        if (auto* input = qobject_cast<QInputDialog*>(&modal); input && !answer.isEmpty()) {
+            input->setTextValue(answer);
+            input->accept();
+        } else if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
+            dialog->reject();
+        } else {
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        }
+    });
+    if (command == QLatin1String("code"))
+        window.codeAction().trigger();
+    else if (command == QLatin1String("print"))
+        window.printAction().trigger();
+    else
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    QTRY_VERIFY(answered);
+    QTRY_VERIFY(!QApplication::activeModalWidget() && !QApplication::activePopupWidget());
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    if (answer.startsWith(QLatin1Char('-'))) QCOMPARE(window.session().Code(), answer.toStdString());
+    if (answer.startsWith(QLatin1Char('1')))
+        QVERIFY(window.status().startsWith(QStringLiteral("That code is refused")));
+    // The keyboard works again at once.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != target);
 }
 
 void SolveWindowTest::commandLine_data() {
