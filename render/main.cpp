@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -71,6 +72,7 @@ void KeepStandardDescriptors() {
 // said the system had no memory to give, or the address space is all but used up (a platform
 // plugin that cannot be mapped then fails without a word).
 bool gMemoryRefused = false;
+int gStderr = STDERR_FILENO;  // the real standard error, also while TQuietStderr hides it
 
 bool NearAddressSpaceLimit() {
     constexpr unsigned long long kMargin = 64ULL << 20;  // bytes: more than a plugin and its libraries take
@@ -97,9 +99,32 @@ void QtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     const std::string reason = gMemoryRefused || NearAddressSpaceLimit()
                                    ? "out of memory"
                                    : tessaly::OneLine(text.section(QLatin1Char('\n'), 0, 0).toStdString());
-    (void)WriteWhole(STDERR_FILENO, kPrefix + reason + "\n");
+    (void)WriteWhole(gStderr, kPrefix + reason + "\n");
     ::_exit(1);
 }
+
+// Standard error sent to /dev/null while it lives, unless Restore() gives it back first.
+class TQuietStderr {
+public:
+    TQuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) gStderr = saved_;
+        if (null >= 0) ::close(null);
+    }
+    ~TQuietStderr() { Restore(); }
+    TQuietStderr(const TQuietStderr&) = delete;
+    TQuietStderr& operator=(const TQuietStderr&) = delete;
+    void Restore() const {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        gStderr = STDERR_FILENO;
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+private:
+    mutable int saved_;
+};
 
 }  // namespace
 
@@ -120,10 +145,21 @@ int main(int argc, char** argv) {
         // No display is needed, and none is asked for: the files do not depend on the desktop.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;  // Qt is not to read our options as its own
-        QGuiApplication app(qtArgc, argv);
-        if (const auto missing = tessaly::EnsureFonts(tessaly::TextNeeded(options)))
-            return Finish({1, kPrefix + tessaly::OneLine(missing->toStdString())});
-        return Finish(tessaly::WriteBoard(options));
+        std::optional<QString> missing;
+        {
+            // Fontconfig reads its configuration here and, short of memory, prints a line for
+            // every file it cannot parse straight to the descriptor, past Qt's handler.
+            const TQuietStderr quiet;
+            QGuiApplication app(qtArgc, argv);
+            missing = tessaly::EnsureFonts(tessaly::TextNeeded(options));
+            if (!missing) {
+                quiet.Restore();
+                return Finish(tessaly::WriteBoard(options));
+            }
+        }
+        const bool memory = gMemoryRefused || NearAddressSpaceLimit();
+        return Finish(
+            {1, kPrefix + (memory ? std::string("out of memory") : tessaly::OneLine(missing->toStdString()))});
     } catch (const std::bad_alloc&) {
         return Finish({1, kPrefix + "out of memory"});
     }

@@ -30,13 +30,22 @@ export EM_FROZEN_CACHE=
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 mkdir -p "$EM_CACHE" "$work/obj"
 
-sources=(puzzle/magic_hexagon.cpp puzzle/lines.cpp puzzle/solver.cpp puzzle/deduction.cpp puzzle/generator.cpp
-         puzzle/puzzle_code.cpp puzzle/solve_session.cpp puzzle/json.cpp geometry/board.cpp web/tessaly_web.cpp)
+# Every source of the puzzle library, so that a new file there joins the page by itself.
+sources=()
+for src in "$here"/puzzle/*.cpp; do sources+=("puzzle/$(basename "$src")"); done
+sources+=(geometry/board.cpp web/tessaly_web.cpp)
 flags=(-std=c++20 -Os -fexceptions -Wall -Wextra -Werror -I"$work/include")
 # The sources include "puzzle/..." and "geometry/..." from a folder that holds only those layers.
 mkdir -p "$work/include"
 ln -sfn "$here/puzzle" "$work/include/puzzle"
 ln -sfn "$here/geometry" "$work/include/geometry"
+# The session's JSON library is header-only; only its own folder joins the include path, never /usr/include.
+nlohmann=/usr/include/nlohmann
+if [ ! -f "$nlohmann/json.hpp" ]; then
+    echo "build-web.sh: $nlohmann/json.hpp not found: install Debian's nlohmann-json3-dev (tools/setup.sh does)" >&2
+    exit 1
+fi
+ln -sfn "$nlohmann" "$work/include/nlohmann"
 
 objects=()
 for src in "${sources[@]}"; do
