@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <memory>
 
 namespace tessaly {
 
 namespace {
-
-// Where Debian's fonts-liberation2 and fonts-liberation put the faces.
-constexpr const char* kLiberationFiles[] = {
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-};
 
 const QString kHintText = QStringLiteral("-0123456789");
 
@@ -28,8 +24,8 @@ QString PrintableAscii() {
 }
 
 // Whether the face Qt draws this font with has a glyph for every character; family, when
-// given, must be the face's own (a substitute has other widths). Without any face, Qt draws
-// boxes from an engine that has no family and no glyphs.
+// given, must be the face's own. Without any face, Qt draws boxes from an engine that has no
+// family and no glyphs.
 bool HasGlyphs(const QFont& font, const QString& text, const QString& family = {}) {
     const QString face = QFontInfo(font).family();
     if (face.isEmpty() || (!family.isEmpty() && face != family)) return false;
@@ -39,16 +35,61 @@ bool HasGlyphs(const QFont& font, const QString& text, const QString& family = {
     return true;
 }
 
+// Whether the one face Qt picks for the font, not those it falls back to, has every character.
+bool OwnFaceHasGlyphs(const QFont& font, const QString& text) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.familyName().isEmpty()) return false;
+    for (const QChar c : text)
+        if (!raw.supportsCharacter(c)) return false;
+    return true;
+}
+
 QFont Workbook() {
     QFont font(QString::fromLatin1(kWorkbookFamily));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
-bool LoadLiberation() {
+struct TFcDeleter {
+    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+    void operator()(FcObjectSet* o) const { FcObjectSetDestroy(o); }
+    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+template <typename T>
+using TFc = std::unique_ptr<T, TFcDeleter>;
+
+// The files of the family's faces as config lists them: the one in use where null.
+QStringList FamilyFiles(FcConfig* config, const QString& family) {
+    const TFc<FcPattern> pattern(FcPatternCreate());
+    const TFc<FcObjectSet> file(FcObjectSetBuild(FC_FILE, nullptr));
+    if (!pattern || !file) return {};
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    const TFc<FcFontSet> fonts(FcFontList(config, pattern.get(), file.get()));
+    QStringList files;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch)
+            files += QString::fromUtf8(reinterpret_cast<const char*>(path));
+    }
+    files.sort();
+    return files;
+}
+
+// The family's faces as fontconfig finds them, loaded into Qt: from the configuration in use
+// and, where that has none (an empty configuration, a platform whose fonts are not fontconfig's),
+// from the system's own one. False when neither has the family.
+bool LoadFamily(const QString& family) {
+    QStringList files = FamilyFiles(nullptr, family);
+    if (files.isEmpty()) {
+        const TFc<FcConfig> system(FcConfigCreate());
+        // "fonts.conf" is fontconfig's own name for its configuration, in its own folder.
+        if (system && FcConfigParseAndLoad(system.get(), reinterpret_cast<const FcChar8*>("fonts.conf"), FcFalse) &&
+            FcConfigBuildFonts(system.get()))
+            files = FamilyFiles(system.get(), family);
+    }
     bool loaded = false;
-    for (const char* file : kLiberationFiles)
-        loaded = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 || loaded;
+    for (const QString& file : files) loaded = QFontDatabase::addApplicationFont(file) >= 0 || loaded;
     return loaded;
 }
 
@@ -56,18 +97,22 @@ bool LoadLiberation() {
 
 std::optional<QString> EnsureFonts(TFontNeeds needs) {
     const QString family = QString::fromLatin1(kWorkbookFamily);
-    const bool workbookMissing = needs.workbook && !HasGlyphs(Workbook(), PrintableAscii(), family);
+    // The workbook measures what it sets: a face that fontconfig puts in Liberation Sans's place
+    // (Nimbus Sans where only URW's fonts are installed) serves, if it has every letter.
+    const auto workbookMissing = [&] {
+        return needs.workbook && !HasGlyphs(Workbook(), PrintableAscii(), family) &&
+               !OwnFaceHasGlyphs(Workbook(), PrintableAscii());
+    };
     const bool hintsMissing = needs.hints && !HasGlyphs(QGuiApplication::font(), kHintText);
-    if (!workbookMissing && !hintsMissing) return std::nullopt;
-    const QString missing = workbookMissing
+    if (!workbookMissing() && !hintsMissing) return std::nullopt;
+    const QString missing = workbookMissing()
                                 ? QStringLiteral("the font %1").arg(family)
                                 : QStringLiteral("the default font \"%1\"").arg(QGuiApplication::font().family());
     const auto reason = [&] {
-        return QStringLiteral("%1 has no glyphs here, nor could %2 be loaded from fonts-liberation2")
-            .arg(missing, family);
+        return QStringLiteral("%1 has no glyphs here, nor could fontconfig find %2").arg(missing, family);
     };
-    if (!LoadLiberation()) return reason();
-    if (workbookMissing && !HasGlyphs(Workbook(), PrintableAscii(), family)) return reason();
+    if (!LoadFamily(family)) return reason();
+    if (workbookMissing()) return reason();
     if (hintsMissing) {
         QFont font = QGuiApplication::font();
         font.setFamilies({family});
