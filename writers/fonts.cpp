@@ -37,8 +37,9 @@ bool HasGlyphs(const QFont& font, const QString& text, const QString& family = {
 
 // Whether the one face Qt picks for the font, not those it falls back to, has every character.
 bool OwnFaceHasGlyphs(const QFont& font, const QString& text) {
+    if (QFontInfo(font).family().isEmpty()) return false;  // Qt's box face, whose raw font has no family to ask
     const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || raw.familyName().isEmpty()) return false;
+    if (!raw.isValid()) return false;
     for (const QChar c : text)
         if (!raw.supportsCharacter(c)) return false;
     return true;
