@@ -675,14 +675,12 @@ private:
 int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
     // Text below a pixel gets Qt's box face, valid but with no family and no tables.
     if (!raw.isValid() || raw.pixelSize() <= 0 || raw.fontTable("head").isEmpty()) return -1;
-    const QByteArray key = (raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
-                            QString::number(raw.weight()) + QLatin1Char('\n') + QString::number(int(raw.style())))
-                               .toUtf8();
+    const QByteArray key = TFontProgram::FaceKey(raw);
     if (const auto it = faceByKey_.find(key); it != faceByKey_.end()) return it->second;
     TFace face;
     face.key = key;
     face.raw = raw;
-    auto program = TFontProgram::Read(TFontProgram::FileOf(raw));
+    auto program = TFontProgram::Of(raw);
     if (const auto* error = std::get_if<QString>(&program)) {
         Fail(QStringLiteral("the font %1 (%2)").arg(raw.familyName(), *error));
         return -1;
@@ -996,10 +994,11 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         QByteArray name;
         for (int i = 0; i < 6; ++i, hash /= 26) name += static_cast<char>('A' + hash % 26);
         QByteArray base = face.metrics.postScriptName;
-        if (base.isEmpty())
-            base = face.raw.familyName().toLatin1().replace(' ', "") + "-" +
-                   face.raw.styleName().toLatin1().replace(' ', "");
-        name += "+" + base;
+        if (base.isEmpty()) {
+            base = (face.raw.familyName() + QLatin1Char('-') + face.raw.styleName()).toLatin1();
+            base.removeIf([](char c) { return c <= ' ' || c > '~' || QByteArray("()<>[]{}/%#").contains(c); });
+        }
+        name += "+" + (base.isEmpty() ? QByteArray("Font") : base);
 
         const int type0 = fontObjects[f], cid = type0 + 1, descriptor = type0 + 2, fontFile = type0 + 3,
                   toUnicode = type0 + 4;

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace tessaly {
 
@@ -28,6 +30,9 @@ using THbInput = std::unique_ptr<hb_subset_input_t, THbDeleter<hb_subset_input_t
 // glyph itself. Colour, bitmap and variation tables stay out: a PDF's reader uses the outlines.
 constexpr std::array<const char*, 15> kTables = {"OS/2", "cmap", "cvt ", "fpgm", "gasp", "glyf", "head", "hhea",
                                                  "hmtx", "loca", "maxp", "name", "post", "prep", "CFF "};
+
+// Faces and subsets of each face kept for later documents; the oldest go first.
+constexpr std::size_t kFacesKept = 32, kSubsetsKept = 16;
 
 constexpr hb_tag_t Tag(const char* name) { return HB_TAG(name[0], name[1], name[2], name[3]); }
 
@@ -137,7 +142,38 @@ struct TFontProgram::TData {
     THbFace face;
     THbFont font;
     TFontFace metrics;
+    std::mutex lock;  // for what follows
+    std::map<std::set<TGlyphId>, QByteArray> subsets;
+    std::vector<std::set<TGlyphId>> subsetOrder;  // oldest first
 };
+
+QByteArray TFontProgram::FaceKey(const QRawFont& font) {
+    QByteArray key = QByteArray::number(font.weight()) + ' ' + QByteArray::number(int(font.style()));
+    for (const char* tag : {"head", "hhea", "maxp", "OS/2"}) {
+        const QByteArray table = font.fontTable(tag);
+        key += '\n' + QByteArray::number(table.size()) + ':' + table;
+    }
+    return key;
+}
+
+std::variant<TFontProgram, QString> TFontProgram::Of(const QRawFont& font) {
+    static std::mutex lock;
+    static std::map<QByteArray, std::variant<TFontProgram, QString>> known;
+    static std::vector<QByteArray> order;  // oldest first
+    const QByteArray key = FaceKey(font);
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    auto program = Read(FileOf(font));
+    const std::lock_guard<std::mutex> hold(lock);
+    if (known.size() >= kFacesKept) {
+        known.erase(order.front());
+        order.erase(order.begin());
+    }
+    if (known.emplace(key, program).second) order.push_back(key);
+    return program;
+}
 
 QByteArray TFontProgram::FileOf(const QRawFont& font) {
     std::vector<std::pair<const char*, QByteArray>> tables;
@@ -234,6 +270,24 @@ TGlyphBox TFontProgram::Box(const std::set<TGlyphId>& glyphs) const {
 }
 
 std::variant<QByteArray, QString> TFontProgram::Subset(const std::set<TGlyphId>& glyphs) const {
+    TData& data = *data_;
+    {
+        const std::lock_guard<std::mutex> hold(data.lock);
+        if (const auto it = data.subsets.find(glyphs); it != data.subsets.end()) return it->second;
+    }
+    auto made = Make(glyphs);
+    if (const auto* file = std::get_if<QByteArray>(&made)) {
+        const std::lock_guard<std::mutex> hold(data.lock);
+        if (data.subsets.size() >= kSubsetsKept) {
+            data.subsets.erase(data.subsetOrder.front());
+            data.subsetOrder.erase(data.subsetOrder.begin());
+        }
+        if (data.subsets.emplace(glyphs, *file).second) data.subsetOrder.push_back(glyphs);
+    }
+    return made;
+}
+
+std::variant<QByteArray, QString> TFontProgram::Make(const std::set<TGlyphId>& glyphs) const {
     const THbInput input(hb_subset_input_create_or_fail());
     if (!input) return QStringLiteral("out of memory");
     hb_set_t* keep = hb_subset_input_glyph_set(input.get());

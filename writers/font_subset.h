@@ -55,17 +55,25 @@ public:
     static QByteArray FileOf(const QRawFont& font);
     // On failure, why the file cannot be embedded.
     static std::variant<TFontProgram, QString> Read(const QByteArray& file);
+    // What tells one face from another, whatever Qt calls it ("Nimbus Sans" and "Nimbus Sans
+    // [UKWN]" are one face): its weight and style, and its head, hhea, maxp and OS/2 tables,
+    // whose checksum adjustment covers the whole font file.
+    static QByteArray FaceKey(const QRawFont& font);
+    // Read(FileOf(font)), once for each FaceKey: later calls for the same face share the
+    // program and the subsets made of it.
+    static std::variant<TFontProgram, QString> Of(const QRawFont& font);
 
     const TFontFace& Face() const;
     // The box around the outlines of these glyphs; all zero where none has one.
     TGlyphBox Box(const std::set<TGlyphId>& glyphs) const;
     // A font file of the same glyph ids in which only these glyphs, glyph 0 and the glyphs
     // they are made of keep their outlines; the cmap is empty, a PDF names glyphs by id.
-    // Made once for each set of glyphs. On failure, why.
+    // Made once for each set of glyphs of a face. On failure, why.
     std::variant<QByteArray, QString> Subset(const std::set<TGlyphId>& glyphs) const;
 
 private:
     struct TData;
+    std::variant<QByteArray, QString> Make(const std::set<TGlyphId>& glyphs) const;
     explicit TFontProgram(std::shared_ptr<TData> data) : data_(std::move(data)) {}
     std::shared_ptr<TData> data_;
 };

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace tessaly {
@@ -156,9 +157,11 @@ TEST_P(PdfFontsTest, EveryDocumentEmbedsItsFontsAndReadsBack) {
         ASSERT_EQ(render.status, 0) << render.err.toStdString();
         const std::vector<TPdfFont> fonts = PdfFonts(pdf);
         EXPECT_FALSE(fonts.empty());
+        std::set<QString> faces;  // Qt knows one face by several names: it is embedded once all the same
         for (const TPdfFont& font : fonts) {
             EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font;
-            EXPECT_EQ(font.type, kind.type) << font;
+            EXPECT_EQ(font.type.toStdString(), kind.type.toStdString()) << font;
+            EXPECT_TRUE(faces.insert(font.name.section(QLatin1Char('+'), 1)).second) << font << " twice";
         }
         const QStringList words = PdfWords(pdf);
         for (const QString& word : document.words)
