@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tessaly-render's PDFs on a machine whose only fonts are OpenType/CFF faces (.otf), and on one
-// whose only fonts are Liberation's TrueType faces, read back with pdffonts and pdftotext.
+// tessaly-render's PDFs on a machine whose only fonts are OpenType/CFF faces (.otf), on one whose
+// only fonts are Liberation's TrueType faces and on one with only Type 1 faces, read back with
+// pdffonts and pdftotext.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -129,6 +130,7 @@ struct TFontKind {
     const char* what;
     QString pattern;  // for fc-list
     QString type;  // as pdffonts names the fonts embedded
+    bool subset = true;  // false: Qt's PDF writer embeds the outlines it turns into TrueType whole
     friend std::ostream& operator<<(std::ostream& out, const TFontKind& kind) { return out << kind.what; }
 };
 
@@ -157,11 +159,13 @@ TEST_P(PdfFontsTest, EveryDocumentEmbedsItsFontsAndReadsBack) {
         ASSERT_EQ(render.status, 0) << render.err.toStdString();
         const std::vector<TPdfFont> fonts = PdfFonts(pdf);
         EXPECT_FALSE(fonts.empty());
-        std::set<QString> faces;  // Qt knows one face by several names: it is embedded once all the same
+        std::set<QString> faces;  // Qt knows one face by several names: the compact writer embeds it once
         for (const TPdfFont& font : fonts) {
-            EXPECT_TRUE(font.embedded && font.subset && font.unicode) << font;
+            EXPECT_TRUE(font.embedded && font.unicode) << font;
+            EXPECT_EQ(font.subset, kind.subset) << font;
             EXPECT_EQ(font.type.toStdString(), kind.type.toStdString()) << font;
-            EXPECT_TRUE(faces.insert(font.name.section(QLatin1Char('+'), 1)).second) << font << " twice";
+            EXPECT_TRUE(!kind.subset || faces.insert(font.name.section(QLatin1Char('+'), -1)).second)
+                << font << " twice";
         }
         const QStringList words = PdfWords(pdf);
         for (const QString& word : document.words)
@@ -173,9 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, PdfFontsTest,
     testing::Values(TFontKind{"OpenType/CFF", QStringLiteral(":fontformat=CFF"), QStringLiteral("CID Type 0C (OT)")},
                     TFontKind{"Liberation TrueType", QStringLiteral(":family=Liberation Sans:fontformat=TrueType"),
-                              QStringLiteral("CID TrueType")}),
+                              QStringLiteral("CID TrueType")},
+                    // Faces the compact writer cannot embed: every document goes through Qt's writer.
+                    TFontKind{"Type 1", QStringLiteral(":fontformat=Type 1"), QStringLiteral("CID TrueType"), false}),
     [](const testing::TestParamInfo<TFontKind>& info) {
-        return std::string(info.param.pattern.contains(QLatin1String("CFF")) ? "Cff" : "TrueType");
+        return info.param.pattern.section(QLatin1Char('='), -1).remove(QLatin1Char(' ')).toStdString();
     });
 
 }  // namespace
