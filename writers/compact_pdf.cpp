@@ -631,7 +631,9 @@ private:
         TGlyphId glyph;
         double width, cut;  // 1/1000 em: its advance, and as Qt's layout sets it
     };
-    int FaceOf(const QRawFont& raw);
+    // The face's index; -1 where it has no size or cannot be embedded, which fails the
+    // drawing unless `quiet`.
+    int FaceOf(const QRawFont& raw, bool quiet = false);
     TFontUse& FaceOf(const QFont& font);
     void Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour, double laidOut,
              TFontUse* known = nullptr);
@@ -672,7 +674,7 @@ private:
     std::map<std::pair<int, char32_t>, std::pair<int, TGlyphId>> fallback_;
 };
 
-int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
+int TCompactPdfEngine::FaceOf(const QRawFont& raw, bool quiet) {
     // Text below a pixel gets Qt's box face, valid but with no family and no tables.
     if (!raw.isValid() || raw.pixelSize() <= 0 || raw.fontTable("head").isEmpty()) return -1;
     const QByteArray key = TFontProgram::FaceKey(raw);
@@ -682,7 +684,7 @@ int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
     face.raw = raw;
     auto program = TFontProgram::Of(raw);
     if (const auto* error = std::get_if<QString>(&program)) {
-        Fail(QStringLiteral("the font %1 (%2)").arg(raw.familyName(), *error));
+        if (!quiet) Fail(QStringLiteral("the font %1 (%2)").arg(raw.familyName(), *error));
         return -1;
     }
     face.program = std::get<TFontProgram>(std::move(program));
@@ -745,17 +747,22 @@ TCompactPdfEngine::TFontUse& TCompactPdfEngine::FaceOf(const QFont& font) {
 
 // The face and glyph that draw c: the font's own, else the face Qt's layout falls back to,
 // else the first of the font's other families, their substitutes and then every installed
-// family (in the font database's order) that has it. Without any, the font's empty box.
+// family (in the font database's order) that has it and can be embedded. Where only faces that
+// cannot be embedded have it, the drawing fails; where none has it, the font's empty box.
 std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font, char32_t c) {
     const TGlyphId own = faces_[static_cast<std::size_t>(face)].Glyph(c);
     if (own != 0) return {face, own};
     const auto known = fallback_.find({face, c});
     if (known != fallback_.end()) return known->second;
     std::pair<int, TGlyphId> found{face, 0};
+    QRawFont unembeddable;  // the first face that has c but cannot be embedded
     const auto tryFace = [&](const QRawFont& raw) {
         if (!raw.isValid() || !raw.supportsCharacter(c)) return false;
-        const int other = FaceOf(raw);
-        if (other < 0) return true;
+        const int other = FaceOf(raw, true);
+        if (other < 0) {
+            if (!unembeddable.isValid()) unembeddable = raw;
+            return false;
+        }
         const TGlyphId g = faces_[static_cast<std::size_t>(other)].Glyph(c);
         if (g != 0) found = {other, g};
         return g != 0;
@@ -776,6 +783,7 @@ std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font
         other.setFamilies({families[i]});
         done = tryFace(QRawFont::fromFont(other));
     }
+    if (!done && unembeddable.isValid()) FaceOf(unembeddable);
     fallback_.emplace(std::pair{face, c}, found);
     return found;
 }
