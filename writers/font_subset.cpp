@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 namespace tessaly {
 
@@ -207,11 +208,12 @@ QByteArray TFontProgram::FileOf(const QRawFont& font) {
 }
 
 std::variant<TFontProgram, QString> TFontProgram::Read(const QByteArray& file) {
+    if (file.size() > std::numeric_limits<int>::max()) return QStringLiteral("the font file is too large");
     auto data = std::make_shared<TData>();
     data->file = file;
     const THbBlob blob(hb_blob_create_or_fail(data->file.constData(), static_cast<unsigned>(data->file.size()),
                                               HB_MEMORY_MODE_READONLY, nullptr, nullptr));
-    if (!blob || data->file.size() > std::numeric_limits<unsigned>::max()) return QStringLiteral("out of memory");
+    if (!blob) return QStringLiteral("out of memory");
     data->face.reset(hb_face_create(blob.get(), 0));
     hb_face_t* face = data->face.get();
     TFontFace& m = data->metrics;
