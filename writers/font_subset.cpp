@@ -46,17 +46,6 @@ void Put32(QByteArray& out, std::uint32_t value) {
     Put16(out, value & 0xffff);
 }
 
-std::uint32_t CheckSum(const QByteArray& data) {
-    std::uint32_t sum = 0;
-    for (qsizetype at = 0; at < data.size(); at += 4) {
-        std::uint32_t word = 0;
-        for (qsizetype i = 0; i < 4; ++i)
-            word = word << 8 | (at + i < data.size() ? static_cast<unsigned char>(data[at + i]) : 0u);
-        sum += word;
-    }
-    return sum;
-}
-
 bool HasTable(hb_face_t* face, const char* tag) {
     const THbBlob table(hb_face_reference_table(face, Tag(tag)));
     return hb_blob_get_length(table.get()) > 0;
@@ -186,6 +175,9 @@ QByteArray TFontProgram::FileOf(const QRawFont& font) {
     unsigned power = 1, log = 0;
     while (power * 2 <= count) power *= 2, ++log;
     QByteArray out;
+    qsizetype total = 12 + 16 * static_cast<qsizetype>(count);
+    for (const auto& table : tables) total += (table.second.size() + 3) / 4 * 4;
+    out.reserve(total);
     const bool cff = std::any_of(tables.begin(), tables.end(), [](const auto& t) { return t.first[0] == 'C'; });
     Put32(out, cff ? 0x4F54544F : 0x00010000);  // 'OTTO' or version 1.0
     Put16(out, count);
@@ -195,7 +187,7 @@ QByteArray TFontProgram::FileOf(const QRawFont& font) {
     std::uint32_t at = 12 + 16 * count;
     for (const auto& [tag, data] : tables) {
         out.append(tag, 4);
-        Put32(out, CheckSum(data));
+        Put32(out, 0);  // the checksum, which HarfBuzz does not read and the subset writes anew
         Put32(out, at);
         Put32(out, static_cast<std::uint32_t>(data.size()));
         at += static_cast<std::uint32_t>((data.size() + 3) / 4 * 4);
