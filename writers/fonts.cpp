@@ -23,21 +23,40 @@ QString PrintableAscii() {
     return text;
 }
 
-// Whether the face Qt draws this font with has a glyph for every character; family, when
-// given, must be the face's own. Without any face, Qt draws boxes from an engine that has no
-// family and no glyphs.
+// Whether the face Qt draws the font with writes letters: an OpenType face with a Unicode
+// character map, or a face of another kind (Type 1). A symbol face has only the Windows symbol
+// map (platform 3, encoding 0), which Qt reads ASCII through, to draw symbols for letters;
+// without any face, Qt draws boxes from an engine that has no family and no glyphs.
+bool Letters(const QFont& font) {
+    if (QFontInfo(font).family().isEmpty()) return false;
+    const QByteArray cmap = QRawFont::fromFont(font).fontTable("cmap");
+    if (cmap.isEmpty()) return true;
+    const auto u16 = [&](qsizetype at) {
+        return at + 2 <= cmap.size()
+                   ? static_cast<unsigned char>(cmap[at]) << 8 | static_cast<unsigned char>(cmap[at + 1])
+                   : -1;
+    };
+    for (int i = 0, count = u16(2); i < count; ++i) {
+        const int platform = u16(4 + 8 * i), encoding = u16(6 + 8 * i);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) return true;
+    }
+    return false;
+}
+
+// Whether the face Qt draws this font with, one of letters, has a glyph for every character;
+// family, when given, must be the face's own.
 bool HasGlyphs(const QFont& font, const QString& text, const QString& family = {}) {
-    const QString face = QFontInfo(font).family();
-    if (face.isEmpty() || (!family.isEmpty() && face != family)) return false;
+    if (!Letters(font) || (!family.isEmpty() && QFontInfo(font).family() != family)) return false;
     const QFontMetrics metrics(font);
     for (const QChar c : text)
         if (!metrics.inFont(c)) return false;
     return true;
 }
 
-// Whether the one face Qt picks for the font, not those it falls back to, has every character.
+// Whether the one face Qt picks for the font, one of letters, not those it falls back to, has
+// every character.
 bool OwnFaceHasGlyphs(const QFont& font, const QString& text) {
-    if (QFontInfo(font).family().isEmpty()) return false;  // Qt's box face, whose raw font has no family to ask
+    if (!Letters(font)) return false;
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid()) return false;
     for (const QChar c : text)
@@ -94,15 +113,36 @@ bool LoadFamily(const QString& family) {
     return loaded;
 }
 
+// The families that fontconfig's rules in use put in the family's place, the family first.
+// Without rules that is the family alone: what fontconfig then matches is only the last resort.
+QStringList Substitutes(const QString& family) {
+    const TFc<FcPattern> pattern(FcPatternCreate());
+    if (!pattern) return {family};
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    QStringList families;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(pattern.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        families += QString::fromUtf8(reinterpret_cast<const char*>(name));
+    return families;
+}
+
+// Whether the face Qt draws the workbook with is one that fontconfig's rules give for it.
+bool WorkbookSubstitute() {
+    QString face = QFontInfo(Workbook()).family();
+    if (const qsizetype foundry = face.indexOf(QLatin1String(" [")); foundry > 0) face.truncate(foundry);
+    return Substitutes(QString::fromLatin1(kWorkbookFamily)).contains(face, Qt::CaseInsensitive) &&
+           OwnFaceHasGlyphs(Workbook(), PrintableAscii());
+}
+
 }  // namespace
 
 std::optional<QString> EnsureFonts(TFontNeeds needs) {
     const QString family = QString::fromLatin1(kWorkbookFamily);
-    // The workbook measures what it sets: a face that fontconfig puts in Liberation Sans's place
-    // (Nimbus Sans where only URW's fonts are installed) serves, if it has every letter.
+    // The workbook measures what it sets: a face that fontconfig's rules put in Liberation Sans's
+    // place (Nimbus Sans where only URW's fonts are installed) serves, if it has every letter.
     const auto workbookMissing = [&] {
-        return needs.workbook && !HasGlyphs(Workbook(), PrintableAscii(), family) &&
-               !OwnFaceHasGlyphs(Workbook(), PrintableAscii());
+        return needs.workbook && !HasGlyphs(Workbook(), PrintableAscii(), family) && !WorkbookSubstitute();
     };
     const bool hintsMissing = needs.hints && !HasGlyphs(QGuiApplication::font(), kHintText);
     if (!workbookMissing() && !hintsMissing) return std::nullopt;

@@ -16,8 +16,9 @@ struct TFontNeeds {
     bool operator==(const TFontNeeds&) const = default;
 };
 
-// Makes sure each needed face has its glyphs. The workbook takes kWorkbookFamily or the face
-// Qt puts in its place, if that has every printable ASCII letter. Where the system's fonts lack
+// Makes sure each needed face has its glyphs. The workbook takes kWorkbookFamily, or the face
+// Qt puts in its place if fontconfig's rules name it for the family (not a last resort) and it
+// has every printable ASCII letter. Where the system's fonts lack
 // them (no font configured, a platform without fonts), Liberation Sans's files are found through
 // fontconfig, from the configuration in use or else the system's own, and loaded; for the hints
 // it becomes the default font. Otherwise the one-line reason, naming the missing font, so that

@@ -41,8 +41,9 @@ TRun Program(const QString& program, const QStringList& args, const QProcessEnvi
 // them, with the system's rules (aliases such as Liberation Sans for Nimbus Sans) kept.
 class TFontMachine {
 public:
-    // pattern as fc-list takes it, on the system's own configuration.
-    explicit TFontMachine(const QString& pattern) {
+    // pattern as fc-list takes it, on the system's own configuration; without rules, fontconfig
+    // matches any request with whatever face comes first.
+    explicit TFontMachine(const QString& pattern, bool rules = true) {
         const TRun list = Program(QStringLiteral("fc-list"), {pattern, QStringLiteral("file")});
         const QDir fonts(folder_.filePath(QStringLiteral("fonts")));
         fonts.mkpath(QStringLiteral("."));
@@ -54,9 +55,10 @@ public:
         QFile conf(folder_.filePath(QStringLiteral("fonts.conf")));
         if (!conf.open(QIODevice::WriteOnly)) return;
         conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                                  "<fontconfig>\n<dir>%1</dir>\n<cachedir>%2</cachedir>\n"
-                                  "<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n")
-                       .arg(fonts.absolutePath(), folder_.filePath(QStringLiteral("cache")))
+                                  "<fontconfig>\n<dir>%1</dir>\n<cachedir>%2</cachedir>\n%3</fontconfig>\n")
+                       .arg(fonts.absolutePath(), folder_.filePath(QStringLiteral("cache")),
+                            rules ? QStringLiteral("<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n")
+                                  : QString())
                        .toUtf8());
         env_ = QProcessEnvironment::systemEnvironment();
         env_.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
@@ -171,6 +173,27 @@ TEST_P(PdfFontsTest, EveryDocumentEmbedsItsFontsAndReadsBack) {
         for (const QString& word : document.words)
             EXPECT_TRUE(words.contains(word)) << word.toStdString() << " in " << words.join(' ').toStdString();
     }
+}
+
+// Without fontconfig's rules, Liberation Sans "matches" URW's dingbats (D050000L), which map
+// ASCII to their symbols: the workbook takes Liberation Sans from the system's configuration.
+TEST(PdfFonts, AWorkbookIsNeverSetInALastResortFace) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty())
+        GTEST_SKIP() << "pdffonts (poppler-utils) or fc-list (fontconfig) is missing";
+    const TFontMachine machine(QStringLiteral(":fontformat=CFF"), false);
+    if (machine.Faces() == 0) GTEST_SKIP() << "no OpenType/CFF fonts installed";
+    const QString pdf = machine.Path(QStringLiteral("book.pdf"));
+    const TRun render =
+        Program(QStringLiteral(TESSALY_RENDER_EXE),
+                {QStringLiteral("--puzzles"), QStringLiteral("1"), QStringLiteral("-o"), pdf}, machine.Env());
+    ASSERT_EQ(render.status, 0) << render.err.toStdString();
+    const std::vector<TPdfFont> fonts = PdfFonts(pdf);
+    ASSERT_FALSE(fonts.empty());
+    for (const TPdfFont& font : fonts)
+        EXPECT_TRUE(font.name.endsWith(QLatin1String("+LiberationSans")) ||
+                    font.name.endsWith(QLatin1String("+LiberationSans-Bold")))
+            << font;
 }
 
 INSTANTIATE_TEST_SUITE_P(
