@@ -40,11 +40,12 @@ class TCompactPdfEngine;
 
 // A PDF drawn through QPainter that writes each text item as one run of glyph ids, its fonts
 // embedded as subsets of their outlines (TrueType or CFF, see font_subset.h), so that a book of
-// many words stays small and quick to write. The device's units are pt (72 dpi), y downward from the page's top left.
-// It draws solid pens and brushes, paths, polygons, rectangles, ellipses, lines and text,
-// under any affine transform and clip; anything else a painter asks of it (pictures, gradient
-// or pattern brushes, transparency, other composition modes, underlined text) makes Finish
-// fail with the reason instead of being left out.
+// many words stays small and quick to write. The device's units are pt (72 dpi), y downward
+// from the page's top left. It draws solid pens and brushes, paths, polygons, rectangles,
+// ellipses, lines and text, under any affine transform and clip; anything else a painter asks
+// of it (pictures, gradient or pattern brushes, transparency, other composition modes,
+// underlined text, faces it cannot embed) makes Finish fail with the reason instead of being
+// left out, and WriteCompactPdf draw through Qt's PDF writer instead.
 class TCompactPdf final : public QPaintDevice {
 public:
     // packLevel 0 leaves every stream as it is drawn, for reading back.
