@@ -6,9 +6,10 @@
 //    the painter and through DrawLine: the device writes a PDF or says why not, and
 //    WriteCompactPdf always writes one (through Qt's writer where the device cannot).
 // Only this font is installed: fontconfig is given a configuration without fonts, so that the
-// search for a face with a missing character stays short. The writer keeps each face's program
-// for later documents, known by its names and small tables: an input whose head, hhea, maxp and
-// OS/2 are those of an earlier one may reuse its program, and then replays alone otherwise.
+// search for a face with a missing character stays short. The writer keeps each face's
+// program for later documents, known by its weight, style and small tables: an input whose
+// head, hhea, maxp and OS/2 are those of an earlier one may reuse its program, and then replays
+// alone otherwise.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
