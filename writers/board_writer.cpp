@@ -12,6 +12,7 @@
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
+#include "writers/compact_pdf.h"
 #include "writers/fixed_pdf.h"
 #include "writers/png_encode.h"
 #include "writers/print_layout.h"
@@ -81,18 +82,20 @@ std::optional<QString> DrawSvg(const TBoardJob& options, QIODevice& device) {
 }
 
 std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
-    QPdfWriter pdf(&device);
-    SetUpPage(pdf, options.paper, options.settings.hintMode ? kPuzzleTitle : kTitle);
-    pdf.setCreator(QStringLiteral("tessaly-render"));
+    const TPageSize page = PageSize(options.paper);
     const TSheet& sheet = options.sheet;
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area =
         QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
-    return Paint(pdf, device, [&](QPainter& painter) {
-        TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map, QGuiApplication::font(),
-                               QColor(Qt::black));
-        DrawBoard(surface, options.settings, options.style);
-    });
+    const TPdfInfo info{options.settings.hintMode ? kPuzzleTitle : kTitle, QStringLiteral("tessaly-render"),
+                        PdfDateSeconds(kFixedPdfDate)};
+    return WriteCompactPdf(QSizeF(page.width, page.height), info, kPdfPackLevel, device,
+                           [&](QPainter& painter, TCompactPdf&) -> std::optional<QString> {
+                               TVectorSurface surface(painter, sheet.fieldWidth, sheet.fieldHeight, map,
+                                                      QGuiApplication::font(), QColor(Qt::black));
+                               DrawBoard(surface, options.settings, options.style);
+                               return std::nullopt;
+                           });
 }
 
 // The empty field on A4 as it prints: a drawing area's field inside the sheet's margins.
@@ -210,9 +213,7 @@ std::optional<QString> WriteSvg(const TBoardJob& options, QIODevice& device) {
     return ThroughBuffer(device, [&](QIODevice& buffer) { return DrawSvg(options, buffer); });
 }
 
-std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) {
-    return PdfThroughBuffer(device, kFixedPdfDate, [&](QIODevice& buffer) { return DrawPdf(options, buffer); });
-}
+std::optional<QString> WritePdf(const TBoardJob& options, QIODevice& device) { return DrawPdf(options, device); }
 
 std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int height, QIODevice& device) {
     switch (format) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/compact_pdf.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QFontDatabase>
@@ -8,7 +9,9 @@
 #include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPageSize>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QRawFont>
 #include <QTextItem>
 #include <QTextLayout>
@@ -27,7 +30,8 @@
 #include <vector>
 
 #include "writers/board_writer.h"
-#include "writers/truetype_subset.h"
+#include "writers/fixed_pdf.h"
+#include "writers/font_subset.h"
 
 namespace tessaly {
 
@@ -125,8 +129,8 @@ QByteArray TextString(const QString& text) {
 struct TFace {
     QByteArray key;  // family and style
     QRawFont raw;
-    TFontTables tables;
-    TTrueTypeFace metrics;
+    std::optional<TFontProgram> program;
+    TFontFace metrics;
     std::vector<std::int32_t> bmp;  // glyph per code point below 0x10000, -1 until looked up
     std::map<char32_t, TGlyphId> astral;
     std::vector<char32_t> drawn;  // per glyph: the character it was first drawn for
@@ -627,7 +631,9 @@ private:
         TGlyphId glyph;
         double width, cut;  // 1/1000 em: its advance, and as Qt's layout sets it
     };
-    int FaceOf(const QRawFont& raw);
+    // The face's index; -1 where it has no size or cannot be embedded, which fails the
+    // drawing unless `quiet`.
+    int FaceOf(const QRawFont& raw, bool quiet = false);
     TFontUse& FaceOf(const QFont& font);
     void Run(const QTransform& m, QPointF at, const QFont& font, QStringView text, QColor colour, double laidOut,
              TFontUse* known = nullptr);
@@ -668,23 +674,21 @@ private:
     std::map<std::pair<int, char32_t>, std::pair<int, TGlyphId>> fallback_;
 };
 
-int TCompactPdfEngine::FaceOf(const QRawFont& raw) {
+int TCompactPdfEngine::FaceOf(const QRawFont& raw, bool quiet) {
     // Text below a pixel gets Qt's box face, valid but with no family and no tables.
     if (!raw.isValid() || raw.pixelSize() <= 0 || raw.fontTable("head").isEmpty()) return -1;
-    const QByteArray key = (raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
-                            QString::number(raw.weight()) + QLatin1Char('\n') + QString::number(int(raw.style())))
-                               .toUtf8();
+    const QByteArray key = TFontProgram::FaceKey(raw);
     if (const auto it = faceByKey_.find(key); it != faceByKey_.end()) return it->second;
     TFace face;
     face.key = key;
     face.raw = raw;
-    face.tables = ReadFontTables(raw);
-    auto metrics = ReadFace(face.tables);
-    if (const auto* error = std::get_if<QString>(&metrics)) {
-        Fail(QStringLiteral("the font %1 (%2)").arg(raw.familyName(), *error));
+    auto program = TFontProgram::Of(raw);
+    if (const auto* error = std::get_if<QString>(&program)) {
+        if (!quiet) Fail(QStringLiteral("the font %1 (%2)").arg(raw.familyName(), *error));
         return -1;
     }
-    face.metrics = std::get<TTrueTypeFace>(std::move(metrics));
+    face.program = std::get<TFontProgram>(std::move(program));
+    face.metrics = face.program->Face();
     face.bmp.assign(0x10000, -1);
     const std::size_t glyphs = face.metrics.advances.size();
     face.drawn.assign(glyphs, 0);
@@ -743,17 +747,22 @@ TCompactPdfEngine::TFontUse& TCompactPdfEngine::FaceOf(const QFont& font) {
 
 // The face and glyph that draw c: the font's own, else the face Qt's layout falls back to,
 // else the first of the font's other families, their substitutes and then every installed
-// family (in the font database's order) that has it. Without any, the font's empty box.
+// family (in the font database's order) that has it and can be embedded. Where only faces that
+// cannot be embedded have it, the drawing fails; where none has it, the font's empty box.
 std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font, char32_t c) {
     const TGlyphId own = faces_[static_cast<std::size_t>(face)].Glyph(c);
     if (own != 0) return {face, own};
     const auto known = fallback_.find({face, c});
     if (known != fallback_.end()) return known->second;
     std::pair<int, TGlyphId> found{face, 0};
+    QRawFont unembeddable;  // the first face that has c but cannot be embedded
     const auto tryFace = [&](const QRawFont& raw) {
         if (!raw.isValid() || !raw.supportsCharacter(c)) return false;
-        const int other = FaceOf(raw);
-        if (other < 0) return true;
+        const int other = FaceOf(raw, true);
+        if (other < 0) {
+            if (!unembeddable.isValid()) unembeddable = raw;
+            return false;
+        }
         const TGlyphId g = faces_[static_cast<std::size_t>(other)].Glyph(c);
         if (g != 0) found = {other, g};
         return g != 0;
@@ -774,6 +783,7 @@ std::pair<int, TGlyphId> TCompactPdfEngine::GlyphFor(int face, const QFont& font
         other.setFamilies({families[i]});
         done = tryFace(QRawFont::fromFont(other));
     }
+    if (!done && unembeddable.isValid()) FaceOf(unembeddable);
     fallback_.emplace(std::pair{face, c}, found);
     return found;
 }
@@ -919,7 +929,10 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     };
     const auto ref = [](int number) { return QByteArray::number(number) + " 0 R"; };
 
-    out += "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    // CFF outlines go in as OpenType font files, which PDF 1.6 brought.
+    const bool openType =
+        std::any_of(faces_.begin(), faces_.end(), [](const TFace& f) { return f.metrics.outlines == TOutlines::Cff; });
+    out += openType ? "%PDF-1.6\n%\xE2\xE3\xCF\xD3\n" : "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
     constexpr int kCatalog = 1, kPages = 2, kInfo = 3, kResources = 4, kFirstPage = 5;
     const int pageCount = static_cast<int>(pages_.size());
     const int firstForm = kFirstPage + 2 * pageCount, formCount = static_cast<int>(forms_.size());
@@ -977,8 +990,9 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         std::set<TGlyphId> used;
         for (std::size_t g = 0; g < face.used.size(); ++g)
             if (face.used[g]) used.insert(static_cast<TGlyphId>(g));
-        const auto subset = SubsetTrueType(face.tables, used);
-        if (const auto* error = std::get_if<QString>(&subset)) return *error;
+        const auto subset = face.program->Subset(used);
+        if (const auto* error = std::get_if<QString>(&subset))
+            return QStringLiteral("cannot draw the font %1 (%2) into the PDF").arg(face.raw.familyName(), *error);
         const QByteArray& file = std::get<QByteArray>(subset);
 
         // A subset's name starts with six capitals that tell it from other subsets of the face.
@@ -988,10 +1002,11 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         QByteArray name;
         for (int i = 0; i < 6; ++i, hash /= 26) name += static_cast<char>('A' + hash % 26);
         QByteArray base = face.metrics.postScriptName;
-        if (base.isEmpty())
-            base = face.raw.familyName().toLatin1().replace(' ', "") + "-" +
-                   face.raw.styleName().toLatin1().replace(' ', "");
-        name += "+" + base;
+        if (base.isEmpty()) {
+            base = (face.raw.familyName() + QLatin1Char('-') + face.raw.styleName()).toLatin1();
+            base.removeIf([](char c) { return c <= ' ' || c > '~' || QByteArray("()<>[]{}/%#").contains(c); });
+        }
+        name += "+" + (base.isEmpty() ? QByteArray("Font") : base);
 
         const int type0 = fontObjects[f], cid = type0 + 1, descriptor = type0 + 2, fontFile = type0 + 3,
                   toUnicode = type0 + 4;
@@ -1007,12 +1022,16 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
                 widths += (first ? "" : " ") + std::to_string(face.widths[*it]);
             widths += "] ";
         }
+        // A name-keyed CFF font's CIDs are its glyph ids, as the CIDToGIDMap makes a TrueType font's.
+        const bool cff = face.metrics.outlines == TOutlines::Cff;
         object(cid);
-        out += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
-               " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
-               ref(descriptor) + " /CIDToGIDMap /Identity /W [" + QByteArray::fromStdString(widths) + "] >>\nendobj\n";
+        out += "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /" +
+               name + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor " +
+               ref(descriptor) + (cff ? "" : " /CIDToGIDMap /Identity") + " /W [" + QByteArray::fromStdString(widths) +
+               "] >>\nendobj\n";
 
-        const TTrueTypeFace& mt = face.metrics;
+        const TFontFace& mt = face.metrics;
+        const TGlyphBox bbox = face.program->Box(used);
         const auto units = [&](int v) {
             return QByteArray::number(static_cast<int>(std::lround(v * 1000.0 / mt.unitsPerEm)));
         };
@@ -1020,11 +1039,12 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
         Num(angle, mt.italicAngle);
         object(descriptor);
         out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags " +
-               QByteArray(mt.italicAngle != 0 ? "96" : "32") + " /FontBBox [" + units(mt.xMin) + " " + units(mt.yMin) +
-               " " + units(mt.xMax) + " " + units(mt.yMax) + "] /ItalicAngle " + QByteArray::fromStdString(angle) +
-               " /Ascent " + units(mt.ascent) + " /Descent " + units(mt.descent) + " /CapHeight " +
-               units(mt.capHeight) + " /StemV 80 /FontFile2 " + ref(fontFile) + " >>\nendobj\n";
-        stream(fontFile, " /Length1 " + QByteArray::number(file.size()),
+               QByteArray(mt.italicAngle != 0 ? "96" : "32") + " /FontBBox [" + units(bbox.xMin) + " " +
+               units(bbox.yMin) + " " + units(bbox.xMax) + " " + units(bbox.yMax) + "] /ItalicAngle " +
+               QByteArray::fromStdString(angle) + " /Ascent " + units(mt.ascent) + " /Descent " + units(mt.descent) +
+               " /CapHeight " + units(mt.capHeight) + " /StemV 80 " + (cff ? "/FontFile3 " : "/FontFile2 ") +
+               ref(fontFile) + " >>\nendobj\n";
+        stream(fontFile, cff ? QByteArray(" /Subtype /OpenType") : " /Length1 " + QByteArray::number(file.size()),
                pack_(file.constData(), static_cast<std::size_t>(file.size())), pack_.Packs());
 
         std::vector<std::pair<TGlyphId, char32_t>> chars;
@@ -1071,16 +1091,28 @@ TCompactPdf::~TCompactPdf() = default;
 
 QPaintEngine* TCompactPdf::paintEngine() const { return engine_.get(); }
 
-void TCompactPdf::NewPage() { engine_->NewPage(); }
+void TCompactPdf::NewPage() {
+    if (writer_)
+        writer_->newPage();
+    else
+        engine_->NewPage();
+}
 
 std::variant<QByteArray, QString> TCompactPdf::Finish() { return engine_->Finish(); }
 
 void TCompactPdf::DrawLine(const QTransform& transform, QPointF at, const QFont& font, QStringView text,
                            QColor colour) {
-    engine_->DrawLine(transform, at, font, text, colour);
+    if (!painter_) return engine_->DrawLine(transform, at, font, text, colour);
+    painter_->save();
+    painter_->setTransform(transform);
+    painter_->setFont(font);
+    painter_->setPen(colour);
+    painter_->drawText(at, text.toString());
+    painter_->restore();
 }
 
 void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {
+    if (painter_) return draw();
     if (!engine_->BeginForm(key)) return;
     draw();
     engine_->EndForm();
@@ -1089,17 +1121,43 @@ void TCompactPdf::Repeat(int key, const std::function<void()>& draw) {
 std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel, QIODevice& device,
                                        const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw) {
     try {
-        TCompactPdf pdf(pagePt, std::move(info), packLevel);
         {
-            QPainter painter;
-            if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
-            const auto error = draw(painter, pdf);
-            if (!painter.end()) return QStringLiteral("cannot finish drawing");
-            if (error) return error;
+            TCompactPdf pdf(pagePt, info, packLevel);
+            {
+                QPainter painter;
+                if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+                const auto error = draw(painter, pdf);
+                if (!painter.end()) return QStringLiteral("cannot finish drawing");
+                if (error) return error;
+            }
+            const auto file = pdf.Finish();
+            if (const auto* bytes = std::get_if<QByteArray>(&file)) return WriteBytes(device, *bytes);
         }
-        auto file = pdf.Finish();
-        if (const auto* error = std::get_if<QString>(&file)) return *error;
-        return WriteBytes(device, std::get<QByteArray>(file));
+        QByteArray bytes;
+        {
+            // Qt's writer orders its fonts by a hash and dates the file by the clock.
+            const TFixedHashOrder order;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setResolution(72);
+            writer.setPageSize(QPageSize(pagePt, QPageSize::Point, {}, QPageSize::ExactMatch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setTitle(info.title);
+            writer.setCreator(info.creator);
+            TCompactPdf pdf(pagePt, info, packLevel);
+            pdf.writer_ = &writer;
+            std::optional<QString> drawn;
+            const auto painted = Paint(writer, buffer, [&](QPainter& painter) {
+                pdf.painter_ = &painter;
+                drawn = draw(painter, pdf);
+                pdf.painter_ = nullptr;
+            });
+            if (painted) return painted;
+            if (drawn) return drawn;
+        }
+        StampPdfDate(bytes, info.date);
+        return WriteBytes(device, bytes);
     } catch (const std::bad_alloc&) {
         return QStringLiteral("out of memory");
     }

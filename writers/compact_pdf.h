@@ -17,6 +17,7 @@
 
 class QIODevice;
 class QPainter;
+class QPdfWriter;
 
 namespace tessaly {
 
@@ -38,12 +39,13 @@ inline constexpr int kPdfPackLevel = 4;
 class TCompactPdfEngine;
 
 // A PDF drawn through QPainter that writes each text item as one run of glyph ids, its fonts
-// embedded as subsets of their TrueType outlines, so that a book of many words stays small and
-// quick to write. The device's units are pt (72 dpi), y downward from the page's top left.
-// It draws solid pens and brushes, paths, polygons, rectangles, ellipses, lines and text,
-// under any affine transform and clip; anything else a painter asks of it (pictures, gradient
-// or pattern brushes, transparency, other composition modes, underlined text) makes Finish
-// fail with the reason instead of being left out.
+// embedded as subsets of their outlines (TrueType or CFF, see font_subset.h), so that a book of
+// many words stays small and quick to write. The device's units are pt (72 dpi), y downward
+// from the page's top left. It draws solid pens and brushes, paths, polygons, rectangles,
+// ellipses, lines and text, under any affine transform and clip; anything else a painter asks
+// of it (pictures, gradient or pattern brushes, transparency, other composition modes,
+// underlined text, faces it cannot embed) makes Finish fail with the reason instead of being
+// left out, and WriteCompactPdf draw through Qt's PDF writer instead.
 class TCompactPdf final : public QPaintDevice {
 public:
     // packLevel 0 leaves every stream as it is drawn, for reading back.
@@ -70,12 +72,20 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
+    friend std::optional<QString> WriteCompactPdf(
+        QSizeF, TPdfInfo, int, QIODevice&, const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>&);
     QSizeF page_;
     std::unique_ptr<TCompactPdfEngine> engine_;
+    // Where Qt's PDF writer draws instead, the painter on it: pages, forms and lines go there.
+    QPdfWriter* writer_ = nullptr;
+    QPainter* painter_ = nullptr;
 };
 
 // Draws a whole PDF on a compact device with one painter and writes it to device: the reason
-// draw gives, or the device's, or "out of memory", when it cannot.
+// draw gives, or the device's, or "out of memory", when it cannot. Where the compact device
+// cannot draw something (Finish gives the reason), draw runs again on Qt's PDF writer, with
+// a TCompactPdf whose NewPage, Repeat and DrawLine go to it, at 72 dpi on the same page: a
+// larger file of the same drawing, dated, titled and byte for byte the same from run to run.
 std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLevel, QIODevice& device,
                                        const std::function<std::optional<QString>(QPainter&, TCompactPdf&)>& draw);
 

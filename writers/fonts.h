@@ -16,10 +16,13 @@ struct TFontNeeds {
     bool operator==(const TFontNeeds&) const = default;
 };
 
-// Makes sure each needed face has its glyphs: where the system's fonts lack it (no font
-// configured, a platform without fonts), Liberation Sans is loaded from its installed files
-// and, for the hints, becomes the default font. Otherwise the one-line reason, naming the
-// missing font, so that no text is ever drawn as empty boxes. Needs a QGuiApplication.
+// Makes sure each needed face has its glyphs. The workbook takes kWorkbookFamily, or the face
+// Qt puts in its place if fontconfig's rules name it for the family (not a last resort) and it
+// has every printable ASCII letter. Where the system's fonts lack
+// them (no font configured, a platform without fonts), Liberation Sans's files are found through
+// fontconfig, from the configuration in use or else the system's own, and loaded; for the hints
+// it becomes the default font. Otherwise the one-line reason, naming the missing font, so that
+// no text is ever drawn as empty boxes. Needs a QGuiApplication.
 std::optional<QString> EnsureFonts(TFontNeeds needs);
 
 }  // namespace tessaly

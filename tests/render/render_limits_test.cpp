@@ -286,8 +286,9 @@ TEST(RenderLimits, SignalsAndLimitsBecomeMessages) {
 #if !defined(__SANITIZE_ADDRESS__)
 // Address space below what the drawing needs: each run writes the file, or says it is out of
 // memory and leaves the old one. The program's libraries take most of the first 100 MB. A PNG
-// is drawn and encoded a band at a time, so that even the largest drawing area fits in all of
-// these limits; the books and sheets, drawn whole, must meet one they do not fit in.
+// is drawn and encoded a band at a time, and a sheet's PDF is small, so that even the largest
+// drawing area and sheet fit in all of these limits; the books, drawn whole, must meet one they
+// do not fit in.
 TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
     struct TJob {
         std::vector<std::string> args;
@@ -297,7 +298,7 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
     const std::vector<TJob> jobs = {
         {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png", true},
         {{"--puzzles", "500", "--solutions", "--seed", "1"}, "book.pdf", false},
-        {{"--tiles", "91"}, "sheet.pdf", false},
+        {{"--tiles", "91"}, "sheet.pdf", true},
     };
     for (const TJob& job : jobs) {
         const TFolder folder;

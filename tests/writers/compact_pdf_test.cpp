@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -19,7 +20,7 @@
 
 #include "pdf_runs.h"
 #include "writers/compact_pdf.h"
-#include "writers/truetype_subset.h"
+#include "writers/font_subset.h"
 
 namespace tessaly {
 namespace {
@@ -137,53 +138,93 @@ TEST(CompactPdf, TextReadsBackAsDrawnAndWhereDrawn) {
     EXPECT_EQ(checked, 2 * (5 + 9 + 17 + (second ? 7 : 0)));
 }
 
-// Each embedded font holds the outlines of the glyphs drawn, their components and glyph 0, and
-// nothing else; the pages rasterise without complaint and the accented letter has its accent.
+// Each embedded font keeps the glyph ids and holds the outlines of the glyphs drawn, glyph 0
+// and the few they are made of (the accents), and nothing else, read back by Qt from the file
+// itself; it is embedded as its outlines make it (TrueType: FontFile2, CFF: FontFile3 as
+// OpenType); the pages rasterise without complaint and the accented letters have their accents.
 TEST(CompactPdf, SubsetFontsHoldOnlyTheGlyphsDrawn) {
-    const QString text = QStringLiteral("caf\u00e9 \u00c5 19");
-    const QFont font = Face(40);
-    const QByteArray pdf = File(Draw(
-        [&](QPainter& painter, TCompactPdf&) {
-            painter.setFont(font);
-            painter.drawText(QPointF(100, 200), text);
-        },
-        false));
-    const TPdfObjects objects = ReadObjects(pdf);
-    std::vector<QByteArray> files;
-    for (const auto& [n, dictionary] : objects.dictionaries)
-        if (dictionary.contains("/Length1")) files.push_back(objects.streams.at(n));
-    ASSERT_EQ(files.size(), 1u);
-
-    const QRawFont raw = QRawFont::fromFont(font);
-    const TFontTables tables = ReadFontTables(raw);
-    std::set<TGlyphId> drawn;
-    for (const quint32 g : raw.glyphIndexesForString(text)) drawn.insert(static_cast<TGlyphId>(g));
-    const std::set<TGlyphId> expected = WithComponents(tables, drawn);
-    EXPECT_GT(expected.size(), drawn.size() + 1) << "no composite glyph among them";
-    std::set<TGlyphId> withOutline;  // the space has none
-    for (const TGlyphId g : expected)
-        if (!raw.pathForGlyph(g).isEmpty()) withOutline.insert(g);
-    EXPECT_EQ(GlyphsWithOutlines(files.front()), withOutline);
-
-    QTemporaryDir folder;
-    const auto raster = Poppler(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                 QStringLiteral("-singlefile"), QStringLiteral("IN"), QStringLiteral("OUT")},
-                                pdf, folder);
-    if (!raster) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
-    EXPECT_EQ(raster->err, QString());
-    const QImage page(folder.filePath(QStringLiteral("out.png")));
-    ASSERT_FALSE(page.isNull());
-    // Above the x-height of "caf", where only the é's accent and the Å's ring reach.
-    const auto ink = [&](int left, int right) {
-        int count = 0;
-        for (int y = 200 - 30; y < 200 - 22; ++y)
-            for (int x = left; x < right; ++x) count += qGray(page.pixel(x, y)) < 128;
-        return count;
+    struct TCase {
+        const char* family;
+        QByteArray program, subtype;  // the descriptor's key and the CIDFont's
     };
-    const double e = 100 + QFontMetricsF(font).horizontalAdvance(QStringLiteral("caf"));
-    EXPECT_GT(ink(static_cast<int>(e), static_cast<int>(e) + 20), 5);
-    EXPECT_EQ(ink(100, static_cast<int>(e) - 12), 0);
+    const std::vector<TCase> cases = {
+        {"Liberation Sans", "/FontFile2", "/CIDFontType2"},
+        // OpenType/CFF, from fonts-urw-base35, which has Type 1 faces of the family too (foundry urw).
+        {"Nimbus Sans [UKWN]", "/FontFile3", "/CIDFontType0"},
+    };
+    const QString text = QStringLiteral("caf\u00e9 \u00c5 19");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.family);
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(40);
+        if (QFontInfo(font).family() != QString::fromLatin1(c.family)) {
+            ADD_FAILURE() << c.family << " is not installed";
+            continue;
+        }
+        const QByteArray pdf = File(Draw(
+            [&](QPainter& painter, TCompactPdf&) {
+                painter.setFont(font);
+                painter.drawText(QPointF(100, 200), text);
+            },
+            false));
+        const TPdfObjects objects = ReadObjects(pdf);
+        std::vector<QByteArray> files;
+        QByteArray descriptor, cidFont;
+        for (const auto& [n, dictionary] : objects.dictionaries) {
+            if (dictionary.contains("/FontDescriptor") && dictionary.contains("/CIDSystemInfo")) cidFont = dictionary;
+            if (dictionary.contains("/Type /FontDescriptor")) descriptor = dictionary;
+            if (objects.streams.count(n) && (dictionary.contains("/Length1") || dictionary.contains("/OpenType")))
+                files.push_back(objects.streams.at(n));
+        }
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_TRUE(descriptor.contains(c.program)) << descriptor.toStdString();
+        EXPECT_TRUE(cidFont.contains("/Subtype " + c.subtype)) << cidFont.toStdString();
+        EXPECT_TRUE(pdf.startsWith(c.program == "/FontFile3" ? "%PDF-1.6" : "%PDF-1.4"));
+
+        const QRawFont raw = QRawFont::fromFont(font);
+        EXPECT_EQ(raw.fontTable("CFF ").isEmpty(), c.program == "/FontFile2");
+        const QRawFont subset(files.front(), 40);
+        ASSERT_TRUE(subset.isValid());
+        std::set<quint32> drawn{0};
+        for (const quint32 g : raw.glyphIndexesForString(text)) drawn.insert(g);
+        const auto read = TFontProgram::Read(files.front());
+        ASSERT_TRUE(std::holds_alternative<TFontProgram>(read)) << std::get<QString>(read).toStdString();
+        const std::size_t glyphs = std::get<TFontProgram>(read).Face().advances.size();
+        EXPECT_GT(glyphs, *drawn.rbegin()) << "glyph ids moved";
+        std::set<quint32> outlined, extra;
+        for (quint32 g = 0; g < glyphs; ++g) {
+            const QPainterPath kept = subset.pathForGlyph(g);
+            if (kept.isEmpty()) continue;
+            outlined.insert(g);
+            if (drawn.count(g))
+                EXPECT_EQ(kept, raw.pathForGlyph(g)) << "glyph " << g;
+            else
+                extra.insert(g);
+        }
+        for (const quint32 g : drawn)
+            EXPECT_TRUE(raw.pathForGlyph(g).isEmpty() || outlined.count(g)) << "glyph " << g << " lost";
+        EXPECT_LE(extra.size(), 4u) << "glyphs kept that were not drawn: more than é's e and acute, Å's A and ring";
+
+        QTemporaryDir folder;
+        const auto raster = Poppler(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), QStringLiteral("IN"), QStringLiteral("OUT")},
+                                    pdf, folder);
+        if (!raster) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+        EXPECT_EQ(raster->err, QString());
+        const QImage page(folder.filePath(QStringLiteral("out.png")));
+        ASSERT_FALSE(page.isNull());
+        // Above the x-height of "caf", where only the é's accent and the Å's ring reach.
+        const auto ink = [&](int left, int right) {
+            int count = 0;
+            for (int y = 200 - 30; y < 200 - 22; ++y)
+                for (int x = left; x < right; ++x) count += qGray(page.pixel(x, y)) < 128;
+            return count;
+        };
+        const double e = 100 + QFontMetricsF(font).horizontalAdvance(QStringLiteral("caf"));
+        EXPECT_GT(ink(static_cast<int>(e), static_cast<int>(e) + 20), 5);
+        EXPECT_EQ(ink(100, static_cast<int>(e) - 12), 0);
+    }
 }
 
 TEST(CompactPdf, TheSameDrawingGivesTheSameBytes) {
@@ -322,6 +363,55 @@ TEST(CompactPdf, WhatItCannotDrawIsRefusedWithTheReason) {
         p.setOpacity(1);
         p.fillRect(QRectF(0, 0, 10, 10), QColor(10, 20, 30));
     })));
+}
+
+// What the compact device cannot draw, WriteCompactPdf draws again through Qt's PDF writer: the
+// same pages, forms, lines and title, dated as asked and the same bytes from run to run.
+TEST(CompactPdf, WhatItCannotDrawGoesThroughQtsWriterInstead) {
+    const auto write = [](bool translucent) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const auto error =
+            WriteCompactPdf(kA4, Info(), kPdfPackLevel, buffer, [&](QPainter& painter, TCompactPdf& pdf) {
+                painter.fillRect(QRectF(100, 100, 50, 50), translucent ? QColor(255, 0, 0, 128) : QColor(Qt::red));
+                pdf.DrawLine(painter.transform(), QPointF(40, 300), Face(12), QStringLiteral("Seen on page one"),
+                             Qt::black);
+                pdf.NewPage();
+                pdf.Repeat(1, [&] { painter.fillRect(QRectF(500, 700, 30, 30), Qt::black); });
+                return std::optional<QString>();
+            });
+        EXPECT_EQ(error, std::nullopt);
+        return buffer.data();
+    };
+    const QByteArray compact = write(false), qt = write(true);
+    // Qt writes its text strings in UTF-16.
+    static constexpr char kProducer[] = "/Producer (\xFE\xFF\0Q\0t", kTitle[] = "/Title (\xFE\xFF\0A\0 \0t\0e\0s\0t";
+    const QByteArray producer(kProducer, sizeof kProducer - 1), title(kTitle, sizeof kTitle - 1);
+    EXPECT_FALSE(compact.contains(producer));
+    EXPECT_TRUE(qt.contains(producer)) << qt.left(400).toStdString();
+    EXPECT_TRUE(qt.contains(title));
+    EXPECT_TRUE(qt.contains("/CreationDate (D:20231114221320Z)")) << "dated by the clock";
+    EXPECT_EQ(write(true), qt);
+
+    QTemporaryDir folder;
+    for (const bool throughQt : {false, true}) {
+        const QByteArray& pdf = throughQt ? qt : compact;
+        const auto text =
+            Poppler(QStringLiteral("pdftotext"), {QStringLiteral("IN"), QStringLiteral("-")}, pdf, folder);
+        if (!text) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+        EXPECT_EQ(text->out.split(QLatin1Char('\f')).size(), 3) << "two pages and the end";
+        EXPECT_TRUE(text->out.contains(QStringLiteral("Seen on page one"))) << text->out.toStdString();
+        const auto raster = Poppler(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                     QStringLiteral("IN"), QStringLiteral("OUT")},
+                                    pdf, folder);
+        const QImage one(folder.filePath(QStringLiteral("out-1.png"))),
+            two(folder.filePath(QStringLiteral("out-2.png")));
+        ASSERT_FALSE(one.isNull() || two.isNull());
+        EXPECT_EQ(qRed(one.pixel(125, 125)), 255);
+        EXPECT_EQ(qGreen(one.pixel(125, 125)), throughQt ? 127 : 0) << "the red's transparency";
+        EXPECT_LT(qGray(two.pixel(515, 715)), 64) << "the form";
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ jobs=$(nproc)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DTESSALY_BUILD_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTESSALY_BUILD_BENCH=OFF -DTESSALY_BUILD_RENDER=ON \
     -DTESSALY_SANITIZE=address,undefined,fuzzer-no-link
-cmake --build "$build" -j "$jobs" --target fuzz_diameter_text fuzz_draw_board fuzz_render_options fuzz_solve_session
+cmake --build "$build" -j "$jobs" --target fuzz_diameter_text fuzz_draw_board fuzz_render_options fuzz_solve_session fuzz_font_embed
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
@@ -25,7 +25,7 @@ export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp
 
 failed=0
 summary=()
-for name in diameter_text draw_board render_options solve_session; do
+for name in diameter_text draw_board render_options solve_session font_embed; do
     run=$build/fuzz-run/$name
     rm -rf "$run"
     mkdir -p "$run/corpus"
