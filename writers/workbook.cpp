@@ -572,10 +572,12 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
     QStringList levelText;
     for (const auto& [level, count] : levels) levelText << QStringLiteral("%1 %2").arg(count).arg(Level(level));
     if (job.part == TBookPart::Teacher) {
+        TWorkbookJob pupils = job;
+        pupils.part = TBookPart::Pupils;
         paragraphs.push_back({QStringLiteral("%1 puzzles, %2 a page, in the pupils' book of %3 puzzle pages.")
                                   .arg(puzzles.size())
                                   .arg(job.perPage)
-                                  .arg(pages.puzzle),
+                                  .arg(WorkbookPages(pupils, static_cast<int>(puzzles.size())).puzzle),
                               12, false, 6});
     } else {
         paragraphs.push_back({QStringLiteral("%1 puzzles, %2 a page, on puzzle pages 1 to %3 (pages %4 to %5).")
@@ -700,6 +702,16 @@ QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
     return lines;
 }
 
+// A sentence's negative numbers with the minus sign: a hyphen that starts a word and comes
+// before a digit.
+QString Printed(QString text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('-') && text[i + 1].isDigit() &&
+            (i == 0 || text[i - 1] == QLatin1Char(' ') || text[i - 1] == QLatin1Char('(')))
+            text[i] = QChar(0x2212);
+    return text;
+}
+
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
 std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const TWorkbookJob& job,
@@ -723,7 +735,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
         blocks.push_back({{heading}, {}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
-            QStringList lines = WrapWords(QString::fromStdString(worked.sentence), width - kStepIndent, widths);
+            QStringList lines = WrapWords(Printed(QString::fromStdString(worked.sentence)), width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 3;
             blocks.push_back({std::move(lines), QStringLiteral("%1.").arg(++step), false, height, static_cast<int>(p)});
         }
@@ -1207,13 +1219,11 @@ TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int colu
                 QRectF(board.right(), boards.top(), boards.width() / 2, boards.height() - (beside ? captionRow : 0));
             if (!beside) code.setWidth(board.width()), code.moveLeft(board.left());
         } else if (scratch == TScratch::Below) {
-            const double each = (boards.height() - captionRow - code.height()) / 2;
+            const double each = (boards.height() - captionRow - code.height() - kGap) / 2;
             board.setHeight(each);
             if (!beside) code.moveTop(board.bottom());
-            spare = QRectF(boards.left(), board.bottom() + (beside ? 0 : code.height()), boards.width(), each);
+            spare = QRectF(boards.left(), board.bottom() + (beside ? 0 : code.height()) + kGap, boards.width(), each);
         }
-        if (beside && scratch != TScratch::None && spare.isValid() && scratch == TScratch::Below)
-            spare.setHeight(spare.height());
         if (board.width() <= 0 || board.height() <= 0) return {};
         layout.boards.push_back(board);
         layout.labels.push_back(inner);
