@@ -735,7 +735,8 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
         blocks.push_back({{heading}, {}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
         for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
-            QStringList lines = WrapWords(Printed(QString::fromStdString(worked.sentence)), width - kStepIndent, widths);
+            QStringList lines =
+                WrapWords(Printed(QString::fromStdString(worked.sentence)), width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 3;
             blocks.push_back({std::move(lines), QStringLiteral("%1.").arg(++step), false, height, static_cast<int>(p)});
         }

@@ -518,9 +518,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                         (!next || b.left() < next->left()))
                         next = &b;
                 if (next)
-                    out.emplace_back(
-                        QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - above),
-                        QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
+                    out.emplace_back(QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - above),
+                                     QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
             }
             return out;
         };
@@ -552,10 +551,10 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                     << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Puzzle page %1 of %2").arg(sheet + 1).arg(puzzlePages)))
                     << what;
-                EXPECT_TRUE(text.contains(QString::fromStdString(
-                                WorkbookRule(job.book.mixed ? std::nullopt : std::optional(job.book.lowest),
-                                             job.book.orientation))) ||
-                            job.book.mixed)
+                EXPECT_TRUE(
+                    text.contains(QString::fromStdString(WorkbookRule(
+                        job.book.mixed ? std::nullopt : std::optional(job.book.lowest), job.book.orientation))) ||
+                    job.book.mixed)
                     << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
                 for (int i = 0; i < job.perPage; ++i) {
