@@ -292,8 +292,9 @@ std::string CodeOf(const TMagicPuzzle& puzzle) { return PuzzleCode(puzzle.lowest
 
 // Lines broken after the code's commas within width, at the code's size or smaller where
 // more lines than fit in height would be needed.
-std::pair<QStringList, double> CodeLines(const QString& code, double width, double height) {
-    for (double size = kCodePoints;; size -= 1) {
+std::pair<QStringList, double> CodeLines(const QString& code, double width, double height,
+                                         double points = kCodePoints) {
+    for (double size = points;; size -= 1) {
         const QStringList lines = WrapText(code, width, size, false, TBreakAt::Commas);
         const double leading = kCodeLeading * size / kCodePoints;
         bool fits = static_cast<double>(lines.size()) * leading <= height + 0.01;
@@ -473,8 +474,8 @@ std::pair<double, double> KeyFlexColumns(const TWorkbookLayout& layout) {
     return {code, answer};
 }
 
-void DrawKeyPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
-                 const std::vector<TMagicPuzzle>& puzzles, std::size_t first, int perSet, const TBookOutput& out) {
+void DrawKeyPage(QPainter& painter, const TWorkbookLayout& layout, const std::vector<TMagicPuzzle>& puzzles,
+                 std::size_t first, int perSet, const TBookOutput& out) {
     painter.setPen(Qt::black);
     DrawPageTitle(painter, out, QStringLiteral("Answer key"), std::nullopt);
     const auto [codeWidth, answerWidth] = KeyFlexColumns(layout);
@@ -498,7 +499,7 @@ void DrawKeyPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayo
         Line(painter, out, kKeyPoints, false, QPointF(x[1], baseline), QString(QChar(SetLetter(set))));
         Line(painter, out, kKeyPoints, false, QPointF(x[2], baseline), Level(puzzle.level));
         Line(painter, out, kKeyPoints, false, QPointF(x[3], baseline), QString::number(puzzle.stars));
-        const auto [code, size] = CodeLines(Utf8(CodeOf(puzzle)), codeWidth - 6, kKeyLines * kKeyLeading);
+        const auto [code, size] = CodeLines(Utf8(CodeOf(puzzle)), codeWidth - 6, kKeyLines * kKeyLeading, kKeyPoints);
         for (qsizetype l = 0; l < code.size(); ++l)
             Line(painter, out, size, false,
                  QPointF(x[4], baseline + static_cast<double>(l) * kKeyLeading * size / kCodePoints), code[l]);
@@ -513,7 +514,6 @@ void DrawKeyPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayo
         painter.drawLine(QPointF(kMargin, top - 2), QPointF(layout.pageWidth - kMargin, top - 2));
     }
     painter.setPen(Qt::black);
-    (void)job;
 }
 
 // Paragraphs set from the top of a page within width, at a size that lets them all fit in height.
@@ -837,7 +837,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     const int rows = KeyRowsPerPage(layout);
     for (int sheet = 0; sheet < pages.key; ++sheet) {
         nextPage(page++);
-        DrawKeyPage(painter, job, layout, puzzles, static_cast<std::size_t>(sheet * rows), perSet, out);
+        DrawKeyPage(painter, layout, puzzles, static_cast<std::size_t>(sheet * rows), perSet, out);
         DrawFooter(painter, out, layout, bookPage(), PageLine(QStringLiteral("Key page"), sheet + 1, pages.key), title);
     }
     if (PuzzlesIn(job))
