@@ -1135,12 +1135,6 @@ namespace {
 
 enum class TScratch { None, Right, Below };
 
-// What a puzzle's label needs, pt, in a band above its board of this width.
-struct TLabelNeeds {
-    double band = 0;  // the band's height above the board
-    double codeRows = 0;  // the code's height below the board
-};
-
 // The widest code a book of this job may print, for the room it is given.
 QString WidestCode(const TWorkbookJob& job) {
     QString code = QStringLiteral("Code ") +
