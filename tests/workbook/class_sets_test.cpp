@@ -252,6 +252,7 @@ TEST(ClassSets, PupilsCopyHoldsNoAnswerAndTheTeachersOpensWithTheKey) {
     EXPECT_TRUE(teacherPages[planned.cover + planned.key].startsWith("Answers, Set A"));
     EXPECT_TRUE(teacherPages[planned.cover + planned.key + 1].startsWith("Answers, Set B"));
     EXPECT_TRUE(teacherPages.back().contains("Worked solutions"));
+    EXPECT_FALSE(teacherPages.back().contains(QRegularExpression(" -\\d"))) << "a hyphen for a minus";
     EXPECT_TRUE(teacherPages.back().contains("Set B"));
 
     // The JSON of each copy: the pupils' without answers.
