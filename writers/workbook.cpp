@@ -1092,7 +1092,10 @@ std::string WorkbookOptions(const TWorkbookJob& job) {
 }
 
 bool HasCover(const TWorkbookJob& job, int puzzles) {
-    return job.part != TBookPart::Pupils && job.cover.value_or(puzzles > kCoverAbove);
+    if (job.part == TBookPart::Pupils) return false;
+    // A teacher's file without answers would have no page else.
+    if (job.part == TBookPart::Teacher && !job.answers) return true;
+    return job.cover.value_or(puzzles > kCoverAbove);
 }
 
 TBookPages WorkbookPages(const TWorkbookJob& job, int puzzles) {

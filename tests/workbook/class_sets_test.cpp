@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -326,6 +327,18 @@ TEST(ClassSets, PaperAndDirectionGiveThePageSize) {
         const qsizetype pages = info.count(QRegularExpression("Page +\\d+ size:"));
         EXPECT_GE(pages, 4) << c.size.toStdString();
         EXPECT_EQ(info.count(c.size), pages) << info.toStdString();
+
+        // The window's print path sets the same page on its device.
+        QTemporaryDir folder;
+        {
+            QPdfWriter printed(folder.filePath("printed.pdf"));
+            ASSERT_FALSE(PaintPuzzlePages(job, Puzzles(job).front(), printed));
+        }
+        QFile file(folder.filePath("printed.pdf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString printedInfo = QString::fromUtf8(RunOn(file.readAll(), "pdfinfo", {"IN"}));
+        const QString size = printedInfo.section("Page size:", 1).section('\n', 0, 0).simplified();
+        EXPECT_EQ(size, c.size);
     }
 }
 
