@@ -178,8 +178,6 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
     const double size = 0.36 * pitch;  // pt
     const QFont regular = Font(painter, size), heavy = Font(painter, size, true);
     const QFontMetricsF regularMetrics(regular, painter.device()), heavyMetrics(heavy, painter.device());
-    // A blank before each number, so that text taken from the page keeps neighbours apart.
-    const double blank = regularMetrics.horizontalAdvance(QLatin1Char(' '));
     painter.setPen(Qt::black);
     const bool lattice = job.shape == TTileShape::Hexagons;
     for (const TTilePlacement& tile : LayoutBoard(settings, on.fieldWidth, on.fieldHeight)) {
@@ -196,8 +194,7 @@ void DrawBookBoard(QPainter& painter, const TWorkbookJob& job, const TWorkbookLa
             auto width = out.numberWidths.find(key);
             if (width == out.numberWidths.end())
                 width = out.numberWidths.emplace(key, metrics.horizontalAdvance(texts[cell])).first;
-            out.line(font, at + QPointF(-width->second / 2 - blank, (metrics.ascent() - metrics.descent()) / 2),
-                     QLatin1Char(' ') + texts[cell]);
+            out.line(font, at + QPointF(-width->second / 2, (metrics.ascent() - metrics.descent()) / 2), texts[cell]);
             continue;
         }
         painter.setFont(font);
@@ -938,12 +935,22 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
     return WriteCompactPdf(
         QSizeF(page.width, page.height), {title, QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))},
         kPdfPackLevel, device, [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
-            const TBookOutput out{[&](const QFont& font, QPointF at, const QString& text) {
-                                      pdf.DrawLine(painter.transform(), at, font, text, Qt::black);
-                                  },
-                                  [&](int key, const std::function<void()>& draw) { pdf.Repeat(key, draw); },
-                                  true,
-                                  {}};
+            // Each line opens with a blank, set to its left, so that text taken from the page
+            // keeps apart what stands apart: readers such as pypdf join runs that have none.
+            std::map<std::pair<QString, double>, double> blanks;  // pt, by face and size
+            const TBookOutput out{
+                [&](const QFont& font, QPointF at, const QString& text) {
+                    const auto key = std::pair{font.key(), font.pointSizeF()};
+                    auto blank = blanks.find(key);
+                    if (blank == blanks.end())
+                        blank =
+                            blanks.emplace(key, QFontMetricsF(font, &pdf).horizontalAdvance(QLatin1Char(' '))).first;
+                    pdf.DrawLine(painter.transform(), at - QPointF(blank->second, 0), font, QLatin1Char(' ') + text,
+                                 Qt::black);
+                },
+                [&](int key, const std::function<void()>& draw) { pdf.Repeat(key, draw); },
+                true,
+                {}};
             DrawPages(
                 painter, pdf, job, layout, puzzles, [&] { pdf.NewPage(); }, out);
             return std::nullopt;

@@ -391,20 +391,28 @@ TEST(ClassSets, CodesStayWholeAndNumbersReadBackApart) {
     const QString python = QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3")
                                                              : QStandardPaths::findExecutable("python3");
     if (python.isEmpty()) GTEST_SKIP() << "python3 is missing";
-    // pypdf puts no blank between runs that have none: each number brings its own.
+    // pypdf puts no blank between runs that have none: each line brings its own.
     TWorkbookJob job;
     job.code = "1:A10,E18,N16,O15,R3,S9";
-    job.answers = false;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_FALSE(WriteCodeBook(job, buffer));
     const QString extracted = QString::fromUtf8(
         RunOn(buffer.data(), python,
-              {"-c", "import sys, pypdf; print(pypdf.PdfReader(sys.argv[1]).pages[0].extract_text())", "IN"}));
+              {"-c", "import sys, pypdf\nfor p in pypdf.PdfReader(sys.argv[1]).pages: print(p.extract_text(), '\\f')",
+               "IN"}));
     if (extracted.isEmpty()) GTEST_SKIP() << "pypdf (python3-pypdf) is missing";
-    const QStringList words = extracted.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QStringList pages = extracted.split(QChar('\f'));
+    ASSERT_GE(pages.size(), 2);
+    const auto words = [](const QString& page) {
+        return QString(page).replace(QChar(0x2212), '-').split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    };
+    const QStringList puzzlePage = words(pages[0]), answerPage = words(pages[1]);
     for (const char* given : {"10", "18", "16", "15", "3", "9"})
-        EXPECT_TRUE(words.contains(QLatin1String(given))) << extracted.toStdString();
+        EXPECT_TRUE(puzzlePage.contains(QLatin1String(given))) << pages[0].toStdString();
+    const TCodedPuzzle coded = std::get<TCodedPuzzle>(ReadPuzzleCode(job.code));
+    for (const int value : coded.answer)
+        EXPECT_TRUE(answerPage.contains(QString::number(value))) << value << "\n" << pages[1].toStdString();
 }
 
 TEST(ClassSets, SvgSetsTheMinusSign) {
