@@ -937,10 +937,10 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
         kPdfPackLevel, device, [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
             // Each line opens with a blank, set to its left, so that text taken from the page
             // keeps apart what stands apart: readers such as pypdf join runs that have none.
-            std::map<std::pair<QString, double>, double> blanks;  // pt, by face and size
+            std::map<std::pair<double, int>, double> blanks;  // pt, by size and weight: the book has one family
             const TBookOutput out{
                 [&](const QFont& font, QPointF at, const QString& text) {
-                    const auto key = std::pair{font.key(), font.pointSizeF()};
+                    const auto key = std::pair{font.pointSizeF(), font.weight()};
                     auto blank = blanks.find(key);
                     if (blank == blanks.end())
                         blank =
