@@ -105,12 +105,13 @@ QString Heading(const TWorkbookJob& job) {
 
 // How a book's many texts reach their device: on the book's own PDF the lines and the boards'
 // numbers go out without Qt's layout, and what is the same on many pages is drawn once. What
-// repeats from page to page in the same place: the solution pages' key board, and the empty
-// boards in each place of the puzzle and answer pages.
+// repeats from page to page in the same place: the solution pages' key board, the puzzle
+// pages' diagram, and the empty boards in each place of the puzzle and answer pages.
 constexpr int kKeyBoardForm = 0;
 constexpr int kAnswerBoardForms = 1;  // + the board's place on its page
 constexpr int kPuzzleBoardForms = 100;  // + the board's place on its page
 constexpr int kScratchBoardForms = 200;  // + the board's place on its page
+constexpr int kDiagramForm = 300;
 
 struct TBookOutput {
     std::function<void(const QFont&, QPointF, const QString&)> line;  // at a baseline, in black, never clipped
@@ -405,7 +406,7 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         Line(painter, out, kRulePoints, false, QPointF(layout.rule.left(), y), line);
         y += kRuleLeading;
     }
-    DrawDirections(painter, job, layout.diagram);
+    out.repeat(kDiagramForm, [&] { DrawDirections(painter, job, layout.diagram); });
     for (std::size_t i = 0; i < layout.boards.size() && first + i < last; ++i) {
         DrawPuzzleLabel(painter, job, layout, i, puzzles[first + i], out);
         DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens), {},
