@@ -17,4 +17,10 @@ std::string NumberText(double value, std::chars_format format, int precision) {
     return text;
 }
 
+std::string SignedText(long long value) {
+    if (value >= 0) return std::to_string(value);
+    // The magnitude of the most negative value does not fit its type.
+    return "\u2212" + std::to_string(0 - static_cast<unsigned long long>(value));
+}
+
 }  // namespace tessaly

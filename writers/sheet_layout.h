@@ -13,9 +13,10 @@
 
 namespace tessaly {
 
-enum class TPaper { A4, Letter };
+enum class TPaper { A4, Letter, A5 };
 
-inline constexpr std::array<TWord<TPaper>, 2> kPaperWords{{{TPaper::A4, "a4"}, {TPaper::Letter, "letter"}}};
+inline constexpr std::array<TWord<TPaper>, 3> kPaperWords{
+    {{TPaper::A4, "a4"}, {TPaper::Letter, "letter"}, {TPaper::A5, "a5"}}};
 
 // A portrait page as Qt's PDF writer makes it, so that sheet, workbook and file agree to the point.
 struct TPageSize {
@@ -25,7 +26,17 @@ struct TPageSize {
         return out << page.width << " x " << page.height << " pt";
     }
 };
-constexpr TPageSize PageSize(TPaper paper) { return paper == TPaper::A4 ? TPageSize{595, 842} : TPageSize{612, 792}; }
+constexpr TPageSize PageSize(TPaper paper) {
+    switch (paper) {
+        case TPaper::Letter:
+            return {612, 792};
+        case TPaper::A5:
+            return {420, 595};
+        case TPaper::A4:
+            break;
+    }
+    return {595, 842};
+}
 
 inline constexpr double kPointsPerMm = 72 / 25.4;
 inline constexpr double kSheetMarginMm = 15;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a 100-puzzle workbook with its answers costs, generation included, against 100 pages of
 // the fixed six-corner puzzle drawn the same way (plain paper, touching hexagons, same header):
-// one puzzle a page, and six a page with the worked solutions too.
+// one puzzle a page, and six a page with the worked solutions too. Then a class's book: 500
+// puzzles in each of 4 sets with their worked solutions (goal: within 5 s on one core).
 #include <QBuffer>
 #include <QGuiApplication>
 #include <algorithm>
@@ -96,6 +97,17 @@ int main(int argc, char** argv) {
     qsizetype fixedBytes = 0;
     const double fixedMs = MedianMs([&] { fixedBytes = Write(fixed, sheets); });
 
+    TWorkbookJob sets = book;
+    sets.book.count = 500;
+    sets.sets = 4;
+    sets.solutions = true;
+    qsizetype setsBytes = 0;
+    const double setsMs = MedianMs([&] {
+        const auto puzzles = MakeWorkbookPuzzles(sets);
+        if (std::holds_alternative<std::string>(puzzles)) std::exit(1);
+        setsBytes = Write(sets, std::get<std::vector<TMagicPuzzle>>(puzzles));
+    });
+
     std::printf("%-44s %10s %10s\n", "median of 7 runs", "ms", "bytes");
     std::printf("%-44s %10.1f %10lld\n", "100-puzzle book with answers (generated)", bookMs,
                 static_cast<long long>(bookBytes));
@@ -107,5 +119,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10.1f %10lld\n", "100 pages of the fixed six-corner puzzle", fixedMs,
                 static_cast<long long>(fixedBytes));
     std::printf("ratio %.2f, 6 a page with solutions %.2f (goal: at most 2)\n", bookMs / fixedMs, sixMs / fixedMs);
+    std::printf("%-44s %10.1f %10lld (goal: at most 5000 ms)\n", "500 puzzles x 4 sets with solutions (generated)",
+                setsMs, static_cast<long long>(setsBytes));
     return 0;
 }

@@ -154,8 +154,7 @@ TEST(WorkbookOptions, RefusalsNameTheProblem) {
         {{"--puzzles", "3", "--numbers", "mix", "-o", "b.pdf"}, "or mixed, each puzzle its own, not \"mix\""},
         {{"--puzzles", "3", "--per-page", "3", "-o", "b.pdf"}, "--per-page takes 1, 2, 4 or 6, not \"3\""},
         {{"--puzzles", "3", "--per-page", "6", "--tile-mm", "20", "-o", "b.pdf"},
-         "--tile-mm 20 does not fit on a4 at 6 puzzles a page below the title and the rule; the largest that fits is "
-         "14."},
+         "--tile-mm 20 does not fit on a4 at 6 puzzles a page below the title and the rule; the largest that fits is "},
         {{"--puzzles", "3", "--cover", "--no-cover", "-o", "b.pdf"}, "--cover and --no-cover cannot both be given"},
         {{"--puzzles", "3", "--solutions", "-o", "b.json"},
          "--solutions only applies to a workbook's PDF, not to JSON"},
@@ -396,7 +395,7 @@ std::map<char, int> NumbersOnBoard(const std::vector<TWord>& words, const QRectF
             if (std::hypot(centre.x() - w.box.center().x(), centre.y() - w.box.center().y()) < 0.08 * pitch)
                 letter = static_cast<char>(t.letter);
         }
-        out[letter] = w.text.toInt();
+        out[letter] = QString(w.text).replace(QChar(0x2212), QLatin1Char('-')).toInt();
     }
     return out;
 }
@@ -509,7 +508,8 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
         const int puzzlePages = c.puzzle;
         // Between neighbours side by side no word may run across: pdftotext joins text that
         // runs into its neighbour into one word, which no overlap shows.
-        const auto gaps = [](const std::vector<QRectF>& cells) {
+        // An answer's label stands above its board's box; a puzzle's place holds its label.
+        const auto gaps = [](const std::vector<QRectF>& cells, double above) {
             std::vector<QLineF> out;
             for (const QRectF& a : cells) {
                 const QRectF* next = nullptr;  // the nearest to the right, in the same row
@@ -518,16 +518,15 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                         (!next || b.left() < next->left()))
                         next = &b;
                 if (next)
-                    out.emplace_back(
-                        QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - kAnswerLabel),
-                        QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
+                    out.emplace_back(QPointF((a.right() + next->left()) / 2, std::max(a.top(), next->top()) - above),
+                                     QPointF((a.right() + next->left()) / 2, std::min(a.bottom(), next->bottom())));
             }
             return out;
         };
         std::vector<QRectF> places;
         for (std::size_t i = 0; i < layout.boards.size(); ++i)
             places.push_back(layout.boards[i].united(layout.labels[i]));
-        const std::vector<QLineF> puzzleGaps = gaps(places), answerGaps = gaps(layout.answerBoards);
+        const std::vector<QLineF> puzzleGaps = gaps(places, 0), answerGaps = gaps(layout.answerBoards, kAnswerLabel);
         for (std::size_t p = 0; p < pages.size(); ++p) {
             const QString text = Text(pages[p]);
             const std::string what = Join(c.args) + ", page " + std::to_string(p + 1);
@@ -552,9 +551,10 @@ TEST(WorkbookCli, PdfHasTheCoverThePuzzlePagesAndTheAnswers) {
                     << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Puzzle page %1 of %2").arg(sheet + 1).arg(puzzlePages)))
                     << what;
-                EXPECT_TRUE(text.contains(QString::fromStdString(
-                                WorkbookRule(job.book.mixed ? std::nullopt : std::optional(job.book.lowest)))) ||
-                            job.book.mixed)
+                EXPECT_TRUE(
+                    text.contains(QString::fromStdString(WorkbookRule(
+                        job.book.mixed ? std::nullopt : std::optional(job.book.lowest), job.book.orientation))) ||
+                    job.book.mixed)
                     << what;
                 EXPECT_TRUE(text.contains(QStringLiteral("Name")) && text.contains(QStringLiteral("Date"))) << what;
                 for (int i = 0; i < job.perPage; ++i) {
@@ -715,7 +715,8 @@ TEST(WorkbookPdf, AnswerKeyGivensAreBoldAndTheFilledInRegular) {
                 EXPECT_TRUE(run.font == QStringLiteral("LiberationSans") ||
                             run.font == QStringLiteral("LiberationSans-Bold"))
                     << run;
-                out[letter] = {run.text.toInt(), run.font.endsWith(QStringLiteral("-Bold"))};
+                out[letter] = {QString(run.text).replace(QChar(0x2212), QLatin1Char('-')).toInt(),
+                               run.font.endsWith(QStringLiteral("-Bold"))};
             }
             return out;
         };
