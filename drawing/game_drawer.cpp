@@ -16,8 +16,8 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kSqrt3 = std::numbers::sqrt3_v<long double>;
 constexpr long double kMarkReach = 0.62L;  // of the circumradius: where corner marks sit
-constexpr long double kStrip = 0.18L;  // of the circumradius: width of an edge mark
 constexpr long double kDisc = 0.6L;  // of r
+constexpr long double kGlyphDisc = 0.85L;  // of r: behind a light glyph piece
 
 TPointF Toward(TPointF from, TPointF to, long double t) {
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
@@ -210,8 +210,9 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         const TPointF a = corner(c, m.direction + 5), b = corner(c, m.direction);
         const TPaletteEntry& player = PaletteEntry(m.color);
         surface.SetBrushColor(player.rgb);
-        surface.FinePolygon({a, b, Toward(b, c, kStrip), Toward(a, c, kStrip)});
-        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, kStrip / 2), rf / 20, player.rgb);
+        const long double reach = kEdgeStripReach;
+        surface.FinePolygon({a, b, Toward(b, c, reach), Toward(a, c, reach)});
+        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, reach / 2), rf / 8, player.rgb);
     }
 
     surface.SetFontHeight(-(r * 5 / 4));
@@ -219,19 +220,23 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         if (!cell.piece || cell.piece->glyph.empty()) continue;
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
-        surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
+        // A light piece's outline glyph stands on a white disc ringed in ink, which keeps it
+        // white on the dark shade too; a dark piece's solid glyph reads on every shade.
+        TColor behind = PaletteEntry(cell.fill).rgb;
+        if (GreyLevel(PaletteEntry(cell.piece->color).rgb) >= 128) {
+            behind = clPaper;
+            surface.SetBrushColor(behind);
+            Disc(surface, *at, kGlyphDisc * rf);
+        }
+        surface.SetBrushColor(behind);
         Text(surface, *at, cell.piece->glyph);
     }
-    surface.SetFontHeight(-(r / 2));
     for (const TCellStyle& cell : board.cells) {
         if (!cell.piece || !cell.piece->glyph.empty()) continue;
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
-        const TPointF c = *at;
         surface.SetBrushColor(PaletteEntry(cell.piece->color).rgb);
-        Disc(surface, c, kDisc * rf);
-        surface.SetBrushColor(clPaper);
-        Text(surface, c, std::string(1, PaletteEntry(cell.piece->color).letter));
+        Disc(surface, *at, kDisc * rf);
     }
 
     if (drawing.labels == TLabelPlace::Inside) {

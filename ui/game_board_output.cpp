@@ -14,7 +14,7 @@ namespace tessaly {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
+constexpr double kMmAnInch = 25.4;
 
 // The PDF job on the printer's paper: Letter, or else A4.
 TGameBoardJob PrinterJob(const QPrinter& printer, const TGameBoardChoice& choice) {
@@ -33,8 +33,10 @@ TGameBoardJob GameJob(const TGameBoardChoice& choice, TGameFormat format) {
     job.shape = choice.circles ? TTileShape::Circles : TTileShape::Hexagons;
     job.orientation = choice.orientation;
     job.cellMm = choice.cellMm;
-    job.cellPx =
-        std::clamp(std::int32_t(std::lround(choice.cellMm / kMmPerInch * kGamePngDpi)), kMinCellPx, kMaxCellPx);
+    // A PNG at kGamePngDpi, or at fewer dpi where its cells would pass kMaxCellPx: its pHYs
+    // keeps it at its size on paper either way.
+    job.dpi = std::clamp(static_cast<int>(kMaxCellPx * kMmAnInch / choice.cellMm), kMinDpi, kGamePngDpi);
+    job.cellPx = std::clamp(std::int32_t(std::lround(choice.cellMm / kMmAnInch * job.dpi)), kMinCellPx, kMaxCellPx);
     job.plain = choice.plain;
     job.format = format;
     return job;
@@ -59,9 +61,10 @@ std::optional<QString> PrintGameBoardTo(QPrinter& printer, const TGameBoardChoic
 std::optional<QString> PaintGameBoardOnPrinter(QPrinter& printer, const TGameBoardChoice& choice) {
     const TGameBoardJob job = PrinterJob(printer, choice);
     printer.setPageSize(QPageSize(job.paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4));
-    // The pages are laid out upright: on a landscape page the board would stand off centre,
-    // its foot cut off.
-    printer.setPageOrientation(QPageLayout::Portrait);
+    // The page turned the way the PDF has it, which the board then takes.
+    const auto plan = PlanGameBoard(job);
+    if (const auto* reason = std::get_if<std::string>(&plan)) return QString::fromStdString(*reason);
+    printer.setPageOrientation(std::get<TGamePlan>(plan).landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setResolution(72);
     QPainter painter;

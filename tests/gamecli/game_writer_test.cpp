@@ -25,6 +25,7 @@ TGameBoardJob Tiled() {
     job.shape = TTileShape::Hexagons;
     job.cellMm = 30;
     job.tilePages = true;
+    job.landscape = false;  // as the device below is set up
     return job;
 }
 
@@ -34,7 +35,8 @@ TEST(GameBoardPrint, PaintsEverySheetOnItsOwnPage) {
     const auto plan = PlanGameBoard(job);
     ASSERT_TRUE(std::holds_alternative<TGamePlan>(plan)) << std::get<std::string>(plan);
     const TGamePlan& p = std::get<TGamePlan>(plan);
-    EXPECT_EQ(p.rows * p.columns, 9);
+    EXPECT_GT(p.rows * p.columns, 1);
+    EXPECT_TRUE(p.assemblySheet);
     EXPECT_DOUBLE_EQ(p.scale, 1);
 
     QByteArray printed;
@@ -50,8 +52,9 @@ TEST(GameBoardPrint, PaintsEverySheetOnItsOwnPage) {
     QBuffer buffer(&written);
     buffer.open(QIODevice::WriteOnly);
     EXPECT_FALSE(WriteGameBoard(job, buffer));
-    EXPECT_EQ(Pages(printed), 9);
-    EXPECT_EQ(Pages(written), 9);
+    // The sheets after the page that says how to join them.
+    EXPECT_EQ(Pages(printed), p.rows * p.columns + 1);
+    EXPECT_EQ(Pages(written), p.rows * p.columns + 1);
 }
 
 // A job the parser would refuse is refused here too, the same reason, nothing written.

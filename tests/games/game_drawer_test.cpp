@@ -162,12 +162,7 @@ TEST(DrawGameBoard, PiecesDiscsWithLettersAndGlyphsOnTheirCells) {
             ASSERT_TRUE(cell && cell->piece);
             EXPECT_EQ(d.brush, PaletteEntry(cell->piece->color).rgb) << *cell;
         }
-        std::map<std::string, int> letters;
-        for (const TShape& t : log.Of(TShape::Text)) {
-            ++letters[t.text];
-            EXPECT_EQ(t.brush, clPaper) << "letters on a white chip: " << t.text;
-        }
-        EXPECT_EQ(letters, (std::map<std::string, int>{{"B", 14}, {"W", 14}}));
+        EXPECT_TRUE(log.Of(TShape::Text).empty()) << "marbles are plain discs, their letters only in cutting files";
     }
     {
         const TGameBoard b = Board("glinski", "standard");
@@ -182,9 +177,18 @@ TEST(DrawGameBoard, PiecesDiscsWithLettersAndGlyphsOnTheirCells) {
                 if (Distance(TextCentre(t), centres.at(s.cell)) < 1) cell = &s;
             ASSERT_TRUE(cell && cell->piece) << t.text;
             EXPECT_EQ(t.text, cell->piece->glyph);
-            EXPECT_EQ(t.brush, PaletteEntry(cell->fill).rgb);
+            // A white man's outline glyph stands on a white disc, on every shade.
+            const bool white = cell->piece->color == TPaletteColor::White;
+            EXPECT_EQ(t.brush, white ? clPaper : PaletteEntry(cell->fill).rgb) << *cell;
             EXPECT_EQ(t.font, -22) << "an em of 5/4 r";
         }
+        int whiteDiscs = 0;
+        for (const TShape& d : log.Of(TShape::Ellipse)) {
+            if (std::abs(static_cast<double>(d.points[1].x - d.points[0].x) - 2 * 0.85 * 18) > 1) continue;
+            EXPECT_EQ(d.brush, clPaper);
+            ++whiteDiscs;
+        }
+        EXPECT_EQ(whiteDiscs, 18);
     }
 }
 

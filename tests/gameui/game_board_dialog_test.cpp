@@ -305,13 +305,19 @@ void GameBoardDialogTest::saveFormats() {
     const QString pdf = dir_->filePath(QStringLiteral("board.pdf"));
     QVERIFY(dialog->SaveTo(pdf, TGameFormat::Pdf));
     const QSizeF pt = PdfPage(ReadAll(pdf));
-    QVERIFY2(std::abs(pt.width() - 595.3) < 1 && std::abs(pt.height() - 841.9) < 1,
+    // A4, turned where the board's cells come out larger so.
+    const QSizeF a4 = plan(TGameFormat::Pdf).landscape ? QSizeF(841.9, 595.3) : QSizeF(595.3, 841.9);
+    QVERIFY2(std::abs(pt.width() - a4.width()) < 1 && std::abs(pt.height() - a4.height()) < 1,
              qPrintable(QStringLiteral("%1 x %2 pt").arg(pt.width()).arg(pt.height())));
 
     const QString dxf = dir_->filePath(QStringLiteral("board.dxf"));
     QVERIFY(dialog->SaveTo(dxf, TGameFormat::Dxf));
     const QList<QByteArray> lines = ReadAll(dxf).split('\n');
-    QCOMPARE(lines.count("LINE"), GridEdgeCount(board->grid));
+    // The rim one closed outline, the edges between cells each a line.
+    int inner = 0;
+    for (const TGridEdge& e : GridEdges(board->grid)) inner += !e.boundary;
+    QCOMPARE(lines.count("LINE"), inner);
+    QVERIFY(lines.count("LWPOLYLINE") >= 1);
     QCOMPARE(lines.count("EOF"), 1);
 }
 
