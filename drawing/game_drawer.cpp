@@ -212,7 +212,8 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         surface.SetBrushColor(player.rgb);
         const long double reach = kEdgeStripReach;
         surface.FinePolygon({a, b, Toward(b, c, reach), Toward(a, c, reach)});
-        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, reach / 2), rf / 8, player.rgb);
+        // Near the edge, clear of an inside label.
+        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, reach / 5), rf / 10, player.rgb);
     }
 
     surface.SetFontHeight(-(r * 5 / 4));

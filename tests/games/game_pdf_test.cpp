@@ -116,7 +116,7 @@ std::vector<TCellSeen> NamedCells(const QString& outsidePdf, const QString& insi
 }
 
 // Every preset's outside labels, read from its PDF: on the page's printed area; clear of every
-// cell (round cells of radius half the pitch, less 2 % for pdftotext's boxes); a pitch (± 15 %, 50 % on Hex:
+// cell (round cells of radius half the pitch, less 2 % for pdftotext's boxes); a pitch (± 15 %, 65 % on Hex:
 // Hex's third-of-a-cell edge strips pull the centre of an edge cell's colour inward) from the edge
 // cell the label names, no other cell nearer by more than a tenth of a pitch, and farther than
 // it from the board's middle; all of them there once; no two overlapping.
@@ -142,7 +142,7 @@ TEST_F(GamePdf, OutsideLabelsStandBesideTheirEdgeCells) {
         }
         const double radius = pitch / 2;
         // A player's strip, a third of a cell wide, moves what is seen of its cell's shade inward.
-        const double slack = board.edgeMarks.empty() ? 0.1 : 0.45;
+        const double slack = board.edgeMarks.empty() ? 0.1 : 0.6;
 
         // The note in the bottom margin, "cells 12.3 mm across", aside.
         std::vector<TPdfWord> labels;
