@@ -163,7 +163,9 @@ TEST_F(GameCli, InsideLabelsNameEachCellWhereItIs) {
                 const TCellStyle* b = board.Find(Neighbour(a.cell, k));
                 if (!b) continue;
                 const TWord &wa = byText.at(a.label), &wb = byText.at(b->label);
-                EXPECT_NEAR(std::hypot(wa.x - wb.x, wa.y - wb.y), pitch, pitch * 0.1) << a.label << " " << b->label;
+                // Names beside a player's strip stand 0.06 pitch off their cell's middle.
+                const double slack = board.edgeMarks.empty() ? 0.1 : 0.22;
+                EXPECT_NEAR(std::hypot(wa.x - wb.x, wa.y - wb.y), pitch, pitch * slack) << a.label << " " << b->label;
             }
         }
         // Letters of the note aside, the page holds the labels and nothing else.

@@ -202,7 +202,11 @@ TEST(DrawGameBoard, LabelsInsideTheirCellsOrOutsideTheRim) {
         ASSERT_EQ(texts.size(), b.cells.size()) << name;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].text, b.cells[i].label);
-            EXPECT_LT(Distance(TextCentre(texts[i]), centres.at(b.cells[i].cell)), 1) << texts[i].text;
+            // A cell with a player's strip has its name moved 0.12 r off the strip.
+            bool marked = false;
+            for (const TEdgeMark& m : b.edgeMarks) marked = marked || m.cell == b.cells[i].cell;
+            EXPECT_LT(Distance(TextCentre(texts[i]), centres.at(b.cells[i].cell)), marked ? 0.12 * 18 + 1 : 1)
+                << texts[i].text;
         }
         TShapeLog outside;
         DrawGameBoard(outside, b, {36, TLabelPlace::Outside, false});
@@ -225,8 +229,14 @@ TEST(DrawGameBoard, LabelsInsideTheirCellsOrOutsideTheRim) {
         const TCellStyle* cell = pieced.Find(t.text);
         if (!cell) continue;
         const TPointF c = centres.at(cell->cell);
-        EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), cell->piece ? 13.5 : 0, 1)
-            << "below the piece: " << t.text;
+        if (!cell->piece) {
+            EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), 0, 1) << t.text;
+            continue;
+        }
+        // Below the piece, its text cell (20 px high here) inside the cell's inscribed circle.
+        const long double below = TextCentre(t).y - c.y;
+        EXPECT_GT(below, 1) << "below the piece: " << t.text;
+        EXPECT_LE(std::hypot(10.0L * t.text.size() / 2, below + 10), 18.0L) << t.text;
     }
 }
 
