@@ -13,6 +13,7 @@
 
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
+#include "drawing/cell_palette.h"
 #include "writers/cut_lines.h"
 #include "writers/dxf_writer.h"
 #include "writers/game_board_writer.h"
@@ -474,6 +475,124 @@ TEST(CuttingFiles, PiecesAreEngravedOnTheirCells) {
             }
         }
     }
+}
+
+// Each side of the rim moved outwards by half the kerf, parallel to where it was; the inner
+// edges, the shades and the engravings keep their places relative to the cells.
+TEST(CutSheet, KerfMovesTheRimOutwardsByHalf) {
+    for (const TGrid& grid : {HexagonGrid(1), HexagonGrid(5), RhombusGrid(11, 11), RhombusGrid(2, 5)}) {
+        const TCutSheet exact = CutSheet(grid, TOrientation::LongRow, {20});
+        const TCutSheet kerfed =
+            CutSheet(grid, TOrientation::LongRow, {20, TLabelPlace::None, TTileShape::Hexagons, 0.3});
+        ASSERT_EQ(kerfed.rim.size(), exact.rim.size()) << grid;
+        // The frame keeps half a cell round the rim: the kerfed sheet is 0.3 mm wider across
+        // the flats at the sides and 0.3 / cos 30° mm higher over the pointed corners.
+        EXPECT_NEAR(kerfed.width - exact.width, 0.3, 1e-9) << grid;
+        EXPECT_NEAR(kerfed.height - exact.height, 0.3 * 2 / std::sqrt(3.0), 1e-9) << grid;
+        const double shiftX = 0.15, shiftY = 0.15 * 2 / std::sqrt(3.0);
+        for (std::size_t i = 0; i < exact.rim.size(); ++i) {
+            const std::size_t j = (i + 1) % exact.rim.size();
+            const TPointMm a{exact.rim[i].x + shiftX, exact.rim[i].y + shiftY};
+            const TPointMm b{exact.rim[j].x + shiftX, exact.rim[j].y + shiftY};
+            const TPointMm p = kerfed.rim[i], q = kerfed.rim[j];
+            // Parallel and 0.15 mm apart; the sheet grew, so the side moved outwards.
+            const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+            const double cross = dx * (q.y - p.y) - dy * (q.x - p.x);
+            EXPECT_NEAR(cross, 0, 1e-9) << grid << " side " << i;
+            EXPECT_NEAR(std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length, 0.15, 1e-9) << grid << " side " << i;
+        }
+        for (std::size_t i = 0; i < exact.inner.size(); ++i)
+            EXPECT_NEAR(Distance(kerfed.inner[i].a, {exact.inner[i].a.x + shiftX, exact.inner[i].a.y + shiftY}), 0,
+                        1e-9);
+    }
+    for (const double bad : {-0.1, 2.1, std::nan("")})
+        EXPECT_TRUE(CutSheet(HexagonGrid(3), TOrientation::LongRow, {20, TLabelPlace::None, TTileShape::Hexagons, bad})
+                        .rim.empty())
+            << bad;
+}
+
+// Shades and players' edges each a layer of closed outlines: Gliński's three shades, Hex's two
+// sides' strips a third of a cell wide and more; one shade alone is no layer; round cells as circles.
+TEST(CutSheet, ShadesAndPlayersEdgesAreLayers) {
+    const TCutSheet glinski = CutSheet(*FindGameBoard("glinski").board, {20});
+    std::map<std::string, std::size_t> outlines;
+    for (const TShadeLayer& l : glinski.shades) outlines[l.name] = l.outlines.size();
+    EXPECT_EQ(outlines,
+              (std::map<std::string, std::size_t>{{"SHADE-DARK", 30}, {"SHADE-LIGHT", 30}, {"SHADE-MEDIUM", 31}}));
+    for (const TShadeLayer& l : glinski.shades)
+        for (const TOutlineMm& hexagon : l.outlines) {
+            ASSERT_EQ(hexagon.size(), 6u);
+            for (std::size_t k = 0; k < 6; ++k)
+                EXPECT_NEAR(Distance(hexagon[k], hexagon[(k + 1) % 6]), 20 / std::sqrt(3.0), 1e-9);
+        }
+    EXPECT_EQ(glinski.shades[0].colour, PaletteEntry(glinski.shades[0].name == "SHADE-LIGHT"    ? TPaletteColor::Light
+                                                     : glinski.shades[0].name == "SHADE-MEDIUM" ? TPaletteColor::Medium
+                                                                                                : TPaletteColor::Dark)
+                                            .rgb);
+
+    const TGameBoard hexBoard = *FindGameBoard("hex11").board;
+    const TCutSheet hex = CutSheet(hexBoard, {20});
+    ASSERT_EQ(hex.shades.size(), 2u);
+    std::size_t strips = 0;
+    for (const TShadeLayer& l : hex.shades) {
+        EXPECT_TRUE(l.name == "EDGE-RED" || l.name == "EDGE-BLUE") << l.name;
+        strips += l.outlines.size();
+        for (const TOutlineMm& strip : l.outlines) {
+            ASSERT_EQ(strip.size(), 4u);
+            const TPointMm a = strip[0], b = strip[1], c = strip[2];
+            const double width = std::abs((b.x - a.x) * (a.y - c.y) - (a.x - c.x) * (b.y - a.y)) / Distance(a, b);
+            EXPECT_GE(width, 20.0 / 3) << l.name;
+        }
+    }
+    EXPECT_EQ(strips, hexBoard.edgeMarks.size());
+    EXPECT_TRUE(CutSheet(*FindGameBoard("abalone").board, {20}).shades.empty());
+
+    const TCutSheet round = CutSheet(*FindGameBoard("abalone").board, {20, TLabelPlace::None, TTileShape::Circles});
+    EXPECT_TRUE(round.inner.empty());
+    ASSERT_EQ(round.cells.size(), 61u);
+    for (const TRingMm& c : round.cells) EXPECT_DOUBLE_EQ(c.radius, 10);
+    EXPECT_EQ(round.rim.size(), 54u);
+}
+
+// Where --inner puts the edges between cells: on SCORE, on CUT, or nowhere; the rim always on CUT.
+TEST(CuttingFiles, InnerEdgesGoWhereAsked) {
+    const TCutSheet sheet = CutSheet(*FindGameBoard("abalone").board, {20, TLabelPlace::None});
+    struct TCase {
+        TInnerEdges inner;
+        int cut, score;  // LINEs
+    };
+    for (const TCase c :
+         {TCase{TInnerEdges::Score, 0, 156}, TCase{TInnerEdges::Cut, 156, 0}, TCase{TInnerEdges::None, 0, 0}}) {
+        const TParsedDxf dxf = Parse(DxfText(sheet, c.inner));
+        int cut = 0, score = 0, rims = 0;
+        for (const TDxfEntity& e : dxf.entities) {
+            cut += e.type == "LINE" && e.groups.at(8) == kCutLayer;
+            score += e.type == "LINE" && e.groups.at(8) == kScoreLayer;
+            rims += e.type == "LWPOLYLINE" && e.groups.at(8) == kCutLayer;
+        }
+        EXPECT_EQ(cut, c.cut) << c.inner;
+        EXPECT_EQ(score, c.score) << c.inner;
+        EXPECT_EQ(rims, 1) << c.inner;
+
+        TGameBoardJob job;
+        job.preset = "abalone", job.labels = TLabelPlace::None, job.cellMm = 20, job.shape = TTileShape::Hexagons;
+        job.format = TGameFormat::Svg, job.cut = true, job.inner = c.inner;
+        const QString svg = QString::fromUtf8(Written(job));
+        const auto cutGroup = svg.indexOf(QStringLiteral("<g id=\"CUT\"")),
+                   scoreGroup = svg.indexOf(QStringLiteral("<g id=\"SCORE\""));
+        EXPECT_EQ(scoreGroup >= 0, c.inner == TInnerEdges::Score) << c.inner;
+        const QString cutLayer = svg.mid(cutGroup, svg.indexOf(QStringLiteral("</g>"), cutGroup) - cutGroup);
+        EXPECT_EQ(cutLayer.count(QStringLiteral("<line ")), c.cut) << c.inner;
+        EXPECT_EQ(cutLayer.count(QStringLiteral("<polygon ")), 1) << c.inner;
+        EXPECT_TRUE(cutLayer.contains(QStringLiteral("stroke=\"#FF0000\" stroke-width=\"0.010\""))) << c.inner;
+    }
+    TGameBoardJob kerf;
+    kerf.preset = "abalone", kerf.format = TGameFormat::Dxf, kerf.kerfMm = 2.5;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto error = WriteGameBoard(kerf, buffer);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->toStdString(), "--kerf-mm takes 0 to 2 mm, not 2.5");
 }
 
 }  // namespace
