@@ -81,6 +81,7 @@ const char* FormatExtension(TGameFormat format) {
 std::int32_t FittingDiameter(const TGameBoardChoice& choice, int width, int height) {
     constexpr std::int32_t kProbe = 100;
     TGameBoardJob job = GameJob(choice, TGameFormat::Png);
+    job.cellMm.reset();
     job.cellPx = kProbe;
     const auto plan = PlanGameBoard(job);
     const auto* planned = std::get_if<TGamePlan>(&plan);
@@ -158,6 +159,17 @@ TGameBoardChoice RememberedGameChoice() {
     const double mm = settings->value(Key("cellMm")).toDouble(&ok);
     if (ok && mm >= kMinCellMm && mm <= kMaxCellMm) choice.cellMm = mm;
     choice.plain = settings->value(Key("plain")).toBool();
+    if (settings->value(Key("paper")).toString() == QLatin1String("letter")) choice.paper = TPaper::Letter;
+    const QString direction = settings->value(Key("page")).toString();
+    if (direction == QLatin1String("upright")) choice.landscape = false;
+    if (direction == QLatin1String("turned")) choice.landscape = true;
+    choice.poster = settings->value(Key("poster")).toBool();
+    choice.cut = settings->value(Key("laserLines")).toBool();
+    const QString inner = settings->value(Key("inner")).toString();
+    if (inner == QLatin1String("cut")) choice.inner = TInnerEdges::Cut;
+    if (inner == QLatin1String("none")) choice.inner = TInnerEdges::None;
+    const double kerf = settings->value(Key("kerfMm")).toDouble(&ok);
+    if (ok && kerf >= 0 && kerf <= kMaxKerfMm) choice.kerfMm = kerf;
     return choice;
 }
 
@@ -170,7 +182,13 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
     const QString orientation = !choice.orientation                            ? QStringLiteral("usual")
                                 : *choice.orientation == TOrientation::LongRow ? QStringLiteral("row")
                                                                                : QStringLiteral("column");
-    const std::array<std::pair<const char*, QVariant>, 10> values = {{
+    const QString direction = !choice.landscape   ? QStringLiteral("larger")
+                              : *choice.landscape ? QStringLiteral("turned")
+                                                  : QStringLiteral("upright");
+    const QString inner = choice.inner == TInnerEdges::Cut    ? QStringLiteral("cut")
+                          : choice.inner == TInnerEdges::None ? QStringLiteral("none")
+                                                              : QStringLiteral("score");
+    const std::array<std::pair<const char*, QVariant>, 16> values = {{
         {"preset", choice.preset},
         {"side", choice.side},
         {"rhombusN", choice.rhombusN},
@@ -181,6 +199,12 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
         {"orientation", orientation},
         {"cellMm", choice.cellMm},
         {"plain", choice.plain},
+        {"paper", choice.paper == TPaper::Letter ? QStringLiteral("letter") : QStringLiteral("a4")},
+        {"page", direction},
+        {"poster", choice.poster},
+        {"laserLines", choice.cut},
+        {"inner", inner},
+        {"kerfMm", choice.kerfMm},
     }};
     // Written only when changed: each write rewrites the settings file under a lock.
     for (const auto& [key, value] : values)
@@ -264,6 +288,39 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     cellMm_->setSuffix(QStringLiteral(" mm"));
     plain_ = new QCheckBox(QStringLiteral("Pl&ain paper"), this);
     plain_->setToolTip(QStringLiteral("Cells on white paper, without the field, to save ink"));
+    paper_ = new QComboBox(this);
+    paper_->addItem(tr("A4"), int(TPaper::A4));
+    paper_->addItem(tr("Letter"), int(TPaper::Letter));
+    direction_ = new QComboBox(this);
+    direction_->addItem(tr("The way with larger cells"), -1);
+    direction_->addItem(tr("Upright"), 0);
+    direction_->addItem(tr("Turned on its side"), 1);
+    poster_ = new QCheckBox(tr("Post&er: true size over several sheets"), this);
+    poster_->setToolTip(
+        tr("Saving as PDF and printing: the cells as large as asked, the board cut into sheets "
+           "that you glue together; the first page shows how"));
+    cut_ = new QCheckBox(tr("Laser &cutting lines (SVG)"), this);
+    cut_->setToolTip(
+        tr("Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to "
+           "engrave in black, each shade a layer of its own, as a DXF file has them"));
+    inner_ = new QComboBox(this);
+    inner_->addItem(tr("Scored (blue)"), int(TInnerEdges::Score));
+    inner_->addItem(tr("Cut through (red)"), int(TInnerEdges::Cut));
+    inner_->addItem(tr("Left out"), int(TInnerEdges::None));
+    kerf_ = new QDoubleSpinBox(this);
+    kerf_->setRange(0, kMaxKerfMm);
+    kerf_->setDecimals(2);
+    kerf_->setSingleStep(0.05);
+    kerf_->setSuffix(tr(" mm"));
+    kerf_->setToolTip(tr("How wide the laser burns: the rim moves out by half of it, so the board keeps its size"));
+    paperNote_ = new QLabel(this);
+    paperNote_->setObjectName(QStringLiteral("PaperNote"));
+    paperNote_->setWordWrap(true);
+    paperNote_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    paperNote_->setFocusPolicy(Qt::TabFocus);
+    posterInstead_ = new QPushButton(tr("Make a poster &instead"), this);
+    posterInstead_->setObjectName(QStringLiteral("PosterInstead"));
+    posterInstead_->setAutoDefault(false);
 
     previewLabel_ = new QLabel(this);
     previewLabel_->setObjectName(QStringLiteral("Preview"));
@@ -311,6 +368,19 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     plain_->setObjectName(QStringLiteral("PlainPaper"));
     plain_->setAccessibleName(QStringLiteral("Plain paper"));
     form->addRow(plain_);
+    row(tr("Pape&r:"), paper_, "Paper");
+    row(tr("Pa&ge:"), direction_, "PageDirection");
+    poster_->setObjectName(QStringLiteral("Poster"));
+    poster_->setAccessibleName(tr("Poster"));
+    form->addRow(poster_);
+    form->addRow(paperNote_);
+    paperNote_->setAccessibleName(tr("Cells on paper"));
+    form->addRow(posterInstead_);
+    cut_->setObjectName(QStringLiteral("LaserLines"));
+    cut_->setAccessibleName(tr("Laser cutting lines"));
+    form->addRow(cut_);
+    row(tr("Lines bet&ween cells:"), inner_, "InnerEdges");
+    row(tr("Laser &kerf:"), kerf_, "Kerf");
 
     auto* body = new QHBoxLayout;
     body->addLayout(form);
@@ -319,18 +389,22 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     outer->addLayout(body, 1);
     outer->addWidget(buttons_);
 
-    const std::array<QWidget*, 13> order = {preset_,     side_,        rhombusN_,    rhombusM_, start_,
-                                            labels_,     shape_,       orientation_, cellMm_,   plain_,
+    const std::array<QWidget*, 21> order = {preset_,     side_,        rhombusN_,      rhombusM_, start_, labels_,
+                                            shape_,      orientation_, cellMm_,        plain_,    paper_, direction_,
+                                            poster_,     paperNote_,   posterInstead_, cut_,      inner_, kerf_,
                                             saveButton_, printButton_, close};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(preset_, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::PresetChanged);
     for (QSpinBox* box : {side_, rhombusN_, rhombusM_})
         connect(box, &QSpinBox::valueChanged, this, &TGameBoardDialog::PresetChanged);
-    for (QComboBox* box : {start_, labels_, shape_, orientation_})
+    for (QComboBox* box : {start_, labels_, shape_, orientation_, paper_, direction_, inner_})
         connect(box, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::ChoiceChanged);
-    connect(cellMm_, &QDoubleSpinBox::valueChanged, this, &TGameBoardDialog::ChoiceChanged);
-    connect(plain_, &QCheckBox::toggled, this, &TGameBoardDialog::ChoiceChanged);
+    for (QDoubleSpinBox* box : {cellMm_, kerf_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TGameBoardDialog::ChoiceChanged);
+    for (QCheckBox* box : {plain_, poster_, cut_})
+        connect(box, &QCheckBox::toggled, this, &TGameBoardDialog::ChoiceChanged);
+    connect(posterInstead_, &QPushButton::clicked, this, &TGameBoardDialog::UsePoster);
     connect(saveButton_, &QPushButton::clicked, this, &TGameBoardDialog::SaveAs);
     connect(printButton_, &QPushButton::clicked, this, &TGameBoardDialog::Print);
     connect(saveAction_, &QAction::triggered, this, &TGameBoardDialog::SaveAs);
@@ -356,6 +430,12 @@ TGameBoardChoice TGameBoardDialog::Choice() const {
     if (orientation >= 0) choice.orientation = TOrientation(orientation);
     choice.cellMm = cellMm_->value();
     choice.plain = plain_->isChecked();
+    choice.paper = TPaper(paper_->currentData().toInt());
+    if (const int direction = direction_->currentData().toInt(); direction >= 0) choice.landscape = direction == 1;
+    choice.poster = poster_->isChecked();
+    choice.cut = cut_->isChecked();
+    choice.inner = TInnerEdges(inner_->currentData().toInt());
+    choice.kerfMm = kerf_->value();
     return choice;
 }
 
@@ -371,6 +451,12 @@ void TGameBoardDialog::SetChoice(const TGameBoardChoice& choice) {
         std::max(0, orientation_->findData(choice.orientation ? int(*choice.orientation) : -1)));
     cellMm_->setValue(choice.cellMm);
     plain_->setChecked(choice.plain);
+    paper_->setCurrentIndex(std::max(0, paper_->findData(int(choice.paper))));
+    direction_->setCurrentIndex(std::max(0, direction_->findData(choice.landscape ? int(*choice.landscape) : -1)));
+    poster_->setChecked(choice.poster);
+    cut_->setChecked(choice.cut);
+    inner_->setCurrentIndex(std::max(0, inner_->findData(int(choice.inner))));
+    kerf_->setValue(choice.kerfMm);
     filling_ = false;
     FillStarts(choice.start);
     PresetChanged();
@@ -408,6 +494,21 @@ void TGameBoardDialog::PresetChanged() {
 void TGameBoardDialog::ChoiceChanged() {
     if (filling_) return;
     UpdatePreview();
+    UpdatePaperNote();
+}
+
+QString TGameBoardDialog::PaperNoteText() const { return paperNote_->text(); }
+
+void TGameBoardDialog::UpdatePaperNote() {
+    const TPaperNote note = PaperNote(Choice());
+    paperNote_->setText(note.text);
+    paperNote_->setAccessibleDescription(note.text);
+    posterInstead_->setVisible(note.shrinks);
+}
+
+void TGameBoardDialog::UsePoster() {
+    poster_->setChecked(true);
+    poster_->setFocus();
 }
 
 void TGameBoardDialog::resizeEvent(QResizeEvent* event) {

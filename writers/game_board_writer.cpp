@@ -593,6 +593,8 @@ std::string SheetLabel(int row, int column, int rows, int columns) {
            " \u00d7 " + std::to_string(columns);
 }
 
+std::string PaperCaption(TPaper paper) { return paper == TPaper::A4 ? "A4" : "Letter"; }
+
 double OutlineMm(double cellMm) { return std::clamp(kOutlineOfCell * cellMm, kMinOutlineMm, kMaxOutlineMm); }
 
 std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, TPaper paper) {
@@ -600,7 +602,7 @@ std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, 
     std::vector<std::string> lines = {
         "How to join this poster",
         "Print at 100 % (actual size), not fit to page.",
-        std::to_string(sheets) + " sheets of " + std::string(PaperName(paper)) + ", " + std::to_string(plan.rows) +
+        std::to_string(sheets) + " sheets of " + PaperCaption(paper) + ", " + std::to_string(plan.rows) +
             " \u00d7 " + std::to_string(plan.columns) + "; cells " + Mm(plan.cellMm) + " mm across; the board is " +
             Mm(plan.boardWidthMm) + " \u00d7 " + Mm(plan.boardHeightMm) + " mm.",
         "The sheets overlap by " + Mm(overlapMm) + " mm. Each sheet lies over the sheets before it.",

@@ -99,6 +99,9 @@ std::optional<QString> PaintGameBoard(const TGameBoardJob& job, QPagedPaintDevic
 // The sheet label of the tiled printout, 1-based: "row 2, column 3 of 2 × 3".
 std::string SheetLabel(int row, int column, int rows, int columns);
 
+// "A4" or "Letter", as people write them.
+std::string PaperCaption(TPaper paper);
+
 // The poster's first page's words, one a line: how to print it and how its sheets join.
 std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, TPaper paper);
 
