@@ -444,6 +444,18 @@ TEST_F(GameCli, TiledSheetsAssembleToTheTrueSize) {
     for (int s : {1, 2}) EXPECT_GT(leftMarks[s].dark, 60) << "sheet " << s + 1;
     EXPECT_LT(rightMarks[2].dark, 10) << "the last column has no seam on its right";
     EXPECT_LT(leftMarks[0].dark, 10) << "the first column has no seam on its left";
+    // The row seam under sheet 1: its marks on sheet 1's bottom strip and on sheet 4's top strip,
+    // over the same board, so the same picture on both.
+    const double contentHighMm = 297 - 2 * kMarginMm;
+    const TRaster below = Raster(Path("tiled.pdf"), 5, kDpi);
+    for (const double xMm : {kMarginMm + kOverlapMm + 8, kMarginMm + contentMm - kOverlapMm - 8}) {
+        const TMark upper = MarkNear(sheets[0], xMm, kMarginMm + contentHighMm - kOverlapMm / 2);
+        const TMark lower = MarkNear(below, xMm, kMarginMm + kOverlapMm / 2);
+        EXPECT_GT(upper.dark, 60) << xMm;
+        EXPECT_GT(lower.dark, 60) << xMm;
+        EXPECT_NEAR(upper.x, lower.x, 1.5) << xMm;  // 0.2 mm: the board under the mark is cut differently
+        EXPECT_NEAR(upper.dark, lower.dark, upper.dark * 0.1) << xMm;
+    }
     // Sheet k + 1 lies shifted by (the mark's x on k) − (the same mark's x on k + 1) px.
     const double shift1 = rightMarks[0].x - leftMarks[1].x, shift2 = rightMarks[1].x - leftMarks[2].x;
     EXPECT_NEAR(rightMarks[0].y, leftMarks[1].y, 0.5);
