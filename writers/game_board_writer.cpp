@@ -602,9 +602,9 @@ std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, 
     std::vector<std::string> lines = {
         "How to join this poster",
         "Print at 100 % (actual size), not fit to page.",
-        std::to_string(sheets) + " sheets of " + PaperCaption(paper) + ", " + std::to_string(plan.rows) + " \u00d7 " +
-            std::to_string(plan.columns) + "; cells " + Mm(plan.cellMm) + " mm across; the board is " +
-            Mm(plan.boardWidthMm) + " \u00d7 " + Mm(plan.boardHeightMm) + " mm.",
+        std::to_string(sheets) + " sheets of " + PaperCaption(paper) + " in " + std::to_string(plan.rows) +
+            (plan.rows == 1 ? " row of " : " rows of ") + std::to_string(plan.columns) + "; cells " + Mm(plan.cellMm) +
+            " mm across; the board is " + Mm(plan.boardWidthMm) + " \u00d7 " + Mm(plan.boardHeightMm) + " mm.",
         "The sheets overlap by " + Mm(overlapMm) + " mm. Each sheet lies over the sheets before it.",
         "1. On every sheet but sheet 1, cut off the margin along \"trim along this line\".",
         "2. Put glue on the shaded strip marked \"glue under sheet N\".",

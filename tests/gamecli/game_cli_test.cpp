@@ -412,6 +412,7 @@ TEST_F(GameCli, TiledSheetsAssembleToTheTrueSize) {
     const std::string assembly = text(1);
     EXPECT_NE(assembly.find("Print at 100 % (actual size), not fit to page."), std::string::npos) << assembly;
     EXPECT_NE(assembly.find("overlap by 10 mm."), std::string::npos) << assembly;
+    EXPECT_NE(assembly.find("6 sheets of A4 in 2 rows of 3; cells 30 mm across"), std::string::npos) << assembly;
     EXPECT_NE(assembly.find("Sheet 5 lies over the right edge of sheet 4 and the bottom edge of sheet 2."),
               std::string::npos)
         << assembly;
