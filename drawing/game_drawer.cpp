@@ -191,19 +191,32 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     };
 
     const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
+    // A cell of inradius `radius` round c: a disc or a hexagon.
+    auto cellShape = [&](TPointF c, long double radius) {
+        if (drawing.shape == TTileShape::Circles) {
+            Disc(surface, c, radius);
+            return;
+        }
+        TPolygonF hexagon = corners;
+        const long double k = radius / rf;
+        for (TPointF& p : hexagon) p = {c.x + p.x * k, c.y + p.y * k};
+        surface.FinePolygon(hexagon);
+    };
+    // A wider outline is ink under every cell, half of it beyond the cell, and each cell's
+    // fill half of it inside: neighbours' halves make one outline between them.
+    const long double half = drawing.outlinePx > 1 ? drawing.outlinePx / 2.0L : 0;
+    if (half > 0) {
+        surface.SetBrushColor(clInk);
+        for (const TCellStyle& cell : board.cells)
+            if (const std::optional<TPointF> at = centre(cell.cell)) cellShape(*at, rf + half);
+    }
     for (const TCellStyle& cell : board.cells) {
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
         const TPointF c = *at;
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
-        if (drawing.shape == TTileShape::Circles) {
-            Disc(surface, c, rf);
-        } else {
-            TPolygonF hexagon = corners;
-            for (TPointF& p : hexagon) p = {c.x + p.x, c.y + p.y};
-            surface.FinePolygon(hexagon);
-        }
+        cellShape(c, rf - half);
         // A piece's glyph or disc, painted over its cell's middle, would cut into the marks.
         if (fill.pattern == TFillPattern::Plain || cell.piece) continue;
         for (int k : {0, 2, 4}) Mark(surface, fill.pattern, Toward(c, corner(c, k), kMarkReach), rf / 7, fill.rgb);
@@ -281,7 +294,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
                 // clear of the outline: small fonts' whole-px metrics are large for their size.
                 const long double halfW = static_cast<long double>(surface.TextWidth(cell.label)) / 2;
                 const long double halfH = static_cast<long double>(surface.TextHeight(cell.label)) / 2;
-                const long double room = std::max(0.0L, rf - 1.5L);
+                const long double room = std::max(0.0L, rf - half - 1.5L);
                 // A px for the whole-px placing of the text cell.
                 const long double fits = std::sqrt(std::max(0.0L, room * room - halfW * halfW)) - halfH - 1;
                 c.y += std::min(kUnderPieceDrop * rf, fits);

@@ -21,6 +21,7 @@ struct TGameDrawing {
     TLabelPlace labels = TLabelPlace::Outside;
     bool plain = false;  // a white field without the frame, for paper
     TTileShape shape = TTileShape::Hexagons;  // Circles: each cell a disc of radius r instead
+    std::int32_t outlinePx = 1;  // a raster's outline; wider ones are ink round and between the cells
 
     friend bool operator==(const TGameDrawing&, const TGameDrawing&) = default;
 };

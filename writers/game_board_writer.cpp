@@ -175,6 +175,10 @@ std::variant<TLayout, std::string> Layout(const TGameBoardJob& job) {
             plan.widthPx = static_cast<int>(w);
             plan.heightPx = static_cast<int>(h);
             layout.askedCellMm = plan.cellMm = plan.dpi ? plan.cellPx * kMmAnInch / plan.dpi : 0;
+            // On paper the outline follows the cell as in PDF; a picture in px keeps one px.
+            if (plan.dpi)
+                drawing.outlinePx =
+                    std::max(1, static_cast<int>(std::lround(OutlineMm(plan.cellMm) * plan.dpi / kMmAnInch)));
             return layout;
         }
         case TGameFormat::Svg:

@@ -204,6 +204,25 @@ TEST(GameBoardFit, PngsSizedInMmKnowTheirSize) {
         EXPECT_EQ(image.width(), plan.widthPx);
         EXPECT_EQ(Physical(png), (std::pair{c.perMetre, c.perMetre}));
         EXPECT_EQ(image.dotsPerMeterX(), static_cast<int>(c.perMetre)) << "Qt reads it back";
+        // The outline between cells on the row through the middle cell's centre: 3 % of the
+        // cell, 0.1 mm at least, in px at the dpi.
+        const int outlinePx = static_cast<int>(std::lround(OutlineMm(plan.cellMm) * c.dpi / 25.4));
+        std::map<int, int> runs;
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, image.height() / 2)) < 40) {
+                ++run;
+            } else if (run > 0) {
+                ++runs[run];
+                run = 0;
+            }
+        }
+        ASSERT_FALSE(runs.empty());
+        const int most = std::max_element(runs.begin(), runs.end(), [](const auto& a, const auto& b) {
+                             return a.second < b.second;
+                         })->first;
+        EXPECT_NEAR(most, outlinePx, 1) << c.cellMm << " mm at " << c.dpi << " dpi";
+        EXPECT_GE(most * 25.4 / c.dpi, 0.1 - 25.4 / c.dpi) << "not thinner than 0.1 mm";
     }
     TGameBoardJob px;
     px.preset = "hex11";
