@@ -198,7 +198,7 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
             return;
         }
         TPolygonF hexagon = corners;
-        const long double k = radius / rf;
+        const long double k = rf > 0 ? radius / rf : 1;
         for (TPointF& p : hexagon) p = {c.x + p.x * k, c.y + p.y * k};
         surface.FinePolygon(hexagon);
     };
