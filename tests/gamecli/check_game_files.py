@@ -3,7 +3,7 @@
 """The makers' files read back by their users' programs: ezdxf (audit, units, layers,
 entities), Inkscape's DXF importer at "from file" scale, LibreCAD's dxf2pdf, the cutting SVG's
 layers and colours, and the PNG's pHYs.  check_game_files.py DRIVER FOLDER"""
-import math, os, shutil, struct, subprocess, sys, xml.etree.ElementTree as ET, zlib
+import importlib.util, math, os, shutil, struct, subprocess, sys, xml.etree.ElementTree as ET, zlib
 
 import ezdxf
 from ezdxf import recover
@@ -73,7 +73,9 @@ texts = on(doc, "ENGRAVE", "TEXT")
 check(sum("\u2654" in t.dxf.text or "\\U+2654" in t.dxf.text for t in texts) == 1, "one white king")
 
 # Inkscape at "from file" scale: the rim at its true size, in px of 96 an inch.
-for name in ("kerf.dxf", "abalone.dxf"):
+missing = [m for m in ("lxml", "cssselect", "numpy") if importlib.util.find_spec(m) is None]
+check(not missing, "Inkscape's DXF importer needs " + ", ".join("python3-" + m for m in missing))
+for name in ("kerf.dxf", "abalone.dxf") if not missing else ():
     out = subprocess.run([sys.executable, "/usr/share/inkscape/extensions/dxf_input.py", "--scalemethod=file",
                           os.path.join(folder, name)], capture_output=True, text=True,
                          cwd="/usr/share/inkscape/extensions")
@@ -98,12 +100,14 @@ def ppm(path, dpi):
 
 
 # LibreCAD prints it to PDF at 1:1: the rim red, the inner edges blue, as wide as the rim.
+check(shutil.which("librecad") is not None, "LibreCAD is missing (Debian's librecad)")
 pdf = os.path.join(folder, "abalone.pdf")
 if os.path.exists(pdf):
     os.remove(pdf)
-out = subprocess.run(["librecad", "dxf2pdf", os.path.join(folder, "abalone.dxf")], capture_output=True, text=True,
-                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
-check(os.path.exists(pdf), f"librecad dxf2pdf wrote nothing: {out.stderr[-300:]}")
+if shutil.which("librecad"):
+    out = subprocess.run(["librecad", "dxf2pdf", os.path.join(folder, "abalone.dxf")], capture_output=True,
+                         text=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120)
+    check(os.path.exists(pdf), f"librecad dxf2pdf wrote nothing: {out.stderr[-300:]}")
 if os.path.exists(pdf):
     dpi = 100
     w, h, rgb = ppm(pdf, dpi)
