@@ -75,7 +75,7 @@ check(sum("\u2654" in t.dxf.text or "\\U+2654" in t.dxf.text for t in texts) == 
 # Inkscape at "from file" scale: the rim at its true size, in px of 96 an inch.
 missing = [m for m in ("lxml", "cssselect", "numpy") if importlib.util.find_spec(m) is None]
 check(not missing, "Inkscape's DXF importer needs " + ", ".join("python3-" + m for m in missing))
-for name in ("kerf.dxf", "abalone.dxf") if not missing else ():
+for name in ("kerf.dxf", "abalone.dxf", "chess.dxf") if not missing else ():
     out = subprocess.run([sys.executable, "/usr/share/inkscape/extensions/dxf_input.py", "--scalemethod=file",
                           os.path.join(folder, name)], capture_output=True, text=True,
                          cwd="/usr/share/inkscape/extensions")
@@ -83,6 +83,10 @@ for name in ("kerf.dxf", "abalone.dxf") if not missing else ():
     if out.returncode != 0:
         continue
     svg = ET.fromstring(out.stdout)
+    if name == "chess.dxf":
+        men = sum(("".join(t.itertext())).count(chr(c)) for t in svg.iter("{http://www.w3.org/2000/svg}text")
+                  for c in range(0x2654, 0x2660))
+        check(men == 36, f"inkscape: {men} chess men of Gliński's 36")
     cut = [g for g in svg.iter("{http://www.w3.org/2000/svg}g")
            if g.get("{http://www.inkscape.org/namespaces/inkscape}label") == "CUT"]
     xs = [float(word.split(",")[0]) for path in cut[0].iter("{http://www.w3.org/2000/svg}path")
