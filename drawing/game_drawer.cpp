@@ -16,8 +16,14 @@ namespace {
 constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kSqrt3 = std::numbers::sqrt3_v<long double>;
 constexpr long double kMarkReach = 0.62L;  // of the circumradius: where corner marks sit
-constexpr long double kStrip = 0.18L;  // of the circumradius: width of an edge mark
 constexpr long double kDisc = 0.6L;  // of r
+constexpr long double kGlyphDisc = 0.85L;  // of r: behind a light glyph piece
+// Pieces on a board with inside labels, in r: lifted, smaller, the label below them.
+constexpr long double kPieceLift = 0.16L;
+constexpr long double kNamedGlyphDisc = 0.56L;
+constexpr long double kNamedDisc = 0.46L;
+constexpr long double kUnderPieceDrop = 0.68L;
+constexpr long double kAwayFromStrips = 0.12L;  // of r: a name moves off its cell's strips
 
 TPointF Toward(TPointF from, TPointF to, long double t) {
     return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
@@ -185,20 +191,34 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
     };
 
     const TPolygonF corners = TouchingHexagon({0, 0}, r, angle);
+    // A cell of inradius `radius` round c: a disc or a hexagon.
+    auto cellShape = [&](TPointF c, long double radius) {
+        if (drawing.shape == TTileShape::Circles) {
+            Disc(surface, c, radius);
+            return;
+        }
+        TPolygonF hexagon = corners;
+        const long double k = rf > 0 ? radius / rf : 1;
+        for (TPointF& p : hexagon) p = {c.x + p.x * k, c.y + p.y * k};
+        surface.FinePolygon(hexagon);
+    };
+    // A wider outline is ink under every cell, half of it beyond the cell, and each cell's
+    // fill half of it inside: neighbours' halves make one outline between them.
+    const long double half = drawing.outlinePx > 1 ? drawing.outlinePx / 2.0L : 0;
+    if (half > 0) {
+        surface.SetBrushColor(clInk);
+        for (const TCellStyle& cell : board.cells)
+            if (const std::optional<TPointF> at = centre(cell.cell)) cellShape(*at, rf + half);
+    }
     for (const TCellStyle& cell : board.cells) {
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
         const TPointF c = *at;
         const TPaletteEntry& fill = PaletteEntry(cell.fill);
         surface.SetBrushColor(fill.rgb);
-        if (drawing.shape == TTileShape::Circles) {
-            Disc(surface, c, rf);
-        } else {
-            TPolygonF hexagon = corners;
-            for (TPointF& p : hexagon) p = {c.x + p.x, c.y + p.y};
-            surface.FinePolygon(hexagon);
-        }
-        if (fill.pattern == TFillPattern::Plain) continue;
+        cellShape(c, rf - half);
+        // A piece's glyph or disc, painted over its cell's middle, would cut into the marks.
+        if (fill.pattern == TFillPattern::Plain || cell.piece) continue;
         for (int k : {0, 2, 4}) Mark(surface, fill.pattern, Toward(c, corner(c, k), kMarkReach), rf / 7, fill.rgb);
     }
 
@@ -210,37 +230,75 @@ void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGam
         const TPointF a = corner(c, m.direction + 5), b = corner(c, m.direction);
         const TPaletteEntry& player = PaletteEntry(m.color);
         surface.SetBrushColor(player.rgb);
-        surface.FinePolygon({a, b, Toward(b, c, kStrip), Toward(a, c, kStrip)});
-        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, kStrip / 2), rf / 20, player.rgb);
+        const long double reach = kEdgeStripReach;
+        surface.FinePolygon({a, b, Toward(b, c, reach), Toward(a, c, reach)});
+        // Near the edge, clear of an inside label.
+        Mark(surface, player.pattern, Toward(Toward(a, b, 0.5L), c, reach / 5), rf / 10, player.rgb);
     }
 
-    surface.SetFontHeight(-(r * 5 / 4));
+    // With inside labels a piece stands higher and smaller, its cell's name small below it;
+    // a name beside a player's strip is small too. A label's cell is painted in its cell's
+    // shade, so it must lie clear of the outline and of everything drawn before it.
+    const bool named = drawing.labels == TLabelPlace::Inside;
+    const long double lift = named ? kPieceLift * rf : 0;
+    auto pieceAt = [&](TPointF c) { return TPointF{c.x, c.y - lift}; };
+    surface.SetFontHeight(named ? -(r * 3 / 5) : -(r * 5 / 4));
+    const long double glyphDisc = named ? kNamedGlyphDisc : kGlyphDisc;
     for (const TCellStyle& cell : board.cells) {
         if (!cell.piece || cell.piece->glyph.empty()) continue;
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
-        surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
-        Text(surface, *at, cell.piece->glyph);
+        // A light piece's outline glyph stands on a white disc ringed in ink, which keeps it
+        // white on the dark shade too; a dark piece's solid glyph reads on every shade.
+        TColor behind = PaletteEntry(cell.fill).rgb;
+        if (GreyLevel(PaletteEntry(cell.piece->color).rgb) >= 128) {
+            behind = clPaper;
+            surface.SetBrushColor(behind);
+            Disc(surface, pieceAt(*at), glyphDisc * rf);
+        }
+        surface.SetBrushColor(behind);
+        Text(surface, pieceAt(*at), cell.piece->glyph);
     }
-    surface.SetFontHeight(-(r / 2));
     for (const TCellStyle& cell : board.cells) {
         if (!cell.piece || !cell.piece->glyph.empty()) continue;
         const std::optional<TPointF> at = centre(cell.cell);
         if (!at) continue;
-        const TPointF c = *at;
         surface.SetBrushColor(PaletteEntry(cell.piece->color).rgb);
-        Disc(surface, c, kDisc * rf);
-        surface.SetBrushColor(clPaper);
-        Text(surface, c, std::string(1, PaletteEntry(cell.piece->color).letter));
+        Disc(surface, pieceAt(*at), (named ? kNamedDisc : kDisc) * rf);
     }
 
-    if (drawing.labels == TLabelPlace::Inside) {
-        surface.SetFontHeight(-(r * 2 / 5));
+    if (named) {
+        const std::int64_t large = -(r * 2 / 5), small = -(r / 4);
         for (const TCellStyle& cell : board.cells) {
             const std::optional<TPointF> at = centre(cell.cell);
             if (!at) continue;
             TPointF c = *at;
-            if (cell.piece) c.y += rf * 0.75L;
+            // Away from the strips: against the sum of their edges' outward directions.
+            long double awayX = 0, awayY = 0;
+            bool marked = false;
+            for (const TEdgeMark& m : board.edgeMarks) {
+                if (!(m.cell == cell.cell)) continue;
+                const TPointF a = corner(*at, m.direction + 5), b = corner(*at, m.direction);
+                const long double dx = (a.x + b.x) / 2 - at->x, dy = (a.y + b.y) / 2 - at->y;
+                const long double length = std::hypot(dx, dy);
+                awayX -= dx / length, awayY -= dy / length;
+                marked = true;
+            }
+            if (const long double length = std::hypot(awayX, awayY); length > 1e-9L) {
+                c.x += awayX / length * kAwayFromStrips * rf;
+                c.y += awayY / length * kAwayFromStrips * rf;
+            }
+            surface.SetFontHeight(cell.piece || marked ? small : large);
+            if (cell.piece) {
+                // Below the lifted piece, its text cell inside the cell's inscribed circle
+                // clear of the outline: small fonts' whole-px metrics are large for their size.
+                const long double halfW = static_cast<long double>(surface.TextWidth(cell.label)) / 2;
+                const long double halfH = static_cast<long double>(surface.TextHeight(cell.label)) / 2;
+                const long double room = std::max(0.0L, rf - half - 1.5L);
+                // A px for the whole-px placing of the text cell.
+                const long double fits = std::sqrt(std::max(0.0L, room * room - halfW * halfW)) - halfH - 1;
+                c.y += std::min(kUnderPieceDrop * rf, fits);
+            }
             surface.SetBrushColor(PaletteEntry(cell.fill).rgb);
             Text(surface, c, cell.label);
         }

@@ -12,11 +12,16 @@
 
 namespace tessaly {
 
+// A player's edge strip reaches this far from its edge toward the cell's centre: a strip
+// 0.35 cells wide, which a heavy outline does not swallow.
+inline constexpr double kEdgeStripReach = 0.7;
+
 struct TGameDrawing {
     std::int32_t diameter = 36;  // px: cells' centres 2 × (D div 2) apart, as LayoutGrid places them
     TLabelPlace labels = TLabelPlace::Outside;
     bool plain = false;  // a white field without the frame, for paper
     TTileShape shape = TTileShape::Hexagons;  // Circles: each cell a disc of radius r instead
+    std::int32_t outlinePx = 1;  // a raster's outline; wider ones are ink round and between the cells
 
     friend bool operator==(const TGameDrawing&, const TGameDrawing&) = default;
 };
@@ -38,10 +43,10 @@ TGameExtent GameBoardExtent(const TGameBoard& board, const TGameDrawing& drawing
 // Clears the surface and draws the board centred on it, in its own orientation:
 //  - each cell a hexagon of inradius r (or a disc of radius r) on the exact lattice in its fill colour, with its
 //    palette pattern as three small marks near alternate corners;
-//  - each edge mark a strip along the inside of that edge in the player's colour, with the
-//    colour's pattern mark at its middle;
-//  - each piece: a disc of radius 0.6 r in its colour carrying the colour's letter on a white
-//    chip, or its glyph in ink on the cell;
+//  - each edge mark a strip along the inside of that edge, kEdgeStripReach of the way to the
+//    centre, in the player's colour, with the colour's pattern mark at its middle;
+//  - each piece: a filled disc of radius 0.6 r in its colour, outlined in ink, or its glyph in
+//    ink, a light piece's on a white disc ringed in ink;
 //  - the labels: each cell's name in it (below the piece, if any), or the line names outside.
 // Cells, marks and labels off the board's grid are left out.
 void DrawGameBoard(TDrawingSurface& surface, const TGameBoard& board, const TGameDrawing& drawing);

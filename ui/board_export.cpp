@@ -23,9 +23,13 @@ namespace tessaly {
 
 namespace {
 
+// The window's logical pixels are 1/96 inch, as Qt counts them; a raster of device pixels has
+// its ratio more of them an inch.
+constexpr double kWindowDpi = 96;
+
 std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
     if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
-    return WriteImagePng(raster, device);
+    return WriteImagePng(raster, device, kWindowDpi * raster.devicePixelRatio());
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ QString BoardDescription(const std::optional<TBoardSettings>& settings) {
 
 std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {
     auto data = std::make_unique<QMimeData>();
-    const QByteArray png = EncodePng(board.raster);
+    const QByteArray png = EncodePng(board.raster, kWindowDpi * board.raster.devicePixelRatio());
     if (!png.isEmpty()) data->setData(QStringLiteral("image/png"), png);
     data->setImageData(board.raster);
     QBuffer svg;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -43,20 +44,20 @@ struct TCaption {
 };
 
 constexpr std::array kPresetCaptions = {
-    TCaption{"abalone", "Abalone"},
-    TCaption{"glinski", "Gliński's hexagonal chess"},
-    TCaption{"havannah8", "Havannah, side 8"},
-    TCaption{"havannah10", "Havannah, side 10"},
-    TCaption{"hex11", "Hex 11 × 11"},
-    TCaption{"hex13", "Hex 13 × 13"},
-    TCaption{"hex19", "Hex 19 × 19"},
+    TCaption{"abalone", QT_TRANSLATE_NOOP("TGameBoardDialog", "Abalone")},
+    TCaption{"glinski", QT_TRANSLATE_NOOP("TGameBoardDialog", "Gliński's hexagonal chess")},
+    TCaption{"havannah8", QT_TRANSLATE_NOOP("TGameBoardDialog", "Havannah, side 8")},
+    TCaption{"havannah10", QT_TRANSLATE_NOOP("TGameBoardDialog", "Havannah, side 10")},
+    TCaption{"hex11", QT_TRANSLATE_NOOP("TGameBoardDialog", "Hex 11 × 11")},
+    TCaption{"hex13", QT_TRANSLATE_NOOP("TGameBoardDialog", "Hex 13 × 13")},
+    TCaption{"hex19", QT_TRANSLATE_NOOP("TGameBoardDialog", "Hex 19 × 19")},
 };
 
 constexpr std::array kStartCaptions = {
-    TCaption{"standard", "Standard opening"},
-    TCaption{"belgian-daisy", "Belgian daisy"},
-    TCaption{"german-daisy", "German daisy"},
-    TCaption{"empty", "Empty"},
+    TCaption{"standard", QT_TRANSLATE_NOOP("TGameBoardDialog", "Standard opening")},
+    TCaption{"belgian-daisy", QT_TRANSLATE_NOOP("TGameBoardDialog", "Belgian daisy")},
+    TCaption{"german-daisy", QT_TRANSLATE_NOOP("TGameBoardDialog", "German daisy")},
+    TCaption{"empty", QT_TRANSLATE_NOOP("TGameBoardDialog", "Empty")},
 };
 
 QString Key(const char* name) { return QStringLiteral("gameBoard/") + QLatin1String(name); }
@@ -81,6 +82,7 @@ const char* FormatExtension(TGameFormat format) {
 std::int32_t FittingDiameter(const TGameBoardChoice& choice, int width, int height) {
     constexpr std::int32_t kProbe = 100;
     TGameBoardJob job = GameJob(choice, TGameFormat::Png);
+    job.cellMm.reset();
     job.cellPx = kProbe;
     const auto plan = PlanGameBoard(job);
     const auto* planned = std::get_if<TGamePlan>(&plan);
@@ -99,15 +101,15 @@ QString TGameBoardChoice::BoardName() const {
 
 QString PresetCaption(const QString& name) {
     for (const TCaption& c : kPresetCaptions)
-        if (name == QLatin1String(c.name)) return QString::fromUtf8(c.caption);
-    if (name == kSide) return QStringLiteral("Hexagon of side N");
-    if (name == kRhombus) return QStringLiteral("Rhombus N × M");
+        if (name == QLatin1String(c.name)) return QCoreApplication::translate("TGameBoardDialog", c.caption);
+    if (name == kSide) return QCoreApplication::translate("TGameBoardDialog", "Hexagon of side N");
+    if (name == kRhombus) return QCoreApplication::translate("TGameBoardDialog", "Rhombus N × M");
     return name;
 }
 
 QString StartCaption(const QString& start) {
     for (const TCaption& c : kStartCaptions)
-        if (start == QLatin1String(c.name)) return QString::fromUtf8(c.caption);
+        if (start == QLatin1String(c.name)) return QCoreApplication::translate("TGameBoardDialog", c.caption);
     return start;
 }
 
@@ -115,14 +117,18 @@ QString GameBoardDescription(const TGameBoard& board) {
     const QString name = QString::fromStdString(board.name);
     QString caption = PresetCaption(name);
     if (board.grid.kind == TGridKind::Hexagon && name.startsWith(kSide + QLatin1Char(':')))
-        caption = QStringLiteral("Hexagon of side %1").arg(board.grid.n);
+        caption = QCoreApplication::translate("TGameBoardDialog", "Hexagon of side %1").arg(board.grid.n);
     else if (board.grid.kind == TGridKind::Rhombus && name.startsWith(kRhombus + QLatin1Char(':')))
-        caption = QStringLiteral("Rhombus %1 × %2").arg(board.grid.n).arg(board.grid.m);
+        caption =
+            QCoreApplication::translate("TGameBoardDialog", "Rhombus %1 × %2").arg(board.grid.n).arg(board.grid.m);
     const QString start = QString::fromStdString(board.start);
     QString how = StartCaption(start);
     // Proper names keep their capital.
     if (start == QLatin1String("standard") || start == QLatin1String("empty")) how = how.toLower();
-    return QStringLiteral("%1: %2 cells, %3").arg(caption).arg(board.cells.size()).arg(how);
+    return QCoreApplication::translate("TGameBoardDialog", "%1: %2 cells, %3")
+        .arg(caption)
+        .arg(board.cells.size())
+        .arg(how);
 }
 
 TGameBoardChoice RememberedGameChoice() {
@@ -158,6 +164,17 @@ TGameBoardChoice RememberedGameChoice() {
     const double mm = settings->value(Key("cellMm")).toDouble(&ok);
     if (ok && mm >= kMinCellMm && mm <= kMaxCellMm) choice.cellMm = mm;
     choice.plain = settings->value(Key("plain")).toBool();
+    if (settings->value(Key("paper")).toString() == QLatin1String("letter")) choice.paper = TPaper::Letter;
+    const QString direction = settings->value(Key("page")).toString();
+    if (direction == QLatin1String("upright")) choice.landscape = false;
+    if (direction == QLatin1String("turned")) choice.landscape = true;
+    choice.poster = settings->value(Key("poster")).toBool();
+    choice.cut = settings->value(Key("laserLines")).toBool();
+    const QString inner = settings->value(Key("inner")).toString();
+    if (inner == QLatin1String("cut")) choice.inner = TInnerEdges::Cut;
+    if (inner == QLatin1String("none")) choice.inner = TInnerEdges::None;
+    const double kerf = settings->value(Key("kerfMm")).toDouble(&ok);
+    if (ok && kerf >= 0 && kerf <= kMaxKerfMm) choice.kerfMm = kerf;
     return choice;
 }
 
@@ -170,7 +187,13 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
     const QString orientation = !choice.orientation                            ? QStringLiteral("usual")
                                 : *choice.orientation == TOrientation::LongRow ? QStringLiteral("row")
                                                                                : QStringLiteral("column");
-    const std::array<std::pair<const char*, QVariant>, 10> values = {{
+    const QString direction = !choice.landscape   ? QStringLiteral("larger")
+                              : *choice.landscape ? QStringLiteral("turned")
+                                                  : QStringLiteral("upright");
+    const QString inner = choice.inner == TInnerEdges::Cut    ? QStringLiteral("cut")
+                          : choice.inner == TInnerEdges::None ? QStringLiteral("none")
+                                                              : QStringLiteral("score");
+    const std::array<std::pair<const char*, QVariant>, 16> values = {{
         {"preset", choice.preset},
         {"side", choice.side},
         {"rhombusN", choice.rhombusN},
@@ -181,6 +204,12 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
         {"orientation", orientation},
         {"cellMm", choice.cellMm},
         {"plain", choice.plain},
+        {"paper", choice.paper == TPaper::Letter ? QStringLiteral("letter") : QStringLiteral("a4")},
+        {"page", direction},
+        {"poster", choice.poster},
+        {"laserLines", choice.cut},
+        {"inner", inner},
+        {"kerfMm", choice.kerfMm},
     }};
     // Written only when changed: each write rewrites the settings file under a lock.
     for (const auto& [key, value] : values)
@@ -190,13 +219,13 @@ void RememberGameChoice(const TGameBoardChoice& choice) {
 QString GameFileFilter(TGameFormat format) {
     switch (format) {
         case TGameFormat::Png:
-            return QStringLiteral("PNG image (*.png)");
+            return QCoreApplication::translate("TGameBoardDialog", "PNG image (*.png)");
         case TGameFormat::Svg:
-            return QStringLiteral("SVG drawing (*.svg)");
+            return QCoreApplication::translate("TGameBoardDialog", "SVG drawing (*.svg)");
         case TGameFormat::Pdf:
-            return QStringLiteral("PDF document (*.pdf)");
+            return QCoreApplication::translate("TGameBoardDialog", "PDF document (*.pdf)");
         case TGameFormat::Dxf:
-            return QStringLiteral("DXF drawing (*.dxf)");
+            return QCoreApplication::translate("TGameBoardDialog", "DXF drawing (*.dxf)");
     }
     return {};
 }
@@ -224,8 +253,8 @@ QString GameSaveTarget(const QString& path, TGameFormat format) {
 TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     setObjectName(QStringLiteral("GameBoardDialog"));
     // Qt appends " — Tessaly" to titles that do not end in the display name.
-    setWindowTitle(QStringLiteral("Tessaly — Game board"));
-    setAccessibleName(QStringLiteral("Game board"));
+    setWindowTitle(tr("Tessaly — Game board"));
+    setAccessibleName(tr("Game board"));
 
     preset_ = new QComboBox(this);
     for (const std::string& name : GamePresetNames()) {
@@ -239,7 +268,7 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(object));
         box->setRange(1, kMaxGridSide);
-        box->setSuffix(QStringLiteral(" cells"));
+        box->setSuffix(tr(" cells"));
         return box;
     };
     side_ = sideBox("Side");
@@ -247,43 +276,76 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     rhombusM_ = sideBox("RhombusM");
     start_ = new QComboBox(this);
     labels_ = new QComboBox(this);
-    labels_->addItem(QStringLiteral("None"), int(TLabelPlace::None));
-    labels_->addItem(QStringLiteral("Inside each cell"), int(TLabelPlace::Inside));
-    labels_->addItem(QStringLiteral("Around the board"), int(TLabelPlace::Outside));
+    labels_->addItem(tr("None"), int(TLabelPlace::None));
+    labels_->addItem(tr("Inside each cell"), int(TLabelPlace::Inside));
+    labels_->addItem(tr("Around the board"), int(TLabelPlace::Outside));
     shape_ = new QComboBox(this);
-    shape_->addItem(QStringLiteral("Hexagons"), false);
-    shape_->addItem(QStringLiteral("Circles"), true);
+    shape_->addItem(tr("Hexagons"), false);
+    shape_->addItem(tr("Circles"), true);
     orientation_ = new QComboBox(this);
-    orientation_->addItem(QStringLiteral("As the game is drawn"), -1);
-    orientation_->addItem(QStringLiteral("Long row across"), int(TOrientation::LongRow));
-    orientation_->addItem(QStringLiteral("Long column down"), int(TOrientation::LongColumn));
+    orientation_->addItem(tr("As the game is drawn"), -1);
+    orientation_->addItem(tr("Long row across"), int(TOrientation::LongRow));
+    orientation_->addItem(tr("Long column down"), int(TOrientation::LongColumn));
     cellMm_ = new QDoubleSpinBox(this);
     cellMm_->setRange(kMinCellMm, kMaxCellMm);
     cellMm_->setDecimals(1);
     cellMm_->setSingleStep(0.5);
-    cellMm_->setSuffix(QStringLiteral(" mm"));
-    plain_ = new QCheckBox(QStringLiteral("Pl&ain paper"), this);
-    plain_->setToolTip(QStringLiteral("Cells on white paper, without the field, to save ink"));
+    cellMm_->setSuffix(tr(" mm"));
+    plain_ = new QCheckBox(tr("Pl&ain paper"), this);
+    plain_->setToolTip(tr("Cells on white paper, without the field, to save ink"));
+    paper_ = new QComboBox(this);
+    paper_->addItem(tr("A4"), int(TPaper::A4));
+    paper_->addItem(tr("Letter"), int(TPaper::Letter));
+    direction_ = new QComboBox(this);
+    direction_->addItem(tr("The way with larger cells"), -1);
+    direction_->addItem(tr("Upright"), 0);
+    direction_->addItem(tr("Turned on its side"), 1);
+    poster_ = new QCheckBox(tr("Post&er: true size over several sheets"), this);
+    poster_->setToolTip(
+        tr("Saving as PDF and printing: the cells as large as asked, the board cut into sheets "
+           "that you glue together; the first page shows how"));
+    cut_ = new QCheckBox(tr("Laser &cutting lines (SVG)"), this);
+    cut_->setToolTip(
+        tr("Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to "
+           "engrave in black, each shade a layer of its own, as a DXF file has them"));
+    inner_ = new QComboBox(this);
+    inner_->addItem(tr("Scored (blue)"), int(TInnerEdges::Score));
+    inner_->addItem(tr("Cut through (red)"), int(TInnerEdges::Cut));
+    inner_->addItem(tr("Left out"), int(TInnerEdges::None));
+    kerf_ = new QDoubleSpinBox(this);
+    kerf_->setRange(0, kMaxKerfMm);
+    kerf_->setDecimals(2);
+    kerf_->setSingleStep(0.05);
+    kerf_->setSuffix(tr(" mm"));
+    kerf_->setToolTip(tr("How wide the laser burns: the rim moves out by half of it, so the board keeps its size"));
+    paperNote_ = new QLabel(this);
+    paperNote_->setObjectName(QStringLiteral("PaperNote"));
+    paperNote_->setWordWrap(true);
+    paperNote_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    paperNote_->setFocusPolicy(Qt::TabFocus);
+    posterInstead_ = new QPushButton(tr("Make a poster &instead"), this);
+    posterInstead_->setObjectName(QStringLiteral("PosterInstead"));
+    posterInstead_->setAutoDefault(false);
 
     previewLabel_ = new QLabel(this);
     previewLabel_->setObjectName(QStringLiteral("Preview"));
-    previewLabel_->setAccessibleName(QStringLiteral("Preview"));
+    previewLabel_->setAccessibleName(tr("Preview"));
     previewLabel_->setMinimumSize(360, 360);
     previewLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     previewLabel_->setAlignment(Qt::AlignCenter);
 
     buttons_ = new QDialogButtonBox(this);
-    saveButton_ = buttons_->addButton(QStringLiteral("&Save…"), QDialogButtonBox::ActionRole);
-    printButton_ = buttons_->addButton(QStringLiteral("&Print…"), QDialogButtonBox::ActionRole);
+    saveButton_ = buttons_->addButton(tr("&Save…"), QDialogButtonBox::ActionRole);
+    printButton_ = buttons_->addButton(tr("&Print…"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons_->addButton(QDialogButtonBox::Close);
     saveButton_->setObjectName(QStringLiteral("SaveGameBoard"));
     printButton_->setObjectName(QStringLiteral("PrintGameBoard"));
     close->setObjectName(QStringLiteral("CloseGameBoard"));
     saveButton_->setAutoDefault(false);
     printButton_->setAutoDefault(false);
-    saveAction_ = new QAction(QStringLiteral("Save…"), this);
+    saveAction_ = new QAction(tr("Save…"), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    printAction_ = new QAction(QStringLiteral("Print…"), this);
+    printAction_ = new QAction(tr("Print…"), this);
     printAction_->setShortcut(QKeySequence::Print);
     addAction(saveAction_);
     addAction(printAction_);
@@ -299,18 +361,31 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
         field->setAccessibleName(name);
         form->addRow(label, field);
     };
-    row(QStringLiteral("&Board:"), preset_, "Preset");
-    row(QStringLiteral("Si&de:"), side_, "Side");
-    row(QStringLiteral("Rhombus &N:"), rhombusN_, "RhombusN");
-    row(QStringLiteral("Rhombus &M:"), rhombusM_, "RhombusM");
-    row(QStringLiteral("S&tart:"), start_, "Start");
-    row(QStringLiteral("&Labels:"), labels_, "Labels");
-    row(QStringLiteral("Cell s&hape:"), shape_, "Shape");
-    row(QStringLiteral("&Orientation:"), orientation_, "Orientation");
-    row(QStringLiteral("Cell si&ze:"), cellMm_, "CellSize");
+    row(tr("&Board:"), preset_, "Preset");
+    row(tr("Si&de:"), side_, "Side");
+    row(tr("Rhombus &N:"), rhombusN_, "RhombusN");
+    row(tr("Rhombus &M:"), rhombusM_, "RhombusM");
+    row(tr("S&tart:"), start_, "Start");
+    row(tr("&Labels:"), labels_, "Labels");
+    row(tr("Cell s&hape:"), shape_, "Shape");
+    row(tr("&Orientation:"), orientation_, "Orientation");
+    row(tr("Cell si&ze:"), cellMm_, "CellSize");
     plain_->setObjectName(QStringLiteral("PlainPaper"));
-    plain_->setAccessibleName(QStringLiteral("Plain paper"));
+    plain_->setAccessibleName(tr("Plain paper"));
     form->addRow(plain_);
+    row(tr("Pape&r:"), paper_, "Paper");
+    row(tr("Pa&ge:"), direction_, "PageDirection");
+    poster_->setObjectName(QStringLiteral("Poster"));
+    poster_->setAccessibleName(tr("Poster"));
+    form->addRow(poster_);
+    form->addRow(paperNote_);
+    paperNote_->setAccessibleName(tr("Cells on paper"));
+    form->addRow(posterInstead_);
+    cut_->setObjectName(QStringLiteral("LaserLines"));
+    cut_->setAccessibleName(tr("Laser cutting lines"));
+    form->addRow(cut_);
+    row(tr("Lines bet&ween cells:"), inner_, "InnerEdges");
+    row(tr("Laser &kerf:"), kerf_, "Kerf");
 
     auto* body = new QHBoxLayout;
     body->addLayout(form);
@@ -319,18 +394,22 @@ TGameBoardDialog::TGameBoardDialog(QWidget& parent) : QDialog(&parent) {
     outer->addLayout(body, 1);
     outer->addWidget(buttons_);
 
-    const std::array<QWidget*, 13> order = {preset_,     side_,        rhombusN_,    rhombusM_, start_,
-                                            labels_,     shape_,       orientation_, cellMm_,   plain_,
+    const std::array<QWidget*, 21> order = {preset_,     side_,        rhombusN_,      rhombusM_, start_, labels_,
+                                            shape_,      orientation_, cellMm_,        plain_,    paper_, direction_,
+                                            poster_,     paperNote_,   posterInstead_, cut_,      inner_, kerf_,
                                             saveButton_, printButton_, close};
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(preset_, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::PresetChanged);
     for (QSpinBox* box : {side_, rhombusN_, rhombusM_})
         connect(box, &QSpinBox::valueChanged, this, &TGameBoardDialog::PresetChanged);
-    for (QComboBox* box : {start_, labels_, shape_, orientation_})
+    for (QComboBox* box : {start_, labels_, shape_, orientation_, paper_, direction_, inner_})
         connect(box, &QComboBox::currentIndexChanged, this, &TGameBoardDialog::ChoiceChanged);
-    connect(cellMm_, &QDoubleSpinBox::valueChanged, this, &TGameBoardDialog::ChoiceChanged);
-    connect(plain_, &QCheckBox::toggled, this, &TGameBoardDialog::ChoiceChanged);
+    for (QDoubleSpinBox* box : {cellMm_, kerf_})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &TGameBoardDialog::ChoiceChanged);
+    for (QCheckBox* box : {plain_, poster_, cut_})
+        connect(box, &QCheckBox::toggled, this, &TGameBoardDialog::ChoiceChanged);
+    connect(posterInstead_, &QPushButton::clicked, this, &TGameBoardDialog::UsePoster);
     connect(saveButton_, &QPushButton::clicked, this, &TGameBoardDialog::SaveAs);
     connect(printButton_, &QPushButton::clicked, this, &TGameBoardDialog::Print);
     connect(saveAction_, &QAction::triggered, this, &TGameBoardDialog::SaveAs);
@@ -356,6 +435,12 @@ TGameBoardChoice TGameBoardDialog::Choice() const {
     if (orientation >= 0) choice.orientation = TOrientation(orientation);
     choice.cellMm = cellMm_->value();
     choice.plain = plain_->isChecked();
+    choice.paper = TPaper(paper_->currentData().toInt());
+    if (const int direction = direction_->currentData().toInt(); direction >= 0) choice.landscape = direction == 1;
+    choice.poster = poster_->isChecked();
+    choice.cut = cut_->isChecked();
+    choice.inner = TInnerEdges(inner_->currentData().toInt());
+    choice.kerfMm = kerf_->value();
     return choice;
 }
 
@@ -371,6 +456,12 @@ void TGameBoardDialog::SetChoice(const TGameBoardChoice& choice) {
         std::max(0, orientation_->findData(choice.orientation ? int(*choice.orientation) : -1)));
     cellMm_->setValue(choice.cellMm);
     plain_->setChecked(choice.plain);
+    paper_->setCurrentIndex(std::max(0, paper_->findData(int(choice.paper))));
+    direction_->setCurrentIndex(std::max(0, direction_->findData(choice.landscape ? int(*choice.landscape) : -1)));
+    poster_->setChecked(choice.poster);
+    cut_->setChecked(choice.cut);
+    inner_->setCurrentIndex(std::max(0, inner_->findData(int(choice.inner))));
+    kerf_->setValue(choice.kerfMm);
     filling_ = false;
     FillStarts(choice.start);
     PresetChanged();
@@ -408,6 +499,21 @@ void TGameBoardDialog::PresetChanged() {
 void TGameBoardDialog::ChoiceChanged() {
     if (filling_) return;
     UpdatePreview();
+    UpdatePaperNote();
+}
+
+QString TGameBoardDialog::PaperNoteText() const { return paperNote_->text(); }
+
+void TGameBoardDialog::UpdatePaperNote() {
+    const TPaperNote note = PaperNote(Choice());
+    paperNote_->setText(note.text);
+    paperNote_->setAccessibleDescription(note.text);
+    posterInstead_->setVisible(note.shrinks);
+}
+
+void TGameBoardDialog::UsePoster() {
+    poster_->setChecked(true);
+    poster_->setFocus();
 }
 
 void TGameBoardDialog::resizeEvent(QResizeEvent* event) {
@@ -457,7 +563,7 @@ QString TGameBoardDialog::DefaultSavePath() const {
 }
 
 void TGameBoardDialog::SaveAs() {
-    QFileDialog dialog(this, QStringLiteral("Save game board as"));
+    QFileDialog dialog(this, tr("Save game board as"));
     dialog.setObjectName(QStringLiteral("SaveGameBoardDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -486,10 +592,9 @@ void TGameBoardDialog::SaveAs() {
 }
 
 bool TGameBoardDialog::ConfirmReplace(const QString& target) {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Save game board as"),
-        QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
-        QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, tr("Save game board as"),
+                    tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ReplaceGameBoardFile"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -498,8 +603,8 @@ bool TGameBoardDialog::ConfirmReplace(const QString& target) {
 bool TGameBoardDialog::SaveTo(const QString& path, TGameFormat format) {
     const auto error = SaveGameBoardFile(Choice(), format, path);
     if (error) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save game board as"),
-                        QStringLiteral("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(path)),
+        QMessageBox box(QMessageBox::Warning, tr("Save game board as"),
+                        tr("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(path)),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("SaveGameBoardError"));
         box.setInformativeText(*error);
@@ -529,7 +634,7 @@ void TGameBoardDialog::Print() {
 bool TGameBoardDialog::PrintTo(QPrinter& printer) {
     const auto error = PrintGameBoardTo(printer, Choice());
     if (error) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Print game board"), *error, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, tr("Print game board"), *error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("PrintGameBoardError"));
         box.exec();
         return false;

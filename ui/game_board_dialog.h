@@ -35,6 +35,12 @@ struct TGameBoardChoice {
     std::optional<TOrientation> orientation;  // none: as the game is usually drawn
     double cellMm = 10;
     bool plain = false;
+    TPaper paper = TPaper::A4;  // Save as PDF; a printer uses its own
+    std::optional<bool> landscape;  // none: the page direction with the larger cells
+    bool poster = false;  // PDF and printing: the true size over several sheets
+    bool cut = false;  // SVG: lines for a laser cutter instead of the picture
+    TInnerEdges inner = TInnerEdges::Score;  // cutting files
+    double kerfMm = 0;
 
     // The name FindGameBoard takes: "glinski", "side:5", "rhombus:11x11".
     QString BoardName() const;
@@ -81,6 +87,9 @@ public:
     bool PrintTo(QPrinter& printer);
 
     QPushButton& saveButton() const { return *saveButton_; }
+    // What the dialog says about the cells on paper, and its offer of a poster.
+    QString PaperNoteText() const;
+    QPushButton& posterButton() const { return *posterInstead_; }
     QPushButton& printButton() const { return *printButton_; }
 
 protected:
@@ -91,6 +100,8 @@ private:
     void PresetChanged();
     void ChoiceChanged();
     void UpdatePreview();
+    void UpdatePaperNote();
+    void UsePoster();
     void FillStarts(const QString& keep);
     bool ConfirmReplace(const QString& target);
     QString DefaultSavePath() const;
@@ -106,6 +117,14 @@ private:
     QComboBox* orientation_;
     QDoubleSpinBox* cellMm_;
     QCheckBox* plain_;
+    QComboBox* paper_;
+    QComboBox* direction_;
+    QCheckBox* poster_;
+    QCheckBox* cut_;
+    QComboBox* inner_;
+    QDoubleSpinBox* kerf_;
+    QLabel* paperNote_;
+    QPushButton* posterInstead_;
     QLabel* previewLabel_;
     QDialogButtonBox* buttons_;
     QPushButton* saveButton_;

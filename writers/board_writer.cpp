@@ -203,8 +203,8 @@ std::optional<QString> WritePng(const TBoardJob& options, QIODevice& device) {
         [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
 }
 
-std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device) {
-    const QByteArray png = EncodePng(image);
+std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device, double dpi) {
+    const QByteArray png = EncodePng(image, dpi);
     if (png.isEmpty()) return OutOfMemory(image.width(), image.height());
     return WriteBytes(device, png);
 }

@@ -57,8 +57,8 @@ std::optional<QString> ThroughBuffer(QIODevice& device, const std::function<std:
 // SOURCE_DATE_EPOCH, else fallbackDate (s since 1970).
 std::optional<QString> PdfThroughBuffer(QIODevice& device, std::int64_t fallbackDate,
                                         const std::function<std::optional<QString>(QIODevice&)>& draw);
-// The image's exact pixels as PNG.
-std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device);
+// The image's exact pixels as PNG; a positive dpi is written into it as its physical size.
+std::optional<QString> WriteImagePng(const QImage& image, QIODevice& device, double dpi = 0);
 
 // The job's board into the file at path, whole or not at all. Needs a QGuiApplication.
 std::optional<QString> WriteBoardFile(const TBoardJob& job, const QString& path);

@@ -945,7 +945,8 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     }
 
     object(kCatalog);
-    out += "<< /Type /Catalog /Pages " + ref(kPages) + " >>\nendobj\n";
+    out += "<< /Type /Catalog /Pages " + ref(kPages) +
+           (info_.actualSize ? " /ViewerPreferences << /PrintScaling /None >>" : "") + " >>\nendobj\n";
     object(kPages);
     out += "<< /Type /Pages /Count " + QByteArray::number(pageCount) + " /Kids [";
     for (int p = 0; p < pageCount; ++p) out += (p > 0 ? " " : "") + ref(kFirstPage + 2 * p);

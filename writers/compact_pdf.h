@@ -25,6 +25,7 @@ namespace tessaly {
 struct TPdfInfo {
     QString title, creator;
     std::int64_t date = 0;  // s since 1970, UTC: the creation date
+    bool actualSize = false;  // the print dialog starts at 100 %, not fitted to the paper
     friend bool operator==(const TPdfInfo&, const TPdfInfo&) = default;
     friend std::ostream& operator<<(std::ostream& out, const TPdfInfo& info) {
         return out << info.title.toStdString() << " by " << info.creator.toStdString() << " at " << info.date;

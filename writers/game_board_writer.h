@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "geometry/board.h"
 #include "geometry/cell_style.h"
 #include "geometry/game_presets.h"
 #include "writers/board_job.h"
+#include "writers/cut_lines.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -28,10 +30,16 @@ inline constexpr double kMaxOverlapMm = 50;
 inline constexpr int kMaxSheets = 100;
 inline constexpr double kGameMarginMm = 12;  // every sheet's margin: crop and registration marks, the label
 inline constexpr std::int32_t kMinCellPx = 8, kMaxCellPx = 2000;
+inline constexpr int kMinDpi = 72, kMaxDpi = 2400;  // PNG sized in mm
+// The outline is about 3 % of a cell on paper, kept within a line a printer or cutter shows.
+inline constexpr double kOutlineOfCell = 0.03;
+inline constexpr double kMinOutlineMm = 0.1, kMaxOutlineMm = 0.5;
+inline constexpr double kHairlineMm = 0.01;  // cutting SVG strokes: laser software reads them as vector lines
+
+// The outline's width on paper for cells cellMm across, in mm.
+double OutlineMm(double cellMm);
 
 // One game board as a file or a printout.
-// Cutting files: the edges between neighbouring cells cut through, scored, or left out.
-enum class TInnerEdges { Cut, Score, None };
 
 struct TGameBoardJob {
     std::string preset = "hex11";  // a name FindGameBoard knows: "abalone", "side:7", "rhombus:5x9"
@@ -41,7 +49,7 @@ struct TGameBoardJob {
     std::optional<TOrientation> orientation;  // none: the way the preset's game is drawn
     std::optional<double>
         cellMm;  // across a cell's flats (a round one's diameter) on paper; PDF without it fills the page
-    std::int32_t cellPx = 36;  // PNG: the cell's diameter in px
+    std::int32_t cellPx = 36;  // PNG without cellMm: the cell's diameter in px
     std::optional<int> widthPx, heightPx;  // PNG: the drawing area; none: the board's own extent
     bool plain = false;  // white field and cells, for paper
     bool cut = false;  // SVG: the cutting lines and an engraving group instead of the picture
@@ -64,7 +72,15 @@ struct TGamePlan {
     double scale = 1;  // printed over asked; 1 at true size
     int rows = 1, columns = 1;  // sheets
     int widthPx = 0, heightPx = 0;  // PNG
+    int cellPx = 0;  // PNG
+    int dpi = 0;  // PNG sized in mm; 0: a picture without a physical size
+    bool landscape = false;  // PDF and printing: the page turned
+    bool assemblySheet = false;  // a poster's first page: how its sheets join
+
+    friend bool operator==(const TGamePlan&, const TGamePlan&) = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const TGamePlan& plan);
 
 // Everything that can be wrong with a job, as one line; on success its layout.
 std::variant<TGamePlan, std::string> PlanGameBoard(const TGameBoardJob& job);
@@ -82,5 +98,11 @@ std::optional<QString> PaintGameBoard(const TGameBoardJob& job, QPagedPaintDevic
 
 // The sheet label of the tiled printout, 1-based: "row 2, column 3 of 2 × 3".
 std::string SheetLabel(int row, int column, int rows, int columns);
+
+// "A4" or "Letter", as people write them.
+std::string PaperCaption(TPaper paper);
+
+// The poster's first page's words, one a line: how to print it and how its sheets join.
+std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, TPaper paper);
 
 }  // namespace tessaly

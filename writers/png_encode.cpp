@@ -3,6 +3,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -303,7 +305,12 @@ private:
 
 }  // namespace
 
-bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink) {
+std::uint32_t PixelsPerMetre(double dpi) {
+    if (!(dpi > 0)) return 0;
+    return static_cast<std::uint32_t>(std::min(4.0e9, std::round(dpi * 1000 / kMmAnInch)));
+}
+
+bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink, double dpi) {
     if (width <= 0 || height <= 0) return false;
     TRows rows(width, band);
     // First the palette, in order of first use, over every row; then the rows, each behind its
@@ -334,6 +341,13 @@ bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sin
                                        static_cast<std::uint8_t>(qBlue(c))});
         if (!Chunk(sink, "PLTE", table)) return false;
     }
+    if (const std::uint32_t perMetre = PixelsPerMetre(dpi)) {
+        TBytes physical;
+        PutBE32(physical, perMetre);
+        PutBE32(physical, perMetre);
+        physical.push_back(1);  // the unit is the metre
+        if (!Chunk(sink, "pHYs", physical)) return false;
+    }
 
     TIdat idat(sink);
     if (!idat.Start()) return false;
@@ -355,7 +369,7 @@ bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sin
     return Chunk(sink, "IEND", nullptr, 0);
 }
 
-QByteArray EncodePng(const QImage& image) {
+QByteArray EncodePng(const QImage& image, double dpi) {
     if (image.isNull()) return {};
     QByteArray file;
     const bool done = StreamPng(
@@ -363,7 +377,8 @@ QByteArray EncodePng(const QImage& image) {
         [&](const char* bytes, std::size_t size) {
             file.append(bytes, static_cast<qsizetype>(size));
             return true;
-        });
+        },
+        dpi);
     return done ? file : QByteArray();
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace tessaly {
@@ -20,10 +21,15 @@ using TPngSink = std::function<bool(const char* bytes, std::size_t size)>;
 // board has, else RGB. Tuned for boards' long runs of one colour, which it packs several times
 // faster than QImageWriter does. Alpha is dropped. Holds a band and a few rows at a time, so the
 // picture's size is limited by time and the file's size only. False when a band or zlib failed
-// or the sink refused.
-bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink);
+// or the sink refused. A positive dpi goes into a pHYs chunk, so that printing and drawing
+// programs take the picture at its physical size.
+bool StreamPng(int width, int height, const TPngBands& band, const TPngSink& sink, double dpi = 0);
 
 // The image as StreamPng writes it; empty for a null image or on failure.
-QByteArray EncodePng(const QImage& image);
+QByteArray EncodePng(const QImage& image, double dpi = 0);
+
+inline constexpr double kMmAnInch = 25.4;
+// Pixels a metre as pHYs stores them, rounded; 11811 at 300 dpi.
+std::uint32_t PixelsPerMetre(double dpi);
 
 }  // namespace tessaly

@@ -53,8 +53,12 @@ TVectorSurface::TVectorSurface(QPainter& painter, int width, int height, const T
       brush_(Qt::white),
       metricsDevice_(1, 1, QImage::Format_RGB32) {
     outline_ = QPen(ink_);
-    outline_.setWidth(1);
-    outline_.setCosmetic(true);
+    if (map.penWidth > 0) {
+        outline_.setWidthF(map.penWidth);
+    } else {
+        outline_.setWidth(1);
+        outline_.setCosmetic(true);
+    }
     outline_.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(outline_);
     painter_.setBrush(brush_);

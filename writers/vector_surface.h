@@ -24,6 +24,7 @@ struct TDeviceMap {
     // Where ClearBoard's field goes instead of the mapped drawing area: on paper whole board
     // px only come near the area meant for it.
     std::optional<QRectF> area;
+    double penWidth = 0;  // device units of the outlines, scaling with the painter; 0: cosmetic, one unit
 };
 
 // A drawing surface over a painter on a vector device (QSvgGenerator, QPdfWriter): shapes

@@ -163,7 +163,9 @@ TEST_F(GameCli, InsideLabelsNameEachCellWhereItIs) {
                 const TCellStyle* b = board.Find(Neighbour(a.cell, k));
                 if (!b) continue;
                 const TWord &wa = byText.at(a.label), &wb = byText.at(b->label);
-                EXPECT_NEAR(std::hypot(wa.x - wb.x, wa.y - wb.y), pitch, pitch * 0.1) << a.label << " " << b->label;
+                // Names beside a player's strip stand 0.06 pitch off their cell's middle.
+                const double slack = board.edgeMarks.empty() ? 0.1 : 0.22;
+                EXPECT_NEAR(std::hypot(wa.x - wb.x, wa.y - wb.y), pitch, pitch * slack) << a.label << " " << b->label;
             }
         }
         // Letters of the note aside, the page holds the labels and nothing else.
@@ -177,9 +179,13 @@ TEST_F(GameCli, OutsideLabelsAreTheLineNames) {
         SCOPED_TRACE(name);
         RenderOk({"--board", name, "--start", "empty", "-o", "board.pdf"});
         std::multiset<std::string> seen, expected;
-        // The note in the A4 page's bottom margin, "cells 12.3 mm across", aside.
-        for (const TWord& w : Words(Path("board.pdf")))
-            if (w.y < 842 - 12 * 72 / 25.4) seen.insert(w.text);
+        // The note in the page's bottom margin, "cells 12.3 mm across", aside: the line of "cells".
+        const std::vector<TWord> words = Words(Path("board.pdf"));
+        double noteY = -1;
+        for (const TWord& w : words)
+            if (w.text == "cells") noteY = w.y;
+        for (const TWord& w : words)
+            if (std::abs(w.y - noteY) > 1) seen.insert(w.text);
         for (const TEdgeLabel& l : Preset(name).edgeLabels) expected.insert(l.text);
         EXPECT_EQ(seen, expected);
     }
@@ -191,7 +197,8 @@ struct TStartFacts {
     int white, black;
 };
 
-// Pieces read back from the PDF: discs carry their colour's letter, chess men their glyph.
+// Pieces read back from the PDF: chess men are their glyphs; discs are plain filled discs,
+// their letters only in the cutting files.
 TEST_F(GameCli, StartsPutTheirPiecesOnTheBoard) {
     const std::vector<TStartFacts> starts = {{"abalone", "standard", 14, 14},     {"abalone", "belgian-daisy", 14, 14},
                                              {"abalone", "german-daisy", 14, 14}, {"abalone", "empty", 0, 0},
@@ -206,16 +213,17 @@ TEST_F(GameCli, StartsPutTheirPiecesOnTheBoard) {
             white += w.text == "W" || (w.text.size() == 3 && whiteMen.find(w.text) != std::string::npos);
             black += w.text == "B" || (w.text.size() == 3 && blackMen.find(w.text) != std::string::npos);
         }
-        EXPECT_EQ(white, s.white);
-        EXPECT_EQ(black, s.black);
+        const bool discs = std::string(s.board) == "abalone";
+        EXPECT_EQ(white, discs ? 0 : s.white);
+        EXPECT_EQ(black, discs ? 0 : s.black);
     }
 }
 
 using TKey = std::pair<long long, long long>;
 TKey Key(double x, double y) { return {std::llround(x * 1000), std::llround(y * 1000)}; }
 
-// The DXF parsed back: every LINE on CUT a distinct segment, together each cell edge once,
-// and the labels on ENGRAVE.
+// The DXF parsed back: the rim's closed LWPOLYLINE on CUT and every LINE on SCORE distinct
+// segments, together each cell edge once, and the labels on ENGRAVE.
 TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
     for (const auto& [name, labels, texts] :
          {std::tuple{"abalone", "outside", 0}, std::tuple{"side:6", "inside", 91}, std::tuple{"hex11", "none", 0}}) {
@@ -236,17 +244,33 @@ TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
         double longest = 0, shortest = 1e9;
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             if (pairs[i] != std::pair<std::string, std::string>{"0", "LINE"} &&
-                pairs[i] != std::pair<std::string, std::string>{"0", "TEXT"})
+                pairs[i] != std::pair<std::string, std::string>{"0", "TEXT"} &&
+                pairs[i] != std::pair<std::string, std::string>{"0", "LWPOLYLINE"})
                 continue;
             std::map<std::string, std::string> group;
-            for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j)
+            std::vector<std::pair<double, double>> vertices;
+            for (std::size_t j = i + 1; j < pairs.size() && pairs[j].first != "0"; ++j) {
                 group[pairs[j].first] = pairs[j].second;
+                if (pairs[j].first == "20")
+                    vertices.emplace_back(std::stod(pairs[j - 1].second), std::stod(pairs[j].second));
+            }
             if (pairs[i].second == "TEXT") {
                 EXPECT_EQ(group["8"], "ENGRAVE");
                 ++engraved;
                 continue;
             }
-            EXPECT_EQ(group["8"], "CUT");
+            if (pairs[i].second == "LWPOLYLINE") {
+                if (group["8"] != "CUT") continue;
+                for (std::size_t v = 0; v < vertices.size(); ++v, ++lines) {
+                    const auto [x1, y1] = vertices[v];
+                    const auto [x2, y2] = vertices[(v + 1) % vertices.size()];
+                    const double length = std::hypot(x2 - x1, y2 - y1);
+                    longest = std::max(longest, length), shortest = std::min(shortest, length);
+                    segments.insert(std::minmax(Key(x1, y1), Key(x2, y2)));
+                }
+                continue;
+            }
+            EXPECT_EQ(group["8"], "SCORE");
             ++lines;
             const double x1 = std::stod(group["10"]), y1 = std::stod(group["20"]);
             const double x2 = std::stod(group["11"]), y2 = std::stod(group["21"]);
@@ -269,7 +293,7 @@ TEST_F(GameCli, DxfCutsEachEdgeOnceAndEngravesTheLabels) {
     EXPECT_EQ(GridEdgeCount(HexagonGrid(6)), 306);
 }
 
-// The cutting SVG holds the same edges, sized in mm, in a group of its own.
+// The cutting SVG holds the same edges, sized in mm: the rim on CUT, the others on SCORE.
 TEST_F(GameCli, CutSvgHasEachEdgeOnceInItsGroup) {
     RenderOk({"--board", "side:6", "--shape", "hexagons", "--cut", "--labels", "inside", "--cell-mm", "20", "-o",
               "cut.svg"});
@@ -286,6 +310,14 @@ TEST_F(GameCli, CutSvgHasEachEdgeOnceInItsGroup) {
         const auto m = it.next();
         segments.insert(std::minmax(Key(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                     Key(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    static const QRegularExpression kRim(QStringLiteral(R"re(<polygon points="([\d., ]+)"/>)re"));
+    const auto rim = kRim.match(svg.mid(cut, engrave - cut));
+    ASSERT_TRUE(rim.hasMatch());
+    const QStringList corners = rim.captured(1).split(u' ');
+    for (qsizetype i = 0; i < corners.size(); ++i, ++lines) {
+        const QStringList a = corners[i].split(u','), b = corners[(i + 1) % corners.size()].split(u',');
+        segments.insert(std::minmax(Key(a[0].toDouble(), a[1].toDouble()), Key(b[0].toDouble(), b[1].toDouble())));
     }
     EXPECT_EQ(lines, 306);
     EXPECT_EQ(segments.size(), 306u);
@@ -333,35 +365,21 @@ struct TRaster {
 
 TRaster Raster(const QString& pdf, int page, double dpi) { return {PdfRaster(pdf, page, dpi, true), dpi}; }
 
-// Centres (x px) of the registration marks in the top margin: the centroid of the dark
-// pixels in a 12 mm wide window round each, crop marks (at the content's edges) left out.
-std::vector<double> TopMarks(const TRaster& r, double marginMm) {
-    const int top = static_cast<int>(r.dpi * 1 / 25.4), bottom = static_cast<int>(r.dpi * (marginMm - 1) / 25.4);
-    const int contentLeft = static_cast<int>(std::lround(r.dpi * marginMm / 25.4));
-    const int contentRight = r.image.width() - contentLeft;
-    std::vector<int> columns;
-    for (int x = 0; x < r.image.width(); ++x) {
-        if (std::abs(x - contentLeft) < r.dpi / 25.4 * 1 || std::abs(x - contentRight) < r.dpi / 25.4 * 1) continue;
-        for (int y = top; y < bottom; ++y)
-            if (r.Dark(x, y)) {
-                columns.push_back(x);
-                break;
-            }
-    }
-    std::vector<double> marks;
-    for (std::size_t i = 0; i < columns.size();) {
-        std::size_t j = i;
-        double weight = 0, sum = 0;
-        while (j < columns.size() && columns[j] - columns[i] < r.dpi * 12 / 25.4) {
-            int dark = 0;
-            for (int y = top; y < bottom; ++y) dark += r.Dark(columns[j], y);
-            sum += dark * columns[j], weight += dark;
-            ++j;
-        }
-        marks.push_back(sum / weight);
-        i = j;
-    }
-    return marks;
+// The centre of a registration mark near (xMm, yMm): the centroid of the dark pixels in a
+// 9 mm square round it, and how many there are (none: the mark does not show).
+struct TMark {
+    double x = 0, y = 0;
+    int dark = 0;
+};
+TMark MarkNear(const TRaster& r, double xMm, double yMm) {
+    const double pxPerMm = r.dpi / 25.4;
+    TMark mark;
+    double sx = 0, sy = 0;
+    for (int y = static_cast<int>((yMm - 4.5) * pxPerMm); y < (yMm + 4.5) * pxPerMm; ++y)
+        for (int x = static_cast<int>((xMm - 4.5) * pxPerMm); x < (xMm + 4.5) * pxPerMm; ++x)
+            if (r.Dark(x, y)) sx += x, sy += y, ++mark.dark;
+    if (mark.dark) mark.x = sx / mark.dark, mark.y = sy / mark.dark;
+    return mark;
 }
 
 // The leftmost or rightmost dark pixel of the board inside the content area.
@@ -377,36 +395,75 @@ double BoardEdge(const TRaster& r, double marginMm, bool left) {
     return found;
 }
 
-// Over three sheets side by side the board is assembled by its registration marks and
-// measured from its leftmost outline pixel on the first to its rightmost on the last.
+// The first page says how to print and join; each sheet says where the glue goes and where to
+// trim. Over three sheets side by side the board is assembled by the registration marks, which
+// stand in the overlaps and so show on both sheets of a seam, and measured from its leftmost
+// outline pixel on the first sheet to its rightmost on the last.
 TEST_F(GameCli, TiledSheetsAssembleToTheTrueSize) {
     // side:9 in rows: 17 cells of 30 mm across the long row, 510 mm: three A4 sheets' width;
-    // 433 mm high, two sheets', the long row in the middle of the top sheet's lower overlap.
+    // 433 mm high, two sheets'.
     RenderOk({"--board", "side:9", "--shape", "hexagons", "--labels", "none", "--plain", "--cell-mm", "30",
               "--tile-pages", "--overlap-mm", "10", "--orientation", "row", "-o", "tiled.pdf"});
-    const std::vector<TWord> first = Words(Path("tiled.pdf"), 1);
-    std::string label;
-    for (const TWord& w : first) label += w.text + " ";
-    ASSERT_NE(label.find("row 1, column 1 of 2 \u00d7 3;"), std::string::npos) << label;
-    const std::vector<TWord> last = Words(Path("tiled.pdf"), 6);
-    std::string lastLabel;
-    for (const TWord& w : last) lastLabel += w.text + " ";
-    EXPECT_NE(lastLabel.find("row 2, column 3 of 2 \u00d7 3;"), std::string::npos) << lastLabel;
+    auto text = [&](int page) {
+        std::string words;
+        for (const TWord& w : Words(Path("tiled.pdf"), page)) words += w.text + " ";
+        return words;
+    };
+    const std::string assembly = text(1);
+    EXPECT_NE(assembly.find("Print at 100 % (actual size), not fit to page."), std::string::npos) << assembly;
+    EXPECT_NE(assembly.find("overlap by 10 mm."), std::string::npos) << assembly;
+    EXPECT_NE(assembly.find("6 sheets of A4 in 2 rows of 3; cells 30 mm across"), std::string::npos) << assembly;
+    EXPECT_NE(assembly.find("Sheet 5 lies over the right edge of sheet 4 and the bottom edge of sheet 2."),
+              std::string::npos)
+        << assembly;
+    const std::string first = text(2);
+    ASSERT_NE(first.find("sheet 1 of 6, row 1, column 1 of 2 \u00d7 3;"), std::string::npos) << first;
+    EXPECT_NE(first.find("glue under sheet 2"), std::string::npos) << first;
+    EXPECT_NE(first.find("glue under sheet 4"), std::string::npos) << first;
+    EXPECT_EQ(first.find("trim along this line"), std::string::npos) << first;
+    const std::string second = text(3);
+    EXPECT_NE(second.find("trim along this line"), std::string::npos) << second;
+    const std::string last = text(7);
+    EXPECT_NE(last.find("row 2, column 3 of 2 \u00d7 3;"), std::string::npos) << last;
+    EXPECT_EQ(last.find("glue under"), std::string::npos) << last;
+    const QByteArray pdf = Read(Path("tiled.pdf"));
+    EXPECT_TRUE(pdf.contains("/ViewerPreferences << /PrintScaling /None >>"));
 
-    constexpr double kDpi = 200, kMarginMm = 12;
+    constexpr double kDpi = 200, kMarginMm = 12, kOverlapMm = 10;
+    const double contentMm = 210 - 2 * kMarginMm;
+    // The top marks of each column seam, 18 mm below the content's top: above the board.
+    const double markY = kMarginMm + kOverlapMm + 8;
     std::vector<TRaster> sheets;
-    for (int page : {1, 2, 3}) sheets.push_back(Raster(Path("tiled.pdf"), page, kDpi));
-    std::vector<std::vector<double>> marks;
-    for (const TRaster& s : sheets) marks.push_back(TopMarks(s, kMarginMm));
-    ASSERT_EQ(marks[0].size(), 1u);
-    ASSERT_EQ(marks[1].size(), 2u);
-    ASSERT_EQ(marks[2].size(), 1u);
-    // Sheet k + 1 lies shifted by (its mark's x on k) − (the same mark's x on k + 1) px.
-    const double shift1 = marks[0][0] - marks[1][0], shift2 = marks[1][1] - marks[2][0];
+    for (int page : {2, 3, 4}) sheets.push_back(Raster(Path("tiled.pdf"), page, kDpi));
+    std::vector<TMark> rightMarks, leftMarks;
+    for (int s = 0; s < 3; ++s) {
+        rightMarks.push_back(MarkNear(sheets[s], kMarginMm + contentMm - kOverlapMm / 2, markY));
+        leftMarks.push_back(MarkNear(sheets[s], kMarginMm + kOverlapMm / 2, markY));
+    }
+    // A ring of 2.5 mm and its cross are some 140 dark px at 200 dpi.
+    for (int s : {0, 1}) EXPECT_GT(rightMarks[s].dark, 60) << "sheet " << s + 1;
+    for (int s : {1, 2}) EXPECT_GT(leftMarks[s].dark, 60) << "sheet " << s + 1;
+    EXPECT_LT(rightMarks[2].dark, 10) << "the last column has no seam on its right";
+    EXPECT_LT(leftMarks[0].dark, 10) << "the first column has no seam on its left";
+    // The row seam under sheet 1: its marks on sheet 1's bottom strip and on sheet 4's top strip,
+    // over the same board, so the same picture on both.
+    const double contentHighMm = 297 - 2 * kMarginMm;
+    const TRaster below = Raster(Path("tiled.pdf"), 5, kDpi);
+    for (const double xMm : {kMarginMm + kOverlapMm + 8, kMarginMm + contentMm - kOverlapMm - 8}) {
+        const TMark upper = MarkNear(sheets[0], xMm, kMarginMm + contentHighMm - kOverlapMm / 2);
+        const TMark lower = MarkNear(below, xMm, kMarginMm + kOverlapMm / 2);
+        EXPECT_GT(upper.dark, 60) << xMm;
+        EXPECT_GT(lower.dark, 60) << xMm;
+        EXPECT_NEAR(upper.x, lower.x, 1.5) << xMm;  // 0.2 mm: the board under the mark is cut differently
+        EXPECT_NEAR(upper.dark, lower.dark, upper.dark * 0.1) << xMm;
+    }
+    // Sheet k + 1 lies shifted by (the mark's x on k) − (the same mark's x on k + 1) px.
+    const double shift1 = rightMarks[0].x - leftMarks[1].x, shift2 = rightMarks[1].x - leftMarks[2].x;
+    EXPECT_NEAR(rightMarks[0].y, leftMarks[1].y, 0.5);
     const double leftPx = BoardEdge(sheets[0], kMarginMm, true);
     const double rightPx = shift1 + shift2 + BoardEdge(sheets[2], kMarginMm, false) + 1;
-    // The outline, 1 pt wide, straddles the edge: its outer sides lie 1 pt apart more.
-    const double measured = sheets[0].Mm(rightPx - leftPx) - 25.4 / 72;
+    // The outline (0.5 mm at 30 mm cells) straddles the edge: its outer sides lie that much further apart.
+    const double measured = sheets[0].Mm(rightPx - leftPx) - 0.5;
     EXPECT_NEAR(measured, 17 * 30, 0.5);
 }
 
@@ -454,7 +511,6 @@ TEST_F(GameCli, BadBoardsAreRefusedByName) {
         EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files).isEmpty());
     }
     for (const auto& [args, message] : std::vector<std::pair<QStringList, std::string>>{
-             {{"--board", "abalone", "-o", "board.dxf"}, "cutting files cut hexagonal cells"},
              {{"--board", "abalone", "--diameter", "4", "-o", "board.png"}, "--diameter takes 8 to 2000 px"},
              {{"--board", "side:40", "--diameter", "2000", "-o", "board.png"}, "more than 16384 a side"},
              {{"--board", "abalone", "--cell-mm", "20", "--diameter", "40", "-o", "board.png"},

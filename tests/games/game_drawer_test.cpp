@@ -162,12 +162,7 @@ TEST(DrawGameBoard, PiecesDiscsWithLettersAndGlyphsOnTheirCells) {
             ASSERT_TRUE(cell && cell->piece);
             EXPECT_EQ(d.brush, PaletteEntry(cell->piece->color).rgb) << *cell;
         }
-        std::map<std::string, int> letters;
-        for (const TShape& t : log.Of(TShape::Text)) {
-            ++letters[t.text];
-            EXPECT_EQ(t.brush, clPaper) << "letters on a white chip: " << t.text;
-        }
-        EXPECT_EQ(letters, (std::map<std::string, int>{{"B", 14}, {"W", 14}}));
+        EXPECT_TRUE(log.Of(TShape::Text).empty()) << "marbles are plain discs, their letters only in cutting files";
     }
     {
         const TGameBoard b = Board("glinski", "standard");
@@ -182,9 +177,18 @@ TEST(DrawGameBoard, PiecesDiscsWithLettersAndGlyphsOnTheirCells) {
                 if (Distance(TextCentre(t), centres.at(s.cell)) < 1) cell = &s;
             ASSERT_TRUE(cell && cell->piece) << t.text;
             EXPECT_EQ(t.text, cell->piece->glyph);
-            EXPECT_EQ(t.brush, PaletteEntry(cell->fill).rgb);
+            // A white man's outline glyph stands on a white disc, on every shade.
+            const bool white = cell->piece->color == TPaletteColor::White;
+            EXPECT_EQ(t.brush, white ? clPaper : PaletteEntry(cell->fill).rgb) << *cell;
             EXPECT_EQ(t.font, -22) << "an em of 5/4 r";
         }
+        int whiteDiscs = 0;
+        for (const TShape& d : log.Of(TShape::Ellipse)) {
+            if (std::abs(static_cast<double>(d.points[1].x - d.points[0].x) - 2 * 0.85 * 18) > 1) continue;
+            EXPECT_EQ(d.brush, clPaper);
+            ++whiteDiscs;
+        }
+        EXPECT_EQ(whiteDiscs, 18);
     }
 }
 
@@ -198,7 +202,11 @@ TEST(DrawGameBoard, LabelsInsideTheirCellsOrOutsideTheRim) {
         ASSERT_EQ(texts.size(), b.cells.size()) << name;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].text, b.cells[i].label);
-            EXPECT_LT(Distance(TextCentre(texts[i]), centres.at(b.cells[i].cell)), 1) << texts[i].text;
+            // A cell with a player's strip has its name moved 0.12 r off the strip.
+            bool marked = false;
+            for (const TEdgeMark& m : b.edgeMarks) marked = marked || m.cell == b.cells[i].cell;
+            EXPECT_LT(Distance(TextCentre(texts[i]), centres.at(b.cells[i].cell)), marked ? 0.12 * 18 + 1 : 1)
+                << texts[i].text;
         }
         TShapeLog outside;
         DrawGameBoard(outside, b, {36, TLabelPlace::Outside, false});
@@ -221,8 +229,14 @@ TEST(DrawGameBoard, LabelsInsideTheirCellsOrOutsideTheRim) {
         const TCellStyle* cell = pieced.Find(t.text);
         if (!cell) continue;
         const TPointF c = centres.at(cell->cell);
-        EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), cell->piece ? 13.5 : 0, 1)
-            << "below the piece: " << t.text;
+        if (!cell->piece) {
+            EXPECT_NEAR(static_cast<double>(TextCentre(t).y - c.y), 0, 1) << t.text;
+            continue;
+        }
+        // Below the piece, its text cell (20 px high here) inside the cell's inscribed circle.
+        const long double below = TextCentre(t).y - c.y;
+        EXPECT_GT(below, 1) << "below the piece: " << t.text;
+        EXPECT_LE(std::hypot(10.0L * t.text.size() / 2, below + 10), 18.0L) << t.text;
     }
 }
 

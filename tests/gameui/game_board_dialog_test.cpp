@@ -33,6 +33,7 @@
 #include "file_size_limit.h"
 #include "geometry/game_presets.h"
 #include "ui/board_actions.h"
+#include "ui/board_export.h"
 #include "ui/game_board_dialog.h"
 #include "ui/game_board_output.h"
 
@@ -112,6 +113,10 @@ private slots:
     void saveFailures();
     void printToFile();
     void choicesSurviveReopen();
+    void paperNoteOffersAPoster();
+    void laserFilesAndPngSize();
+    void messagesInTheWindowsWords();
+    void windowPngKnowsItsSize();
     void settingsNotAFile_data();
     void settingsNotAFile();
 
@@ -305,13 +310,19 @@ void GameBoardDialogTest::saveFormats() {
     const QString pdf = dir_->filePath(QStringLiteral("board.pdf"));
     QVERIFY(dialog->SaveTo(pdf, TGameFormat::Pdf));
     const QSizeF pt = PdfPage(ReadAll(pdf));
-    QVERIFY2(std::abs(pt.width() - 595.3) < 1 && std::abs(pt.height() - 841.9) < 1,
+    // A4, turned where the board's cells come out larger so.
+    const QSizeF a4 = plan(TGameFormat::Pdf).landscape ? QSizeF(841.9, 595.3) : QSizeF(595.3, 841.9);
+    QVERIFY2(std::abs(pt.width() - a4.width()) < 1 && std::abs(pt.height() - a4.height()) < 1,
              qPrintable(QStringLiteral("%1 x %2 pt").arg(pt.width()).arg(pt.height())));
 
     const QString dxf = dir_->filePath(QStringLiteral("board.dxf"));
     QVERIFY(dialog->SaveTo(dxf, TGameFormat::Dxf));
     const QList<QByteArray> lines = ReadAll(dxf).split('\n');
-    QCOMPARE(lines.count("LINE"), GridEdgeCount(board->grid));
+    // The rim one closed outline, the edges between cells each a line.
+    int inner = 0;
+    for (const TGridEdge& e : GridEdges(board->grid)) inner += !e.boundary;
+    QCOMPARE(lines.count("LINE"), inner);
+    QVERIFY(lines.count("LWPOLYLINE") >= 1);
     QCOMPARE(lines.count("EOF"), 1);
 }
 
@@ -374,6 +385,12 @@ void GameBoardDialogTest::choicesSurviveReopen() {
     choice.cellMm = 12.5;
     choice.plain = true;
     choice.start = QStringLiteral("empty");
+    choice.paper = TPaper::Letter;
+    choice.landscape = true;
+    choice.poster = true;
+    choice.cut = true;
+    choice.inner = TInnerEdges::Cut;
+    choice.kerfMm = 0.15;
     {
         auto dialog = Dialog();
         dialog->SetChoice(choice);
@@ -389,6 +406,119 @@ void GameBoardDialogTest::choicesSurviveReopen() {
     again->SetChoice(choice);
     again->findChild<QPushButton*>(QStringLiteral("CloseGameBoard"))->click();
     QCOMPARE(Dialog()->Choice(), choice);
+}
+
+// The note says what the cells come to on paper; where they must shrink it offers the poster,
+// which then says how many sheets, and saves with its assembly page first.
+void GameBoardDialogTest::paperNoteOffersAPoster() {
+    auto dialog = Dialog();
+    TGameBoardChoice choice;
+    choice.preset = QStringLiteral("hex11");
+    choice.cellMm = 10;
+    dialog->SetChoice(choice);
+    // Where both directions take the cells as asked, the page stays upright.
+    QCOMPARE(dialog->PaperNoteText(), QStringLiteral("On A4, upright: cells 10 mm across."));
+    QVERIFY(!dialog->posterButton().isVisible());
+
+    choice.preset = QStringLiteral("glinski");
+    choice.cellMm = 30;
+    dialog->SetChoice(choice);
+    QVERIFY2(dialog->PaperNoteText().startsWith(
+                 QStringLiteral("30 mm cells do not fit on one A4 sheet: the board shrinks to 16.6 mm cells.")),
+             qPrintable(dialog->PaperNoteText()));
+    QVERIFY2(dialog->PaperNoteText().endsWith(QStringLiteral("As a poster, 30 mm cells need 2 × 2 A4 sheets.")),
+             qPrintable(dialog->PaperNoteText()));
+    QVERIFY(dialog->posterButton().isVisible());
+    dialog->posterButton().click();
+    QVERIFY(dialog->Choice().poster);
+    QVERIFY(!dialog->posterButton().isVisible());
+    QVERIFY2(dialog->PaperNoteText().startsWith(QStringLiteral("30 mm cells need 2 × 2 A4 sheets")),
+             qPrintable(dialog->PaperNoteText()));
+
+    const QString pdf = dir_->filePath(QStringLiteral("poster.pdf"));
+    QVERIFY(dialog->SaveTo(pdf, TGameFormat::Pdf));
+    const QByteArray bytes = ReadAll(pdf);
+    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral(R"(/Type\s*/Page[^s])"))), 5);
+    QVERIFY(bytes.contains("/ViewerPreferences << /PrintScaling /None >>"));
+
+    // The page direction as asked: upright, Hex 11's cells shrink to 10.3 mm.
+    choice.preset = QStringLiteral("hex11");
+    choice.cellMm = 15;
+    choice.orientation = TOrientation::LongRow;
+    choice.landscape = false;
+    dialog->SetChoice(choice);
+    QVERIFY2(dialog->PaperNoteText().contains(QStringLiteral("shrinks to 10.3 mm cells")),
+             qPrintable(dialog->PaperNoteText()));
+}
+
+// Laser lines for SVG, the DXF's inner edges and kerf as chosen, a PNG that knows its size.
+void GameBoardDialogTest::laserFilesAndPngSize() {
+    auto dialog = Dialog();
+    TGameBoardChoice choice;
+    choice.preset = QStringLiteral("abalone");
+    choice.cellMm = 20;
+    choice.cut = true;
+    choice.inner = TInnerEdges::Cut;
+    dialog->SetChoice(choice);
+    const QString svg = dir_->filePath(QStringLiteral("laser.svg"));
+    QVERIFY(dialog->SaveTo(svg, TGameFormat::Svg));
+    const QByteArray cut = ReadAll(svg);
+    QVERIFY(cut.contains("<g id=\"CUT\""));
+    QVERIFY(!cut.contains("<g id=\"SCORE\""));
+    QCOMPARE(cut.count("<line "), 156);
+    choice.circles = true;
+    dialog->SetChoice(choice);
+    const QString dxf = dir_->filePath(QStringLiteral("laser.dxf"));
+    QVERIFY(dialog->SaveTo(dxf, TGameFormat::Dxf));
+    const QList<QByteArray> lines = ReadAll(dxf).split('\n');
+    QCOMPARE(lines.count("CIRCLE"), 61 + 28);  // the round cells cut through, and the marbles' rings
+
+    const QString png = dir_->filePath(QStringLiteral("board.png"));
+    QVERIFY(dialog->SaveTo(png, TGameFormat::Png));
+    QImage image;
+    QVERIFY(image.load(png));
+    QCOMPARE(image.dotsPerMeterX(), 11811);  // 300 dpi
+}
+
+// What the dialog says when the board cannot be made names no command-line option.
+void GameBoardDialogTest::messagesInTheWindowsWords() {
+    auto dialog = Dialog();
+    TGameBoardChoice choice;
+    choice.preset = QStringLiteral("side");
+    choice.side = 40;
+    choice.cellMm = 250;
+    choice.poster = true;
+    dialog->SetChoice(choice);
+    QVERIFY2(!dialog->PaperNoteText().contains(QStringLiteral("--")), qPrintable(dialog->PaperNoteText()));
+    QVERIFY2(dialog->PaperNoteText().contains(QStringLiteral("more than 100 sheets")),
+             qPrintable(dialog->PaperNoteText()));
+    for (const TGameFormat format : {TGameFormat::Pdf, TGameFormat::Png}) {
+        TBoxWatch box;
+        QVERIFY(!dialog->SaveTo(dir_->filePath(QStringLiteral("big.") + (format == TGameFormat::Pdf ? "pdf" : "png")),
+                                format));
+        QVERIFY(box.seen);
+        QVERIFY2(!box.text.contains(QStringLiteral("--")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Choose smaller cells")), qPrintable(box.text));
+    }
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+}
+
+// The drawing area's PNG prints as large as it shows: 96 dpi a logical px, its ratio more for
+// a raster of device pixels.
+void GameBoardDialogTest::windowPngKnowsItsSize() {
+    for (const auto& [ratio, perMetre] : {std::pair{1.0, 3780}, std::pair{2.0, 7559}}) {
+        TShownBoard shown;
+        shown.raster = QImage(int(60 * ratio), int(40 * ratio), QImage::Format_RGB32);
+        shown.raster.fill(Qt::white);
+        shown.raster.setDevicePixelRatio(ratio);
+        shown.width = 60, shown.height = 40;
+        const QString png = dir_->filePath(QStringLiteral("window.png"));
+        QVERIFY(!SaveBoardFile(shown, TOutputFormat::Png, png));
+        QImage image;
+        QVERIFY(image.load(png));
+        QCOMPARE(image.dotsPerMeterX(), perMetre);
+        QCOMPARE(image.dotsPerMeterY(), perMetre);
+    }
 }
 
 void GameBoardDialogTest::settingsNotAFile_data() {

@@ -103,7 +103,7 @@ void GameBoardPrintTest::paintedAsTheFileIs_data() {
                 }
 }
 
-// The printed page is the paper upright, as the layout has it; the board's box (its ink) lies
+// The printed page is the paper turned as the plan has it; the board's box (its ink) lies
 // where the file's lies, as large, and every word of the file, the labels and the size note,
 // stands where it stands in the file, to kMarginMm.
 void GameBoardPrintTest::paintedAsTheFileIs() {
@@ -140,7 +140,11 @@ void GameBoardPrintTest::paintedAsTheFileIs() {
     const auto paintError = PaintGameBoardOnPrinter(printer, choice);
     QVERIFY2(!paintError, qPrintable(paintError.value_or(QString())));
 
-    const QSizeF upright = paper.size(QPageSize::Point);
+    TGameBoardJob job = GameJob(choice, TGameFormat::Pdf);
+    job.paper = letter ? TPaper::Letter : TPaper::A4;
+    const auto plan = std::get<TGamePlan>(PlanGameBoard(job));
+    // The page as the plan turns it, whichever way the printer was set up.
+    const QSizeF upright = plan.landscape ? paper.size(QPageSize::Point).transposed() : paper.size(QPageSize::Point);
     for (const QString& pdf : {filed, painted}) {
         const QSizeF page = MediaBox(pdf);
         QVERIFY2(std::abs(page.width() - upright.width()) < 1 && std::abs(page.height() - upright.height()) < 1,
@@ -163,10 +167,9 @@ void GameBoardPrintTest::paintedAsTheFileIs() {
     QVERIFY(std::abs((fileInk.top() + fileInk.bottom() + 1) / 2.0 - upright.height() / kPtPerMm / pxMm / 2) * pxMm < 1);
     // As wide as the plan: the board's cells (its labels lie within them), or the field's frame
     // between the margins.
-    TGameBoardJob job = GameJob(choice, TGameFormat::Pdf);
-    job.paper = letter ? TPaper::Letter : TPaper::A4;
-    const auto plan = std::get<TGamePlan>(PlanGameBoard(job));
-    const double width = plain ? plan.boardWidthMm : upright.width() / kPtPerMm - 2 * kGameMarginMm;
+    // The outline straddles the board's edge: half of it lies outside on either side.
+    const double width =
+        plain ? plan.boardWidthMm + OutlineMm(plan.cellMm) : upright.width() / kPtPerMm - 2 * kGameMarginMm;
     QVERIFY2(std::abs(paintedInk.width() * pxMm - width) <= kMarginMm,
              qPrintable(QStringLiteral("%1 mm, not %2").arg(paintedInk.width() * pxMm).arg(width)));
     for (const auto& [a, b] :
