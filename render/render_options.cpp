@@ -131,7 +131,7 @@ const std::array<TCliOption, kOptionCount> kOptions{{
      "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
      "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
      "scaled down, its scale printed"},
-    {"--dpi", "", "N", "board PNG: pixels per inch, 50 to 2400 (default 300), for --cell-mm and the PNG's size"},
+    {"--dpi", "", "N", "board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG's size"},
     {"--tile-pages", "", "",
      "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
      "and registration marks"},
@@ -142,7 +142,7 @@ const std::array<TCliOption, kOptionCount> kOptions{{
      "engrave, as -o NAME.dxf gives"},
     {"--inner", "", "E",
      "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)"},
-    {"--kerf-mm", "", "K", "board, cutting files: the laser's kerf, 0 to 5 mm; the rim moves out by half of it"},
+    {"--kerf-mm", "", "K", "board, cutting files: the laser's kerf, 0 to 2 mm; the rim moves out by half of it"},
     {"--puzzles", "", "K",
      "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
      "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
@@ -213,9 +213,9 @@ std::string Accepts(TOption option) {
         case TOption::OverlapMm:
             return "0 to 50 mm";
         case TOption::KerfMm:
-            return "0 to 5 mm";
+            return "0 to 2 mm";
         case TOption::Dpi:
-            return "a whole number of pixels per inch from 50 to 2400";
+            return "a whole number of pixels per inch from 72 to 2400";
         case TOption::Puzzles:
             return "a number of puzzles from 1 to 500";
         case TOption::Level:

@@ -36,10 +36,7 @@ struct TCliExit {
 // args excludes the program name. Everything that makes the exit status 2 is found here.
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args);
 
-// Limits of the options that other layers leave open.
-inline constexpr int kMaxSets = 26;  // a set a letter
-inline constexpr int kMinDpi = 50, kMaxDpi = 2400;  // a PNG's pixels per inch: from screen to photo printer
-inline constexpr double kMaxKerfMm = 5;  // a laser's kerf is a fraction of a mm; a router bit's a few
+// Limits of the options that other layers leave open (sets, dpi and kerf are the writers').
 inline constexpr std::size_t kMaxSolveUrl = 200;  // bytes: with a code it still fits a small QR code
 inline constexpr std::size_t kMaxTitle = 200;  // bytes: a line across a page
 

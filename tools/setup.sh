@@ -13,7 +13,7 @@ cups cups-bsd cups-client printer-driver-cups-pdf xclip at-spi2-core python3-pya
 lintian man-db g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
 clang-format libharfbuzz-dev nlohmann-json3-dev libqrencode-dev qt6-l10n-tools qt6-translations-l10n \
 fonts-urw-base35 mupdf-tools python3-ezdxf inkscape librecad zbar-tools openbox \
-emscripten chromium chromium-driver python3-selenium python3-pypdf"
+emscripten chromium chromium-driver python3-selenium python3-pypdf python3-lxml python3-cssselect python3-numpy"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

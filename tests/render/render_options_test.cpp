@@ -302,7 +302,7 @@ TEST(ParseRenderOptions, GameBoardsTakeTheirNewOptions) {
     const std::vector<TCase> cases = {
         {{"--cell-mm", "20", "--dpi", "600", "-o", "b.png"}, [](auto& g) { g.cellMm = 20, g.dpi = 600; }},
         {{"--cell-mm", "20", "-o", "b.png"}, [](auto& g) { g.cellMm = 20; }},
-        {{"--dpi", "50", "-o", "b.png"}, [](auto& g) { g.dpi = 50; }},
+        {{"--dpi", "72", "-o", "b.png"}, [](auto& g) { g.dpi = 72; }},
         {{"--shape", "hexagons", "--inner", "CUT", "--kerf-mm", "0.15", "-o", "b.dxf"},
          [](auto& g) { g.inner = TInnerEdges::Cut, g.kerfMm = 0.15; }},
         {{"--shape", "hexagons", "--cut", "--inner", "none", "--kerf-mm", "0", "-o", "b.svg"},
