@@ -2,6 +2,7 @@
 #include "ui/controls.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -87,6 +88,22 @@ void TRadioGroup::setItemIndex(int index) {
         button->setChecked(false);
         button->setAutoExclusive(exclusive);
     }
+}
+
+TIntroduction::TIntroduction(QWidget* parent) : QPlainTextEdit(parent) {}
+
+namespace {
+
+bool OffersText(const QMimeData* source) { return source != nullptr && source->hasText(); }
+
+}  // namespace
+
+bool TIntroduction::canInsertFromMimeData(const QMimeData* source) const {
+    return OffersText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TIntroduction::insertFromMimeData(const QMimeData* source) {
+    if (OffersText(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 class QRadioButton;
@@ -59,6 +60,19 @@ protected:
 private:
     // Tab enters the group at its checked item only.
     void updateTabStops();
+};
+
+// The introduction: an ordinary editable text box that takes text only when text is on
+// offer. Qt 6.4 crashes when asked to paste from a selection or clipboard that offers
+// nothing (a middle click where no program owns the PRIMARY selection).
+class TIntroduction : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TIntroduction(QWidget* parent = nullptr);
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace tessaly

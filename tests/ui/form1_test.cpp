@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -113,6 +116,8 @@ private slots:
     void fonts_data();
     void fonts();
     void memo();
+    void memoPastesOnlyText_data();
+    void memoPastesOnlyText();
     void footerAndPanel();
     void picture();
     void tabOrder();
@@ -344,6 +349,44 @@ void Form1Test::memo() {
     QCOMPARE(memo->blockCount(), blocks + 1);
     QCOMPARE(memo->horizontalScrollBar()->isVisible(), false);
     QCOMPARE(memo->verticalScrollBar()->isVisible(), true);
+}
+
+// What the clipboard offers, and whether Ctrl+V, Shift+Insert and the editing menu's Paste
+// put it in. Qt 6.4 crashed on an offer without any format.
+void Form1Test::memoPastesOnlyText_data() {
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("nothing on offer") << QStringList() << false;
+    QTest::newRow("only a picture") << QStringList{QStringLiteral("image/png")} << false;
+    QTest::newRow("empty text") << QStringList{QStringLiteral("text/plain")} << false;
+    QTest::newRow("text") << QStringList{QStringLiteral("text/plain")} << true;
+}
+
+void Form1Test::memoPastesOnlyText() {
+    QFETCH(QStringList, formats);
+    QFETCH(bool, pasted);
+    const QByteArray mark = pasted ? QByteArrayLiteral("Pasted here") : QByteArray();
+    Show();
+    QPlainTextEdit* memo = ui().Memo1;
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    const QString before = memo->toPlainText();
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::Paste), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}) {
+        auto* offer = new QMimeData;
+        for (const QString& format : formats) offer->setData(format, format.startsWith(u"text/") ? mark : "PNG");
+        QGuiApplication::clipboard()->setMimeData(offer);
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keySequence(memo, keys);
+        QCOMPARE(memo->toPlainText(), pasted ? QString::fromLatin1(mark) + before : before);
+        memo->setPlainText(before);
+    }
+    const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(),
+                                    [](QAction* action) { return action->text().remove(u'&').startsWith(u"Paste"); });
+    QVERIFY(paste != actions.end());
+    QCOMPARE((*paste)->isEnabled(), pasted);
+    QGuiApplication::clipboard()->clear();
 }
 
 void Form1Test::footerAndPanel() {
