@@ -333,6 +333,7 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
 // file, or says "out of memory" in its one line, with nothing of Qt's before it, and leaves the
 // old file and no temporary.
 TEST(RenderLimits, EveryMemoryLimitFrom70To130MbEndsInOneLine) {
+    constexpr rlim_t kLoaderNeedsMb = 80;  // MB: from here on every run must get past the loader
     const std::vector<std::vector<std::string>> jobs = {
         {"--puzzle", "--diameter", "3000", "--size", "16384x4096", "-o", "out.png"},
         {"--puzzles", "60", "--solutions", "--seed", "1", "-o", "out.pdf"},
@@ -349,8 +350,15 @@ TEST(RenderLimits, EveryMemoryLimitFrom70To130MbEndsInOneLine) {
             const std::string what =
                 job.front() + " " + job[1] + " in " + std::to_string(megabytes) + " MB: " + What(end);
             ASSERT_EQ(end.signal, 0) << what;
-            ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
             EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{name}) << what;
+            // The libraries take about 71 MB of address space before main: below that the
+            // dynamic loader refuses to start the program, and none of its code runs.
+            if (megabytes < kLoaderNeedsMb && end.status == 127 &&
+                end.err.find("error while loading shared libraries") != std::string::npos) {
+                EXPECT_EQ(ReadAll(folder.Path() + "/" + name), "old") << what;
+                continue;
+            }
+            ASSERT_TRUE(end.status == 0 || end.status == 1) << what;
             if (end.status == 0) {
                 EXPECT_EQ(end.errLines, 0) << what;
                 EXPECT_NE(ReadAll(folder.Path() + "/" + name), "old") << what;
