@@ -74,8 +74,7 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
         for (int cell : order) {
             if (!givens[cell]) continue;
             givens[cell].reset();
-            const bool keeps = Unique(tables, givens) &&
-                               (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
+            const bool keeps = Unique(tables, givens) && SolvedAtLevel(givens, tables.lowest, level, orientation);
             if (keeps)
                 struck = true;
             else
@@ -87,10 +86,10 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
         SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
         return std::nullopt;
     const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
-    if (!grade || grade->level != level) return std::nullopt;
+    if (!grade || grade->level != level || grade->searched) return std::nullopt;
     TMagicPuzzle puzzle;
     puzzle.level = level;
-    puzzle.rule = std::string(RuleName(grade->rule));
+    puzzle.rule = std::string(TechniqueName(grade->technique));
     puzzle.steps = grade->steps;
     puzzle.givens = givens;
     puzzle.answer = answer;
@@ -132,6 +131,14 @@ std::string LevelsText(const std::vector<TLevel>& levels) {
     for (std::size_t i = 0; i < levels.size(); ++i) out << (i ? ", " : " ") << levels[i];
     if (levels.empty()) out << " none";
     return out.str();
+}
+
+// Puzzle i of n takes level i * k / n of k in even runs; a book shorter than k spreads from the
+// first level to the last instead, so that two puzzles already span them.
+std::size_t LevelIndex(int i, int n, std::size_t k) {
+    const auto at = static_cast<std::size_t>(i), count = static_cast<std::size_t>(n);
+    if (count >= k || count < 2) return at * k / count;
+    return (2 * at * (k - 1) + (count - 1)) / (2 * (count - 1));
 }
 
 bool Reaches(int lowest, TLevel level, TOrientation orientation) {
@@ -215,8 +222,7 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
     std::vector<TMagicPuzzle> book;
     TSeen seen;
     for (int n = 1; n <= request.count; ++n) {
-        const TLevel level =
-            levels[static_cast<std::size_t>(n - 1) * levels.size() / static_cast<std::size_t>(request.count)];
+        const TLevel level = levels[LevelIndex(n - 1, request.count, levels.size())];
         const std::vector<int>& choice = reaching[level];
         const int lowest = choice.size() == 1 ? choice.front() : choice[random.Below(choice.size())];
         const auto& tables = detail::RangeTables(lowest, request.orientation);
