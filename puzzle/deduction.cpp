@@ -519,25 +519,6 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrienta
 
 namespace {
 
-TRule NearestRule(TTechnique technique) {
-    switch (technique) {
-        case TTechnique::LastEmptyTile:
-            return TRule::LastInLine;
-        case TTechnique::TwoTilesLeft:
-        case TTechnique::WhereLinesCross:
-            return TRule::LineSums;
-        case TTechnique::OnlyPlace:
-            return TRule::OnlyCell;
-        case TTechnique::TryAndSee:
-            return TRule::Trial;
-        case TTechnique::TryAndSeeDeep:
-            return TRule::DeepTrial;
-        case TTechnique::TryBoth:
-            return TRule::Search;
-    }
-    return TRule::Search;
-}
-
 constexpr int kSearchEffort = 40;  // a search where no technique reaches, in last-empty-tile steps
 
 }  // namespace
@@ -548,7 +529,9 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrient
     TGrade grade;
     grade.technique = graded.solved ? graded.strongest : TTechnique::TryBoth;
     grade.searched = !graded.solved;
-    grade.rule = graded.solved ? NearestRule(grade.technique) : TRule::Search;
+    // The solving window's hints still follow the engine's rules, so the grade names their strongest.
+    const auto rules = detail::DeduceSummary(givens, lowest, orientation, TRule::DeepTrial, nullptr, nullptr);
+    grade.rule = rules.solved ? rules.strongest : TRule::Search;
     grade.steps = graded.steps + (graded.solved ? 0 : 1);
     grade.level = TechniqueLevel(grade.technique);
     if (grade.technique == TTechnique::TryAndSee && graded.tries > kHardTries) grade.level = TLevel::Expert;
@@ -557,11 +540,15 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrient
     return grade;
 }
 
+std::string_view GradeTechniqueName(const TGrade& grade) {
+    return grade.searched ? RuleName(TRule::Search) : TechniqueName(grade.technique);
+}
+
 int Stars(TLevel level, int effort) {
     // A level's puzzles take its lower star below about its median effort over 500-puzzle books
     // of the five ranges, and the upper one from there; challenge is always 5.
     constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
-    constexpr std::array<int, 5> kUpperFrom = {15, 78, 98, 120, 0};
+    constexpr std::array<int, 5> kUpperFrom = {15, 20, 22, 30, 0};
     const int i = static_cast<int>(level);
     if (i < 0 || i >= 5) return 1;
     if (level == TLevel::Challenge) return 5;

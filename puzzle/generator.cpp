@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxBook = 500;  // puzzles
 constexpr int kAnswers = 20;  // answers dealt for one puzzle before giving up
-constexpr int kTriesPerAnswer = 20;  // orders of striking givens tried on one answer
+constexpr int kTriesPerAnswer = 50;  // orders of striking givens tried on one answer
 constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 // The givens are the answer's own numbers, so at least that arrangement agrees.
@@ -89,7 +89,7 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
     if (!grade || grade->level != level || grade->searched) return std::nullopt;
     TMagicPuzzle puzzle;
     puzzle.level = level;
-    puzzle.rule = std::string(TechniqueName(grade->technique));
+    puzzle.rule = std::string(GradeTechniqueName(*grade));
     puzzle.steps = grade->steps;
     puzzle.givens = givens;
     puzzle.answer = answer;

@@ -198,7 +198,7 @@ bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
 
 struct TGrade {
     TLevel level = TLevel::Easy;
-    TRule rule = TRule::LastInLine;  // the engine rule nearest to `technique` (Search where none reaches)
+    TRule rule = TRule::LastInLine;  // the strongest of Deduce's rules the answer needs (Search where they stop)
     TTechnique technique = TTechnique::LastEmptyTile;  // the strongest technique the solution needs
     bool searched = false;  // no technique reaches the answer: only trying every case does
     int steps = 0;  // conclusions the techniques draw on their quickest way, plus one where they stop
@@ -207,6 +207,8 @@ struct TGrade {
 
     friend bool operator==(const TGrade&, const TGrade&) = default;
 };
+// What a sheet names as the puzzle's strongest technique: TechniqueName, or "search" where none reaches.
+std::string_view GradeTechniqueName(const TGrade& grade);
 // The stars of a puzzle of `level` that took `effort`.
 int Stars(TLevel level, int effort);
 // nullopt unless exactly one arrangement agrees with the givens.

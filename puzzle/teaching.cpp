@@ -16,6 +16,7 @@ namespace {
 // Effort, in units of one last-empty-tile step, of a step by each technique (TTechnique's order);
 // a try adds one per placement it follows.
 constexpr std::array<int, 7> kTechniqueEffort = {1, 1, 2, 3, 4, 8, 20};
+constexpr int kLoneLineEffort = 1;
 constexpr int kOnlyPlaceFacts = 4;  // lines and pairs an only-place step may name, at most
 
 struct TCtx {
@@ -229,8 +230,17 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
         };
         for (int l : near)
             if (check(l)) return d;
-        for (int l = 0; l < kMagicLines; ++l)
-            if (std::find(near.begin(), near.end(), l) == near.end() && check(l)) return d;
+        // Elsewhere only the number just placed has changed: a line breaks only where it took that
+        // number from its last tile, or from the one pair its two tiles had; longer lines are checked.
+        const int placed = h.value[last];
+        for (int l = 0; l < kMagicLines; ++l) {
+            if (std::find(near.begin(), near.end(), l) != near.end()) continue;
+            const int need = Need(c, h, l);
+            const bool may = h.empty[l] >= 3 || (h.empty[l] == 1 && need == placed) ||
+                             (h.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
+                              need - placed != placed && (h.unused >> (need - placed) & 1u));
+            if (may && check(l)) return d;
+        }
         if (d == depth) return -1;
         if (follow > TTechnique::LastEmptyTile) {
             const std::optional<TTeachingStep> next = Select(c, h, {}, follow, true);
@@ -328,19 +338,33 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
     std::array<std::uint32_t, kMagicCells> refusedBy{};
     std::uint32_t open = 0;
     int place = -1;
+    const auto refuses = [&](int tile, bool all) {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (pairs[i].Holds(tile)) {
+                refusedBy[tile] |= 1u << (kMagicLines + i);
+                if (!all) return;
+            }
+        for (int l : c.board.linesOf[tile])
+            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) {
+                refusedBy[tile] |= 1u << l;
+                if (!all) return;
+            }
+    };
+    // First whether one tile alone takes v, each refusal found once; then every refusal, for the cover.
     for (int tile = 0; tile < kMagicCells; ++tile) {
         if (s.value[tile] >= 0) continue;
         open |= 1u << tile;
-        for (std::size_t i = 0; i < pairs.size(); ++i)
-            if (pairs[i].Holds(tile)) refusedBy[tile] |= 1u << (kMagicLines + i);
-        for (int l : c.board.linesOf[tile])
-            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) refusedBy[tile] |= 1u << l;
+        refuses(tile, false);
         if (!refusedBy[tile]) {
             if (place >= 0) return std::nullopt;
             place = tile;
         }
     }
     if (place < 0) return std::nullopt;
+    for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) {
+        refusedBy[std::countr_zero(rest)] = 0;
+        refuses(std::countr_zero(rest), true);
+    }
     // The fewest facts that cover every other empty tile, greedily: the fact refusing most tiles first.
     std::uint32_t left = open & ~(1u << place), chosen = 0;
     int facts = 0;
@@ -603,6 +627,9 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
         grade.strongest = std::max(grade.strongest, used);
         ++grade.steps;
         grade.effort += kTechniqueEffort[static_cast<int>(used)];
+        // A line that is the only one with a single empty tile is harder to spot.
+        if (used == TTechnique::LastEmptyTile && std::count(s->empty.begin(), s->empty.end(), 1) == 1)
+            grade.effort += kLoneLineEffort;
         if (used >= TTechnique::TryAndSee) {
             // The depth is not kept by a quick step: the technique bounds it.
             grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
