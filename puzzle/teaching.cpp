@@ -212,6 +212,13 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
 std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
                                     TTechnique strongest, bool quick);
 
+int LastTileOf(const TCtx& c, const TState& s, int l) {
+    const TMagicLine& line = c.board.lines[l];
+    for (int k = 0; k < line.length; ++k)
+        if (s.value[line.cells[k]] < 0) return line.cells[k];
+    return -1;
+}
+
 // A case of try both is followed by the techniques up to `follow`, not by last empty tiles alone.
 int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, int depth, TTry* out, bool* through,
         TTechnique follow = TTechnique::LastEmptyTile) {
@@ -250,16 +257,19 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
             last = next->tile;
             continue;
         }
-        int forced = -1;
-        for (int l : near)
-            if (h.empty[l] == 1) forced = l;
-        for (int l = 0; l < kMagicLines && forced < 0; ++l)
-            if (h.empty[l] == 1) forced = l;
+        // The next last empty tile: on a line through the newest number where there is one, the
+        // first in letter order, so that the lettering, not the lines' numbering, decides.
+        int forced = -1, u = -1;
+        for (const bool nearOnly : {true, false}) {
+            for (int l = 0; l < kMagicLines; ++l) {
+                if (h.empty[l] != 1) continue;
+                if (nearOnly && std::find(near.begin(), near.end(), l) == near.end()) continue;
+                const int tile = LastTileOf(c, h, l);
+                if (u < 0 || tile < u) forced = l, u = tile;
+            }
+            if (forced >= 0) break;
+        }
         if (forced < 0) return -1;
-        const TMagicLine& line = c.board.lines[forced];
-        int u = -1;
-        for (int k = 0; k < line.length; ++k)
-            if (h.value[line.cells[k]] < 0) u = line.cells[k];
         const int w = Need(c, h, forced);
         Place(c, h, u, w);
         if (out) chain.push_back({u, w + c.lowest, forced});
@@ -274,6 +284,8 @@ bool Shown(const std::vector<TPairFact>& shown, const TPairFact& pair) {
            }) != shown.end();
 }
 
+// What the step's words name: the board highlights just these. A pair already known is named by
+// its tiles; a try's forced numbers by their tiles, not the lines that force them.
 void Uses(TTeachingStep& step) {
     std::vector<int> tiles, lines;
     const auto tile = [&](int t) {
@@ -282,9 +294,9 @@ void Uses(TTeachingStep& step) {
     const auto line = [&](int l) {
         if (l >= 0) lines.push_back(l);
     };
-    const auto pair = [&](const TPairFact& p) {
+    const auto pair = [&](const TPairFact& p, bool derived) {
         if (p.line < 0) return;
-        line(p.line);
+        if (derived) line(p.line);
         tile(p.tiles[0]);
         tile(p.tiles[1]);
     };
@@ -292,21 +304,18 @@ void Uses(TTeachingStep& step) {
         line(b.line);
         for (int t : b.tiles) tile(t);
         tile(b.holder);
-        pair(b.pair);
+        pair(b.pair, false);
     };
     tile(step.tile);
     line(step.line);
     for (int t : step.known) tile(t);
-    pair(step.pair);
+    pair(step.pair, step.conclusion == TConclusion::Pair || !step.pairShown);
     if (step.refuted) {
-        for (const TForced& f : step.refuted->chain) {
-            tile(f.tile);
-            line(f.line);
-        }
+        for (const TForced& f : step.refuted->chain) tile(f.tile);
         broken(step.refuted->broken);
     }
     for (const TBreak& b : step.refusals) broken(b);
-    for (const TPairFact& p : step.taken) pair(p);
+    for (const TPairFact& p : step.taken) pair(p, false);
     std::sort(tiles.begin(), tiles.end());
     tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
     std::sort(lines.begin(), lines.end());
@@ -365,22 +374,33 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
         refusedBy[std::countr_zero(rest)] = 0;
         refuses(std::countr_zero(rest), true);
     }
-    // The fewest facts that cover every other empty tile, greedily: the fact refusing most tiles first.
-    std::uint32_t left = open & ~(1u << place), chosen = 0;
-    int facts = 0;
-    while (left) {
-        int best = -1, bestCount = 0;
-        for (int f = 0; f < kMagicLines + static_cast<int>(pairs.size()); ++f) {
-            int count = 0;
-            for (std::uint32_t rest = left; rest; rest &= rest - 1)
-                count += refusedBy[std::countr_zero(rest)] >> f & 1u;
-            if (count > bestCount) best = f, bestCount = count;
-        }
-        if (++facts > kOnlyPlaceFacts) return std::nullopt;
-        chosen |= 1u << best;
+    // The fewest facts that cover every other empty tile, found exactly (they are few), so that
+    // neither the lines' numbering nor a greedy choice decides whether the step is short enough.
+    const std::uint32_t left = open & ~(1u << place);
+    std::vector<std::uint32_t> covers;  // per fact, the tiles it refuses
+    std::vector<int> facts;
+    for (int f = 0; f < kMagicLines + static_cast<int>(pairs.size()); ++f) {
+        std::uint32_t covered = 0;
         for (std::uint32_t rest = left; rest; rest &= rest - 1)
-            if (refusedBy[std::countr_zero(rest)] >> best & 1u) left &= ~(1u << std::countr_zero(rest));
+            if (refusedBy[std::countr_zero(rest)] >> f & 1u) covered |= 1u << std::countr_zero(rest);
+        if (covered) covers.push_back(covered), facts.push_back(f);
     }
+    std::uint32_t chosen = 0;
+    bool done = false;
+    const auto search = [&](const auto& self, std::size_t from, int size, std::uint32_t covered,
+                            std::uint32_t picked) -> void {
+        if (done) return;
+        if (covered == left) {
+            chosen = picked;
+            done = true;
+            return;
+        }
+        if (size == 0) return;
+        for (std::size_t i = from; i < covers.size() && !done; ++i)
+            self(self, i + 1, size - 1, covered | covers[i], picked | 1u << facts[i]);
+    };
+    for (int size = 0; size <= kOnlyPlaceFacts && !done; ++size) search(search, 0, size, 0, 0);
+    if (!done) return std::nullopt;
     TTeachingStep step;
     step.technique = TTechnique::OnlyPlace;
     step.tile = place;
@@ -395,8 +415,13 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
         // The line's break as the first tile it refuses sees it.
         for (int tile = 0; tile < kMagicCells; ++tile)
             if (tile != place && (refusedBy[tile] >> f & 1u)) {
+                // Words name the line's empty tiles and what they need, not the tile tried.
                 TBreak b;
                 Breaks(c, s, pairs, f, tile, v, v, &b);
+                b.tiles.push_back(tile);
+                std::sort(b.tiles.begin(), b.tiles.end());
+                b.holder = -1;
+                b.pair = {};
                 step.refusals.push_back(std::move(b));
                 break;
             }
@@ -425,11 +450,13 @@ int MaxDepth(TTechnique strongest) {
 std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
                                     TTechnique strongest, bool quick) {
     if (s.filled == kMagicCells) return std::nullopt;
+    // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
     int last = -1;
+    std::pair<int, int> lastKey{99, 99};
     for (int l = 0; l < kMagicLines; ++l)
-        if (s.empty[l] == 1 && (last < 0 || c.board.lines[l].length < c.board.lines[last].length)) {
-            last = l;
-            if (quick) break;
+        if (s.empty[l] == 1) {
+            const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
+            if (key < lastKey) last = l, lastKey = key;
         }
     if (last >= 0) return LastEmpty(c, s, last);
     if (strongest < TTechnique::WhereLinesCross) return std::nullopt;
@@ -442,12 +469,10 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
         for (int tile : {p.x, p.y})
             for (int v : {p.a, p.b})
                 for (int l : c.board.linesOf[tile])
-                    if (l != p.line && Breaks(c, s, pairs, l, tile, v, v, nullptr)) {
-                        if (!cross || tile < std::get<0>(*cross)) cross = {tile, v, l, static_cast<int>(i)};
-                        if (quick) goto found;
-                    }
+                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) &&
+                        Breaks(c, s, pairs, l, tile, v, v, nullptr))
+                        cross = {tile, v, l, static_cast<int>(i)};
     }
-found:
     if (cross) {
         const auto [tile, v, l, i] = *cross;
         const TPair& p = pairs[i];
@@ -549,7 +574,7 @@ std::vector<TPairFact> PairFacts(const TTeachingPosition& position) {
     const TCtx c(position.orientation, position.lowest);
     const auto s = Start(c, position.values);
     std::vector<TPairFact> out;
-    if (!s || !c.lineSum) return out;
+    if (!s || !MagicLineSum(position.lowest)) return out;
     for (const TPair& p : Pairs(c, *s)) out.push_back(Fact(c, p));
     return out;
 }

@@ -97,10 +97,11 @@ struct TTeachingStep {
     TPairFact pair;
     bool pairShown = false;
     std::optional<TTry> refuted;  // the pair's other number, tried and broken
-    // OnlyPlace: for each other empty tile, a line that refuses `number` there or a pair it belongs to.
+    // OnlyPlace: for each other empty tile, a line that refuses `number` there (its break as one of
+    // its tiles sees it, with `tiles` all the line's empty tiles) or a pair it belongs to.
     std::vector<TBreak> refusals;
     std::vector<TPairFact> taken;  // pairs whose tiles OnlyPlace leaves out
-    // Everything the step uses, for the board to highlight: tiles in letter order, lines by index.
+    // What the words name, for the board to highlight: tiles in letter order, lines by index.
     std::vector<int> tiles, lines;
 
     friend bool operator==(const TTeachingStep&, const TTeachingStep&) = default;

@@ -22,10 +22,10 @@ constexpr std::array kPatterns = {
     TPattern{TPhraseId::LastEmptyReason, "last-empty.reason", "Line %1 adds up to %2: %3 = %4, so %5 is %4."},
     TPattern{TPhraseId::PairNeed, "pair.need", "%1 and %2 need %3 between them on line %4: %5 = %3."},
     TPattern{TPhraseId::PairOnly, "pair.only",
-             "Of the numbers left, only %1 + %2 make %3, so %4 and %5 are %1 and %2 in some order."},
+             "Of the numbers left, only %1 make %2, so %3 and %4 are %5 and %6 in some order."},
     TPattern{TPhraseId::PairKnown, "pair.known", "%1 and %2 are %3 and %4 in some order."},
     TPattern{TPhraseId::PairInline, "pair.inline",
-             "%1 and %2 need %3 on line %4, and of the numbers left only %5 + %6 make %3."},
+             "%1 and %2 need %3 on line %4, and of the numbers left only %5 make %3."},
     TPattern{TPhraseId::IfThenSo, "try.if-so", "If %1 were %2, %3, so %1 is %4."},
     TPattern{TPhraseId::IfChainThenSo, "try.if-chain-so", "If %1 were %2, %3, and %4, so %1 is %5."},
     TPattern{TPhraseId::Forced, "try.forced", "%1 would be %2"},
@@ -48,7 +48,9 @@ constexpr std::array kPatterns = {
     TPattern{TPhraseId::OnlyPlaceHead, "only-place.head", "%1 can only go in %2."},
     TPattern{TPhraseId::OnlyPlaceElse, "only-place.else", "Anywhere else it does not fit: %1."},
     TPattern{TPhraseId::RefuseTwo, "only-place.refuse-two",
-             "line %1 needs %2 from %3 and %4, and %2 \u2212 %5 = %6 is not left for the other"},
+             "line %1 needs %2 from %3 and %4, and %5 = %6 is not left for the other"},
+    TPattern{TPhraseId::RefuseNoPair, "only-place.refuse-no-pair",
+             "line %1 needs %2 from %3, and with %4 the other two would need %5, which no two numbers left make"},
     TPattern{TPhraseId::RefuseLittle, "only-place.refuse-little",
              "line %1 needs %2 from %3, and with %4 the others would need %5, less than %6"},
     TPattern{TPhraseId::RefuseMuch, "only-place.refuse-much",
@@ -116,6 +118,12 @@ TPhrase SumOf(const std::vector<int>& terms) {
         total += terms[i];
     }
     return TextPhrase(out + " = " + English(NumberPhrase(total)));
+}
+
+// "−2 + (−1)".
+TPhrase Plus(int a, int b) {
+    const std::string second = English(NumberPhrase(b));
+    return TextPhrase(English(NumberPhrase(a)) + " + " + (b < 0 ? "(" + second + ")" : second));
 }
 
 TPhrase Tiles(const std::vector<int>& tiles) {
@@ -186,7 +194,10 @@ TPhrase Refusal(const TBreak& b, int number, const TTeachingPosition& position) 
     const int need = b.need + number;
     if (open.size() == 2)
         return Make(TPhraseId::RefuseTwo, {line, NumberPhrase(need), TilePhrase(open[0]), TilePhrase(open[1]),
-                                           NumberPhrase(number), NumberPhrase(need - number)});
+                                           Difference(need, {number}), NumberPhrase(need - number)});
+    if (open.size() == 3)
+        return Make(TPhraseId::RefuseNoPair,
+                    {line, NumberPhrase(need), Tiles(open), NumberPhrase(number), NumberPhrase(b.need)});
     return Make(b.kind == TBreakKind::TooMuch ? TPhraseId::RefuseMuch : TPhraseId::RefuseLittle,
                 {line, NumberPhrase(need), Tiles(open), NumberPhrase(number), NumberPhrase(b.need), SumOf(b.bound)});
 }
@@ -195,7 +206,7 @@ TPhrase PairSentence(const TPairFact& p, bool shown, const TTeachingPosition& po
     const TPhrase x = TilePhrase(p.tiles[0]), y = TilePhrase(p.tiles[1]);
     if (shown) return Make(TPhraseId::PairKnown, {x, y, NumberPhrase(p.numbers[0]), NumberPhrase(p.numbers[1])});
     return Make(TPhraseId::PairInline, {x, y, NumberPhrase(p.need), LinePhrase(p.line, position.orientation),
-                                        NumberPhrase(p.numbers[0]), NumberPhrase(p.numbers[1])});
+                                        Plus(p.numbers[0], p.numbers[1])});
 }
 
 TPhrase Chain(const std::vector<TForced>& chain) {
@@ -284,7 +295,8 @@ std::vector<TPhrase> StepReason(const TTeachingStep& step, const TTeachingPositi
             const TPhrase x = TilePhrase(p.tiles[0]), y = TilePhrase(p.tiles[1]), need = NumberPhrase(p.need);
             return {Make(TPhraseId::PairNeed, {x, y, need, LinePhrase(p.line, o),
                                                Difference(LineSumOf(position), KnownOn(position, p.line))}),
-                    Make(TPhraseId::PairOnly, {NumberPhrase(p.numbers[0]), NumberPhrase(p.numbers[1]), need, x, y})};
+                    Make(TPhraseId::PairOnly, {Plus(p.numbers[0], p.numbers[1]), need, x, y, NumberPhrase(p.numbers[0]),
+                                               NumberPhrase(p.numbers[1])})};
         }
         case TConclusion::Place:
             break;

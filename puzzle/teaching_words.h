@@ -20,9 +20,9 @@ enum class TPhraseId {
     ListMore,  // "%1, %2": the first items of a longer list, before ListTwo joins the last
     LastEmptyReason,  // "Line %1 adds up to %2: %3 = %4, so %5 is %4."
     PairNeed,  // "%1 and %2 need %3 between them on line %4: %5 = %3."
-    PairOnly,  // "Of the numbers left, only %1 + %2 make %3, so %4 and %5 are %1 and %2 in some order."
+    PairOnly,  // "Of the numbers left, only %1 make %2, so %3 and %4 are %5 and %6 in some order."
     PairKnown,  // "%1 and %2 are %3 and %4 in some order."
-    PairInline,  // "%1 and %2 need %3 on line %4, and of the numbers left only %5 + %6 make %3."
+    PairInline,  // "%1 and %2 need %3 on line %4, and of the numbers left only %5 make %3."
     IfThenSo,  // "If %1 were %2, %3, so %1 is %4."
     IfChainThenSo,  // "If %1 were %2, %3, and %4, so %1 is %5."
     Forced,  // "%1 would be %2"
@@ -39,7 +39,9 @@ enum class TPhraseId {
     TryBothCases,  // "Try both numbers for %1: %2 and %3."
     OnlyPlaceHead,  // "%1 can only go in %2."
     OnlyPlaceElse,  // "Anywhere else it does not fit: %1."
-    RefuseTwo,  // "line %1 needs %2 from %3 and %4, and %2 − %5 = %6 is not left for the other"
+    RefuseTwo,  // "line %1 needs %2 from %3 and %4, and %5 = %6 is not left for the other"
+    RefuseNoPair,  // "line %1 needs %2 from %3, and with %4 the other two would need %5, which no two numbers left
+                   // make"
     RefuseLittle,  // "line %1 needs %2 from %3, and with %4 the others would need %5, less than %6"
     RefuseMuch,  // "line %1 needs %2 from %3, and with %4 the others would need %5, more than %6"
     TakenPair,  // "%1 and %2 are %3 and %4"
