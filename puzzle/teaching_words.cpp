@@ -400,6 +400,46 @@ TPhrase HowToStart(TLevel level) {
 
 TPhrase SolvedPhrase(int lineSum) { return Make(TPhraseId::Solved, {NumberPhrase(lineSum)}); }
 
+TTeachingHint TeachingHint(const THintQuestion& q) {
+    TTeachingHint hint;
+    TTeachingPosition position{q.lowest, q.orientation, q.givens, {}};
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (q.entries[tile] && !q.givens[tile]) position.values[tile] = q.entries[tile];
+    if (const auto wrong = FindWrongEntry(position.values, q.answer, q.orientation, q.typed)) {
+        hint.kind = TTeachingHintKind::WrongEntry;
+        hint.wrong = wrong;
+        hint.requests = {
+            {{WrongEntryNudge(*wrong, q.orientation)}, {WrongEntryTile(*wrong)}, {WrongEntryCleared(*wrong)}}};
+        hint.tiles = {wrong->tile};
+        hint.lines = {wrong->line};
+        return hint;
+    }
+    position.shown = PencilledPairs(position, q.marks);
+    std::optional<TTeachingStep> step = NextStep(position);
+    if (!step) {
+        // Every tile filled, or no technique goes on: the answer's number for the first empty tile.
+        int tile = 0;
+        while (tile < kMagicCells && position.values[tile]) ++tile;
+        if (tile == kMagicCells) {
+            hint.kind = TTeachingHintKind::Solved;
+            const TPhrase solved = SolvedPhrase(MagicLineSum(q.lowest).value_or(0));
+            hint.requests = {{{solved}, {solved}, {solved}}};
+            return hint;
+        }
+        step = TTeachingStep{};
+        step->technique = TTechnique::TryBoth;
+        step->conclusion = TConclusion::Reveal;
+        step->tile = tile;
+        step->number = q.answer[tile];
+        step->tiles = {tile};
+    }
+    hint.requests = {{{StepNudge(*step, q.orientation)}, StepReason(*step, position), {StepDone(*step)}}};
+    hint.tiles = step->tiles;
+    hint.lines = step->lines;
+    hint.step = std::move(step);
+    return hint;
+}
+
 std::ostream& operator<<(std::ostream& out, const TPhrase& phrase) {
     return out << PhraseKey(phrase.id) << " \"" << English(phrase) << "\"";
 }

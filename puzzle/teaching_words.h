@@ -5,7 +5,10 @@
 // a pattern up by its key and renders the same phrases in another language.
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +106,31 @@ TPhrase WrongEntryCleared(const TWrongEntry& wrong);
 TPhrase RepeatPhrase(const std::vector<TRepeat>& repeats, int tile);
 TPhrase HowToStart(TLevel level);
 TPhrase SolvedPhrase(int lineSum);
+
+// A hint in three requests: where to look, the whole reason (and what to highlight), then what is
+// written in. A wrong entry comes first: its line, then its tile, then it is cleared.
+struct THintQuestion {
+    int lowest = 1;
+    TOrientation orientation = TOrientation::LongRow;
+    TCellValues givens;
+    TCellValues entries;  // the pupil's, givens excluded
+    TArrangement answer{};
+    std::array<std::set<int>, kMagicCells> marks;  // pencil marks
+    std::vector<int> typed;  // tiles in the order their entries were typed, oldest first
+};
+
+enum class TTeachingHintKind { Step, WrongEntry, Solved };
+
+struct TTeachingHint {
+    TTeachingHintKind kind = TTeachingHintKind::Step;
+    std::optional<TTeachingStep> step;  // Step
+    std::optional<TWrongEntry> wrong;  // WrongEntry
+    std::array<std::vector<TPhrase>, 3> requests;  // what the first, second and third request say
+    std::vector<int> tiles, lines;  // what the second request highlights
+
+    friend bool operator==(const TTeachingHint&, const TTeachingHint&) = default;
+};
+TTeachingHint TeachingHint(const THintQuestion& question);
 
 std::ostream& operator<<(std::ostream&, const TPhrase&);
 

@@ -585,3 +585,58 @@ TEST(Solution, RevealsWhereNoTechniqueGoesOnAndStopsForGivensWithSeveralAnswers)
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// A pupil who only asks: three requests a hint, the third writing in its number or its pair.
+TEST(Hints, APupilWhoOnlyAsksSolvesEveryPuzzleWithinThreeRequestsATileAndMendsAWrongEntryFirst) {
+    for (TLevel level : kAllLevels)
+        for (int lowest : kMagicRanges)
+            for (const TMagicPuzzle& p : Book(level, lowest, 6, 44)) {
+                SCOPED_TRACE(testing::Message() << p);
+                THintQuestion q{lowest, kRow, p.givens, {}, p.answer, {}, {}};
+                int empty = 0, hints = 0;
+                for (const auto& g : p.givens) empty += !g;
+                // A wrong number typed first: the hint points at its line, then names it, then clears it.
+                int first = 0;
+                while (p.givens[first]) ++first;
+                q.entries[first] = p.answer[first] == lowest ? lowest + 1 : lowest;
+                q.typed = {first};
+                while (hints <= empty + 5) {
+                    const TTeachingHint hint = TeachingHint(q);
+                    ++hints;
+                    for (const auto& request : hint.requests) {
+                        ASSERT_FALSE(request.empty());
+                        for (const TPhrase& s : request) ExpectWhole(s);
+                    }
+                    if (hint.kind == TTeachingHintKind::Solved) break;
+                    if (hint.kind == TTeachingHintKind::WrongEntry) {
+                        EXPECT_EQ(hint.wrong->tile, first);
+                        EXPECT_EQ(English(hint.requests[0]).find(" " + std::string(1, MagicLetter(first)) + " "),
+                                  std::string::npos)
+                            << "the first request names no tile";
+                        q.entries[first].reset();
+                        q.typed.clear();
+                        continue;
+                    }
+                    const TTeachingStep& step = *hint.step;
+                    EXPECT_NE(step.conclusion, TConclusion::Reveal);
+                    EXPECT_EQ(hint.tiles, step.tiles);
+                    if (step.conclusion == TConclusion::Pair) {
+                        for (int t : step.pair.tiles) q.marks[t] = {step.pair.numbers[0], step.pair.numbers[1]};
+                    } else {
+                        q.entries[step.tile] = step.number;
+                        q.marks[step.tile].clear();
+                        q.typed.push_back(step.tile);
+                    }
+                }
+                for (int cell = 0; cell < kMagicCells; ++cell)
+                    EXPECT_EQ(q.givens[cell] ? q.givens[cell] : q.entries[cell], p.answer[cell]) << MagicLetter(cell);
+                // One hint for the wrong entry and one for "Solved" beyond the tiles and pairs.
+                EXPECT_LE(3 * hints, 3 * empty + 12);
+            }
+}
+
+}  // namespace
+}  // namespace tessaly
