@@ -511,9 +511,10 @@ TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientatio
     return result;
 }
 
-bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
-    return GradeByTechniques(givens, lowest, orientation, StrongestTechnique(level),
-                             level == TLevel::Hard ? kHardTries : -1)
+bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation, int struck) {
+    const bool hard = level == TLevel::Hard;
+    return GradeByTechniques(givens, lowest, orientation, StrongestTechnique(level), hard ? kHardTries : -1, true,
+                             hard ? -1 : struck)
         .solved;
 }
 

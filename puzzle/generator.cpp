@@ -65,16 +65,21 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-    // Fewer givens never let the rules solve more, so a given kept once stays needed and one pass
-    // finds every given that can go; hard's limit on trials is not monotone: a given kept in one
-    // pass may go in the next.
+    // Fewer givens never let the techniques solve more, so a given kept once stays needed and one
+    // pass finds every given that can go; hard's limit on tries is not monotone: a given kept in one
+    // pass may go in the next. Elsewhere the givens left solve the puzzle once they give back the
+    // one just struck. The medium techniques, quick, answer first for the levels above: a level's
+    // techniques include those below.
     const bool onePass = level != TLevel::Hard;
     for (bool again = true; again;) {
         bool struck = false;
         for (int cell : order) {
             if (!givens[cell]) continue;
             givens[cell].reset();
-            const bool keeps = Unique(tables, givens) && SolvedAtLevel(givens, tables.lowest, level, orientation);
+            const bool keeps =
+                Unique(tables, givens) &&
+                ((level > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation, cell)) ||
+                 SolvedAtLevel(givens, tables.lowest, level, orientation, onePass ? cell : -1));
             if (keeps)
                 struck = true;
             else
@@ -82,9 +87,12 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
         }
         again = struck && !onePass;
     }
-    if (level != TLevel::Easy &&
-        SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
-        return std::nullopt;
+    if (level != TLevel::Easy) {
+        const auto below = static_cast<TLevel>(static_cast<int>(level) - 1);
+        if ((below > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation)) ||
+            SolvedAtLevel(givens, tables.lowest, below, orientation))
+            return std::nullopt;
+    }
     const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
     if (!grade || grade->level != level || grade->searched) return std::nullopt;
     TMagicPuzzle puzzle;

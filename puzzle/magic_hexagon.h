@@ -192,9 +192,10 @@ TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientatio
                   TRule strongest = TRule::Trial);
 
 // Whether `level`'s techniques solve the puzzle (StrongestTechnique(level), hard trying at most
-// kHardTries times).
+// kHardTries times). `struck`: the givens solved the puzzle with that tile given too, so (but for
+// hard) they solve it as soon as the techniques give that tile back.
 bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
-                   TOrientation orientation = TOrientation::LongRow);
+                   TOrientation orientation = TOrientation::LongRow, int struck = -1);
 
 struct TGrade {
     TLevel level = TLevel::Easy;

@@ -209,8 +209,14 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
 // Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
 // until a line breaks: the number of placements followed, or -1 where none breaks within `depth`.
 // `through`: the break is on a line through `tile` before anything else is placed.
+// Full: the simplest step, with its words' facts. Quick (grading): the first placement each
+// technique below trying finds, which reaches the same numbers since those techniques never lose a
+// conclusion as numbers are added; tries, whose count a level limits, are chosen as in full. Any
+// (asking only whether the techniques finish): the first try that works too.
+enum class TMode { Full, Quick, Any };
+
 std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
-                                    TTechnique strongest, bool quick);
+                                    TTechnique strongest, TMode mode);
 
 int LastTileOf(const TCtx& c, const TState& s, int l) {
     const TMagicLine& line = c.board.lines[l];
@@ -250,7 +256,7 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
         }
         if (d == depth) return -1;
         if (follow > TTechnique::LastEmptyTile) {
-            const std::optional<TTeachingStep> next = Select(c, h, {}, follow, true);
+            const std::optional<TTeachingStep> next = Select(c, h, {}, follow, TMode::Quick);
             if (!next) return -1;
             Place(c, h, next->tile, next->number - c.lowest);
             if (out) chain.push_back({next->tile, next->number, next->line});
@@ -341,39 +347,99 @@ TTeachingStep LastEmpty(const TCtx& c, const TState& s, int l) {
     return step;
 }
 
-// An only-place step for offset v, or nullopt where two tiles take it or too many facts are needed.
-std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPairs& pairs, int v, bool words) {
+// The offsets line `l` lets tile `t` (empty, on it) take: exactly those for which Breaks(l, t, v)
+// finds nothing, as masks, since only-place asks it of every number and tile.
+std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t) {
+    const int need = Need(c, s, l);
+    const int k = s.empty[l];
+    if (k == 1) return need >= 0 && need < kMagicValues ? 1u << need : 0;
+    std::uint32_t out = 0;
+    if (k == 2) {
+        const TMagicLine& line = c.board.lines[l];
+        int u = -1;
+        for (int i = 0; i < line.length; ++i)
+            if (s.value[line.cells[i]] < 0 && line.cells[i] != t) u = line.cells[i];
+        std::uint32_t allowed = s.unused;  // what the other tile may take
+        for (const TPair& p : pairs) {
+            if (p.Holds(t)) continue;
+            allowed &= p.Holds(u) ? p.Mask() : ~p.Mask();
+        }
+        for (; allowed; allowed &= allowed - 1) {
+            const int w = std::countr_zero(allowed), v = need - w;
+            if (v >= 0 && v < kMagicValues && v != w) out |= 1u << v;
+        }
+        return out;
+    }
+    if (k == 3) {
+        for (int v = 0; v < kMagicValues; ++v)
+            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v, nullptr) > 0)
+                out |= 1u << v;
+        return out;
+    }
+    // The k - 1 smallest (largest) numbers left without v: the k - 1 smallest, or, where v is one of
+    // them, the k smallest less v.
+    const int n = k - 1;
+    int low = 0, lowMore = 0, lowEdge = 0, high = 0, highMore = 0, highEdge = 0;
+    std::uint32_t rest = s.unused;
+    for (int i = 0; i <= n && rest; ++i, rest &= rest - 1) {
+        const int least = std::countr_zero(rest);
+        if (i < n) low += least, lowEdge = least;
+        lowMore += least;
+    }
+    rest = s.unused;
+    for (int i = 0; i <= n && rest; ++i) {
+        const int top = 31 - std::countl_zero(rest);
+        if (i < n) high += top, highEdge = top;
+        highMore += top;
+        rest &= ~(1u << top);
+    }
+    for (int v = 0; v < kMagicValues; ++v) {
+        const bool inLow = (s.unused >> v & 1u) && v <= lowEdge, inHigh = (s.unused >> v & 1u) && v >= highEdge;
+        const int least = inLow ? lowMore - v : low, most = inHigh ? highMore - v : high;
+        if (need - v >= least && need - v <= most) out |= 1u << v;
+    }
+    return out;
+}
+
+// For each empty tile, the offsets its lines let it take; none for a tile of a pair.
+std::array<std::uint32_t, kMagicCells> TakenBy(const TCtx& c, const TState& s, const TPairs& pairs) {
+    std::array<std::uint32_t, kMagicCells> takes{};
+    std::uint32_t paired = 0;
+    for (const TPair& p : pairs) paired |= (1u << p.x) | (1u << p.y);
+    // Lines with other than two empty tiles let each of their tiles take the same numbers.
+    std::array<std::uint32_t, kMagicLines> byLine{};
+    std::uint32_t known = 0;
+    for (int tile = 0; tile < kMagicCells; ++tile) {
+        if (s.value[tile] >= 0 || (paired >> tile & 1u)) continue;
+        takes[tile] = detail::kAllValues;
+        for (int l : c.board.linesOf[tile]) {
+            if (s.empty[l] == 2) {
+                takes[tile] &= Takes(c, s, pairs, l, tile);
+                continue;
+            }
+            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, l, tile), known |= 1u << l;
+            takes[tile] &= byLine[l];
+        }
+    }
+    return takes;
+}
+
+// The only-place step for offset v, which only `place` takes, or nullopt where too many facts
+// are needed to rule out the rest.
+std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPairs& pairs, int v, int place,
+                                       bool words) {
     // For each empty tile, the facts that refuse v there: lines (by index) and pairs (15 + index).
     std::array<std::uint32_t, kMagicCells> refusedBy{};
     std::uint32_t open = 0;
-    int place = -1;
-    const auto refuses = [&](int tile, bool all) {
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (s.value[tile] < 0) open |= 1u << tile;
+    const auto refuses = [&](int tile) {
         for (std::size_t i = 0; i < pairs.size(); ++i)
-            if (pairs[i].Holds(tile)) {
-                refusedBy[tile] |= 1u << (kMagicLines + i);
-                if (!all) return;
-            }
+            if (pairs[i].Holds(tile)) refusedBy[tile] |= 1u << (kMagicLines + i);
         for (int l : c.board.linesOf[tile])
-            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) {
-                refusedBy[tile] |= 1u << l;
-                if (!all) return;
-            }
+            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) refusedBy[tile] |= 1u << l;
     };
-    // First whether one tile alone takes v, each refusal found once; then every refusal, for the cover.
-    for (int tile = 0; tile < kMagicCells; ++tile) {
-        if (s.value[tile] >= 0) continue;
-        open |= 1u << tile;
-        refuses(tile, false);
-        if (!refusedBy[tile]) {
-            if (place >= 0) return std::nullopt;
-            place = tile;
-        }
-    }
-    if (place < 0) return std::nullopt;
-    for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) {
-        refusedBy[std::countr_zero(rest)] = 0;
-        refuses(std::countr_zero(rest), true);
-    }
+    for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) refuses(std::countr_zero(rest));
     // The fewest facts that cover every other empty tile, found exactly (they are few), so that
     // neither the lines' numbering nor a greedy choice decides whether the step is short enough.
     const std::uint32_t left = open & ~(1u << place);
@@ -444,11 +510,10 @@ int MaxDepth(TTechnique strongest) {
     }
 }
 
-// The step the techniques take next. `quick` (for grading) takes the first placement each
-// technique finds, which reaches the same numbers since the techniques below trying never lose a
-// conclusion as numbers are added; tries, whose count a level limits, are chosen as in full.
+// The step the techniques take next (TMode says how it is chosen).
 std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
-                                    TTechnique strongest, bool quick) {
+                                    TTechnique strongest, TMode mode) {
+    const bool quick = mode != TMode::Full;
     if (s.filled == kMagicCells) return std::nullopt;
     // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
     int last = -1;
@@ -458,7 +523,14 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
             const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
             if (key < lastKey) last = l, lastKey = key;
         }
-    if (last >= 0) return LastEmpty(c, s, last);
+    if (last >= 0) {
+        if (!quick) return LastEmpty(c, s, last);
+        TTeachingStep step;
+        step.tile = lastKey.second;
+        step.number = Need(c, s, last) + c.lowest;
+        step.line = last;
+        return step;
+    }
     if (strongest < TTechnique::WhereLinesCross) return std::nullopt;
     const TPairs pairs = Pairs(c, s);
 
@@ -494,8 +566,14 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
         std::optional<TTeachingStep> best;
         std::uint32_t reserved = 0;
         for (const TPair& p : pairs) reserved |= p.Mask();
+        const std::array<std::uint32_t, kMagicCells> takes = TakenBy(c, s, pairs);
         for (std::uint32_t rest = s.unused & ~reserved; rest; rest &= rest - 1) {
-            auto step = OnlyPlace(c, s, pairs, std::countr_zero(rest), !quick);
+            const int v = std::countr_zero(rest);
+            int place = -1, count = 0;
+            for (int tile = 0; tile < kMagicCells && count < 2; ++tile)
+                if (takes[tile] >> v & 1u) place = tile, ++count;
+            if (count != 1) continue;
+            auto step = OnlyPlace(c, s, pairs, v, place, !quick);
             if (!step) continue;
             if (quick) return step;
             const auto facts = [](const TTeachingStep& t) { return t.refusals.size() + t.taken.size(); };
@@ -514,19 +592,25 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
     std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
     for (const bool both : {false, true}) {
         if (both && (chosen || follow == TTechnique::LastEmptyTile)) break;
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const TPair& p = pairs[i];
-            for (int tile : {p.x, p.y})
-                for (int v : {p.a, p.b}) {
-                    const int most = both ? kTryBothDepth : depth;
-                    const int limit = chosen ? std::min(most, std::get<0>(*chosen)) : most;
-                    bool through = false;
-                    const int d =
-                        Try(c, s, pairs, tile, v, limit, nullptr, &through, both ? follow : TTechnique::LastEmptyTile);
-                    if (d < 0) continue;
-                    const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
-                    if (!chosen || key < *chosen) chosen = key;
-                }
+        const int most = both ? kTryBothDepth : depth;
+        // Any: shallow tries over every pair before deep ones, stopping at the first that works.
+        const std::array<int, 2> passes = {mode == TMode::Any ? std::min(kTryDepth, most) : most, most};
+        for (const int pass : passes) {
+            for (std::size_t i = 0; i < pairs.size() && !(mode == TMode::Any && chosen); ++i) {
+                const TPair& p = pairs[i];
+                for (int tile : {p.x, p.y})
+                    for (int v : {p.a, p.b}) {
+                        if (mode == TMode::Any && chosen) break;
+                        const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
+                        bool through = false;
+                        const int d = Try(c, s, pairs, tile, v, limit, nullptr, &through,
+                                          both ? follow : TTechnique::LastEmptyTile);
+                        if (d < 0) continue;
+                        const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
+                        if (!chosen || key < *chosen) chosen = key;
+                    }
+            }
+            if (chosen || pass == most) break;
         }
         if (both && chosen) std::get<0>(*chosen) += kDeepTryDepth + 1;  // marks a case of try both
     }
@@ -594,7 +678,7 @@ std::optional<TTeachingStep> NextStep(const TTeachingPosition& position, TTechni
     const TCtx c(position.orientation, position.lowest);
     const auto s = Start(c, position.values);
     if (!s) return std::nullopt;
-    auto step = Select(c, *s, position.shown, strongest, false);
+    auto step = Select(c, *s, position.shown, strongest, TMode::Full);
     if (step && step->tiles.empty()) Uses(*step);
     return step;
 }
@@ -637,7 +721,7 @@ std::vector<TTeachingStep> TeachingSolution(const TCellValues& givens, int lowes
 }
 
 TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
-                                  int tryLimit) {
+                                  int tryLimit, bool onlySolved, int stopAt) {
     TTechniqueGrade grade;
     if (!MagicLineSum(lowest)) return grade;
     const TCtx c(orientation, lowest);
@@ -646,7 +730,8 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
     TTechnique allowed = strongest;
     if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
     while (s->filled < kMagicCells) {
-        const std::optional<TTeachingStep> step = Select(c, *s, {}, allowed, true);
+        const std::optional<TTeachingStep> step =
+            Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick);
         if (!step) break;
         const TTechnique used = step->technique;
         grade.strongest = std::max(grade.strongest, used);
@@ -662,6 +747,10 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
         if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
             allowed = std::min(allowed, TTechnique::OnlyPlace);
         Apply(c, *s, *step);
+        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s->value[stopAt] >= 0) {
+            grade.solved = true;
+            return grade;
+        }
     }
     grade.solved = s->filled == kMagicCells;
     return grade;

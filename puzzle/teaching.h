@@ -144,9 +144,13 @@ struct TTechniqueGrade {
     int effort = 0;  // steps weighted by technique, plus the placements tries follow
 };
 // The techniques up to `strongest` run to the answer or a standstill, trying at most `tryLimit`
-// times with TryAndSee (negative: no limit).
+// times with TryAndSee (negative: no limit). `onlySolved` (with no limit) takes the first try that
+// works instead of the simplest: the same end, sooner, but `strongest`, `tries` and `effort` are not
+// then those of the simplest way. `stopAt`: givens that solved the puzzle with that tile given too
+// are solved once it is filled (the techniques never lose a conclusion as numbers are added); only
+// with no limit on tries.
 TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
-                                  int tryLimit = -1);
+                                  int tryLimit = -1, bool onlySolved = false, int stopAt = -1);
 
 // A wrong entry, pointed at without its answer: a line through it that shows the fault (a full line
 // that adds up wrongly, else its first line).
