@@ -68,8 +68,7 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
     // Fewer givens never let the techniques solve more, so a given kept once stays needed and one
     // pass finds every given that can go; hard's limit on tries is not monotone: a given kept in one
     // pass may go in the next. Elsewhere the givens left solve the puzzle once they give back the
-    // one just struck. The medium techniques, quick, answer first for the levels above: a level's
-    // techniques include those below.
+    // one just struck.
     const bool onePass = level != TLevel::Hard;
     for (bool again = true; again;) {
         bool struck = false;
@@ -77,9 +76,7 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
             if (!givens[cell]) continue;
             givens[cell].reset();
             const bool keeps =
-                Unique(tables, givens) &&
-                ((level > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation, cell)) ||
-                 SolvedAtLevel(givens, tables.lowest, level, orientation, onePass ? cell : -1));
+                Unique(tables, givens) && SolvedAtLevel(givens, tables.lowest, level, orientation, onePass ? cell : -1);
             if (keeps)
                 struck = true;
             else

@@ -107,7 +107,7 @@ TEST(MakeBook, ChallengePuzzlesNeedTryingBothCasesAndAreLabelledSo) {
 TEST(MakeBook, DigestOfOneBookIsPinned) {
     const auto book = Book({424242, TLevel::Hard, 1, 25, TOrientation::LongRow});
     ASSERT_EQ(book.size(), 25u);
-    EXPECT_EQ(Digest(book), 1101273304695482880u) << book.front();
+    EXPECT_EQ(Digest(book), 5438553863428331399u) << book.front();
 }
 
 TEST(MakeBook, BadRequestsGiveOneLineReasons) {
