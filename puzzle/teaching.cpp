@@ -215,8 +215,10 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
 // (asking only whether the techniques finish): the first try that works too.
 enum class TMode { Full, Quick, Any };
 
-std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
-                                    TTechnique strongest, TMode mode);
+// Writes the step into *out (quick modes set only its technique, conclusion, tile, number and line,
+// so that one step can be reused without building the rest); false where none is found.
+bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown, TTechnique strongest, TMode mode,
+            TTeachingStep* out);
 
 int LastTileOf(const TCtx& c, const TState& s, int l) {
     const TMagicLine& line = c.board.lines[l];
@@ -231,6 +233,7 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
     TState h = s;
     Place(c, h, tile, v);
     std::vector<TForced> chain;
+    TTeachingStep next;
     int last = tile;
     for (int d = 0;; ++d) {
         const auto& near = c.board.linesOf[last];
@@ -256,11 +259,10 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
         }
         if (d == depth) return -1;
         if (follow > TTechnique::LastEmptyTile) {
-            const std::optional<TTeachingStep> next = Select(c, h, {}, follow, TMode::Quick);
-            if (!next) return -1;
-            Place(c, h, next->tile, next->number - c.lowest);
-            if (out) chain.push_back({next->tile, next->number, next->line});
-            last = next->tile;
+            if (!Select(c, h, {}, follow, TMode::Quick, &next)) return -1;
+            Place(c, h, next.tile, next.number - c.lowest);
+            if (out) chain.push_back({next.tile, next.number, next.line});
+            last = next.tile;
             continue;
         }
         // The next last empty tile: on a line through the newest number where there is one, the
@@ -511,10 +513,18 @@ int MaxDepth(TTechnique strongest) {
 }
 
 // The step the techniques take next (TMode says how it is chosen).
-std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
-                                    TTechnique strongest, TMode mode) {
+bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown, TTechnique strongest, TMode mode,
+            TTeachingStep* out) {
+    const auto quickly = [&](TTechnique technique, int tile, int number, int line) {
+        out->technique = technique;
+        out->conclusion = TConclusion::Place;
+        out->tile = tile;
+        out->number = number;
+        out->line = line;
+        return true;
+    };
     const bool quick = mode != TMode::Full;
-    if (s.filled == kMagicCells) return std::nullopt;
+    if (s.filled == kMagicCells) return false;
     // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
     int last = -1;
     std::pair<int, int> lastKey{99, 99};
@@ -524,14 +534,11 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
             if (key < lastKey) last = l, lastKey = key;
         }
     if (last >= 0) {
-        if (!quick) return LastEmpty(c, s, last);
-        TTeachingStep step;
-        step.tile = lastKey.second;
-        step.number = Need(c, s, last) + c.lowest;
-        step.line = last;
-        return step;
+        if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, Need(c, s, last) + c.lowest, last);
+        *out = LastEmpty(c, s, last);
+        return true;
     }
-    if (strongest < TTechnique::WhereLinesCross) return std::nullopt;
+    if (strongest < TTechnique::WhereLinesCross) return false;
     const TPairs pairs = Pairs(c, s);
 
     // Where lines cross: fewest facts is one line, so the first in tile order wins.
@@ -548,18 +555,19 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
     if (cross) {
         const auto [tile, v, l, i] = *cross;
         const TPair& p = pairs[i];
+        if (quick) return quickly(TTechnique::WhereLinesCross, tile, (v == p.a ? p.b : p.a) + c.lowest, -1);
         TTeachingStep step;
         step.technique = TTechnique::WhereLinesCross;
         step.tile = tile;
         step.number = (v == p.a ? p.b : p.a) + c.lowest;
-        if (quick) return step;
         step.pair = Fact(c, p);
         step.pairShown = Shown(shown, step.pair);
         TTry refuted{tile, v + c.lowest, {}, {}};
         Breaks(c, s, pairs, l, tile, v, v, &refuted.broken);
         step.refuted = std::move(refuted);
         Uses(step);
-        return step;
+        *out = std::move(step);
+        return true;
     }
 
     if (strongest >= TTechnique::OnlyPlace) {
@@ -575,18 +583,19 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
             if (count != 1) continue;
             auto step = OnlyPlace(c, s, pairs, v, place, !quick);
             if (!step) continue;
-            if (quick) return step;
+            if (quick) return quickly(TTechnique::OnlyPlace, step->tile, step->number, -1);
             const auto facts = [](const TTeachingStep& t) { return t.refusals.size() + t.taken.size(); };
             if (!best || facts(*step) < facts(*best)) best = std::move(step);
         }
         if (best) {
             Uses(*best);
-            return best;
+            *out = std::move(*best);
+            return true;
         }
     }
 
     const int depth = std::min(MaxDepth(strongest), kDeepTryDepth);
-    if (depth < 0) return std::nullopt;
+    if (depth < 0) return false;
     // Tries follow last empty tiles; try both follows each case with the techniques below trying.
     const TTechnique follow = strongest == TTechnique::TryBoth ? TTechnique::OnlyPlace : TTechnique::LastEmptyTile;
     std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
@@ -614,16 +623,17 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
         }
         if (both && chosen) std::get<0>(*chosen) += kDeepTryDepth + 1;  // marks a case of try both
     }
-    if (!chosen) return std::nullopt;
+    if (!chosen) return false;
     auto [d, tile, v, i] = *chosen;
     const bool both = d > kDeepTryDepth;
     if (both) d -= kDeepTryDepth + 1;
     const TPair& p = pairs[i];
+    const TTechnique technique = both ? TTechnique::TryBoth : TryTechnique(d);
+    if (quick) return quickly(technique, tile, (v == p.a ? p.b : p.a) + c.lowest, -1);
     TTeachingStep step;
-    step.technique = both ? TTechnique::TryBoth : TryTechnique(d);
+    step.technique = technique;
     step.tile = tile;
     step.number = (v == p.a ? p.b : p.a) + c.lowest;
-    if (quick) return step;
     step.pair = Fact(c, p);
     step.pairShown = Shown(shown, step.pair);
     if (!step.pairShown) {
@@ -638,13 +648,15 @@ std::optional<TTeachingStep> Select(const TCtx& c, const TState& s, const std::v
         for (int k = 0; k < line.length; ++k)
             if (s.value[line.cells[k]] >= 0) pairStep.known.push_back(line.cells[k]);
         Uses(pairStep);
-        return pairStep;
+        *out = std::move(pairStep);
+        return true;
     }
     TTry refuted;
     Try(c, s, pairs, tile, v, d, &refuted, nullptr, both ? follow : TTechnique::LastEmptyTile);
     step.refuted = std::move(refuted);
     Uses(step);
-    return step;
+    *out = std::move(step);
+    return true;
 }
 
 // The conclusion's number is right where the step is sound: applies it to a state.
@@ -678,8 +690,9 @@ std::optional<TTeachingStep> NextStep(const TTeachingPosition& position, TTechni
     const TCtx c(position.orientation, position.lowest);
     const auto s = Start(c, position.values);
     if (!s) return std::nullopt;
-    auto step = Select(c, *s, position.shown, strongest, TMode::Full);
-    if (step && step->tiles.empty()) Uses(*step);
+    TTeachingStep step;
+    if (!Select(c, *s, position.shown, strongest, TMode::Full, &step)) return std::nullopt;
+    if (step.tiles.empty()) Uses(step);
     return step;
 }
 
@@ -729,11 +742,10 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
     if (!s) return grade;
     TTechnique allowed = strongest;
     if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
+    TTeachingStep step;
     while (s->filled < kMagicCells) {
-        const std::optional<TTeachingStep> step =
-            Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick);
-        if (!step) break;
-        const TTechnique used = step->technique;
+        if (!Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
+        const TTechnique used = step.technique;
         grade.strongest = std::max(grade.strongest, used);
         ++grade.steps;
         grade.effort += kTechniqueEffort[static_cast<int>(used)];
@@ -746,7 +758,7 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
         }
         if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
             allowed = std::min(allowed, TTechnique::OnlyPlace);
-        Apply(c, *s, *step);
+        Apply(c, *s, step);
         if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s->value[stopAt] >= 0) {
             grade.solved = true;
             return grade;
