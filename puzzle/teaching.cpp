@@ -42,6 +42,7 @@ std::uint64_t Mirror(std::uint32_t unused) {
 struct TState {
     std::array<int, kMagicCells> value{};  // -1 while empty
     std::array<int, kMagicLines> sum{}, empty{};
+    std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
     std::uint32_t unused = detail::kAllValues;
     std::uint64_t mirror = Mirror(detail::kAllValues);  // `unused` as Mirror gives it
     int filled = 0;
@@ -73,6 +74,7 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
     for (int l : c.board.linesOf[tile]) {
         s.sum[l] += v;
         --s.empty[l];
+        s.openXor[l] ^= tile;
     }
 }
 
@@ -80,7 +82,10 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
 std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
     TState s;
     s.value.fill(-1);
-    for (int l = 0; l < kMagicLines; ++l) s.empty[l] = c.board.lines[l].length;
+    for (int l = 0; l < kMagicLines; ++l) {
+        s.empty[l] = c.board.lines[l].length;
+        for (int k = 0; k < s.empty[l]; ++k) s.openXor[l] ^= c.board.lines[l].cells[k];
+    }
     for (int tile = 0; tile < kMagicCells; ++tile)
         if (values[tile]) {
             const int v = *values[tile] - c.lowest;
@@ -220,12 +225,8 @@ enum class TMode { Full, Quick, Any };
 bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown, TTechnique strongest, TMode mode,
             TTeachingStep* out);
 
-int LastTileOf(const TCtx& c, const TState& s, int l) {
-    const TMagicLine& line = c.board.lines[l];
-    for (int k = 0; k < line.length; ++k)
-        if (s.value[line.cells[k]] < 0) return line.cells[k];
-    return -1;
-}
+// The one empty tile of a line with one.
+int LastTileOf(const TCtx&, const TState& s, int l) { return s.openXor[l]; }
 
 // A case of try both is followed by the techniques up to `follow`, not by last empty tiles alone.
 int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, int depth, TTry* out, bool* through,
