@@ -239,10 +239,13 @@ int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, in
     for (int d = 0;; ++d) {
         const auto& near = c.board.linesOf[last];
         const auto check = [&](int l) {
-            TBreak broken;
-            if (!Breaks(c, h, pairs, l, -1, -1, v, out ? &broken : nullptr)) return false;
+            if (!Breaks(c, h, pairs, l, -1, -1, v, nullptr)) return false;
             if (through) *through = d == 0 && std::find(near.begin(), near.end(), l) != near.end();
-            if (out) *out = TTry{tile, v + c.lowest, chain, std::move(broken)};
+            if (out) {
+                TBreak broken;
+                Breaks(c, h, pairs, l, -1, -1, v, &broken);
+                *out = TTry{tile, v + c.lowest, chain, std::move(broken)};
+            }
             return true;
         };
         for (int l : near)
