@@ -6,6 +6,7 @@
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/tables.h"
+#include "puzzle/teaching.h"
 
 namespace tessaly {
 
@@ -510,46 +511,45 @@ TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientatio
     return result;
 }
 
-bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
-    switch (level) {
-        case TLevel::Easy:
-        case TLevel::Medium:
-        case TLevel::Expert:
-            return detail::SolvedBy(givens, lowest, orientation, StrongestRule(level));
-        case TLevel::Hard: {
-            if (detail::SolvedBy(givens, lowest, orientation, TRule::OnlyCell)) return true;
-            const std::optional<int> lineSum = MagicLineSum(lowest);
-            if (!lineSum) return false;
-            detail::TEngine engine(detail::BoardTables(orientation), lowest, *lineSum, nullptr);
-            engine.SetTrialLimit(kHardTrials);
-            detail::TState s = engine.Start(givens, lowest);
-            engine.Run(s, TRule::Trial);
-            return !s.broken && s.filled == kMagicCells && engine.Trials() <= kHardTrials;
-        }
-        case TLevel::Challenge:
-            return CountAgreeing(givens, lowest, orientation, 1) == 1;
-    }
-    return false;
+bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation, int struck) {
+    const bool hard = level == TLevel::Hard;
+    return GradeByTechniques(givens, lowest, orientation, StrongestTechnique(level), hard ? kHardTries : -1, true,
+                             hard ? -1 : struck)
+        .solved;
 }
+
+namespace {
+
+constexpr int kSearchEffort = 40;  // a search where no technique reaches, in last-empty-tile steps
+
+}  // namespace
 
 std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest, TOrientation orientation) {
     if (CountAgreeing(givens, lowest, orientation, 2) != 1) return std::nullopt;
-    const auto summary = detail::DeduceSummary(givens, lowest, orientation, TRule::DeepTrial, nullptr, nullptr);
+    const TTechniqueGrade graded = GradeByTechniques(givens, lowest, orientation, TTechnique::TryBoth);
     TGrade grade;
-    grade.rule = summary.solved ? summary.strongest : TRule::Search;
-    grade.steps = summary.steps + (summary.solved ? 0 : 1);
-    grade.level = RuleLevel(grade.rule);
-    if (grade.rule == TRule::Trial && summary.trials > kHardTrials) grade.level = TLevel::Expert;
-    grade.effort = summary.effort + (summary.solved ? 0 : detail::kRuleEffort[static_cast<int>(TRule::Search)]);
+    grade.technique = graded.solved ? graded.strongest : TTechnique::TryBoth;
+    grade.searched = !graded.solved;
+    // The solving window's hints still follow the engine's rules, so the grade names their strongest.
+    const auto rules = detail::DeduceSummary(givens, lowest, orientation, TRule::DeepTrial, nullptr, nullptr);
+    grade.rule = rules.solved ? rules.strongest : TRule::Search;
+    grade.steps = graded.steps + (graded.solved ? 0 : 1);
+    grade.level = TechniqueLevel(grade.technique);
+    if (grade.technique == TTechnique::TryAndSee && graded.tries > kHardTries) grade.level = TLevel::Expert;
+    grade.effort = graded.effort + (graded.solved ? 0 : kSearchEffort);
     grade.stars = Stars(grade.level, grade.effort);
     return grade;
+}
+
+std::string_view GradeTechniqueName(const TGrade& grade) {
+    return grade.searched ? RuleName(TRule::Search) : TechniqueName(grade.technique);
 }
 
 int Stars(TLevel level, int effort) {
     // A level's puzzles take its lower star below about its median effort over 500-puzzle books
     // of the five ranges, and the upper one from there; challenge is always 5.
     constexpr std::array<int, 5> kFirstStar = {1, 2, 3, 4, 5};
-    constexpr std::array<int, 5> kUpperFrom = {15, 78, 98, 120, 0};
+    constexpr std::array<int, 5> kUpperFrom = {15, 20, 22, 30, 0};
     const int i = static_cast<int>(level);
     if (i < 0 || i >= 5) return 1;
     if (level == TLevel::Challenge) return 5;
@@ -618,8 +618,8 @@ std::ostream& operator<<(std::ostream& out, const TDeductionStep& step) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TGrade& grade) {
-    return out << LevelName(grade.level) << " (" << grade.rule << ", " << grade.steps << " steps, effort "
-               << grade.effort << ", " << grade.stars << " stars)";
+    return out << LevelName(grade.level) << " (" << (grade.searched ? "search" : TechniqueName(grade.technique)) << ", "
+               << grade.steps << " steps, effort " << grade.effort << ", " << grade.stars << " stars)";
 }
 
 }  // namespace tessaly

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxBook = 500;  // puzzles
 constexpr int kAnswers = 20;  // answers dealt for one puzzle before giving up
-constexpr int kTriesPerAnswer = 20;  // orders of striking givens tried on one answer
+constexpr int kTriesPerAnswer = 50;  // orders of striking givens tried on one answer
 constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 // The givens are the answer's own numbers, so at least that arrangement agrees.
@@ -65,17 +65,18 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-    // Fewer givens never let the rules solve more, so a given kept once stays needed and one pass
-    // finds every given that can go; hard's limit on trials is not monotone: a given kept in one
-    // pass may go in the next.
+    // Fewer givens never let the techniques solve more, so a given kept once stays needed and one
+    // pass finds every given that can go; hard's limit on tries is not monotone: a given kept in one
+    // pass may go in the next. Elsewhere the givens left solve the puzzle once they give back the
+    // one just struck.
     const bool onePass = level != TLevel::Hard;
     for (bool again = true; again;) {
         bool struck = false;
         for (int cell : order) {
             if (!givens[cell]) continue;
             givens[cell].reset();
-            const bool keeps = Unique(tables, givens) &&
-                               (level == TLevel::Challenge || SolvedAtLevel(givens, tables.lowest, level, orientation));
+            const bool keeps =
+                Unique(tables, givens) && SolvedAtLevel(givens, tables.lowest, level, orientation, onePass ? cell : -1);
             if (keeps)
                 struck = true;
             else
@@ -83,14 +84,17 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
         }
         again = struck && !onePass;
     }
-    if (level != TLevel::Easy &&
-        SolvedAtLevel(givens, tables.lowest, static_cast<TLevel>(static_cast<int>(level) - 1), orientation))
-        return std::nullopt;
+    if (level != TLevel::Easy) {
+        const auto below = static_cast<TLevel>(static_cast<int>(level) - 1);
+        if ((below > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation)) ||
+            SolvedAtLevel(givens, tables.lowest, below, orientation))
+            return std::nullopt;
+    }
     const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
-    if (!grade || grade->level != level) return std::nullopt;
+    if (!grade || grade->level != level || grade->searched) return std::nullopt;
     TMagicPuzzle puzzle;
     puzzle.level = level;
-    puzzle.rule = std::string(RuleName(grade->rule));
+    puzzle.rule = std::string(GradeTechniqueName(*grade));
     puzzle.steps = grade->steps;
     puzzle.givens = givens;
     puzzle.answer = answer;
@@ -132,6 +136,14 @@ std::string LevelsText(const std::vector<TLevel>& levels) {
     for (std::size_t i = 0; i < levels.size(); ++i) out << (i ? ", " : " ") << levels[i];
     if (levels.empty()) out << " none";
     return out.str();
+}
+
+// Puzzle i of n takes level i * k / n of k in even runs; a book shorter than k spreads from the
+// first level to the last instead, so that two puzzles already span them.
+std::size_t LevelIndex(int i, int n, std::size_t k) {
+    const auto at = static_cast<std::size_t>(i), count = static_cast<std::size_t>(n);
+    if (count >= k || count < 2) return at * k / count;
+    return (2 * at * (k - 1) + (count - 1)) / (2 * (count - 1));
 }
 
 bool Reaches(int lowest, TLevel level, TOrientation orientation) {
@@ -215,8 +227,7 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
     std::vector<TMagicPuzzle> book;
     TSeen seen;
     for (int n = 1; n <= request.count; ++n) {
-        const TLevel level =
-            levels[static_cast<std::size_t>(n - 1) * levels.size() / static_cast<std::size_t>(request.count)];
+        const TLevel level = levels[LevelIndex(n - 1, request.count, levels.size())];
         const std::vector<int>& choice = reaching[level];
         const int lowest = choice.size() == 1 ? choice.front() : choice[random.Below(choice.size())];
         const auto& tables = detail::RangeTables(lowest, request.orientation);

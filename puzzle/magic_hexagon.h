@@ -22,12 +22,13 @@ inline constexpr int kMagicValues = 19;  // a range holds the numbers lowest .. 
 // The letter LayoutBoard gives cell 0..18.
 constexpr char MagicLetter(int cell) { return static_cast<char>('A' + cell); }
 
-// What a level's puzzles need, each level's rules solving them and the level below's not:
-//   easy       the last cell of a line alone
-//   medium     line sums
-//   hard       only cell for a number, or a single trial and refutation
-//   expert     trial and refutation more than once, or a trial two steps deep; the rules solve it
-//   challenge  search: the rules stop short of the answer
+// What a level's puzzles need, by the techniques a pupil is taught (TTechnique), each level's
+// techniques solving them and the level below's not:
+//   easy       the last empty tile of a line
+//   medium     two tiles left (pairs) and where lines cross
+//   hard       the only place for a number, and one try and see
+//   expert     try and see more than once, or two steps deep
+//   challenge  try both: a named case split
 enum class TLevel { Easy, Medium, Hard, Expert, Challenge };
 inline constexpr std::array<TLevel, 5> kAllLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert,
                                                      TLevel::Challenge};
@@ -68,7 +69,8 @@ struct TBookRequest {
     // level; `lowest` is not used.
     bool mixed = false;
     // `--level climb`: the book rises from easy to expert in even steps (puzzle i of n takes
-    // level i * k / n of the k levels from easy to expert that the range reaches); `level` is not used.
+    // level i * k / n of the k levels from easy to expert that the range reaches; a book of fewer
+    // than k puzzles opens on the first and ends on the last); `level` is not used.
     bool climb = false;
 };
 
@@ -139,6 +141,30 @@ TLevel RuleLevel(TRule rule);
 TRule StrongestRule(TLevel level);
 inline constexpr int kHardTrials = 1;  // trial steps a hard puzzle may take
 
+// How a pupil is taught to solve (puzzle/teaching.h); levels are graded by these.
+// Easiest first; each level allows the techniques up to its own (TechniqueLevel).
+enum class TTechnique {
+    LastEmptyTile,  // a line with one empty tile: the line sum minus its numbers
+    TwoTilesLeft,  // a line with two empty tiles that only one pair of numbers left can fill
+    WhereLinesCross,  // one number of a tile's pair breaks another of its lines at once
+    OnlyPlace,  // a number that every empty tile but one refuses
+    TryAndSee,  // one number of a tile's pair, followed a step, breaks a line
+    TryAndSeeDeep,  // the same, followed two or three steps
+    TryBoth,  // a named case split: one case followed up to eight steps breaks, the other stands
+};
+inline constexpr std::array<TTechnique, 7> kAllTechniques = {
+    TTechnique::LastEmptyTile, TTechnique::TwoTilesLeft,  TTechnique::WhereLinesCross, TTechnique::OnlyPlace,
+    TTechnique::TryAndSee,     TTechnique::TryAndSeeDeep, TTechnique::TryBoth};
+// "last empty tile", "two tiles left", "where lines cross", "only place for a number", "try and see",
+// "try and see, two steps", "try both".
+std::string_view TechniqueName(TTechnique technique);
+// LastEmptyTile easy; TwoTilesLeft, WhereLinesCross medium; OnlyPlace, TryAndSee hard (a hard puzzle
+// tries once); TryAndSeeDeep expert (or try and see more than once); TryBoth challenge.
+TLevel TechniqueLevel(TTechnique technique);
+// The strongest technique a level allows.
+TTechnique StrongestTechnique(TLevel level);
+inline constexpr int kHardTries = 1;  // try-and-see steps a hard puzzle may take
+
 struct TDeductionStep {
     TRule rule = TRule::LastInLine;
     int cell = -1;  // the cell filled, narrowed or refuted in; -1 where only cell finds no cell for a number
@@ -158,26 +184,32 @@ struct TDeduction {
     friend bool operator==(const TDeduction&, const TDeduction&) = default;
 };
 
-// Solves as a person would, using rules no stronger than `strongest` and always the weakest rule
-// that makes progress. Search is not a rule this engine applies: with it, the engine stops where
-// DeepTrial does.
+// The engine's own rules, which the solving window's hints and WorkedSolution use; levels are
+// graded by the techniques (GradePuzzle). Solves using rules no stronger than `strongest` and always
+// the weakest rule that makes progress. Search is not a rule this engine applies: with it, the
+// engine stops where DeepTrial does.
 TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientation = TOrientation::LongRow,
                   TRule strongest = TRule::Trial);
 
-// Whether `level`'s rules solve the puzzle: Deduce with StrongestRule(level) solves it, and for
-// hard with at most kHardTrials trial steps. Challenge: some arrangement agrees with the givens.
+// Whether `level`'s techniques solve the puzzle (StrongestTechnique(level), hard trying at most
+// kHardTries times). `struck`: the givens solved the puzzle with that tile given too, so (but for
+// hard) they solve it as soon as the techniques give that tile back.
 bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level,
-                   TOrientation orientation = TOrientation::LongRow);
+                   TOrientation orientation = TOrientation::LongRow, int struck = -1);
 
 struct TGrade {
     TLevel level = TLevel::Easy;
-    TRule rule = TRule::LastInLine;  // the strongest rule the solution needs
-    int steps = 0;  // Deduce's steps, plus one search step where it stops short
-    int effort = 0;  // the steps weighted by rule, plus the numbers a trial has to try
+    TRule rule = TRule::LastInLine;  // the strongest of Deduce's rules the answer needs (Search where they stop)
+    TTechnique technique = TTechnique::LastEmptyTile;  // the strongest technique the solution needs
+    bool searched = false;  // no technique reaches the answer: only trying every case does
+    int steps = 0;  // conclusions the techniques draw on their quickest way, plus one where they stop
+    int effort = 0;  // the conclusions weighted by technique, plus the placements tries follow
     int stars = 1;  // 1..5 from level and effort; never falls as effort rises within a level
 
     friend bool operator==(const TGrade&, const TGrade&) = default;
 };
+// What a sheet names as the puzzle's strongest technique: TechniqueName, or "search" where none reaches.
+std::string_view GradeTechniqueName(const TGrade& grade);
 // The stars of a puzzle of `level` that took `effort`.
 int Stars(TLevel level, int effort);
 // nullopt unless exactly one arrangement agrees with the givens.
@@ -186,6 +218,7 @@ std::optional<TGrade> GradePuzzle(const TCellValues& givens, int lowest,
 
 std::ostream& operator<<(std::ostream&, TLevel);
 std::ostream& operator<<(std::ostream&, TRule);
+std::ostream& operator<<(std::ostream&, TTechnique);
 std::ostream& operator<<(std::ostream&, const TMagicLine&);
 std::ostream& operator<<(std::ostream&, const TDeductionStep&);
 std::ostream& operator<<(std::ostream&, const TGrade&);

@@ -124,7 +124,7 @@ TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number, TOrientation ori
     out.lowest = puzzle.lowest;
     if (const std::optional<TGrade> grade = GradePuzzle(puzzle.givens, puzzle.lowest, orientation)) {
         out.level = grade->level;
-        out.rule = std::string(RuleName(grade->rule));
+        out.rule = std::string(GradeTechniqueName(*grade));
         out.steps = grade->steps;
         out.effort = grade->effort;
         out.stars = grade->stars;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "puzzle/magic_hexagon.h"
+#include "puzzle/teaching.h"
 
 namespace tessaly {
 namespace {
@@ -63,38 +64,40 @@ TEST(MakeBook, SeedsLevelsAndOrientationsGiveDifferentBooks) {
     }
 }
 
-// Expert puzzles are solved by the rules alone: several trials, or one two steps deep, each
-// striking a number the answer does not hold there.
-TEST(MakeBook, ExpertPuzzlesNeedSeveralOrDeepTrialsAndTheRulesSolveThem) {
+// Expert puzzles are solved by the techniques alone: try and see more than once, or two steps deep,
+// each try refuting a number the answer does not hold there.
+TEST(MakeBook, ExpertPuzzlesNeedSeveralOrDeepTriesAndTheTechniquesSolveThem) {
     const auto book = Book({99, TLevel::Expert, -14, 500, TOrientation::LongRow});
     int deep = 0, several = 0;
     for (const TMagicPuzzle& p : book) {
-        const TDeduction full = Deduce(p.givens, -14, TOrientation::LongRow, TRule::DeepTrial);
-        ASSERT_TRUE(full.solved) << p;
-        EXPECT_EQ(static_cast<int>(full.steps.size()), p.steps);
-        int trials = 0;
+        const std::vector<TTeachingStep> steps = TeachingSolution(p.givens, -14);
+        ASSERT_FALSE(steps.empty()) << p;
+        int tries = 0;
         bool deeper = false;
-        for (const TDeductionStep& step : full.steps) {
-            trials += step.rule == TRule::Trial;
-            deeper = deeper || step.rule == TRule::DeepTrial;
-            if (step.rule >= TRule::Trial) {
-                EXPECT_NE(*step.value, p.answer[step.cell]) << p << " " << step;
+        for (const TTeachingStep& step : steps) {
+            EXPECT_NE(step.conclusion, TConclusion::Reveal) << p;
+            tries += step.technique == TTechnique::TryAndSee;
+            deeper = deeper || step.technique == TTechnique::TryAndSeeDeep;
+            EXPECT_LT(step.technique, TTechnique::TryBoth) << p;
+            if (step.refuted) {
+                EXPECT_NE(step.refuted->number, p.answer[step.refuted->tile]) << p << " " << step;
             }
         }
-        EXPECT_TRUE(deeper || trials > kHardTrials) << p;
+        EXPECT_TRUE(deeper || tries > kHardTries) << p;
         deep += deeper;
         several += !deeper;
-        EXPECT_EQ(p.rule, RuleName(deeper ? TRule::DeepTrial : TRule::Trial));
+        EXPECT_EQ(p.rule, TechniqueName(deeper ? TTechnique::TryAndSeeDeep : TTechnique::TryAndSee));
     }
     EXPECT_GT(deep, 0);
     EXPECT_GT(several, 0);
 }
 
-TEST(MakeBook, ChallengePuzzlesStopTheRulesShortAndAreLabelledSo) {
+TEST(MakeBook, ChallengePuzzlesNeedTryingBothCasesAndAreLabelledSo) {
     for (int lowest : {1, -9}) {
         for (const TMagicPuzzle& p : Book({5, TLevel::Challenge, lowest, 40, TOrientation::LongRow})) {
-            EXPECT_FALSE(Deduce(p.givens, lowest, TOrientation::LongRow, TRule::Search).solved) << p;
-            EXPECT_EQ(p.rule, RuleName(TRule::Search));
+            EXPECT_FALSE(SolvedAtLevel(p.givens, lowest, TLevel::Expert)) << p;
+            EXPECT_TRUE(GradeByTechniques(p.givens, lowest, TOrientation::LongRow, TTechnique::TryBoth).solved) << p;
+            EXPECT_EQ(p.rule, TechniqueName(TTechnique::TryBoth));
             EXPECT_EQ(p.stars, 5);
         }
     }
@@ -104,7 +107,7 @@ TEST(MakeBook, ChallengePuzzlesStopTheRulesShortAndAreLabelledSo) {
 TEST(MakeBook, DigestOfOneBookIsPinned) {
     const auto book = Book({424242, TLevel::Hard, 1, 25, TOrientation::LongRow});
     ASSERT_EQ(book.size(), 25u);
-    EXPECT_EQ(Digest(book), 1101273304695482880u) << book.front();
+    EXPECT_EQ(Digest(book), 5438553863428331399u) << book.front();
 }
 
 TEST(MakeBook, BadRequestsGiveOneLineReasons) {

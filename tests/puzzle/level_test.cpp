@@ -12,6 +12,7 @@
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/solve_session.h"
+#include "puzzle/teaching.h"
 
 namespace tessaly {
 namespace {
@@ -23,13 +24,11 @@ std::vector<TMagicPuzzle> Book(const TBookRequest& request) {
                                                                      : std::vector<TMagicPuzzle>{};
 }
 
-// The level's rules, straight from Deduce: hard may take kHardTrials trial steps.
+// The level's techniques, from the teaching steps: hard may try and see kHardTries times.
 bool LevelRulesSolve(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation) {
-    if (level == TLevel::Challenge) return CountAgreeing(givens, lowest, orientation, 2) == 1;
-    const TDeduction d = Deduce(givens, lowest, orientation, StrongestRule(level));
-    const auto trials =
-        std::count_if(d.steps.begin(), d.steps.end(), [](const auto& s) { return s.rule == TRule::Trial; });
-    return d.solved && (level != TLevel::Hard || trials <= kHardTrials);
+    const TTechniqueGrade g = GradeByTechniques(givens, lowest, orientation, StrongestTechnique(level),
+                                                level == TLevel::Hard ? kHardTries : -1);
+    return g.solved && TechniqueLevel(g.strongest) <= level;
 }
 
 TLevel Below(TLevel level) { return static_cast<TLevel>(static_cast<int>(level) - 1); }
@@ -60,7 +59,7 @@ TEST_P(FullBook, EveryPuzzleIsUniqueHasOneAnswerItsLevelAndNoGivenToSpare) {
         ASSERT_TRUE(grade);
         EXPECT_EQ(grade->level, level);
         EXPECT_EQ(p.level, level);
-        EXPECT_EQ(p.rule, RuleName(grade->rule));
+        EXPECT_EQ(p.rule, GradeTechniqueName(*grade));
         EXPECT_EQ(p.steps, grade->steps);
         EXPECT_EQ(p.stars, grade->stars);
         EXPECT_TRUE(LevelRulesSolve(p.givens, lowest, level, request.orientation));
@@ -159,7 +158,8 @@ TEST(MixedBook, DrawsEveryRangeAndEachPuzzleKeepsItsOwn) {
 }
 
 TEST(ClimbingBook, RisesFromEasyToExpertInEvenSteps) {
-    for (const auto& [count, mixed] : {std::pair{100, false}, std::pair{30, true}, std::pair{3, false}}) {
+    for (const auto& [count, mixed] :
+         {std::pair{100, false}, std::pair{30, true}, std::pair{3, false}, std::pair{2, false}, std::pair{2, true}}) {
         TBookRequest request{3, TLevel::Challenge, -4, count, TOrientation::LongRow};
         request.mixed = mixed;
         request.climb = true;
@@ -174,6 +174,8 @@ TEST(ClimbingBook, RisesFromEasyToExpertInEvenSteps) {
             ++perLevel[book[i].level];
         }
         EXPECT_EQ(perLevel.count(TLevel::Challenge), 0u);
+        EXPECT_EQ(book.front().level, TLevel::Easy) << count;
+        EXPECT_EQ(book.back().level, TLevel::Expert) << count;
         if (count >= 4) {
             EXPECT_EQ(perLevel.size(), 4u);
             for (const auto& [level, n] : perLevel) EXPECT_NEAR(n, count / 4.0, 1.0) << level;
@@ -312,24 +314,23 @@ void Replay(const std::vector<TWorkedStep>& steps, TCellValues& values, const TA
 
 TEST(WorkedSolution, ReplayingTheSentencesFillsInTheAnswer) {
     long deepSteps = 0;
+    std::vector<TMagicPuzzle> puzzles;
     for (int lowest : kMagicRanges)
         for (TLevel level : kAllLevels)
-            for (const TMagicPuzzle& p : Book({8, level, lowest, 20, TOrientation::LongRow})) {
-                SCOPED_TRACE(testing::Message() << p);
-                const std::vector<TWorkedStep> steps = WorkedSolution(p);
-                ASSERT_FALSE(steps.empty());
-                const bool searched = steps.back().step.rule == TRule::Search;
-                EXPECT_EQ(searched, level == TLevel::Challenge);
-                TRule strongest = TRule::LastInLine;
-                for (const TWorkedStep& s : steps) strongest = std::max(strongest, s.step.rule);
-                EXPECT_LE(RuleLevel(strongest), level);
-                TCellValues values = p.givens;
-                Replay(steps, values, p.answer);
-                deepSteps += std::count_if(steps.begin(), steps.end(),
-                                           [](const auto& s) { return s.step.rule == TRule::DeepTrial; });
-                for (int cell = 0; cell < kMagicCells; ++cell)
-                    EXPECT_EQ(values[cell], p.answer[cell]) << MagicLetter(cell);
-            }
+            for (const TMagicPuzzle& p : Book({8, level, lowest, 20, TOrientation::LongRow})) puzzles.push_back(p);
+    // Books graded by the taught techniques rarely need the engine's deep trial: one that does.
+    const auto deep = std::get<TCodedPuzzle>(ReadPuzzleCode("-9:E6,F8,R-7"));
+    puzzles.push_back(BookPuzzle(deep, 1, TOrientation::LongRow));
+    for (const TMagicPuzzle& p : puzzles) {
+        SCOPED_TRACE(testing::Message() << p);
+        const std::vector<TWorkedStep> steps = WorkedSolution(p);
+        ASSERT_FALSE(steps.empty());
+        TCellValues values = p.givens;
+        Replay(steps, values, p.answer);
+        deepSteps +=
+            std::count_if(steps.begin(), steps.end(), [](const auto& s) { return s.step.rule == TRule::DeepTrial; });
+        for (int cell = 0; cell < kMagicCells; ++cell) EXPECT_EQ(values[cell], p.answer[cell]) << MagicLetter(cell);
+    }
     EXPECT_GT(deepSteps, 0);
 }
 

@@ -252,7 +252,8 @@ TEST(Deduce, CornerHintSheetFirstRuleFillsTheEdgeMiddlesThenLineSumsFinishIt) {
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->level, TLevel::Medium);
     EXPECT_EQ(grade->rule, TRule::LineSums);
-    EXPECT_EQ(grade->steps, static_cast<int>(Deduce(hints, 1).steps.size()));
+    EXPECT_EQ(grade->technique, TTechnique::WhereLinesCross);
+    EXPECT_EQ(grade->steps, 13) << "one number placed per empty tile";
 }
 
 TEST(Deduce, ReportsBrokenGivens) {

@@ -1,0 +1,902 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/teaching.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+#include <ostream>
+#include <tuple>
+
+#include "puzzle/tables.h"
+
+namespace tessaly {
+
+namespace {
+
+// Effort, in units of one last-empty-tile step, of a step by each technique (TTechnique's order);
+// a try adds one per placement it follows.
+constexpr std::array<int, 7> kTechniqueEffort = {1, 1, 2, 3, 4, 8, 20};
+constexpr int kLoneLineEffort = 1;
+constexpr int kOnlyPlaceFacts = 4;  // lines and pairs an only-place step may name, at most
+
+struct TCtx {
+    const detail::TBoardTables& board;
+    int lowest = 1;
+    int lineSum = 0;
+    std::array<int, kMagicLines> target{};  // offsets
+
+    TCtx(TOrientation orientation, int low)
+        : board(detail::BoardTables(orientation)), lowest(low), lineSum(MagicLineSum(low).value_or(0)) {
+        for (int l = 0; l < kMagicLines; ++l) target[l] = detail::LineTarget(lineSum, lowest, board.lines[l].length);
+    }
+};
+
+// `unused` mirrored: offset v at bit 63 - v, so that one shift lines up v with need - v.
+std::uint64_t Mirror(std::uint32_t unused) {
+    std::uint64_t out = 0;
+    for (; unused; unused &= unused - 1) out |= std::uint64_t{1} << (63 - std::countr_zero(unused));
+    return out;
+}
+
+// Numbers are offsets 0..18 from the range's lowest here; the steps carry actual numbers.
+struct TState {
+    std::array<int, kMagicCells> value{};  // -1 while empty
+    std::array<int, kMagicLines> sum{}, empty{};
+    std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
+    std::uint32_t unused = detail::kAllValues;
+    std::uint64_t mirror = Mirror(detail::kAllValues);  // `unused` as Mirror gives it
+    int filled = 0;
+};
+
+struct TPair {
+    int line = -1;
+    int x = -1, y = -1;  // tiles, in the line's order
+    int a = 0, b = 0;  // offsets, a < b
+    std::uint32_t Mask() const { return (1u << a) | (1u << b); }
+    bool Holds(int tile) const { return tile == x || tile == y; }
+};
+// At most one pair per line, kept without allocating.
+struct TPairs {
+    std::array<TPair, kMagicLines> items{};
+    std::size_t count = 0;
+    const TPair* begin() const { return items.data(); }
+    const TPair* end() const { return items.data() + count; }
+    std::size_t size() const { return count; }
+    const TPair& operator[](std::size_t i) const { return items[i]; }
+    void push_back(const TPair& p) { items[count++] = p; }
+};
+
+void Place(const TCtx& c, TState& s, int tile, int v) {
+    s.value[tile] = v;
+    s.unused &= ~(1u << v);
+    s.mirror &= ~(std::uint64_t{1} << (63 - v));
+    ++s.filled;
+    for (int l : c.board.linesOf[tile]) {
+        s.sum[l] += v;
+        --s.empty[l];
+        s.openXor[l] ^= tile;
+    }
+}
+
+// nullopt where the values break the range or repeat a number.
+std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
+    TState s;
+    s.value.fill(-1);
+    for (int l = 0; l < kMagicLines; ++l) {
+        s.empty[l] = c.board.lines[l].length;
+        for (int k = 0; k < s.empty[l]; ++k) s.openXor[l] ^= c.board.lines[l].cells[k];
+    }
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (values[tile]) {
+            const int v = *values[tile] - c.lowest;
+            if (v < 0 || v >= kMagicValues || !(s.unused & (1u << v))) return std::nullopt;
+            Place(c, s, tile, v);
+        }
+    return s;
+}
+
+int Need(const TCtx& c, const TState& s, int line) { return c.target[line] - s.sum[line]; }
+
+// How many pairs of two different numbers of `unused` (mirrored in `mirror`) add up to `need`;
+// `only` gets the smaller number of the first.
+int PairsMaking(std::uint32_t unused, std::uint64_t mirror, int need, int* only) {
+    if (need < 1 || need > 2 * (kMagicValues - 1)) return 0;
+    const std::uint64_t both = unused & (mirror >> (63 - need)) & ((std::uint64_t{1} << ((need + 1) / 2)) - 1);
+    if (only && both) *only = std::countr_zero(both);
+    return std::popcount(both);
+}
+
+TPairs Pairs(const TCtx& c, const TState& s) {
+    TPairs pairs;
+    for (int l = 0; l < kMagicLines; ++l) {
+        if (s.empty[l] != 2) continue;
+        int a = -1;
+        const int need = Need(c, s, l);
+        if (PairsMaking(s.unused, s.mirror, need, &a) != 1) continue;
+        TPair p{l, -1, -1, a, need - a};
+        const TMagicLine& line = c.board.lines[l];
+        for (int k = 0; k < line.length; ++k)
+            if (s.value[line.cells[k]] < 0) (p.x < 0 ? p.x : p.y) = line.cells[k];
+        pairs.push_back(p);
+    }
+    return pairs;
+}
+
+TPairFact Fact(const TCtx& c, const TPair& p) {
+    return {p.line, {p.x, p.y}, {p.a + c.lowest, p.b + c.lowest}, p.a + p.b + 2 * c.lowest};
+}
+
+int Holder(const TState& s, int v) {
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (s.value[tile] == v) return tile;
+    return -1;
+}
+
+// Whether line `l` cannot be filled in `s` with tile `t` (empty, on the line; -1 for none) taking
+// offset `v`; `tried` is the number a try or a refusal puts in. Fills *out where asked.
+bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, int v, int tried, TBreak* out) {
+    const TMagicLine& line = c.board.lines[l];
+    std::array<int, 5> open{};
+    int n = 0;
+    int sum = s.sum[l];
+    std::uint32_t unused = s.unused;
+    std::uint64_t mirror = s.mirror;
+    for (int k = 0; k < line.length; ++k)
+        if (s.value[line.cells[k]] < 0 && line.cells[k] != t) open[n++] = line.cells[k];
+    if (t >= 0) {
+        sum += v;
+        unused &= ~(1u << v);
+        mirror &= ~(std::uint64_t{1} << (63 - v));
+    }
+    const int need = c.target[l] - sum;
+    const auto fill = [&](TBreakKind kind) {
+        if (!out) return true;
+        *out = TBreak{};
+        out->kind = kind;
+        out->line = l;
+        out->tiles.assign(open.begin(), open.begin() + n);
+        std::sort(out->tiles.begin(), out->tiles.end());
+        out->need = need + n * c.lowest;
+        out->number = need + c.lowest;
+        out->total = sum + line.length * c.lowest;
+        return true;
+    };
+    if (n == 0) return need != 0 && fill(TBreakKind::WrongSum);
+    if (n == 1) {
+        const int u = open[0], w = need;
+        if (w < 0) return fill(TBreakKind::TooSmall);
+        if (w >= kMagicValues) return fill(TBreakKind::TooLarge);
+        if (!(unused & (1u << w))) {
+            if (w == tried) return fill(TBreakKind::Twice);
+            fill(TBreakKind::Used);
+            if (out) out->holder = Holder(s, w);
+            return true;
+        }
+        for (const TPair& p : pairs) {
+            const bool mine = p.Holds(u), holds = w == p.a || w == p.b;
+            if (mine == holds) continue;
+            // A pair whose tiles the try has filled says nothing more.
+            if (s.value[p.x] >= 0 || s.value[p.y] >= 0 || p.Holds(t)) continue;
+            fill(mine ? TBreakKind::OutsidePair : TBreakKind::Reserved);
+            if (out) out->pair = Fact(c, p);
+            return true;
+        }
+        return false;
+    }
+    if (n == 2) return PairsMaking(unused, mirror, need, nullptr) == 0 && fill(TBreakKind::NoPair);
+    int low = 0, high = 0;
+    std::vector<int> small, large;
+    std::uint32_t rest = unused;
+    for (int k = 0; k < n && rest; ++k, rest &= rest - 1) {
+        low += std::countr_zero(rest);
+        if (out) small.push_back(std::countr_zero(rest) + c.lowest);
+    }
+    rest = unused;
+    for (int k = 0; k < n && rest; ++k) {
+        const int top = 31 - std::countl_zero(rest);
+        high += top;
+        if (out) large.push_back(top + c.lowest);
+        rest &= ~(1u << top);
+    }
+    if (need < low) {
+        fill(TBreakKind::TooLittle);
+        if (out) out->bound = small;
+        return true;
+    }
+    if (need > high) {
+        fill(TBreakKind::TooMuch);
+        if (out) out->bound = large;
+        return true;
+    }
+    return false;
+}
+
+// Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
+// until a line breaks: the number of placements followed, or -1 where none breaks within `depth`.
+// `through`: the break is on a line through `tile` before anything else is placed.
+// Full: the simplest step, with its words' facts. Quick (grading): the first placement each
+// technique below trying finds, which reaches the same numbers since those techniques never lose a
+// conclusion as numbers are added; tries, whose count a level limits, are chosen as in full. Any
+// (asking only whether the techniques finish): the first try that works too.
+enum class TMode { Full, Quick, Any };
+
+// Writes the step into *out (quick modes set only its technique, conclusion, tile, number and line,
+// so that one step can be reused without building the rest); false where none is found.
+bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown, TTechnique strongest, TMode mode,
+            TTeachingStep* out);
+
+// The one empty tile of a line with one.
+int LastTileOf(const TCtx&, const TState& s, int l) { return s.openXor[l]; }
+
+// A case of try both is followed by the techniques up to `follow`, not by last empty tiles alone.
+int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, int depth, TTry* out, bool* through,
+        TTechnique follow = TTechnique::LastEmptyTile) {
+    TState h = s;
+    Place(c, h, tile, v);
+    std::vector<TForced> chain;
+    TTeachingStep next;
+    int last = tile;
+    for (int d = 0;; ++d) {
+        const auto& near = c.board.linesOf[last];
+        const auto check = [&](int l) {
+            if (!Breaks(c, h, pairs, l, -1, -1, v, nullptr)) return false;
+            if (through) *through = d == 0 && std::find(near.begin(), near.end(), l) != near.end();
+            if (out) {
+                TBreak broken;
+                Breaks(c, h, pairs, l, -1, -1, v, &broken);
+                *out = TTry{tile, v + c.lowest, chain, std::move(broken)};
+            }
+            return true;
+        };
+        for (int l : near)
+            if (check(l)) return d;
+        // Elsewhere only the number just placed has changed: a line breaks only where it took that
+        // number from its last tile, or from the one pair its two tiles had; longer lines are checked.
+        const int placed = h.value[last];
+        for (int l = 0; l < kMagicLines; ++l) {
+            if (std::find(near.begin(), near.end(), l) != near.end()) continue;
+            const int need = Need(c, h, l);
+            const bool may = h.empty[l] >= 3 || (h.empty[l] == 1 && need == placed) ||
+                             (h.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
+                              need - placed != placed && (h.unused >> (need - placed) & 1u));
+            if (may && check(l)) return d;
+        }
+        if (d == depth) return -1;
+        if (follow > TTechnique::LastEmptyTile) {
+            if (!Select(c, h, {}, follow, TMode::Quick, &next)) return -1;
+            Place(c, h, next.tile, next.number - c.lowest);
+            if (out) chain.push_back({next.tile, next.number, next.line});
+            last = next.tile;
+            continue;
+        }
+        // The next last empty tile: on a line through the newest number where there is one, the
+        // first in letter order, so that the lettering, not the lines' numbering, decides.
+        int forced = -1, u = -1;
+        for (const bool nearOnly : {true, false}) {
+            for (int l = 0; l < kMagicLines; ++l) {
+                if (h.empty[l] != 1) continue;
+                if (nearOnly && std::find(near.begin(), near.end(), l) == near.end()) continue;
+                const int tile = LastTileOf(c, h, l);
+                if (u < 0 || tile < u) forced = l, u = tile;
+            }
+            if (forced >= 0) break;
+        }
+        if (forced < 0) return -1;
+        const int w = Need(c, h, forced);
+        Place(c, h, u, w);
+        if (out) chain.push_back({u, w + c.lowest, forced});
+        last = u;
+    }
+}
+
+bool Shown(const std::vector<TPairFact>& shown, const TPairFact& pair) {
+    return std::find_if(shown.begin(), shown.end(), [&](const TPairFact& p) {
+               return p.numbers == pair.numbers &&
+                      std::is_permutation(p.tiles.begin(), p.tiles.end(), pair.tiles.begin());
+           }) != shown.end();
+}
+
+// What the step's words name: the board highlights just these. A pair already known is named by
+// its tiles; a try's forced numbers by their tiles, not the lines that force them.
+void Uses(TTeachingStep& step) {
+    std::vector<int> tiles, lines;
+    const auto tile = [&](int t) {
+        if (t >= 0) tiles.push_back(t);
+    };
+    const auto line = [&](int l) {
+        if (l >= 0) lines.push_back(l);
+    };
+    const auto pair = [&](const TPairFact& p, bool derived) {
+        if (p.line < 0) return;
+        if (derived) line(p.line);
+        tile(p.tiles[0]);
+        tile(p.tiles[1]);
+    };
+    const auto broken = [&](const TBreak& b) {
+        line(b.line);
+        for (int t : b.tiles) tile(t);
+        tile(b.holder);
+        pair(b.pair, false);
+    };
+    tile(step.tile);
+    line(step.line);
+    for (int t : step.known) tile(t);
+    pair(step.pair, step.conclusion == TConclusion::Pair || !step.pairShown);
+    if (step.refuted) {
+        for (const TForced& f : step.refuted->chain) tile(f.tile);
+        broken(step.refuted->broken);
+    }
+    for (const TBreak& b : step.refusals) broken(b);
+    for (const TPairFact& p : step.taken) pair(p, false);
+    std::sort(tiles.begin(), tiles.end());
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    step.tiles = std::move(tiles);
+    step.lines = std::move(lines);
+}
+
+TTeachingStep LastEmpty(const TCtx& c, const TState& s, int l) {
+    TTeachingStep step;
+    step.technique = TTechnique::LastEmptyTile;
+    step.line = l;
+    step.lineSum = c.lineSum;
+    const TMagicLine& line = c.board.lines[l];
+    for (int k = 0; k < line.length; ++k) {
+        const int tile = line.cells[k];
+        if (s.value[tile] < 0)
+            step.tile = tile;
+        else
+            step.known.push_back(tile);
+    }
+    step.number = Need(c, s, l) + c.lowest;
+    return step;
+}
+
+// The offsets line `l` lets tile `t` (empty, on it) take: exactly those for which Breaks(l, t, v)
+// finds nothing, as masks, since only-place asks it of every number and tile.
+std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t) {
+    const int need = Need(c, s, l);
+    const int k = s.empty[l];
+    if (k == 1) return need >= 0 && need < kMagicValues ? 1u << need : 0;
+    std::uint32_t out = 0;
+    if (k == 2) {
+        const TMagicLine& line = c.board.lines[l];
+        int u = -1;
+        for (int i = 0; i < line.length; ++i)
+            if (s.value[line.cells[i]] < 0 && line.cells[i] != t) u = line.cells[i];
+        std::uint32_t allowed = s.unused;  // what the other tile may take
+        for (const TPair& p : pairs) {
+            if (p.Holds(t)) continue;
+            allowed &= p.Holds(u) ? p.Mask() : ~p.Mask();
+        }
+        for (; allowed; allowed &= allowed - 1) {
+            const int w = std::countr_zero(allowed), v = need - w;
+            if (v >= 0 && v < kMagicValues && v != w) out |= 1u << v;
+        }
+        return out;
+    }
+    if (k == 3) {
+        for (int v = 0; v < kMagicValues; ++v)
+            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v, nullptr) > 0)
+                out |= 1u << v;
+        return out;
+    }
+    // The k - 1 smallest (largest) numbers left without v: the k - 1 smallest, or, where v is one of
+    // them, the k smallest less v.
+    const int n = k - 1;
+    int low = 0, lowMore = 0, lowEdge = 0, high = 0, highMore = 0, highEdge = 0;
+    std::uint32_t rest = s.unused;
+    for (int i = 0; i <= n && rest; ++i, rest &= rest - 1) {
+        const int least = std::countr_zero(rest);
+        if (i < n) low += least, lowEdge = least;
+        lowMore += least;
+    }
+    rest = s.unused;
+    for (int i = 0; i <= n && rest; ++i) {
+        const int top = 31 - std::countl_zero(rest);
+        if (i < n) high += top, highEdge = top;
+        highMore += top;
+        rest &= ~(1u << top);
+    }
+    for (int v = 0; v < kMagicValues; ++v) {
+        const bool inLow = (s.unused >> v & 1u) && v <= lowEdge, inHigh = (s.unused >> v & 1u) && v >= highEdge;
+        const int least = inLow ? lowMore - v : low, most = inHigh ? highMore - v : high;
+        if (need - v >= least && need - v <= most) out |= 1u << v;
+    }
+    return out;
+}
+
+// For each empty tile, the offsets its lines let it take; none for a tile of a pair.
+std::array<std::uint32_t, kMagicCells> TakenBy(const TCtx& c, const TState& s, const TPairs& pairs) {
+    std::array<std::uint32_t, kMagicCells> takes{};
+    std::uint32_t paired = 0;
+    for (const TPair& p : pairs) paired |= (1u << p.x) | (1u << p.y);
+    // Lines with other than two empty tiles let each of their tiles take the same numbers.
+    std::array<std::uint32_t, kMagicLines> byLine{};
+    std::uint32_t known = 0;
+    for (int tile = 0; tile < kMagicCells; ++tile) {
+        if (s.value[tile] >= 0 || (paired >> tile & 1u)) continue;
+        takes[tile] = detail::kAllValues;
+        for (int l : c.board.linesOf[tile]) {
+            if (s.empty[l] == 2) {
+                takes[tile] &= Takes(c, s, pairs, l, tile);
+                continue;
+            }
+            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, l, tile), known |= 1u << l;
+            takes[tile] &= byLine[l];
+        }
+    }
+    return takes;
+}
+
+// The only-place step for offset v, which only `place` takes, or nullopt where too many facts
+// are needed to rule out the rest.
+std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPairs& pairs, int v, int place,
+                                       bool words) {
+    // For each empty tile, the facts that refuse v there: lines (by index) and pairs (15 + index).
+    std::array<std::uint32_t, kMagicCells> refusedBy{};
+    std::uint32_t open = 0;
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (s.value[tile] < 0) open |= 1u << tile;
+    const auto refuses = [&](int tile) {
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            if (pairs[i].Holds(tile)) refusedBy[tile] |= 1u << (kMagicLines + i);
+        for (int l : c.board.linesOf[tile])
+            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) refusedBy[tile] |= 1u << l;
+    };
+    for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) refuses(std::countr_zero(rest));
+    // The fewest facts that cover every other empty tile, found exactly (they are few), so that
+    // neither the lines' numbering nor a greedy choice decides whether the step is short enough.
+    const std::uint32_t left = open & ~(1u << place);
+    std::vector<std::uint32_t> covers;  // per fact, the tiles it refuses
+    std::vector<int> facts;
+    for (int f = 0; f < kMagicLines + static_cast<int>(pairs.size()); ++f) {
+        std::uint32_t covered = 0;
+        for (std::uint32_t rest = left; rest; rest &= rest - 1)
+            if (refusedBy[std::countr_zero(rest)] >> f & 1u) covered |= 1u << std::countr_zero(rest);
+        if (covered) covers.push_back(covered), facts.push_back(f);
+    }
+    std::uint32_t chosen = 0;
+    bool done = false;
+    const auto search = [&](const auto& self, std::size_t from, int size, std::uint32_t covered,
+                            std::uint32_t picked) -> void {
+        if (done) return;
+        if (covered == left) {
+            chosen = picked;
+            done = true;
+            return;
+        }
+        if (size == 0) return;
+        for (std::size_t i = from; i < covers.size() && !done; ++i)
+            self(self, i + 1, size - 1, covered | covers[i], picked | 1u << facts[i]);
+    };
+    for (int size = 0; size <= kOnlyPlaceFacts && !done; ++size) search(search, 0, size, 0, 0);
+    if (!done) return std::nullopt;
+    TTeachingStep step;
+    step.technique = TTechnique::OnlyPlace;
+    step.tile = place;
+    step.number = v + c.lowest;
+    if (!words) return step;
+    for (std::uint32_t rest = chosen; rest; rest &= rest - 1) {
+        const int f = std::countr_zero(rest);
+        if (f >= kMagicLines) {
+            step.taken.push_back(Fact(c, pairs[f - kMagicLines]));
+            continue;
+        }
+        // The line's break as the first tile it refuses sees it.
+        for (int tile = 0; tile < kMagicCells; ++tile)
+            if (tile != place && (refusedBy[tile] >> f & 1u)) {
+                // Words name the line's empty tiles and what they need, not the tile tried.
+                TBreak b;
+                Breaks(c, s, pairs, f, tile, v, v, &b);
+                b.tiles.push_back(tile);
+                std::sort(b.tiles.begin(), b.tiles.end());
+                b.holder = -1;
+                b.pair = {};
+                step.refusals.push_back(std::move(b));
+                break;
+            }
+    }
+    return step;
+}
+
+TTechnique TryTechnique(int depth) { return depth <= kTryDepth ? TTechnique::TryAndSee : TTechnique::TryAndSeeDeep; }
+
+int MaxDepth(TTechnique strongest) {
+    switch (strongest) {
+        case TTechnique::TryAndSee:
+            return kTryDepth;
+        case TTechnique::TryAndSeeDeep:
+            return kDeepTryDepth;
+        case TTechnique::TryBoth:
+            return kTryBothDepth;
+        default:
+            return -1;
+    }
+}
+
+// The step the techniques take next (TMode says how it is chosen).
+bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown, TTechnique strongest, TMode mode,
+            TTeachingStep* out) {
+    const auto quickly = [&](TTechnique technique, int tile, int number, int line) {
+        out->technique = technique;
+        out->conclusion = TConclusion::Place;
+        out->tile = tile;
+        out->number = number;
+        out->line = line;
+        return true;
+    };
+    const bool quick = mode != TMode::Full;
+    if (s.filled == kMagicCells) return false;
+    // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
+    int last = -1;
+    std::pair<int, int> lastKey{99, 99};
+    for (int l = 0; l < kMagicLines; ++l)
+        if (s.empty[l] == 1) {
+            const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
+            if (key < lastKey) last = l, lastKey = key;
+        }
+    if (last >= 0) {
+        if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, Need(c, s, last) + c.lowest, last);
+        *out = LastEmpty(c, s, last);
+        return true;
+    }
+    if (strongest < TTechnique::WhereLinesCross) return false;
+    const TPairs pairs = Pairs(c, s);
+
+    // Where lines cross: fewest facts is one line, so the first in tile order wins.
+    std::optional<std::tuple<int, int, int, int>> cross;  // tile, refuted offset, line, pair
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const TPair& p = pairs[i];
+        for (int tile : {p.x, p.y})
+            for (int v : {p.a, p.b})
+                for (int l : c.board.linesOf[tile])
+                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) &&
+                        Breaks(c, s, pairs, l, tile, v, v, nullptr))
+                        cross = {tile, v, l, static_cast<int>(i)};
+    }
+    if (cross) {
+        const auto [tile, v, l, i] = *cross;
+        const TPair& p = pairs[i];
+        if (quick) return quickly(TTechnique::WhereLinesCross, tile, (v == p.a ? p.b : p.a) + c.lowest, -1);
+        TTeachingStep step;
+        step.technique = TTechnique::WhereLinesCross;
+        step.tile = tile;
+        step.number = (v == p.a ? p.b : p.a) + c.lowest;
+        step.pair = Fact(c, p);
+        step.pairShown = Shown(shown, step.pair);
+        TTry refuted{tile, v + c.lowest, {}, {}};
+        Breaks(c, s, pairs, l, tile, v, v, &refuted.broken);
+        step.refuted = std::move(refuted);
+        Uses(step);
+        *out = std::move(step);
+        return true;
+    }
+
+    if (strongest >= TTechnique::OnlyPlace) {
+        std::optional<TTeachingStep> best;
+        std::uint32_t reserved = 0;
+        for (const TPair& p : pairs) reserved |= p.Mask();
+        const std::array<std::uint32_t, kMagicCells> takes = TakenBy(c, s, pairs);
+        for (std::uint32_t rest = s.unused & ~reserved; rest; rest &= rest - 1) {
+            const int v = std::countr_zero(rest);
+            int place = -1, count = 0;
+            for (int tile = 0; tile < kMagicCells && count < 2; ++tile)
+                if (takes[tile] >> v & 1u) place = tile, ++count;
+            if (count != 1) continue;
+            auto step = OnlyPlace(c, s, pairs, v, place, !quick);
+            if (!step) continue;
+            if (quick) return quickly(TTechnique::OnlyPlace, step->tile, step->number, -1);
+            const auto facts = [](const TTeachingStep& t) { return t.refusals.size() + t.taken.size(); };
+            if (!best || facts(*step) < facts(*best)) best = std::move(step);
+        }
+        if (best) {
+            Uses(*best);
+            *out = std::move(*best);
+            return true;
+        }
+    }
+
+    const int depth = std::min(MaxDepth(strongest), kDeepTryDepth);
+    if (depth < 0) return false;
+    // Tries follow last empty tiles; try both follows each case with the techniques below trying.
+    const TTechnique follow = strongest == TTechnique::TryBoth ? TTechnique::OnlyPlace : TTechnique::LastEmptyTile;
+    std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
+    for (const bool both : {false, true}) {
+        if (both && (chosen || follow == TTechnique::LastEmptyTile)) break;
+        const int most = both ? kTryBothDepth : depth;
+        // Any: shallow tries over every pair before deep ones, stopping at the first that works.
+        const std::array<int, 2> passes = {mode == TMode::Any ? std::min(kTryDepth, most) : most, most};
+        for (const int pass : passes) {
+            for (std::size_t i = 0; i < pairs.size() && !(mode == TMode::Any && chosen); ++i) {
+                const TPair& p = pairs[i];
+                for (int tile : {p.x, p.y})
+                    for (int v : {p.a, p.b}) {
+                        if (mode == TMode::Any && chosen) break;
+                        const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
+                        bool through = false;
+                        const int d = Try(c, s, pairs, tile, v, limit, nullptr, &through,
+                                          both ? follow : TTechnique::LastEmptyTile);
+                        if (d < 0) continue;
+                        const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
+                        if (!chosen || key < *chosen) chosen = key;
+                    }
+            }
+            if (chosen || pass == most) break;
+        }
+        if (both && chosen) std::get<0>(*chosen) += kDeepTryDepth + 1;  // marks a case of try both
+    }
+    if (!chosen) return false;
+    auto [d, tile, v, i] = *chosen;
+    const bool both = d > kDeepTryDepth;
+    if (both) d -= kDeepTryDepth + 1;
+    const TPair& p = pairs[i];
+    const TTechnique technique = both ? TTechnique::TryBoth : TryTechnique(d);
+    if (quick) return quickly(technique, tile, (v == p.a ? p.b : p.a) + c.lowest, -1);
+    TTeachingStep step;
+    step.technique = technique;
+    step.tile = tile;
+    step.number = (v == p.a ? p.b : p.a) + c.lowest;
+    step.pair = Fact(c, p);
+    step.pairShown = Shown(shown, step.pair);
+    if (!step.pairShown) {
+        // The pair first, as its own step: the try that follows is long enough.
+        TTeachingStep pairStep;
+        pairStep.technique = TTechnique::TwoTilesLeft;
+        pairStep.conclusion = TConclusion::Pair;
+        pairStep.pair = step.pair;
+        pairStep.line = p.line;
+        pairStep.lineSum = c.lineSum;
+        const TMagicLine& line = c.board.lines[p.line];
+        for (int k = 0; k < line.length; ++k)
+            if (s.value[line.cells[k]] >= 0) pairStep.known.push_back(line.cells[k]);
+        Uses(pairStep);
+        *out = std::move(pairStep);
+        return true;
+    }
+    TTry refuted;
+    Try(c, s, pairs, tile, v, d, &refuted, nullptr, both ? follow : TTechnique::LastEmptyTile);
+    step.refuted = std::move(refuted);
+    Uses(step);
+    *out = std::move(step);
+    return true;
+}
+
+// The conclusion's number is right where the step is sound: applies it to a state.
+void Apply(const TCtx& c, TState& s, const TTeachingStep& step) {
+    if (step.conclusion != TConclusion::Pair) Place(c, s, step.tile, step.number - c.lowest);
+}
+
+}  // namespace
+
+std::vector<TPairFact> PairFacts(const TTeachingPosition& position) {
+    const TCtx c(position.orientation, position.lowest);
+    const auto s = Start(c, position.values);
+    std::vector<TPairFact> out;
+    if (!s || !MagicLineSum(position.lowest)) return out;
+    for (const TPair& p : Pairs(c, *s)) out.push_back(Fact(c, p));
+    return out;
+}
+
+std::vector<TPairFact> PencilledPairs(const TTeachingPosition& position,
+                                      const std::array<std::set<int>, kMagicCells>& marks) {
+    std::vector<TPairFact> out;
+    for (const TPairFact& p : PairFacts(position)) {
+        const std::set<int> numbers(p.numbers.begin(), p.numbers.end());
+        if (marks[p.tiles[0]] == numbers && marks[p.tiles[1]] == numbers) out.push_back(p);
+    }
+    return out;
+}
+
+std::optional<TTeachingStep> NextStep(const TTeachingPosition& position, TTechnique strongest) {
+    if (!MagicLineSum(position.lowest)) return std::nullopt;
+    const TCtx c(position.orientation, position.lowest);
+    const auto s = Start(c, position.values);
+    if (!s) return std::nullopt;
+    TTeachingStep step;
+    if (!Select(c, *s, position.shown, strongest, TMode::Full, &step)) return std::nullopt;
+    if (step.tiles.empty()) Uses(step);
+    return step;
+}
+
+TTeachingPosition Advance(TTeachingPosition position, const TTeachingStep& step) {
+    if (step.conclusion == TConclusion::Pair) {
+        if (!Shown(position.shown, step.pair)) position.shown.push_back(step.pair);
+    } else if (step.tile >= 0 && step.tile < kMagicCells) {
+        position.values[step.tile] = step.number;
+    }
+    return position;
+}
+
+std::vector<TTeachingStep> TeachingSolution(const TCellValues& givens, int lowest, TOrientation orientation) {
+    std::vector<TTeachingStep> steps;
+    if (!MagicLineSum(lowest) || CountAgreeing(givens, lowest, orientation, 2) != 1) return steps;
+    TTeachingPosition position{lowest, orientation, givens, {}};
+    // Every step places a number or shows a pair, at most one pair per line between placements.
+    constexpr std::size_t kMaxSteps = kMagicCells * (kMagicLines + 1);
+    while (steps.size() < kMaxSteps) {
+        std::optional<TTeachingStep> step = NextStep(position);
+        if (!step) break;
+        position = Advance(std::move(position), *step);
+        steps.push_back(std::move(*step));
+    }
+    const std::optional<TArrangement> answer = FirstAgreeing(position.values, lowest, orientation);
+    if (!answer) return steps;
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (!position.values[tile]) {
+            TTeachingStep reveal;
+            reveal.technique = TTechnique::TryBoth;
+            reveal.conclusion = TConclusion::Reveal;
+            reveal.tile = tile;
+            reveal.number = (*answer)[tile];
+            reveal.tiles = {tile};
+            position.values[tile] = reveal.number;
+            steps.push_back(std::move(reveal));
+        }
+    return steps;
+}
+
+TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
+                                  int tryLimit, bool onlySolved, int stopAt) {
+    TTechniqueGrade grade;
+    if (!MagicLineSum(lowest)) return grade;
+    const TCtx c(orientation, lowest);
+    auto s = Start(c, givens);
+    if (!s) return grade;
+    TTechnique allowed = strongest;
+    if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
+    TTeachingStep step;
+    while (s->filled < kMagicCells) {
+        if (!Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
+        const TTechnique used = step.technique;
+        grade.strongest = std::max(grade.strongest, used);
+        ++grade.steps;
+        grade.effort += kTechniqueEffort[static_cast<int>(used)];
+        // A line that is the only one with a single empty tile is harder to spot.
+        if (used == TTechnique::LastEmptyTile && std::count(s->empty.begin(), s->empty.end(), 1) == 1)
+            grade.effort += kLoneLineEffort;
+        if (used >= TTechnique::TryAndSee) {
+            // The depth is not kept by a quick step: the technique bounds it.
+            grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
+        }
+        if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
+            allowed = std::min(allowed, TTechnique::OnlyPlace);
+        Apply(c, *s, step);
+        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s->value[stopAt] >= 0) {
+            grade.solved = true;
+            return grade;
+        }
+    }
+    grade.solved = s->filled == kMagicCells;
+    return grade;
+}
+
+std::optional<TWrongEntry> FindWrongEntry(const TCellValues& values, const TArrangement& answer,
+                                          TOrientation orientation, const std::vector<int>& order) {
+    std::vector<int> tiles = order;
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) tiles.push_back(tile);
+    const detail::TBoardTables& board = detail::BoardTables(orientation);
+    const int lowest = *std::min_element(answer.begin(), answer.end());
+    const int lineSum = MagicLineSum(lowest).value_or(0);
+    for (int tile : tiles) {
+        if (tile < 0 || tile >= kMagicCells || !values[tile] || *values[tile] == answer[tile]) continue;
+        TWrongEntry wrong{tile, board.linesOf[tile][0]};
+        // A full line that adds up wrongly shows it best; else the shortest line through the tile.
+        int best = -1;
+        for (int l : board.linesOf[tile]) {
+            const TMagicLine& line = board.lines[l];
+            int sum = 0;
+            bool full = true;
+            for (int k = 0; k < line.length; ++k) {
+                full = full && values[line.cells[k]];
+                sum += values[line.cells[k]].value_or(0);
+            }
+            if (full && sum != lineSum) {
+                best = l;
+                break;
+            }
+            if (best < 0 || line.length < board.lines[best].length) best = l;
+        }
+        wrong.line = best;
+        return wrong;
+    }
+    return std::nullopt;
+}
+
+std::vector<TRepeat> Repeats(const TCellValues& values) {
+    std::map<int, std::vector<int>> where;
+    for (int tile = 0; tile < kMagicCells; ++tile)
+        if (values[tile]) where[*values[tile]].push_back(tile);
+    std::vector<TRepeat> out;
+    for (auto& [number, tiles] : where)
+        if (tiles.size() > 1) out.push_back({number, std::move(tiles)});
+    return out;
+}
+
+std::string_view TechniqueName(TTechnique technique) {
+    switch (technique) {
+        case TTechnique::LastEmptyTile:
+            return "last empty tile";
+        case TTechnique::TwoTilesLeft:
+            return "two tiles left";
+        case TTechnique::WhereLinesCross:
+            return "where lines cross";
+        case TTechnique::OnlyPlace:
+            return "only place for a number";
+        case TTechnique::TryAndSee:
+            return "try and see";
+        case TTechnique::TryAndSeeDeep:
+            return "try and see, two steps";
+        case TTechnique::TryBoth:
+            return "try both";
+    }
+    return "?";
+}
+
+TLevel TechniqueLevel(TTechnique technique) {
+    switch (technique) {
+        case TTechnique::LastEmptyTile:
+            return TLevel::Easy;
+        case TTechnique::TwoTilesLeft:
+        case TTechnique::WhereLinesCross:
+            return TLevel::Medium;
+        case TTechnique::OnlyPlace:
+        case TTechnique::TryAndSee:
+            return TLevel::Hard;
+        case TTechnique::TryAndSeeDeep:
+            return TLevel::Expert;
+        case TTechnique::TryBoth:
+            return TLevel::Challenge;
+    }
+    return TLevel::Challenge;
+}
+
+TTechnique StrongestTechnique(TLevel level) {
+    switch (level) {
+        case TLevel::Easy:
+            return TTechnique::LastEmptyTile;
+        case TLevel::Medium:
+            return TTechnique::WhereLinesCross;
+        case TLevel::Hard:
+            return TTechnique::TryAndSee;
+        case TLevel::Expert:
+            return TTechnique::TryAndSeeDeep;
+        case TLevel::Challenge:
+            return TTechnique::TryBoth;
+    }
+    return TTechnique::TryBoth;
+}
+
+std::ostream& operator<<(std::ostream& out, TTechnique technique) { return out << TechniqueName(technique); }
+
+std::ostream& operator<<(std::ostream& out, const TPairFact& p) {
+    return out << MagicLetter(p.tiles[0]) << MagicLetter(p.tiles[1]) << "={" << p.numbers[0] << "," << p.numbers[1]
+               << "} line " << p.line;
+}
+
+std::ostream& operator<<(std::ostream& out, const TBreak& b) {
+    out << "break " << static_cast<int>(b.kind) << " line " << b.line << " need " << b.need << " tiles";
+    for (int t : b.tiles) out << " " << MagicLetter(t);
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const TTry& t) {
+    out << "if " << MagicLetter(t.tile) << "=" << t.number;
+    for (const TForced& f : t.chain) out << ", " << MagicLetter(f.tile) << "=" << f.number;
+    return out << ": " << t.broken;
+}
+
+std::ostream& operator<<(std::ostream& out, const TTeachingStep& step) {
+    out << step.technique << ": ";
+    if (step.conclusion == TConclusion::Pair)
+        out << step.pair;
+    else
+        out << MagicLetter(step.tile) << "=" << step.number
+            << (step.conclusion == TConclusion::Reveal ? " (reveal)" : "");
+    if (step.refuted) out << " [" << *step.refuted << "]";
+    return out;
+}
+
+}  // namespace tessaly
