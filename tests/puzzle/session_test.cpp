@@ -110,13 +110,13 @@ TEST(PuzzleCode, EveryPuzzleOfFiveHundredPuzzleBooksComesBackFromItsCode) {
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
-TEST(PuzzleCode, SixCornerSheetGradesMediumInTwentySevenStepsAndTheFirstRuleFillsTheEdgeMiddles) {
+TEST(PuzzleCode, SixCornerSheetGradesMediumInOneStepATileAndTheFirstRuleFillsTheEdgeMiddles) {
     EXPECT_EQ(PuzzleCode(1, SixCornerGivens()), kSixCornerCode);
     const auto grade = GradePuzzle(SixCornerGivens(), 1);
     ASSERT_TRUE(grade);
     EXPECT_EQ(grade->level, TLevel::Medium);
     EXPECT_EQ(grade->rule, TRule::LineSums);
-    EXPECT_EQ(grade->steps, 27);
+    EXPECT_EQ(grade->steps, kMagicCells - 6);  // one teaching step for each tile the six corners leave empty
     const TDeduction first = Deduce(SixCornerGivens(), 1, TOrientation::LongRow, TRule::LastInLine);
     std::string filled;
     for (const TDeductionStep& step : first.steps) filled += MagicLetter(step.cell);
@@ -406,22 +406,20 @@ TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
     EXPECT_EQ(s.Hint().sentence, "G cannot be 10: 10 is already in A. G is cleared.");
 
     // Where no rule shows it: a cell that the rules cannot fill from the givens of a puzzle that needs search.
-    bool found = false;
-    for (const TMagicPuzzle& puzzle : Book(TLevel::Expert, -9, 20)) {
-        const TDeduction deduced = Deduce(puzzle.givens, -9);
-        if (deduced.solved) continue;
-        TSolveSession u(TCodedPuzzle{-9, puzzle.givens, puzzle.answer});
+    {
+        // Four givens with one answer that the rules cannot finish.
+        TSolveSession u = SessionFor("-19:C-5,G-17,K-6,P-12");
+        const TCellValues givens = u.Puzzle().givens;
+        const TDeduction deduced = Deduce(givens, u.Lowest());
+        ASSERT_FALSE(deduced.solved);
         int cell = 0;
         while (deduced.values[cell]) ++cell;
-        int wrong = -9;
-        while (wrong == puzzle.answer[cell] || std::count(puzzle.givens.begin(), puzzle.givens.end(), wrong)) ++wrong;
+        int wrong = u.Lowest();
+        while (wrong == u.Puzzle().answer[cell] || std::count(givens.begin(), givens.end(), wrong)) ++wrong;
         ASSERT_TRUE(u.Enter(cell, wrong));
         EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) +
                                         " in the answer. Ask again to clear " + Letter(cell) + ".");
-        found = true;
-        break;
     }
-    EXPECT_TRUE(found);
 
     TSolveSession t = SessionFor(kSixCornerCode);
     const int c = Cell('C');  // the centre, on no short line

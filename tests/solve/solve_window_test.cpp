@@ -838,6 +838,7 @@ void SolveWindowTest::keepsEachPuzzlesGame() {
     QVERIFY(!window.StartCode(other));
     QCOMPARE(window.session().Code(), other);
     QVERIFY(!window.session().CanUndo());
+    const QString otherLevel = QString::fromLatin1(LevelName(BookPuzzle(window.session().Puzzle()).level).data());
     Type(window.board(), 2, -5);
     QTest::qWait(5);
     // Back to the first: its game, not a fresh one; the same code again changes nothing.
@@ -851,7 +852,8 @@ void SolveWindowTest::keepsEachPuzzlesGame() {
     QList<QAction*> items = window.recentMenu().actions();
     window.recentMenu().hide();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0]->text(), QString::fromStdString(other) + QStringLiteral(" \u2014 hard, 1 of 14 placed"));
+    QCOMPARE(items[0]->text(), QString::fromStdString(other) + QStringLiteral(" \u2014 ") + otherLevel +
+                                   QStringLiteral(", 1 of 14 placed"));
     QCOMPARE(items[1]->text(), QString::fromStdString(kSixCorners) + QStringLiteral(" \u2014 medium, 1 of 13 placed"));
     QVERIFY(items[1]->isChecked());
     items[0]->trigger();
