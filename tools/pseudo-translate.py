@@ -22,7 +22,7 @@ ACCENTED = str.maketrans(
     "AaCcDdEeGgHhIiJjKkLlNnOoRrSsTtUuWwYyZz",
     "ÅåÇçĎďÉéĜĝĤĥÎîĴĵĶķĹĺÑñÖöŔŕŠšŢţÜüŴŵÝýŽž",
 )
-PADDING = " ŀōŕéɱ ïƥšûɱ ďōĺōŕ šïţ åɱéţ"
+PADDING = " ĺōŕéŵ ïŝûŵ ďōĺōŕ šïţ åŵéţ"
 
 # What a translation must keep as it is: arguments, escaped percent signs, accelerators and
 # escaped ampersands, tags and entities. Everything else between them is text.
@@ -30,7 +30,9 @@ KEPT = re.compile(r"%L?\d{1,2}|%L?n|%%|&&|&(?:[A-Za-z]+|#\d+|#x[0-9A-Fa-f]+);|&\
 
 
 def padding(count):
-    return (PADDING * (count // len(PADDING) + 1))[:count]
+    pad = (PADDING * (count // len(PADDING) + 1))[:count]
+    # A space at the end would be trimmed off, and the line be shorter than it seems.
+    return pad[:-1] + "ŵ" if pad.endswith(" ") else pad
 
 
 def pseudo_line(line):

@@ -50,8 +50,11 @@ class PseudoTranslate(unittest.TestCase):
                                             repr(line))
                 if re.search(r"[A-Za-z]", re.sub(KEPT, "", source)):
                     self.assertRegex(form, "[ÅåÇçÉéÎîÑñÖöŠšÜüÝý]", source)
-                # Accents only: the text still reads as the source under them.
                 self.assertNotEqual(form, source)
+                # What it adds, only letters every font of the windows and pages has: Latin-1 and Extended-A.
+                self.assertLessEqual(max(map(ord, set(form) - set(source)), default=0), 0x17F, form)
+                for line in lines:
+                    self.assertFalse(line.endswith(" "), repr(line))
 
     def test_arguments_accelerators_tags_and_breaks_kept_in_order(self):
         for source, forms in self.translated().items():
