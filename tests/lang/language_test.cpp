@@ -16,9 +16,11 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 namespace tessaly {
 namespace {
 
-// Every test leaves the program speaking English again.
+// Every test starts in English, as a program does whose environment names no language of ours,
+// and leaves it speaking English again.
 class LanguageTest : public testing::Test {
 protected:
+    void SetUp() override { UseLanguage(TLanguage{}); }
     void TearDown() override { UseLanguage(TLanguage{}); }
 };
 
