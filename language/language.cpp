@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/language.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -49,11 +50,11 @@ std::optional<QLocale> LocaleNamed(const QString& code, const QString& name) {
     return named.size() == 1 ? named.front() : locale;
 }
 
-bool Replace(int which, std::unique_ptr<QTranslator> translator) {
+void Replace(int which, std::unique_ptr<QTranslator> translator) {
     std::unique_ptr<QTranslator>& slot = InstalledTranslator(which);
     if (slot) QCoreApplication::removeTranslator(slot.get());
     slot = std::move(translator);
-    return slot && QCoreApplication::installTranslator(slot.get());
+    if (slot) QCoreApplication::installTranslator(slot.get());
 }
 
 }  // namespace
@@ -152,6 +153,7 @@ TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& direct
 }
 
 QString MeasureText(double value, const QString& unit, int decimals) {
+    decimals = std::max(decimals, 0);
     // No "-0.0" for a value that rounds to nothing.
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0.0;
     return QStringLiteral("%1 %2").arg(QLocale().toString(value, 'f', decimals), unit);
