@@ -48,7 +48,7 @@ while read -r source; do
 done <"$list"
 
 # The languages the build makes, against the catalogues there are.
-built=$(sed -n 's/^set(TESSALY_LANGUAGES \(.*\))$/\1/p' translations/CMakeLists.txt | tr ' ' '\n' | sort)
+built=$(sed -n 's/^set(TESSALY_LANGUAGES \([A-Za-z_ ]*\))$/\1/p' translations/CMakeLists.txt | tr ' ' '\n' | sort)
 present=$(find translations -maxdepth 1 -name 'tessaly_*.ts' -printf '%f\n' | sed 's/^tessaly_\(.*\)\.ts$/\1/' | sort)
 [ -n "$built" ] || fail "translations/CMakeLists.txt sets no TESSALY_LANGUAGES"
 [ "$built" = "$present" ] ||
