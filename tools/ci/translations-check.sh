@@ -38,7 +38,9 @@ unfinished_work() {
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 lupdate=$(cache_value TESSALY_LUPDATE)
 lrelease=$(cache_value TESSALY_LRELEASE)
-[ -x "$lupdate" ] && [ -x "$lrelease" ] || fail "no lupdate or lrelease named in $build/CMakeCache.txt (qt6-l10n-tools)"
+if [ ! -x "$lupdate" ] || [ ! -x "$lrelease" ]; then
+  fail "no lupdate or lrelease named in $build/CMakeCache.txt (qt6-l10n-tools)"
+fi
 python=/usr/bin/python3
 [ -x "$python" ] || fail "$python not found"
 list=$build/translations/sources.lst
@@ -52,7 +54,7 @@ built=$(sed -n 's/^set(TESSALY_LANGUAGES \([A-Za-z_ ]*\))$/\1/p' translations/CM
 present=$(find translations -maxdepth 1 -name 'tessaly_*.ts' -printf '%f\n' | sed 's/^tessaly_\(.*\)\.ts$/\1/' | sort)
 [ -n "$built" ] || fail "translations/CMakeLists.txt sets no TESSALY_LANGUAGES"
 [ "$built" = "$present" ] ||
-  fail "TESSALY_LANGUAGES ($(echo $built)) and the catalogues translations/tessaly_*.ts ($(echo $present)) differ"
+  fail "TESSALY_LANGUAGES (${built//$'\n'/ }) and the catalogues translations/tessaly_*.ts (${present//$'\n'/ }) differ"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -122,4 +124,4 @@ EOF
 done
 
 [ "$problems" -eq 0 ] || fail "$problems catalogue faults (--strict)"
-ok "catalogues $(echo $built) against the $(wc -l <"$list") sources in $(basename "$list")${strict:+ (strict)}"
+ok "catalogues ${built//$'\n'/ } against the $(wc -l <"$list") sources in $(basename "$list")${strict:+ (strict)}"
