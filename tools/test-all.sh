@@ -25,7 +25,7 @@ require_step() {  # SCRIPT
         exit 1
     fi
 }
-steps=(format-check package-check web-check class-sets leak-check cross-arch print-check atspi-check atspi-solve-check orca-check include-boundary minimal-build clang-build)
+steps=(format-check package-check web-check class-sets leak-check cross-arch print-check atspi-check atspi-solve-check orca-check include-boundary translations-check minimal-build clang-build)
 for step in "${steps[@]}" fuzz; do
     require_step "tools/ci/$step.sh"
 done
