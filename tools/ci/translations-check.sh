@@ -105,7 +105,7 @@ EOF
     fail "tessaly_$code.ts has translations whose arguments (%1, %n) are not the source's"
   fi
   if [ "$new" -gt 0 ] || [ "$obsolete" -gt 0 ]; then
-    sed -n 's/^\(new\|obsolete\) /  /p' "$work/compare-$code.log" | head -n 20
+    sed -n 's/^\(new\|obsolete\) /  /p' "$work/compare-$code.log" | awk 'NR <= 20'
     unfinished_work "tessaly_$code.ts is out of date: $new new and $obsolete obsolete messages; run: cmake --build $build --target update_translations"
   fi
 
