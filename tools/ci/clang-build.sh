@@ -40,7 +40,8 @@ ok "built every target with clang, warnings as errors"
 # The suites that link no Qt, found by what they link, so that new ones join by themselves.
 ran=()
 while IFS= read -r suite; do
-  ldd "$suite" | grep -q 'libQt6' && continue
+  # grep -q would stop reading early and, under pipefail, ldd's broken pipe would read as no Qt.
+  grep -q 'libQt6' <<<"$(ldd "$suite")" && continue
   "$suite" --gtest_brief=1 >"$suite.log" 2>&1 || { tail -n 30 "$suite.log" >&2; fail "${suite#"$build"/} fails in the clang build"; }
   ran+=("${suite#"$build"/tests/}")
 done < <(find "$build/tests" -type f -executable -name '*_test' | LC_ALL=C sort)
