@@ -12,7 +12,7 @@
 #include <set>
 #include <variant>
 
-#include "writers/font_subset.h"
+#include "formats/font_subset.h"
 
 namespace {
 

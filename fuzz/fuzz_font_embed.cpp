@@ -23,8 +23,8 @@
 #include <set>
 #include <variant>
 
-#include "writers/compact_pdf.h"
-#include "writers/font_subset.h"
+#include "formats/compact_pdf.h"
+#include "formats/font_subset.h"
 
 namespace {
 

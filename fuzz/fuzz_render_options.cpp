@@ -20,10 +20,10 @@
 #include <QGuiApplication>
 
 #include "render/render_options.h"
-#include "writers/command_text.h"
-#include "writers/board_writer.h"
-#include "writers/game_board_writer.h"
-#include "writers/workbook.h"
+#include "programs/command_text.h"
+#include "documents/board_writer.h"
+#include "documents/game_board_writer.h"
+#include "documents/workbook.h"
 
 namespace {
 

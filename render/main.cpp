@@ -14,10 +14,10 @@
 
 #include "render/render_options.h"
 #include "render/write_output.h"
-#include "writers/command_text.h"
-#include "writers/fonts.h"
-#include "writers/runtime_folder.h"
-#include "writers/safe_file.h"
+#include "programs/command_text.h"
+#include "formats/fonts.h"
+#include "programs/runtime_folder.h"
+#include "formats/safe_file.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <variant>
 #include <vector>
 
-#include "writers/board_job.h"
-#include "writers/command_text.h"
-#include "writers/game_board_writer.h"
-#include "writers/workbook.h"
+#include "documents/board_job.h"
+#include "programs/command_text.h"
+#include "documents/game_board_writer.h"
+#include "documents/workbook.h"
 
 namespace tessaly {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "writers/board_writer.h"
-#include "writers/command_text.h"
-#include "writers/game_board_writer.h"
-#include "writers/workbook.h"
+#include "documents/board_writer.h"
+#include "programs/command_text.h"
+#include "documents/game_board_writer.h"
+#include "documents/workbook.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "render/render_options.h"
-#include "writers/fonts.h"
+#include "formats/fonts.h"
 
 namespace tessaly {
 

@@ -14,10 +14,10 @@
 
 #include "drawing/board_drawer.h"
 #include "drawing/board_words.h"
-#include "writers/png_encode.h"
-#include "writers/board_writer.h"
-#include "writers/print_layout.h"
-#include "writers/sheet_layout.h"
+#include "formats/png_encode.h"
+#include "documents/board_writer.h"
+#include "documents/print_layout.h"
+#include "documents/sheet_layout.h"
 
 namespace tessaly {
 

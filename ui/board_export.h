@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "geometry/board.h"
-#include "writers/board_job.h"
+#include "documents/board_job.h"
 
 class QMimeData;
 class QPrinter;

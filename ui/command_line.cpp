@@ -8,7 +8,7 @@
 
 #include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
-#include "writers/command_text.h"
+#include "programs/command_text.h"
 
 namespace tessaly {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "writers/command_text.h"
+#include "programs/command_text.h"
 
 namespace tessaly {
 

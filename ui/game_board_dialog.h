@@ -10,7 +10,7 @@
 #include "geometry/cell_style.h"
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
-#include "writers/game_board_writer.h"
+#include "documents/game_board_writer.h"
 
 class QAction;
 class QCheckBox;

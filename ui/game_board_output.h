@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "writers/game_board_writer.h"
+#include "documents/game_board_writer.h"
 
 class QPrinter;
 

@@ -8,8 +8,8 @@
 #include "ui/platform_start.h"
 #include "ui/solve_window.h"
 #include "ui/window_place.h"
-#include "writers/runtime_folder.h"
-#include "writers/safe_file.h"
+#include "programs/runtime_folder.h"
+#include "formats/safe_file.h"
 
 int main(int argc, char** argv) {
     tessaly::TLaunch launch;

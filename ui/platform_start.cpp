@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "writers/command_text.h"
+#include "programs/command_text.h"
 
 namespace tessaly {
 

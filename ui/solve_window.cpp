@@ -25,7 +25,7 @@
 #include "ui/dialog_focus.h"
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
-#include "writers/workbook.h"
+#include "documents/workbook.h"
 
 namespace tessaly {
 

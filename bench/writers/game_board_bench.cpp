@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "writers/board_writer.h"
-#include "writers/game_board_writer.h"
+#include "documents/board_writer.h"
+#include "documents/game_board_writer.h"
 
 namespace {
 

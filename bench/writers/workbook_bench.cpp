@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "puzzle/solve_session.h"
-#include "writers/workbook.h"
+#include "documents/workbook.h"
 
 namespace {
 

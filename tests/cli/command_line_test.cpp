@@ -16,8 +16,8 @@
 #include "man_page_options.h"
 #include "render/render_options.h"
 #include "ui/command_line.h"
-#include "writers/command_text.h"
-#include "writers/runtime_folder.h"
+#include "programs/command_text.h"
+#include "programs/runtime_folder.h"
 
 namespace tessaly {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "writers/command_text.h"
+#include "programs/command_text.h"
 
 namespace tessaly {
 

@@ -46,8 +46,8 @@
 #include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/diameter_edit.h"
-#include "writers/png_encode.h"
-#include "writers/print_layout.h"
+#include "formats/png_encode.h"
+#include "documents/print_layout.h"
 
 using namespace tessaly;
 

@@ -13,7 +13,7 @@
 
 #include "drawing/board_drawer.h"
 #include "ui/board_actions.h"
-#include "writers/print_layout.h"
+#include "documents/print_layout.h"
 #include "ui/form1.h"
 #include "ui_TForm1.h"
 

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "writers/game_board_writer.h"
+#include "documents/game_board_writer.h"
 
 using namespace tessaly;
 

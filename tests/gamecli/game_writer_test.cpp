@@ -13,9 +13,9 @@
 #include <optional>
 #include <variant>
 
-#include "writers/board_writer.h"
-#include "writers/game_board_writer.h"
-#include "writers/png_encode.h"
+#include "documents/board_writer.h"
+#include "documents/game_board_writer.h"
+#include "formats/png_encode.h"
 
 namespace tessaly {
 namespace {

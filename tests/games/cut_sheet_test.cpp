@@ -14,9 +14,9 @@
 #include "geometry/game_presets.h"
 #include "geometry/general_board.h"
 #include "drawing/cell_palette.h"
-#include "writers/cut_lines.h"
-#include "writers/dxf_writer.h"
-#include "writers/game_board_writer.h"
+#include "formats/cut_lines.h"
+#include "formats/dxf_writer.h"
+#include "documents/game_board_writer.h"
 
 namespace tessaly {
 namespace {

@@ -17,7 +17,7 @@
 #include "drawing/cell_palette.h"
 #include "geometry/game_presets.h"
 #include "poppler_read.h"
-#include "writers/game_board_writer.h"
+#include "documents/game_board_writer.h"
 
 namespace tessaly {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "drawing/qimage_surface.h"
-#include "writers/board_writer.h"
-#include "writers/png_encode.h"
+#include "documents/board_writer.h"
+#include "formats/png_encode.h"
 
 namespace tessaly {
 namespace {

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "geometry/outline.h"
-#include "writers/sheet_layout.h"
+#include "documents/sheet_layout.h"
 
 namespace tessaly {
 namespace {

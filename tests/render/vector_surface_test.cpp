@@ -22,8 +22,8 @@
 #include "drawing/qimage_surface.h"
 #include "geometry/outline.h"
 #include "image_match.h"
-#include "writers/board_writer.h"
-#include "writers/vector_surface.h"
+#include "documents/board_writer.h"
+#include "formats/vector_surface.h"
 
 namespace tessaly {
 namespace {

@@ -21,7 +21,7 @@
 
 #include "page_trace.h"
 #include "puzzle/puzzle_code.h"
-#include "writers/workbook.h"
+#include "documents/workbook.h"
 
 namespace tessaly {
 namespace {

@@ -25,7 +25,7 @@
 #include "render/render_options.h"
 #include "puzzle/puzzle_code.h"
 #include "pdf_runs.h"
-#include "writers/workbook.h"
+#include "documents/workbook.h"
 
 namespace tessaly {
 namespace {

@@ -19,8 +19,8 @@
 #include <set>
 
 #include "pdf_runs.h"
-#include "writers/compact_pdf.h"
-#include "writers/font_subset.h"
+#include "formats/compact_pdf.h"
+#include "formats/font_subset.h"
 
 namespace tessaly {
 namespace {

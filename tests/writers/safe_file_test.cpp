@@ -14,7 +14,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include "writers/safe_file.h"
+#include "formats/safe_file.h"
 
 namespace tessaly {
 namespace {

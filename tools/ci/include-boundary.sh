@@ -3,7 +3,8 @@
 # Proves that each library sees only the headers of the layers it links: a probe source per
 # target and header, compiled with exactly the include paths, definitions and flags that the
 # build gives that target's own sources, must find every header of its own and lower layers and
-# must not find any of the layers above it; a Qt-free target (the drawer) must find every header
+# must not find any of the layers above it (the file formats none of the documents, render or
+# ui); a Qt-free target (the drawer) must find every header
 # of its layers except those that reach Qt, and none of those; uic's form header is seen by the window library alone,
 # not by the program that links it. Also refuses any #include that climbs out with "..".
 # usage: tools/ci/include-boundary.sh BUILD_DIR   (from the repository root; a Ninja build)
@@ -78,13 +79,15 @@ must_not_see() {
 # target: its layer | the layers it may include besides its own | the layers above it | qt-free
 # when the target must not reach Qt: it sees the layer's Qt-free headers only.
 boundaries=(
-  "geometry:geometry::puzzle drawing writers render ui:qt-free"
-  "puzzle:puzzle:geometry:drawing writers render ui:qt-free"
-  "drawing:drawing:geometry puzzle:writers render ui:qt-free"
-  "drawing_qt:drawing:geometry:puzzle writers render ui:"
-  "writers:writers:geometry drawing:render ui:"
-  "render_options:render:geometry drawing writers:ui:"
-  "tessaly_ui:ui:geometry drawing writers:render:"
+  "geometry:geometry::puzzle drawing programs formats documents render ui:qt-free"
+  "puzzle:puzzle:geometry:drawing programs formats documents render ui:qt-free"
+  "drawing:drawing:geometry puzzle:programs formats documents render ui:qt-free"
+  "drawing_qt:drawing:geometry:puzzle programs formats documents render ui:"
+  "programs:programs::formats documents render ui:qt-free"
+  "formats:formats:geometry drawing:documents render ui:"
+  "documents:documents:geometry puzzle drawing formats:render ui:"
+  "render_options:render:geometry puzzle drawing programs formats documents:ui:"
+  "tessaly_ui:ui:geometry puzzle drawing programs formats documents:render:"
 )
 for entry in "${boundaries[@]}"; do
   IFS=: read -r target own lower upper qtfree <<<"$entry"
