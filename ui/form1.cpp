@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QResource>
 #include <QUrl>
 
 #include "ui/accessibility.h"
@@ -44,16 +45,32 @@ TDesktopLinkOpener& DesktopLinkOpener() {
     return opener;
 }
 
-// Stretched here once to the label's device pixels: given the decoded picture, QLabel
-// would keep it, a converted copy and the stretched copy besides.
+constexpr QSize kDesignedPicture(137, 137);  // px, the resource's ready-made copy
+
+// Stretched once to the label's device pixels: given the decoded picture, QLabel would
+// keep it, a converted copy and the stretched copy besides. At the designed size the
+// resource holds the stretched pixels already, and nothing is decoded.
 QPixmap BoardPicture(QSize size, qreal ratio) {
-    QFile file(QStringLiteral(":/board19.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    const QImage image =
-        DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
-    if (image.isNull()) return {};
-    QPixmap pixmap = QPixmap::fromImage(image.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QSize pixels = size * ratio;
+    QImage image;
+    const QResource ready(QStringLiteral(":/board19-137.rgb32"));
+    if (pixels == kDesignedPicture && ready.isValid()) {
+        const QByteArray bytes = ready.uncompressedData();
+        if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 4)
+            image = QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
+                           QImage::Format_RGB32)
+                        .copy();
+    }
+    if (image.isNull()) {
+        QFile file(QStringLiteral(":/board19.jpg"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        const QByteArray bytes = file.readAll();
+        const QImage decoded = DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size()));
+        if (decoded.isNull()) return {};
+        image = StretchedPicture(decoded, pixels);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

@@ -92,4 +92,9 @@ QImage DecodeJpeg(const unsigned char* data, std::size_t size) {
     return image;
 }
 
+QImage StretchedPicture(const QImage& picture, QSize pixels) {
+    return picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 }  // namespace tessaly

@@ -16,4 +16,8 @@ inline constexpr int kMaxJpegSide = 16384;  // px
 // is allocated.
 QImage DecodeJpeg(const unsigned char* data, std::size_t size);
 
+// The window's picture stretched to pixels, as it is shown: Format_RGB32. The resource's
+// ready-made copy at the designed size must equal this pixel for pixel.
+QImage StretchedPicture(const QImage& picture, QSize pixels);
+
 }  // namespace tessaly

@@ -120,6 +120,33 @@ TEST(DecodeJpeg, CommittedBoardPicture) {
     EXPECT_LT(darkest, 60) << "no number drawn on the middle tile";
 }
 
+// The window shows the ready-made copy at its designed size and stretches the JPEG only
+// at other device pixel ratios: the two must not drift apart when the picture changes
+// (make_board_thumbnail writes the copy).
+TEST(DecodeJpeg, ReadyMadePictureIsTheStretchedOne) {
+    QFile jpeg(":/board19.jpg");
+    QFile ready(":/board19-137.rgb32");
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(ready.open(QIODevice::ReadOnly));
+    const QByteArray bytes = jpeg.readAll();
+    const QImage stretched = StretchedPicture(
+        DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+        QSize(137, 137));
+    ASSERT_EQ(stretched.format(), QImage::Format_RGB32);
+    const QByteArray pixels = ready.readAll();
+    ASSERT_EQ(pixels.size(), 137 * 137 * 4);
+    const QImage shipped(reinterpret_cast<const uchar*>(pixels.constData()), 137, 137, QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 0; y < 137; ++y)
+        for (int x = 0; x < 137; ++x) differing += shipped.pixel(x, y) != stretched.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "regenerate ui/resources/board19-137.rgb32 with make_board_thumbnail";
+    // Not a blank copy either: the middle tile's number is drawn.
+    int darkest = 255;
+    for (int y = 55; y < 80; ++y)
+        for (int x = 55; x < 80; ++x) darkest = std::min(darkest, qGray(shipped.pixel(x, y)));
+    EXPECT_LT(darkest, 100);
+}
+
 TEST(DecodeJpeg, DecodesWhatWasEncoded) {
     std::string errors;
     const QImage quarters = DecodeQuietly(EncodeQuarters(), errors);
