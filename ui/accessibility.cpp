@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QStringList>
@@ -385,6 +386,9 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
 
     actions.menu().setAccessibleName(kBoardName);
     new TFirstItemFocus(actions.menu());
+    if (auto* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QAction* title : bar->actions())
+            if (title->menu() != nullptr) new TFirstItemFocus(*title->menu());
     const QList<QAction*> boardItems{&actions.copyAction(), &actions.saveAction(), &actions.printAction(),
                                      &actions.previewAction()};
     new TFieldMenu(

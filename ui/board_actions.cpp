@@ -49,14 +49,14 @@ QString Remembered(const QString& key) {
 
 TBoardActions::TBoardActions(QWidget& window, Ui::TForm1& form)
     : QObject(&window), window_(window), view_(*form.Image1), menu_(new QMenu(&window)) {
-    copy_ = menu_->addAction(QStringLiteral("&Copy board"));
-    save_ = menu_->addAction(QStringLiteral("&Save board as…"));
-    print_ = menu_->addAction(QStringLiteral("&Print board…"));
-    preview_ = menu_->addAction(QStringLiteral("Print pre&view…"));
+    copy_ = menu_->addAction(tr("&Copy board"));
+    save_ = menu_->addAction(tr("&Save board as…"));
+    print_ = menu_->addAction(tr("&Print board…"));
+    preview_ = menu_->addAction(tr("Print pre&view…"));
     menu_->addSeparator();
     // P is Print board's key in this menu already.
-    solve_ = menu_->addAction(QStringLiteral("Solve a pu&zzle…"));
-    gameBoard_ = menu_->addAction(QStringLiteral("Game &board…"));
+    solve_ = menu_->addAction(tr("Solve a pu&zzle…"));
+    gameBoard_ = menu_->addAction(tr("Game &board…"));
     // The text fields take Ctrl+C for their own selection before the window's shortcut sees it.
     copy_->setShortcut(QKeySequence::Copy);
     save_->setShortcut(QKeySequence::Save);
@@ -132,7 +132,7 @@ QString TBoardActions::DefaultSavePath() const {
 void TBoardActions::SaveBoardAs() {
     const TShownBoard board = ShownBoard();
     if (board.raster.isNull()) return;
-    QFileDialog dialog(&window_, QStringLiteral("Save board as"));
+    QFileDialog dialog(&window_, tr("Save board as"));
     dialog.setObjectName(QStringLiteral("SaveBoardDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -165,10 +165,9 @@ QString TBoardActions::SaveTarget(const QString& path, const QString& filter) {
 }
 
 bool TBoardActions::ConfirmReplace(const QString& target) {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Save board as"),
-        QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
-        QMessageBox::Yes | QMessageBox::No, &window_);
+    QMessageBox box(QMessageBox::Question, tr("Save board as"),
+                    tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(target).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
     box.setObjectName(QStringLiteral("ReplaceBoardFile"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -178,8 +177,8 @@ bool TBoardActions::SaveBoard(const QString& path, const QString& filter) {
     const QString target = SaveTarget(path, filter);
     const TOutputFormat format = FormatOfName(target).value_or(FormatOfFilter(filter).value_or(TOutputFormat::Png));
     if (const auto error = SaveBoardFile(ShownBoard(), format, target)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Save board as"),
-                        QStringLiteral("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(target)),
+        QMessageBox box(QMessageBox::Warning, tr("Save board as"),
+                        tr("The board could not be saved as \"%1\".").arg(QDir::toNativeSeparators(target)),
                         QMessageBox::Ok, &window_);
         box.setObjectName(QStringLiteral("SaveBoardError"));
         box.setInformativeText(*error);
@@ -210,10 +209,10 @@ bool TBoardActions::PrintWithDialog(QWidget& parent, bool plainDefault) {
     QPrintDialog dialog(&Printer(), &parent);
     dialog.setObjectName(QStringLiteral("PrintBoardDialog"));
     auto* page = new QWidget;
-    page->setWindowTitle(QStringLiteral("Plain paper"));
-    auto* plain = new QCheckBox(QStringLiteral("Plain paper"), page);
+    page->setWindowTitle(tr("Plain paper"));
+    auto* plain = new QCheckBox(tr("Plain paper"), page);
     plain->setObjectName(QStringLiteral("PlainPaper"));
-    plain->setToolTip(QStringLiteral("Tiles on white paper, without the green field, to save ink"));
+    plain->setToolTip(tr("Tiles on white paper, without the green field, to save ink"));
     plain->setChecked(plainDefault);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(plain);
@@ -225,8 +224,7 @@ bool TBoardActions::PrintWithDialog(QWidget& parent, bool plainDefault) {
 
 bool TBoardActions::PrintTo(QPrinter& printer, bool plain, QWidget* parent) {
     if (const auto error = PrintBoardTo(printer, ShownBoard(), plain)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Print board"), *error, QMessageBox::Ok,
-                        parent ? parent : &window_);
+        QMessageBox box(QMessageBox::Warning, tr("Print board"), *error, QMessageBox::Ok, parent ? parent : &window_);
         box.setObjectName(QStringLiteral("PrintBoardError"));
         box.exec();
         return false;
@@ -239,9 +237,9 @@ void TBoardActions::PrintPreview() {
     if (board.raster.isNull()) return;
     QPrintPreviewDialog dialog(&Printer(), &window_);
     dialog.setObjectName(QStringLiteral("PrintPreviewDialog"));
-    auto* plain = new QAction(QStringLiteral("Plain paper"), &dialog);
+    auto* plain = new QAction(tr("Plain paper"), &dialog);
     plain->setObjectName(QStringLiteral("PlainPaper"));
-    plain->setToolTip(QStringLiteral("Tiles on white paper, without the green field, to save ink"));
+    plain->setToolTip(tr("Tiles on white paper, without the green field, to save ink"));
     plain->setCheckable(true);
     plain->setChecked(PlainByDefault(board));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,

@@ -20,8 +20,8 @@ namespace tessaly {
 
 class TBoardView;
 
-// Copy, save and print of the board the drawing area shows: its context menu and the
-// window's shortcuts. A child of the window.
+// Copy, save and print of the board the drawing area shows: its context menu (whose actions the
+// window's menu bar shows as well) and the window's shortcuts. A child of the window.
 class TBoardActions : public QObject {
     Q_OBJECT
 public:

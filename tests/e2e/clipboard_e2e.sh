@@ -18,7 +18,7 @@ e2e_require "clipboard e2e" Xvfb xdotool xclip import convert compare
 e2e_start_window "clipboard e2e" "$tessaly" "$work" XDG_CONFIG_HOME="$work/config"
 xdotool key --clearmodifiers Return
 
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+e2e_client_geometry "clipboard e2e"
 # The drawing area in the window, design px at scale 1 (as screen_check knows it).
 area_x=$((X + 720)) area_y=$((Y + 24)) area_w=473 area_h=481
 

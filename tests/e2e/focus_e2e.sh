@@ -15,7 +15,7 @@ mkdir -p "$work"
 . "$(dirname "$0")/window_e2e.sh"
 e2e_require "focus-e2e" Xvfb xdotool import convert compare
 e2e_start_window "focus-e2e" "$tessaly" "$work"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+e2e_client_geometry "focus-e2e"
 
 # GoBtn's designed place in the client area, px at scale 1.
 button="417x25+$((X + 720))+$((Y + 528))"

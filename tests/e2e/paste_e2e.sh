@@ -53,7 +53,7 @@ introduction() {
 }
 
 e2e_start_window "paste e2e" "$tessaly" "$work" XDG_CONFIG_HOME="$work/config"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+e2e_client_geometry "paste e2e"
 memo_x=$((X + 24 + 300)) memo_y=$((Y + 16 + 200))  # inside the introduction's 673 × 449 box
 
 for selection in primary clipboard; do

@@ -16,7 +16,7 @@ e2e_require "e2e" Xvfb xdotool import
 e2e_start_window "e2e" "$tessaly" "$work"
 xdotool key --clearmodifiers Return
 
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+e2e_client_geometry "e2e"
 # The drawing happens asynchronously; retry for a few seconds before calling it a failure.
 status=1
 for _ in $(seq 20); do

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Where the drawing area sits in the window's client area, design px at scale 1.
+// Where the drawing area sits in the window's client area (under the menu bar), design px at scale 1.
 constexpr QRect kDrawingArea(720, 24, 473, 481);
 
 int failures = 0;

@@ -4,6 +4,8 @@
 # e2e_start_window LABEL TESSALY WORK [VAR=VALUE...]: starts Xvfb and the window at scale 1,
 # with the given extra environment, waits for it and gives it the input focus (there is no
 # window manager). Sets wid, and xvfb_pid and app_pid, which the exit trap stops.
+# e2e_client_geometry LABEL: sets X, Y, WIDTH and HEIGHT to the window's client area on the
+# screen, the part under the menu bar where the controls have their designed places.
 xvfb_pid=
 app_pid=
 e2e_cleanup() {
@@ -34,4 +36,15 @@ e2e_start_window() {
   wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tessaly$' 2>/dev/null | head -n 1)
   [ -n "$wid" ] || { echo "$label: the Tessaly window did not appear" >&2; cat "$work/tessaly.log" >&2; exit 1; }
   timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+}
+
+# The window starts at its designed size, the client area's 1206 × 713 plus the menu bar above it.
+e2e_client_geometry() {
+  local label=$1
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  if [ "$WIDTH" -ne 1206 ] || [ "$HEIGHT" -lt 713 ]; then
+    echo "$label: the window is ${WIDTH}x$HEIGHT, not 1206 wide with a client area 713 high" >&2
+    exit 1
+  fi
+  Y=$((Y + HEIGHT - 713)) HEIGHT=713
 }

@@ -8,12 +8,15 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -23,11 +26,14 @@
 
 #include "drawing/board_drawer.h"
 #include "geometry/board.h"
+#include "ui/accessibility.h"
+#include "ui/board_actions.h"
 #include "ui/board_view.h"
 #include "ui/controls.h"
 #include "ui/diameter_edit.h"
 #include "ui/window_place.h"
 #include "recording_opener.h"
+#include "version/version.h"
 
 using namespace tessaly;
 
@@ -98,6 +104,41 @@ void CheckClearedOnly(const QImage& image) {
     for (const QPoint p : TileCentres(TBoardSettings{})) QCOMPARE(At(image, p), kField);
 }
 
+// The modal dialog that trigger opened, as it was seen before it was closed.
+struct TSeenDialog {
+    QString name;
+    QString title;
+    QString text;  // a message box's
+};
+
+// Runs trigger and closes the first modal dialog it opens, whether trigger waits for it or not.
+TSeenDialog CloseModalOpenedBy(const std::function<void()>& trigger) {
+    TSeenDialog seen;
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        seen = {dialog->objectName(), dialog->windowTitle(), {}};
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) seen.text = box->text();
+        dialog->reject();
+        closed = true;
+    });
+    poll.start();
+    trigger();
+    static_cast<void>(QTest::qWaitFor([&] { return closed; }, 3000));
+    return seen;
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (!action->isSeparator()) texts << action->text();
+    return texts;
+}
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -137,6 +178,19 @@ private slots:
     void link();
     void resize_data();
     void resize();
+    void menuBar_data();
+    void menuBar();
+    void menusShareTheBoardActions();
+    void mnemonicsAreUnique();
+    void shortcuts_data();
+    void shortcuts();
+    void menuBarKeys_data();
+    void menuBarKeys();
+    void menuItemsOpenTheirDialogs_data();
+    void menuItemsOpenTheirDialogs();
+    void sheetItemMakesThePuzzleSheet();
+    void keysText();
+    void aboutText();
     void showCentred_data();
     void showCentred();
 
@@ -170,7 +224,12 @@ void Form1Test::clientArea() {
     QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Tessaly"));
     Show();
-    QCOMPARE(form_->size(), QSize(1206, 713));
+    // The designed client area under the menu bar, which the window grows by.
+    const int bar = form_->menuBar().height();
+    QVERIFY(bar > 0);
+    QCOMPARE(form_->menuBar().geometry(), QRect(0, 0, 1206, bar));
+    QCOMPARE(form_->size(), QSize(1206, 713 + bar));
+    QCOMPARE(form_->ClientArea(), QRect(0, bar, 1206, 713));
     QCOMPARE(form_->devicePixelRatioF(), 1.0);
     // Sizeable without limits.
     QCOMPARE(form_->minimumSize(), QSize(0, 0));
@@ -219,7 +278,9 @@ void Form1Test::controls() {
     QVERIFY2(widget != nullptr, qPrintable(name));
     QVERIFY(widget->inherits(kind.toLatin1().constData()));
     QCOMPARE(widget->parentWidget()->objectName(), parent);
-    QCOMPARE(widget->geometry(), geometry);
+    // The window's own children are placed in its client area.
+    const QPoint origin = widget->parentWidget() == form_.get() ? form_->ClientArea().topLeft() : QPoint();
+    QCOMPARE(widget->geometry(), geometry.translated(origin));
     QVERIFY(widget->isVisible());
 }
 
@@ -708,7 +769,9 @@ void Form1Test::resize() {
 
     form_->resize(size);
     QTRY_COMPARE(form_->size(), size);
-    QCOMPARE(ui().Panel1->geometry(), QRect(0, 0, size.width(), size.height() - 23));
+    const int bar = form_->menuBar().height();
+    QCOMPARE(form_->menuBar().geometry(), QRect(0, 0, size.width(), bar));
+    QCOMPARE(ui().Panel1->geometry(), QRect(0, bar, size.width(), size.height() - bar - 23));
     QCOMPARE(ui().StaticText1->geometry(), QRect(0, size.height() - 23, size.width(), 23));
     for (auto it = designed.cbegin(); it != designed.cend(); ++it) QCOMPARE(it.key()->geometry(), it.value());
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -733,6 +796,222 @@ void Form1Test::showCentred() {
     const QRect frame = window.frameGeometry();
     QCOMPARE(frame.left(), screen.left() + qMax(0, (screen.width() - frame.width()) / 2));
     QCOMPARE(frame.top(), screen.top() + qMax(0, (screen.height() - frame.height()) / 2));
+}
+
+void Form1Test::menuBar_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("Board") << "BoardMenu"
+                           << QStringList{"&Copy board", "&Save board as…", "&Print board…", "Print pre&view…"};
+    QTest::newRow("Puzzles") << "PuzzlesMenu" << QStringList{"Solve a pu&zzle…", "&Make the puzzle sheet"};
+    QTest::newRow("Game boards") << "GameBoardsMenu" << QStringList{"Game &board…"};
+    QTest::newRow("Help") << "HelpMenu" << QStringList{"&Keys", "&About Tessaly"};
+}
+
+void Form1Test::menuBar() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QMenuBar& bar = form_->menuBar();
+    QCOMPARE(Texts(bar.actions()), (QStringList{"&Board", "&Puzzles", "&Game boards", "&Help"}));
+    auto* shown = bar.findChild<QMenu*>(menu);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->menuAction()->text().remove(u'&'), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(Texts(shown->actions()), items);
+    for (QAction* item : shown->actions()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+}
+
+// One home for each command: the board menu's items are the menu bar's, not copies of them.
+void Form1Test::menusShareTheBoardActions() {
+    const TBoardActions& actions = form_->boardActions();
+    QList<QAction*> inBar;
+    for (QAction* title : form_->menuBar().actions()) inBar += title->menu()->actions();
+    for (QAction* item : actions.menu().actions()) {
+        if (item->isSeparator()) continue;
+        QVERIFY2(inBar.count(item) == 1, qPrintable(item->text()));
+    }
+    QVERIFY(inBar.contains(&actions.solveAction()));
+    QVERIFY(inBar.contains(&actions.gameBoardAction()));
+}
+
+void Form1Test::mnemonicsAreUnique() {
+    const auto letters = [](const QList<QAction*>& actions) {
+        QString keys;
+        for (const QAction* action : actions) {
+            const QString text = action->text();
+            const qsizetype amp = text.indexOf(u'&');
+            if (action->isSeparator()) continue;
+            if (amp < 0 || amp + 1 >= text.size()) return QStringLiteral("no key in ") + text;
+            const QChar key = text.at(amp + 1).toLower();
+            if (keys.contains(key)) return QStringLiteral("%1 twice, at ").arg(key) + text;
+            keys += key;
+        }
+        return QString();
+    };
+    QCOMPARE(letters(form_->menuBar().actions()), QString());
+    for (QAction* title : form_->menuBar().actions()) QCOMPARE(letters(title->menu()->actions()), QString());
+}
+
+void Form1Test::shortcuts_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("copy") << "&Copy board" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("save") << "&Save board as…" << QKeySequence(QKeySequence::Save);
+    QTest::newRow("print") << "&Print board…" << QKeySequence(QKeySequence::Print);
+    QTest::newRow("keys") << "&Keys" << QKeySequence(QKeySequence::HelpContents);
+}
+
+void Form1Test::shortcuts() {
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, keys);
+    QAction* found = nullptr;
+    for (QAction* title : form_->menuBar().actions())
+        for (QAction* action : title->menu()->actions())
+            if (action->text() == item) found = action;
+    QVERIFY(found != nullptr);
+    QVERIFY(!keys.isEmpty());
+    QCOMPARE(found->shortcut(), keys);
+    // Shown next to the item, and live in the window whatever has the focus.
+    QCOMPARE(found->shortcutContext(), Qt::WindowShortcut);
+    QVERIFY(form_->actions().contains(found));
+}
+
+// F10 and Alt with a title's letter open a menu from the keyboard at its first item; Escape
+// leaves the menus and the focus where it was.
+void Form1Test::menuBarKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << "BoardMenu"
+                         << "&Copy board";
+    QTest::newRow("Alt+B") << int(Qt::Key_B) << int(Qt::AltModifier) << "BoardMenu"
+                           << "&Copy board";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << "PuzzlesMenu"
+                           << "Solve a pu&zzle…";
+    QTest::newRow("Alt+G") << int(Qt::Key_G) << int(Qt::AltModifier) << "GameBoardsMenu"
+                           << "Game &board…";
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << int(Qt::AltModifier) << "HelpMenu"
+                           << "&Keys";
+    // Alt alone goes to the bar, from where Down opens the first menu.
+    QTest::newRow("Alt, Down") << int(Qt::Key_Down) << int(Qt::NoModifier) << "BoardMenu"
+                               << "&Copy board";
+}
+
+void Form1Test::menuBarKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, menu);
+    QFETCH(QString, first);
+    Show();
+    QWidget* field = ui().DiameterEdt->lineEdit();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    if (key == Qt::Key_Down) {
+        QTest::keyClick(field, Qt::Key_Alt);
+        QTRY_VERIFY(form_->menuBar().hasFocus());
+        QCOMPARE(form_->menuBar().activeAction(), form_->menuBar().actions().constFirst());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup != nullptr);
+    QCOMPARE(popup->objectName(), menu);
+    QTRY_VERIFY(popup->activeAction() != nullptr);
+    QCOMPARE(popup->activeAction()->text(), first);
+    for (int i = 0; i < 2 && QApplication::activePopupWidget() != nullptr; ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (form_->menuBar().hasFocus()) QTest::keyClick(&form_->menuBar(), Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QVERIFY(form_->isActiveWindow());
+    // The field still takes typing: the keys went back to it.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_7);
+    QCOMPARE(ui().DiameterEdt->text(), QStringLiteral("367"));
+}
+
+// Each item, chosen from the keyboard, opens its dialog over the window; afterwards the focus
+// is back where it was.
+void Form1Test::menuItemsOpenTheirDialogs_data() {
+    QTest::addColumn<int>("title");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Board > Save board as") << int(Qt::Key_B) << int(Qt::Key_S) << "SaveBoardDialog"
+                                           << "Save board as";
+    QTest::newRow("Game boards > Game board") << int(Qt::Key_G) << int(Qt::Key_B) << "GameBoardDialog"
+                                              << "Tessaly — Game board";
+    QTest::newRow("Help > Keys") << int(Qt::Key_H) << int(Qt::Key_K) << "KeysDialog"
+                                 << "Keys";
+    QTest::newRow("Help > About Tessaly") << int(Qt::Key_H) << int(Qt::Key_A) << "AboutDialog"
+                                          << "About Tessaly";
+}
+
+void Form1Test::menuItemsOpenTheirDialogs() {
+    QFETCH(int, title);
+    QFETCH(int, item);
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    Show();
+    ui().GoBtn->click();
+    QWidget* start = ui().PuzzleBtn;
+    start->setFocus();
+    QTRY_VERIFY(start->hasFocus());
+    const TSeenDialog seen = CloseModalOpenedBy([&] {
+        QTest::keyClick(start, Qt::Key(title), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(item));
+    });
+    QCOMPARE(seen.name, dialog);
+    QVERIFY2(seen.title.startsWith(caption), qPrintable(seen.title));
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QTRY_VERIFY(form_->isActiveWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+}
+
+// The same as pressing "Make 19 tile puzzle board with hints", and F1 opens the keys.
+void Form1Test::sheetItemMakesThePuzzleSheet() {
+    Show();
+    ui().Count91Rb->click();
+    ui().HexagonsRb->click();
+    form_->sheetAction().trigger();
+    QCOMPARE(ui().countGrp->itemIndex(), 2);
+    QVERIFY(ui().Image1->settings().has_value());
+    QVERIFY(ui().Image1->settings()->hintMode);
+    const QImage fromMenu = Raster();
+    ui().GoBtn->click();
+    QVERIFY(Raster() != fromMenu);
+    ui().PuzzleBtn->click();
+    QCOMPARE(Raster(), fromMenu);
+
+    const TSeenDialog keys = CloseModalOpenedBy([&] { QTest::keyClick(ui().GoBtn, Qt::Key_F1); });
+    QCOMPARE(keys.name, QStringLiteral("KeysDialog"));
+    QCOMPARE(keys.text, form_->KeysText());
+}
+
+// Every shortcut the menus carry, and the window's other keys, are in the list.
+void Form1Test::keysText() {
+    const QString text = form_->KeysText();
+    for (QAction* title : form_->menuBar().actions())
+        for (QAction* action : title->menu()->actions())
+            if (!action->shortcut().isEmpty()) {
+                const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+                QVERIFY2(text.contains(keys), qPrintable(keys));
+            }
+    for (const char* keys : {"Tab", "Shift+Tab", "Space", "Enter", "Menu", "Shift+F10", "F10", "Alt", "F1"})
+        QVERIFY2(text.contains(QLatin1String(keys)), keys);
+    QVERIFY(text.contains(QKeySequence(QString::fromLatin1(kFooterShortcut)).toString(QKeySequence::NativeText)));
+    // One key a line.
+    for (const QString& line : text.split(u'\n')) QVERIFY2(line.contains(u':'), qPrintable(line));
+}
+
+void Form1Test::aboutText() {
+    const QString text = TForm1::AboutTessalyText();
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines.constFirst(), QStringLiteral("Tessaly ") + QString::fromLatin1(kVersion));
+    QVERIFY(!QString::fromLatin1(kVersion).isEmpty());
+    for (const QString& fact : {QStringLiteral("GPL-3.0-or-later"), QStringLiteral(TESSALY_HOMEPAGE_URL)})
+        QVERIFY2(text.contains(fact), qPrintable(fact));
 }
 
 QTEST_MAIN(Form1Test)
