@@ -171,6 +171,8 @@ void TForm1::MakeMenuBar() {
 
     // Above the client area, which keeps its designed size: the window grows by the bar.
     ui_->Form1Layout->setMenuBar(menuBar_);
+    // First among the window's children, as a screen reader lists them; nothing overlaps it.
+    menuBar_->lower();
     resize(width(), height() + MenuBarHeight(*menuBar_, width()));
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -127,6 +128,7 @@ private slots:
     void focusedDiameterTextReadsAsTheField();
     void commandsControlTheBoard();
     void boardMenuNamedWithFirstItemFocused();
+    void menuBarReadsAsMenus();
     void textFieldMenus_data();
     void textFieldMenus();
     void introductionState();
@@ -300,6 +302,36 @@ void AccessibilityTest::boardMenuNamedWithFirstItemFocused() {
         QCOMPARE(focused, QStringList{QStringLiteral("Copy board")});
         QTest::keyClick(&actions.menu(), Qt::Key_Escape);
         QTRY_VERIFY(!actions.menu().isVisible());
+    }
+}
+
+// The window's menu bar is its first child, before the client area's controls; each menu
+// opens on its first item, which a screen reader then announces.
+void AccessibilityTest::menuBarReadsAsMenus() {
+    Show();
+    QAccessibleInterface* window = Iface(form_.get());
+    QVERIFY(window->childCount() > 0);
+    QAccessibleInterface* bar = window->child(0);
+    QCOMPARE(bar->role(), QAccessible::MenuBar);
+    QCOMPARE(bar->object(), &form_->menuBar());
+    QStringList titles;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* title = bar->child(i);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        titles << title->text(QAccessible::Name);
+    }
+    QCOMPARE(titles, (QStringList{"Board", "Puzzles", "Game boards", "Help"}));
+    for (QAction* title : form_->menuBar().actions()) {
+        QTest::mouseClick(&form_->menuBar(), Qt::LeftButton, {}, form_->menuBar().actionGeometry(title).center());
+        QTRY_VERIFY(title->menu()->isVisible());
+        QTRY_VERIFY(title->menu()->activeAction() != nullptr);
+        QAccessibleInterface* menu = Iface(title->menu());
+        QStringList focused;
+        for (int i = 0; i < menu->childCount(); ++i)
+            if (menu->child(i)->state().focused) focused << menu->child(i)->text(QAccessible::Name);
+        QCOMPARE(focused, QStringList{title->menu()->actions().constFirst()->text().remove(u'&')});
+        QTest::keyClick(title->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!title->menu()->isVisible());
     }
 }
 

@@ -918,6 +918,12 @@ void Form1Test::menuBarKeys() {
     QCOMPARE(popup->objectName(), menu);
     QTRY_VERIFY(popup->activeAction() != nullptr);
     QCOMPARE(popup->activeAction()->text(), first);
+    // Right goes on to the next menu, round to the first.
+    const QList<QAction*> titles = form_->menuBar().actions();
+    const qsizetype at = titles.indexOf(popup->menuAction());
+    QVERIFY(at >= 0);
+    QTest::keyClick(popup, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), titles[(at + 1) % titles.size()]->menu());
     for (int i = 0; i < 2 && QApplication::activePopupWidget() != nullptr; ++i)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     if (form_->menuBar().hasFocus()) QTest::keyClick(&form_->menuBar(), Qt::Key_Escape);

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the running window's AT-SPI tree as a screen reader does and checks what it
-finds: the window as the one frame, every control's name and role, the diameter field's
-value and description (on its focused text too), what the commands control, the drawing area's description before and after a command
-pressed through its AT-SPI action, and a value set through the value interface.
+finds: the window as the one frame, its menu bar with the four menus, their items and Alt
+keys, every control's name and role, the diameter field's value and description (on its
+focused text too), what the commands control, the drawing area's description before and
+after a command pressed through its AT-SPI action, and a value set through the value
+interface.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 Exit 0 pass, 1 fail."""
 import sys
@@ -39,6 +41,47 @@ def board_description(app, want):
 def press(node):
     action = node.queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
+
+MENUS = [
+    ("Board", ["Copy board", "Save board as\u2026", "Print board\u2026", "Print preview\u2026"]),
+    ("Puzzles", ["Solve a puzzle\u2026", "Make the puzzle sheet"]),
+    ("Game boards", ["Game board\u2026"]),
+    ("Help", ["Keys", "About Tessaly"]),
+]
+
+
+def check_menu_bar(nodes):
+    """The one menu bar, its four menus in order, each with its items and its Alt key."""
+    bars = [n for n in nodes if n.getRoleName() == "menu bar"]
+    if len(bars) != 1:
+        fail("%d menu bars, want 1" % len(bars))
+        return
+    bar = bars[0]
+    if bar.parent is None or bar.parent.getRoleName() != "frame":
+        fail("the menu bar is not a child of the window")
+    titles = [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+    names = [t.name if t is not None else None for t in titles]
+    if names != [name for name, _ in MENUS]:
+        fail("the menu bar holds %s, want %s" % (names, [name for name, _ in MENUS]))
+        return
+    print("atspi-check: ok: menu bar with %s" % ", ".join(names))
+    for title, (name, want) in zip(titles, MENUS):
+        items = [n.name for n in walk(title, [])[1:] if n.getRoleName() == "menu item"]
+        if items != want:
+            fail("menu %r holds %s, want %s" % (name, items, want))
+        else:
+            print("atspi-check: ok: menu %r holds %s" % (name, ", ".join(items)))
+        try:
+            action = title.queryAction()
+            bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+        except NotImplementedError:
+            bindings = []
+        key = name[0].lower()
+        if not any(key in b.lower() for b in bindings):
+            fail("menu %r has the key bindings %s, none with its letter %r" % (name, bindings, key))
+        else:
+            print("atspi-check: ok: menu %r opens with %s" % (name, " or ".join(b for b in bindings if b)))
 
 
 def main():
@@ -93,6 +136,8 @@ def main():
                                                      "radio button", "label", "panel", "check box", "frame")]
     if unnamed:
         fail("unnamed controls: %s" % unnamed)
+
+    check_menu_bar(nodes)
 
     memo = find(nodes, "Introduction", "text")
     if memo is not None:

@@ -4,7 +4,8 @@
 # with the accessibility bus, Orca (speech and braille off, so no speech server can stall it)
 # and the built tessaly, gives the window the input focus, presses Tab, and reads Orca's
 # debug log: the focus must reach "Make empty board", the board menu's first item on
-# Shift+F10, and after Escape and Tab the next control.
+# Shift+F10, after Escape and Tab the next control, the menu bar's first item on F10, and
+# after Escape the control it left.
 # usage: tools/ci/orca-check.sh BUILD_DIR   (from the repository root)
 # Needs orca, at-spi2-core, dbus, xvfb and xdotool.
 set -euo pipefail
@@ -83,8 +84,8 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "the window did not appear within 10 s"
 
-# Lines of Orca's log where the focus it follows moves to ROLE | NAME.
-focus_reaches() { grep -qF "Changing locusOfFocus from" "$log" && grep -F "Changing locusOfFocus from" "$log" | grep -qF "to [$1]"; }
+# Lines of Orca's log where the focus it follows moves to ROLE | NAME, after line ${since:-0}.
+focus_reaches() { tail -n "+$((${since:-0} + 1))" "$log" | grep -F "Changing locusOfFocus from" | grep -qF "to [$1]"; }
 wait_focus() {
   for _ in $(seq 100); do
     focus_reaches "$1" && return 0
@@ -116,6 +117,25 @@ if wait_focus "text | Introduction"; then
   echo "orca-check: ok: after Tab, Orca follows the focus on to the introduction"
 else
   echo "orca-check: FAIL: after Tab, Orca did not follow the focus on" >&2
+  status=1
+fi
+# The menu bar: F10 opens its first menu on its first item, Escape leaves it for the control.
+since=$(wc -l <"$log")
+xdotool key --window "$window" F10
+if wait_focus "menu item | Copy board"; then
+  echo "orca-check: ok: F10 opens the menu bar's Board menu on \"Copy board\""
+else
+  echo "orca-check: FAIL: F10 did not bring the focus to the Board menu's first item" >&2
+  status=1
+fi
+since=$(wc -l <"$log")
+xdotool key Escape
+sleep 0.3
+xdotool key Escape
+if wait_focus "text | Introduction"; then
+  echo "orca-check: ok: after Escape, Orca is back on the introduction"
+else
+  echo "orca-check: FAIL: after leaving the menu bar, Orca did not come back to the introduction" >&2
   status=1
 fi
 if [ "$status" -ne 0 ]; then
