@@ -267,7 +267,9 @@ colour=none
 for _ in $(seq 20); do
   import -window "$wid" "$work/window.png" 2>/dev/null || { sleep 0.25; continue; }
   field_ok=yes
-  for point in 740,44 1172,484; do
+  # In the client area: the window's bottom 713 px, under the menu bar.
+  bar=$(($(identify -format %h "$work/window.png") - 713))
+  for point in 740,$((44 + bar)) 1172,$((484 + bar)); do
     colour=$(identify -format "%[fx:int(255*p{$point}.r+0.5)],%[fx:int(255*p{$point}.g+0.5)],%[fx:int(255*p{$point}.b+0.5)]" "$work/window.png")
     [ "$colour" = 192,220,192 ] || { field_ok=; break; }
   done
