@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
@@ -636,8 +637,8 @@ private:
             size = QSize(Uniform(41, 1223), Uniform(41, 759));
         else if (kind < 70)
             size = QSize(Uniform(1225, 2400), Uniform(761, 1500));
-        else
-            size = QSize(1206, 713);
+        else  // as designed: the client area and the menu bar above it
+            size = QSize(1206, 713 + form_->menuBar().height());
         Log(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
         form_->resize(size);
         return {};
