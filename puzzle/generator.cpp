@@ -86,7 +86,9 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
     // pass may go in the next. Elsewhere the givens left solve the puzzle once they give back the
     // one just struck.
     strike(level, level != TLevel::Hard);
-    if (level != TLevel::Easy) {
+    // Expert and challenge need no check of the level below: on givens their own techniques solve,
+    // the grade's simplest way takes a step of their own level exactly where the level below stops.
+    if (level == TLevel::Medium || level == TLevel::Hard) {
         const auto below = static_cast<TLevel>(static_cast<int>(level) - 1);
         if ((below > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation)) ||
             SolvedAtLevel(givens, tables.lowest, below, orientation))
