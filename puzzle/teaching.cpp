@@ -97,22 +97,34 @@ std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
 
 int Need(const TCtx& c, const TState& s, int line) { return c.target[line] - s.sum[line]; }
 
-// How many pairs of two different numbers of `unused` (mirrored in `mirror`) add up to `need`;
-// `only` gets the smaller number of the first.
-int PairsMaking(std::uint32_t unused, std::uint64_t mirror, int need, int* only) {
+// The smaller numbers of the pairs of two different numbers of `unused` (mirrored in `mirror`)
+// that add up to `need`, as a mask.
+std::uint64_t PairsMaking(std::uint32_t unused, std::uint64_t mirror, int need) {
     if (need < 1 || need > 2 * (kMagicValues - 1)) return 0;
-    const std::uint64_t both = unused & (mirror >> (63 - need)) & ((std::uint64_t{1} << ((need + 1) / 2)) - 1);
-    if (only && both) *only = std::countr_zero(both);
-    return std::popcount(both);
+    return unused & (mirror >> (63 - need)) & ((std::uint64_t{1} << ((need + 1) / 2)) - 1);
+}
+
+// Whether a mask holds exactly one number; without popcount, which is a library call where the
+// processor is not assumed to have it.
+bool One(std::uint64_t mask) { return mask && !(mask & (mask - 1)); }
+
+// Bit w moved to bit 31 - w.
+std::uint32_t Reverse(std::uint32_t x) {
+    x = (x >> 1 & 0x55555555u) | (x & 0x55555555u) << 1;
+    x = (x >> 2 & 0x33333333u) | (x & 0x33333333u) << 2;
+    x = (x >> 4 & 0x0F0F0F0Fu) | (x & 0x0F0F0F0Fu) << 4;
+    x = (x >> 8 & 0x00FF00FFu) | (x & 0x00FF00FFu) << 8;
+    return x >> 16 | x << 16;
 }
 
 TPairs Pairs(const TCtx& c, const TState& s) {
     TPairs pairs;
     for (int l = 0; l < kMagicLines; ++l) {
         if (s.empty[l] != 2) continue;
-        int a = -1;
         const int need = Need(c, s, l);
-        if (PairsMaking(s.unused, s.mirror, need, &a) != 1) continue;
+        const std::uint64_t both = PairsMaking(s.unused, s.mirror, need);
+        if (!One(both)) continue;
+        const int a = std::countr_zero(both);
         TPair p{l, -1, -1, a, need - a};
         const TMagicLine& line = c.board.lines[l];
         for (int k = 0; k < line.length; ++k)
@@ -183,7 +195,7 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
         }
         return false;
     }
-    if (n == 2) return PairsMaking(unused, mirror, need, nullptr) == 0 && fill(TBreakKind::NoPair);
+    if (n == 2) return !PairsMaking(unused, mirror, need) && fill(TBreakKind::NoPair);
     int low = 0, high = 0;
     std::vector<int> small, large;
     std::uint32_t rest = unused;
@@ -370,15 +382,17 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
             if (p.Holds(t)) continue;
             allowed &= p.Holds(u) ? p.Mask() : ~p.Mask();
         }
-        for (; allowed; allowed &= allowed - 1) {
-            const int w = std::countr_zero(allowed), v = need - w;
-            if (v >= 0 && v < kMagicValues && v != w) out |= 1u << v;
-        }
+        // v = need - w for every w allowed, at once: w reversed to 31 - w, then moved by need - 31.
+        if (need < 0) return 0;
+        const std::uint64_t reversed = Reverse(allowed);
+        const int shift = need - 31;
+        out = static_cast<std::uint32_t>((shift >= 0 ? reversed << shift : reversed >> -shift) & detail::kAllValues);
+        if (need % 2 == 0 && need / 2 < kMagicValues) out &= ~(1u << (need / 2));  // v == w
         return out;
     }
     if (k == 3) {
         for (int v = 0; v < kMagicValues; ++v)
-            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v, nullptr) > 0)
+            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v))
                 out |= 1u << v;
         return out;
     }
