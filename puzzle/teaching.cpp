@@ -32,11 +32,13 @@ struct TCtx {
 };
 
 // `unused` mirrored: offset v at bit 63 - v, so that one shift lines up v with need - v.
-std::uint64_t Mirror(std::uint32_t unused) {
+constexpr std::uint64_t Mirror(std::uint32_t unused) {
     std::uint64_t out = 0;
     for (; unused; unused &= unused - 1) out |= std::uint64_t{1} << (63 - std::countr_zero(unused));
     return out;
 }
+
+constexpr std::uint64_t kAllMirrored = Mirror(detail::kAllValues);
 
 // Numbers are offsets 0..18 from the range's lowest here; the steps carry actual numbers.
 struct TState {
@@ -44,7 +46,7 @@ struct TState {
     std::array<int, kMagicLines> sum{}, empty{};
     std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
     std::uint32_t unused = detail::kAllValues;
-    std::uint64_t mirror = Mirror(detail::kAllValues);  // `unused` as Mirror gives it
+    std::uint64_t mirror = kAllMirrored;  // `unused` as Mirror gives it
     int filled = 0;
 };
 
@@ -593,12 +595,12 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         std::uint32_t reserved = 0;
         for (const TPair& p : pairs) reserved |= p.Mask();
         const std::array<std::uint32_t, kMagicCells> takes = TakenBy(c, s, pairs);
-        for (std::uint32_t rest = s.unused & ~reserved; rest; rest &= rest - 1) {
+        std::uint32_t once = 0, twice = 0;  // numbers some tile takes, and more than one
+        for (const std::uint32_t t : takes) twice |= once & t, once |= t;
+        for (std::uint32_t rest = s.unused & ~reserved & once & ~twice; rest; rest &= rest - 1) {
             const int v = std::countr_zero(rest);
-            int place = -1, count = 0;
-            for (int tile = 0; tile < kMagicCells && count < 2; ++tile)
-                if (takes[tile] >> v & 1u) place = tile, ++count;
-            if (count != 1) continue;
+            int place = 0;
+            while (!(takes[place] >> v & 1u)) ++place;
             auto step = OnlyPlace(c, s, pairs, v, place, !quick);
             if (!step) continue;
             if (quick) return quickly(TTechnique::OnlyPlace, step->tile, step->number, -1);
