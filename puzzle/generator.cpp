@@ -10,6 +10,7 @@
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/random.h"
 #include "puzzle/tables.h"
+#include "puzzle/teaching.h"
 
 namespace tessaly {
 
@@ -65,42 +66,54 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
+    const auto strike = [&](TLevel by, bool onePass) {
+        for (bool again = true; again;) {
+            bool struck = false;
+            for (int cell : order) {
+                if (!givens[cell]) continue;
+                givens[cell].reset();
+                if (Unique(tables, givens) &&
+                    SolvedAtLevel(givens, tables.lowest, by, orientation, onePass ? cell : -1))
+                    struck = true;
+                else
+                    givens[cell] = answer[cell];
+            }
+            again = struck && !onePass;
+        }
+    };
     // Fewer givens never let the techniques solve more, so a given kept once stays needed and one
     // pass finds every given that can go; hard's limit on tries is not monotone: a given kept in one
     // pass may go in the next. Elsewhere the givens left solve the puzzle once they give back the
     // one just struck.
-    const bool onePass = level != TLevel::Hard;
-    for (bool again = true; again;) {
-        bool struck = false;
-        for (int cell : order) {
-            if (!givens[cell]) continue;
-            givens[cell].reset();
-            const bool keeps =
-                Unique(tables, givens) && SolvedAtLevel(givens, tables.lowest, level, orientation, onePass ? cell : -1);
-            if (keeps)
-                struck = true;
-            else
-                givens[cell] = answer[cell];
-        }
-        again = struck && !onePass;
-    }
-    if (level != TLevel::Easy) {
+    strike(level, level != TLevel::Hard);
+    // Expert and challenge need no check of the level below: on givens their own techniques solve,
+    // the grade's simplest way takes a step of their own level exactly where the level below stops.
+    if (level == TLevel::Medium || level == TLevel::Hard) {
         const auto below = static_cast<TLevel>(static_cast<int>(level) - 1);
         if ((below > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation)) ||
             SolvedAtLevel(givens, tables.lowest, below, orientation))
             return std::nullopt;
     }
-    const std::optional<TGrade> grade = GradePuzzle(givens, tables.lowest, orientation);
-    if (!grade || grade->level != level || grade->searched) return std::nullopt;
+    // Every strike kept the answer unique, so the techniques alone grade it.
+    const TTechniqueGrade graded = GradeByTechniques(givens, tables.lowest, orientation, TTechnique::TryBoth);
+    if (!graded.solved) return std::nullopt;
+    TGrade grade;
+    grade.technique = graded.strongest;
+    grade.steps = graded.steps;
+    grade.level = TechniqueLevel(grade.technique);
+    if (grade.technique == TTechnique::TryAndSee && graded.tries > kHardTries) grade.level = TLevel::Expert;
+    grade.effort = graded.effort;
+    grade.stars = Stars(grade.level, grade.effort);
+    if (grade.level != level) return std::nullopt;
     TMagicPuzzle puzzle;
     puzzle.level = level;
-    puzzle.rule = std::string(GradeTechniqueName(*grade));
-    puzzle.steps = grade->steps;
+    puzzle.rule = std::string(GradeTechniqueName(grade));
+    puzzle.steps = grade.steps;
     puzzle.givens = givens;
     puzzle.answer = answer;
     puzzle.lowest = tables.lowest;
-    puzzle.effort = grade->effort;
-    puzzle.stars = grade->stars;
+    puzzle.effort = grade.effort;
+    puzzle.stars = grade.stars;
     return puzzle;
 }
 

@@ -32,11 +32,13 @@ struct TCtx {
 };
 
 // `unused` mirrored: offset v at bit 63 - v, so that one shift lines up v with need - v.
-std::uint64_t Mirror(std::uint32_t unused) {
+constexpr std::uint64_t Mirror(std::uint32_t unused) {
     std::uint64_t out = 0;
     for (; unused; unused &= unused - 1) out |= std::uint64_t{1} << (63 - std::countr_zero(unused));
     return out;
 }
+
+constexpr std::uint64_t kAllMirrored = Mirror(detail::kAllValues);
 
 // Numbers are offsets 0..18 from the range's lowest here; the steps carry actual numbers.
 struct TState {
@@ -44,7 +46,7 @@ struct TState {
     std::array<int, kMagicLines> sum{}, empty{};
     std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
     std::uint32_t unused = detail::kAllValues;
-    std::uint64_t mirror = Mirror(detail::kAllValues);  // `unused` as Mirror gives it
+    std::uint64_t mirror = kAllMirrored;  // `unused` as Mirror gives it
     int filled = 0;
 };
 
@@ -97,22 +99,34 @@ std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
 
 int Need(const TCtx& c, const TState& s, int line) { return c.target[line] - s.sum[line]; }
 
-// How many pairs of two different numbers of `unused` (mirrored in `mirror`) add up to `need`;
-// `only` gets the smaller number of the first.
-int PairsMaking(std::uint32_t unused, std::uint64_t mirror, int need, int* only) {
+// The smaller numbers of the pairs of two different numbers of `unused` (mirrored in `mirror`)
+// that add up to `need`, as a mask.
+std::uint64_t PairsMaking(std::uint32_t unused, std::uint64_t mirror, int need) {
     if (need < 1 || need > 2 * (kMagicValues - 1)) return 0;
-    const std::uint64_t both = unused & (mirror >> (63 - need)) & ((std::uint64_t{1} << ((need + 1) / 2)) - 1);
-    if (only && both) *only = std::countr_zero(both);
-    return std::popcount(both);
+    return unused & (mirror >> (63 - need)) & ((std::uint64_t{1} << ((need + 1) / 2)) - 1);
+}
+
+// Whether a mask holds exactly one number; without popcount, which is a library call where the
+// processor is not assumed to have it.
+bool One(std::uint64_t mask) { return mask && !(mask & (mask - 1)); }
+
+// Bit w moved to bit 31 - w.
+std::uint32_t Reverse(std::uint32_t x) {
+    x = (x >> 1 & 0x55555555u) | (x & 0x55555555u) << 1;
+    x = (x >> 2 & 0x33333333u) | (x & 0x33333333u) << 2;
+    x = (x >> 4 & 0x0F0F0F0Fu) | (x & 0x0F0F0F0Fu) << 4;
+    x = (x >> 8 & 0x00FF00FFu) | (x & 0x00FF00FFu) << 8;
+    return x >> 16 | x << 16;
 }
 
 TPairs Pairs(const TCtx& c, const TState& s) {
     TPairs pairs;
     for (int l = 0; l < kMagicLines; ++l) {
         if (s.empty[l] != 2) continue;
-        int a = -1;
         const int need = Need(c, s, l);
-        if (PairsMaking(s.unused, s.mirror, need, &a) != 1) continue;
+        const std::uint64_t both = PairsMaking(s.unused, s.mirror, need);
+        if (!One(both)) continue;
+        const int a = std::countr_zero(both);
         TPair p{l, -1, -1, a, need - a};
         const TMagicLine& line = c.board.lines[l];
         for (int k = 0; k < line.length; ++k)
@@ -183,7 +197,7 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
         }
         return false;
     }
-    if (n == 2) return PairsMaking(unused, mirror, need, nullptr) == 0 && fill(TBreakKind::NoPair);
+    if (n == 2) return !PairsMaking(unused, mirror, need) && fill(TBreakKind::NoPair);
     int low = 0, high = 0;
     std::vector<int> small, large;
     std::uint32_t rest = unused;
@@ -370,15 +384,17 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
             if (p.Holds(t)) continue;
             allowed &= p.Holds(u) ? p.Mask() : ~p.Mask();
         }
-        for (; allowed; allowed &= allowed - 1) {
-            const int w = std::countr_zero(allowed), v = need - w;
-            if (v >= 0 && v < kMagicValues && v != w) out |= 1u << v;
-        }
+        // v = need - w for every w allowed, at once: w reversed to 31 - w, then moved by need - 31.
+        if (need < 0) return 0;
+        const std::uint64_t reversed = Reverse(allowed);
+        const int shift = need - 31;
+        out = static_cast<std::uint32_t>((shift >= 0 ? reversed << shift : reversed >> -shift) & detail::kAllValues);
+        if (need % 2 == 0 && need / 2 < kMagicValues) out &= ~(1u << (need / 2));  // v == w
         return out;
     }
     if (k == 3) {
         for (int v = 0; v < kMagicValues; ++v)
-            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v, nullptr) > 0)
+            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v))
                 out |= 1u << v;
         return out;
     }
@@ -579,12 +595,12 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         std::uint32_t reserved = 0;
         for (const TPair& p : pairs) reserved |= p.Mask();
         const std::array<std::uint32_t, kMagicCells> takes = TakenBy(c, s, pairs);
-        for (std::uint32_t rest = s.unused & ~reserved; rest; rest &= rest - 1) {
+        std::uint32_t once = 0, twice = 0;  // numbers some tile takes, and more than one
+        for (const std::uint32_t t : takes) twice |= once & t, once |= t;
+        for (std::uint32_t rest = s.unused & ~reserved & once & ~twice; rest; rest &= rest - 1) {
             const int v = std::countr_zero(rest);
-            int place = -1, count = 0;
-            for (int tile = 0; tile < kMagicCells && count < 2; ++tile)
-                if (takes[tile] >> v & 1u) place = tile, ++count;
-            if (count != 1) continue;
+            int place = 0;
+            while (!(takes[place] >> v & 1u)) ++place;
             auto step = OnlyPlace(c, s, pairs, v, place, !quick);
             if (!step) continue;
             if (quick) return quickly(TTechnique::OnlyPlace, step->tile, step->number, -1);
