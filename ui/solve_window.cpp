@@ -828,7 +828,20 @@ bool TSolveWindow::event(QEvent* event) {
             break;
     }
     if (event->type() == QEvent::Hide) SaveGame();
+    if (event->type() == QEvent::Show) TitleOnce();
     return handled;
+}
+
+void TSolveWindow::TitleOnce() {
+    // The platform window adds " — " and the application's display name to a title that does not
+    // end with it: "Tessaly — Solve — Tessaly". An empty display name ends every title.
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) return;
+    const QString name = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
+    handle->setTitle(QString());
+    handle->setTitle(QString::fromUtf8(kSolveTitle));
+    QGuiApplication::setApplicationDisplayName(name);
 }
 
 void TSolveWindow::closeEvent(QCloseEvent* event) {

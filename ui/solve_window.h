@@ -134,6 +134,7 @@ private:
     void ShowSolved();
     void FollowClock();
     void ShowClock();
+    void TitleOnce();
 
     std::optional<TSolveSession> session_;
     QWidget central_;
