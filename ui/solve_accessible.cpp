@@ -176,6 +176,9 @@ QAccessibleInterface* SolveInterface(const QString& key, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (key == QLatin1String(TSolveBoard::staticMetaObject.className()))
         return new TSolveBoardAccessible(static_cast<QWidget*>(object));
+    // Orca speaks a notification's name as it is shown, unasked.
+    if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String(kSolveAnnouncerName))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 

@@ -13,6 +13,8 @@ class TSolveBoard;
 // content, the selected one focused, its description the window's last announcement.
 // Installed once; the interfaces are made only when assistive technology or a test asks.
 void InstallSolveAccessibility();
+// The object name of the label whose showing says an announcement: a notification to assistive technology.
+inline constexpr char kSolveAnnouncerName[] = "SolveAnnouncer";
 
 // Where the solving window's accessibility events go: to QAccessible while someone listens.
 // A test may record them instead; null restores the default. Returns the sink it replaces.

@@ -160,6 +160,9 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     sideColumn->addWidget(&hintHeading_);
     sideColumn->addWidget(&hintPanel_, 1);
     side_.setFixedWidth(fontMetrics().averageCharWidth() * 34);
+    announcer_.setObjectName(QString::fromLatin1(kSolveAnnouncerName));
+    announcer_.setParent(&side_);
+    announcer_.setGeometry(0, 0, 1, 1);
     play->addWidget(&side_);
     column->addLayout(play, 1);
     column->addWidget(&numberRow_);
@@ -779,8 +782,12 @@ void TSolveWindow::ShowSolved() {
 void TSolveWindow::Announce(const QString& text) {
     status_.setText(text);
     status_.setToolTip(text);
-    // Qt 6.4 has no announcement event, and Orca leaves a table cell's name changes unsaid; it
-    // speaks a change of the focused object's description. The blank keeps the same words twice a change.
+    // Qt 6.4 has no announcement event, and Orca 43 leaves a table cell's name changes unsaid and
+    // gets Qt's description changes without their text; it speaks a notification as it is shown.
+    announcer_.hide();
+    announcer_.setAccessibleName(text);
+    announcer_.show();
+    // The focused tile's description holds it too, for a screen reader that reads it there.
     spokenOdd_ = !spokenOdd_;
     board_.SetAnnouncement(spokenOdd_ ? text : text + QLatin1Char(' '));
     NotifySolveAnnouncement(board_);

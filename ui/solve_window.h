@@ -155,6 +155,7 @@ private:
     QWidget side_;
     QLabel hintHeading_;
     QLabel hintPanel_;
+    QLabel announcer_;  // shown anew with each announcement as its name, for Orca to speak
     QAction new_, code_, recent_, copy_, copyLink_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_,
         pencil_, clear_, sums_, keys_, timer_, close_;
     bool keysTold_ = false;  // the keys are said once, on opening

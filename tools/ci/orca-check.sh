@@ -4,7 +4,9 @@
 # with the accessibility bus, Orca (speech and braille off, so no speech server can stall it)
 # and the built tessaly, gives the window the input focus, presses Tab, and reads Orca's
 # debug log: the focus must reach "Make empty board", the board menu's first item on
-# Shift+F10, and after Escape and Tab the next control.
+# Shift+F10, and after Escape and Tab the next control. Then the solving window: an entry, a
+# hint and "Solved" must reach Orca unasked, as notifications shown (what Orca 43 speaks of its
+# own accord; it leaves a table cell's name changes unsaid).
 # usage: tools/ci/orca-check.sh BUILD_DIR   (from the repository root)
 # Needs orca, at-spi2-core, dbus, xvfb and xdotool.
 set -euo pipefail
@@ -118,6 +120,46 @@ else
   echo "orca-check: FAIL: after Tab, Orca did not follow the focus on" >&2
   status=1
 fi
+# The solving window, on its own: what it says must reach Orca as the focused tile's description.
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null || true
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+  "$build/ui/tessaly" --solve '1:A10,E18,N16,O15,R3,S9' >"$work/solve.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$app_pid" --name 'Solve' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || { cat "$work/solve.log" >&2; fail "tessaly --solve exited"; }
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the solving window did not appear within 10 s"
+xdotool windowfocus --sync "$window"
+wait_focus "table cell | C, middle row" || echo "orca-check: note: Orca's focus did not reach the board's tile C" >&2
+# Orca speaks a notification as it is shown: its log has the object event with TEXT as its name.
+said() {
+  for _ in $(seq 50); do
+    grep -F "object:state-changed:showing" "$log" | grep -F "notification |" | grep -qF "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+xdotool key --window "$window" f
+sleep 0.2
+# A second between them, as a pupil would leave: Orca reads the name when it gets to the event.
+xdotool key --window "$window" 1 2 Return
+sleep 1
+xdotool key --window "$window" question
+sleep 1
+xdotool key --window "$window" ctrl+shift+r
+for text in "F 12. Line N–F–A complete and right." "Hint: Look at line A–G–O." "Solved, the answer shown, in "; do
+  if said "$text"; then
+    echo "orca-check: ok: Orca was told \"$text\""
+  else
+    echo "orca-check: FAIL: Orca was not told \"$text\"" >&2
+    status=1
+  fi
+done
+
 if [ "$status" -ne 0 ]; then
   echo "orca-check: what Orca logged about the focus:" >&2
   grep -E 'locusOfFocus|is not active|iconified' "$log" | head -n 40 >&2 || true
