@@ -427,7 +427,7 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
     }
 
     painter.setPen(kLetterInk);
-    painter.setFont(PixelFont(d * 0.15, false));
+    painter.setFont(PixelFont(d * kSolveLetterHeight, false));
     const QRectF letterBox(c.x() - d * 0.2, c.y() - d * 0.47, d * 0.4, d * 0.2);
     painter.drawText(letterBox, Qt::AlignCenter, QString(QChar::fromLatin1(MagicLetter(cell))));
 

@@ -16,6 +16,7 @@ namespace tessaly {
 
 // The most a line's label takes, in pitches (the distance between neighbouring cells).
 inline constexpr double kSolveLabelWidth = 0.75, kSolveLabelHeight = 0.25;
+inline constexpr double kSolveLetterHeight = 0.15;  // a tile's letter, in pitches
 
 // Where the solving board's parts lie in a widget of a given size, px.
 struct TSolveLayout {

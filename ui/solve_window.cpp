@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -152,9 +153,7 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     hintPanel_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     hintPanel_.setTextInteractionFlags(Qt::TextSelectableByMouse);
     hintPanel_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    QFont large = hintPanel_.font();
-    large.setPointSizeF(large.pointSizeF() * 1.4);
-    hintPanel_.setFont(large);
+    FitHintFont();
     hintPanel_.setFrameShape(QFrame::StyledPanel);
     hintPanel_.setMargin(8);
     sideColumn->addWidget(&hintHeading_);
@@ -588,15 +587,14 @@ void TSolveWindow::PlaceNumber(int number) {
         ClearTile();
         return;
     }
-    const TSessionReport before = session_->Report();
     if (!session_->Enter(cell, number)) return;
     const bool wasSolved = wasSolved_;
     Changed();
     if (wasSolved_ && !wasSolved) return;  // "Solved…" said it
-    Announce(EntryWords(cell, before));
+    Announce(EntryWords(cell));
 }
 
-QString TSolveWindow::EntryWords(int cell, const TSessionReport& before) const {
+QString TSolveWindow::EntryWords(int cell) const {
     QStringList said;
     said << tr("%1 %2.").arg(Letter(cell)).arg(*session_->Values()[cell]);
     const std::string repeat = English(RepeatPhrase(Repeats(session_->Values()), cell));
@@ -617,7 +615,6 @@ QString TSolveWindow::EntryWords(int cell, const TSessionReport& before) const {
                         .arg(LineText(line))
                         .arg(r.sum)
                         .arg(session_->LineSum());
-        static_cast<void>(before);
     }
     return said.join(QLatin1Char(' '));
 }
@@ -712,7 +709,17 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
     return false;
 }
 
+void TSolveWindow::FitHintFont() {
+    // Never smaller than the tiles' letters, however large the board is drawn.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    const double letters = LayoutSolveBoard(board_.width(), board_.height()).diameter * kSolveLetterHeight;
+    if (QFontMetricsF(large).height() < letters * 1.2) large.setPixelSize(qRound(letters));
+    hintPanel_.setFont(large);
+}
+
 bool TSolveWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &board_ && event->type() == QEvent::Resize) FitHintFont();
     if (watched == &board_ && event->type() == QEvent::KeyPress && session_)
         return BoardKey(static_cast<QKeyEvent&>(*event));
     return QMainWindow::eventFilter(watched, event);

@@ -64,6 +64,7 @@ public:
     QString status() const { return status_.text(); }
     // The hint panel beside the board: the last hint request's words, or the keys.
     QString hintText() const { return hintPanel_.text(); }
+    const QLabel& hintPanel() const { return hintPanel_; }
     QAction& clearAction() { return clear_; }
     QAction& sumsAction() { return sums_; }
     QAction& keysAction() { return keys_; }
@@ -129,12 +130,13 @@ private:
     void Changed();
     void Announce(const QString& text);
     // What an entry in `cell` did: "B 6. Line A–B–C–D–E complete and right."
-    QString EntryWords(int cell, const TSessionReport& before) const;
+    QString EntryWords(int cell) const;
     // The line above the board that says so, and the button for another puzzle.
     void ShowSolved();
     void FollowClock();
     void ShowClock();
     void TitleOnce();
+    void FitHintFont();
 
     std::optional<TSolveSession> session_;
     QWidget central_;

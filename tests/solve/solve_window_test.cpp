@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLockFile>
@@ -128,6 +129,7 @@ private slots:
     void hintPointsThenApplies();
     void anEntrySaysWhatItDid();
     void pencilMarksNeverOverflow();
+    void theLayoutFitsAndStaysPut();
     void commandsHaveKeys();
     void enterCodeRefusesABadCode_data();
     void enterCodeRefusesABadCode();
@@ -543,6 +545,32 @@ void SolveWindowTest::anEntrySaysWhatItDid() {
     window.keysAction().trigger();
     QVERIFY2(window.hintText().startsWith(QStringLiteral("Keys: ")), qPrintable(window.hintText()));
     QCOMPARE(window.keysAction().shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// The board keeps its place whatever is said; the window fits 1366 × 768, and 1920 × 1080 at 200 %;
+// the hint's words are never smaller than the tiles' letters.
+void SolveWindowTest::theLayoutFitsAndStaysPut() {
+    TSolveWindow& window = Shown(kSixCorners);
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QVERIFY2(least.width() <= 940 && least.height() <= 500,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    for (const QSize size : {QSize(940, 500), QSize(1366, 740), QSize(3000, 1900)}) {
+        window.resize(size);
+        QTest::qWait(30);
+        const QRect board = window.board().geometry();
+        QTest::keyClick(&window.board(), '?');
+        QTest::keyClick(&window.board(), '?');
+        window.keysAction().trigger();
+        window.CopyCode();
+        QApplication::processEvents();
+        QCOMPARE(window.board().geometry(), board);
+        const double letters = window.board().layout().diameter * kSolveLetterHeight;
+        QVERIFY2(QFontMetricsF(window.hintPanel().font()).height() >= letters,
+                 qPrintable(QStringLiteral("%1 px hint, %2 px letters")
+                                .arg(QFontMetricsF(window.hintPanel().font()).height())
+                                .arg(letters)));
+        QTest::keyClick(&window.board(), '?');
+    }
 }
 
 // Pencil marks stay inside the tile however many there are.
