@@ -120,20 +120,18 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     strong.setBold(true);
     saveLine_.setFont(strong);
     saveLine_.hide();
-    column->addWidget(&saveLine_);
 
-    auto* bannerRow = new QHBoxLayout(&banner_);
+    auto* bannerRow = new QVBoxLayout(&banner_);
+    bannerRow->setContentsMargins(0, 0, 0, 0);
     QFont bold = bannerText_.font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bannerText_.setFont(bold);
-    bannerRow->addStretch();
+    bannerText_.setWordWrap(true);
     bannerRow->addWidget(&bannerText_);
-    bannerRow->addWidget(&again_);
-    bannerRow->addStretch();
+    bannerRow->addWidget(&again_, 0, Qt::AlignLeft);
     banner_.setObjectName(QStringLiteral("SolvedBanner"));
     banner_.hide();
-    column->addWidget(&banner_);
 
     board_.setObjectName(QStringLiteral("SolveBoard"));
     auto* play = new QHBoxLayout;
@@ -156,6 +154,9 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     FitHintFont();
     hintPanel_.setFrameShape(QFrame::StyledPanel);
     hintPanel_.setMargin(8);
+    // Beside the board too, so that neither moves it as it comes and goes.
+    sideColumn->addWidget(&banner_);
+    sideColumn->addWidget(&saveLine_);
     sideColumn->addWidget(&hintHeading_);
     sideColumn->addWidget(&hintPanel_, 1);
     side_.setFixedWidth(fontMetrics().averageCharWidth() * 34);
@@ -385,7 +386,6 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     board_.Select(CellAt(2, 2));
     banner_.hide();
     if (wasSolved_) ShowSolved();
-    hintPanel_.setText(PhraseText(HowToStart(graded.level)));
     if (!keysTold_) {
         keysTold_ = true;
         Announce(
@@ -395,6 +395,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
         Announce(tr("Puzzle %1.").arg(FromStd(session_->Code())));
     }
     Changed();
+    hintPanel_.setText(PhraseText(HowToStart(graded.level)));
     changedMs_ = changedMs;
     seenMs_ = seenMs;
     FollowClock();
@@ -497,6 +498,7 @@ void TSolveWindow::Hint() {
     }
     if (hint.cell >= 0) board_.Select(hint.cell);
     Changed();
+    hintPanel_.setText(words);
     if (!wasSolved_ || !session_->Solved()) Announce(tr("Hint: %1").arg(words));
 }
 
@@ -726,7 +728,9 @@ bool TSolveWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSolveWindow::Changed() {
+    // A hint's words hold only until the board changes.
     board_.SetMarked({}, {});
+    hintPanel_.clear();
     for (auto it = wrong_.begin(); it != wrong_.end();) {
         if (session_->Entries()[it->first] != it->second)
             it = wrong_.erase(it);

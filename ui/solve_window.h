@@ -140,6 +140,7 @@ private:
 
     std::optional<TSolveSession> session_;
     QWidget central_;
+    QWidget side_;  // before the widgets it holds: members go in reverse order
     QLabel info_;
     QLabel saveLine_;
     QWidget banner_;
@@ -154,7 +155,6 @@ private:
     QComboBox range_;
     QLabel status_;
     QLabel clock_;
-    QWidget side_;
     QLabel hintHeading_;
     QLabel hintPanel_;
     QLabel announcer_;  // shown anew with each announcement as its name, for Orca to speak

@@ -472,6 +472,9 @@ void SolveWindowTest::checkMarksExactlyTheWrongEntries() {
 void SolveWindowTest::hintPointsThenApplies() {
     TSolveWindow& window = Shown(kSixCorners);
     const int f = 'F' - 'A';
+    QCOMPARE(window.hintText(),
+             QStringLiteral("Start with a line that has two empty tiles: which two numbers left make "
+                            "what it needs?"));
     // The first request: where to look, its line drawn on the board, in the panel beside it.
     QTest::keyClick(&window.board(), '?');
     QCOMPARE(window.status(), QStringLiteral("Hint: Look at line N\u2013F\u2013A."));
@@ -527,6 +530,13 @@ void SolveWindowTest::anEntrySaysWhatItDid() {
     report.lines[0].sum = 38;
     QCOMPARE(LineLabel(report.lines[0], 38, true), QStringLiteral("38/38"));
     QCOMPARE(LineLabel(report.lines[0], 38, false), QStringLiteral("\u271338/38"));
+    // Said unasked: a notification, shown anew, named with what the status line says.
+    auto* announcer = window.findChild<QLabel*>(QString::fromLatin1(kSolveAnnouncerName));
+    QVERIFY(announcer != nullptr);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), window.status());
+    QVERIFY(announcer->isVisible());
     // Clicking the number entered once more clears the tile; so does the Clear button.
     window.numberButton(10).click();
     QVERIFY(!window.session().Entries()['G' - 'A']);
@@ -571,6 +581,12 @@ void SolveWindowTest::theLayoutFitsAndStaysPut() {
                                 .arg(letters)));
         QTest::keyClick(&window.board(), '?');
     }
+    // Solved, the banner beside the board leaves it where it was.
+    const QRect board = window.board().geometry();
+    window.Solve();
+    QVERIFY(window.solvedShown());
+    QApplication::processEvents();
+    QCOMPARE(window.board().geometry(), board);
 }
 
 // Pencil marks stay inside the tile however many there are.
