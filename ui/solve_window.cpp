@@ -41,6 +41,7 @@ constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
 constexpr int kTypedLength = 3;  // "-19"
 constexpr int kRecentShown = 10;  // games in "Recent puzzles"
 constexpr int kSaveAgainMs = 3000;  // ms after a save that failed or had to wait
+constexpr int kSayAgainMs = 400;  // ms after the window is first shown, for a screen reader to follow it
 
 qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -846,9 +847,16 @@ bool TSolveWindow::event(QEvent* event) {
             break;
     }
     if (event->type() == QEvent::Hide) SaveGame();
-    if (event->type() == QEvent::Show) TitleOnce();
+    if (event->type() == QEvent::Show) {
+        TitleOnce();
+        // What was said before the window was shown (the keys, on opening) is said again once it is.
+        if (!shownOnce_) QTimer::singleShot(kSayAgainMs, this, &TSolveWindow::SayAgain);
+        shownOnce_ = true;
+    }
     return handled;
 }
+
+void TSolveWindow::SayAgain() { Announce(status_.text()); }
 
 void TSolveWindow::TitleOnce() {
     // The platform window adds " — " and the application's display name to a title that does not

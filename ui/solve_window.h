@@ -106,6 +106,7 @@ public:
     void FillRecent();
     void ShowRecent();
     void RecentChosen();
+    void SayAgain();
 
 protected:
     bool event(QEvent* event) override;
@@ -161,6 +162,7 @@ private:
     QAction new_, code_, recent_, copy_, copyLink_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_,
         pencil_, clear_, sums_, keys_, timer_, close_;
     bool keysTold_ = false;  // the keys are said once, on opening
+    bool shownOnce_ = false;
     bool spokenOdd_ = false;  // alternates a blank, so that the same words twice are still a change
     QMenu recentMenu_;
     QTimer tick_;

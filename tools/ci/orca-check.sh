@@ -135,10 +135,10 @@ done
 [ -n "$window" ] || fail "the solving window did not appear within 10 s"
 xdotool windowfocus --sync "$window"
 wait_focus "table cell | C, middle row" || echo "orca-check: note: Orca's focus did not reach the board's tile C" >&2
-# Orca speaks a notification as it is shown: its log has the object event with TEXT as its name.
+# Orca speaks a notification as it is shown (detail1 1): its log has that event with TEXT as its name.
 said() {
   for _ in $(seq 50); do
-    grep -F "object:state-changed:showing" "$log" | grep -F "notification |" | grep -qF "$1" && return 0
+    grep -F "object:state-changed:showing" "$log" | grep -qF "(1, 0, [notification | $1" && return 0
     sleep 0.1
   done
   return 1
@@ -151,7 +151,8 @@ sleep 1
 xdotool key --window "$window" question
 sleep 1
 xdotool key --window "$window" ctrl+shift+r
-for text in "F 12. Line N–F–A complete and right." "Hint: Look at line A–G–O." "Solved, the answer shown, in "; do
+# Orca shortens a long name in its log.
+for text in "Puzzle 1:A10,E18,N16,O15,R3,S9. Letters pick a tile, numbers and Enter write" "F 12. Line N–F–A complete and right." "Hint: Look at line A–G–O." "Solved, the answer shown, in "; do
   if said "$text"; then
     echo "orca-check: ok: Orca was told \"$text\""
   else
