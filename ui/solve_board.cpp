@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -356,6 +357,8 @@ void TSolveBoard::AnnounceFocus() {
 void TSolveBoard::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     NotifySolveCellFocus(*this, selected_);
+    // Qt tells of the board's own focus after this; the tile's focus, told again, comes last.
+    QTimer::singleShot(0, this, &TSolveBoard::AnnounceFocus);
 }
 
 void TSolveBoard::focusOutEvent(QFocusEvent* event) {

@@ -86,7 +86,8 @@ done
 [ -n "$window" ] || fail "the window did not appear within 10 s"
 
 # Lines of Orca's log where the focus it follows moves to ROLE | NAME.
-focus_reaches() { grep -qF "Changing locusOfFocus from" "$log" && grep -F "Changing locusOfFocus from" "$log" | grep -qF "to [$1]"; }
+# (grep -q would end the pipe early, and pipefail would count the first grep's broken pipe.)
+focus_reaches() { grep -F "Changing locusOfFocus from" "$log" | grep -F "to [$1]" >/dev/null; }
 wait_focus() {
   for _ in $(seq 100); do
     focus_reaches "$1" && return 0
@@ -134,11 +135,16 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "the solving window did not appear within 10 s"
 xdotool windowfocus --sync "$window"
-wait_focus "table cell | C, middle row" || echo "orca-check: note: Orca's focus did not reach the board's tile C" >&2
+if wait_focus "table cell | C, middle row, third, empty"; then
+  echo "orca-check: ok: Orca's focus opens on the board's tile C"
+else
+  echo "orca-check: FAIL: Orca's focus did not reach the board's tile C" >&2
+  status=1
+fi
 # Orca speaks a notification as it is shown (detail1 1): its log has that event with TEXT as its name.
 said() {
   for _ in $(seq 50); do
-    grep -F "object:state-changed:showing" "$log" | grep -qF "(1, 0, [notification | $1" && return 0
+    grep -F "object:state-changed:showing" "$log" | grep -F "(1, 0, [notification | $1" >/dev/null && return 0
     sleep 0.1
   done
   return 1
