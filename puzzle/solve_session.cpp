@@ -263,39 +263,6 @@ bool TSolveSession::Solved() const {
 
 namespace {
 
-// Why `cell` cannot hold `value`, where a rule shows it from the givens and the right entries.
-std::string WrongReason(const TSolveSession& session, int cell, int value) {
-    const std::string head = Letter(cell) + " cannot be " + std::to_string(value) + ": ";
-    const TCellValues values = session.Values();
-    for (int other = 0; other < kMagicCells; ++other)
-        if (other != cell && values[other] == value)
-            return head + std::to_string(value) + " is already in " + Letter(other) + ".";
-    const TArrangement& answer = session.Puzzle().answer;
-    for (int l = 0; l < kMagicLines; ++l) {
-        const TMagicLine& line = Line(l);
-        if (std::find(line.cells.begin(), line.cells.begin() + line.length, cell) == line.cells.begin() + line.length)
-            continue;
-        int sum = 0;
-        bool full = true;
-        for (int k = 0; k < line.length; ++k) {
-            const auto& v = values[line.cells[k]];
-            full = full && v;
-            sum += v.value_or(0);
-        }
-        if (full && sum != session.LineSum())
-            return head + "line " + LineName(l) + " then adds up to " + std::to_string(sum) + ", not " +
-                   std::to_string(session.LineSum()) + ".";
-    }
-    TCellValues known = session.Puzzle().givens;
-    for (int other = 0; other < kMagicCells; ++other)
-        if (other != cell && session.Entries()[other] == answer[other]) known[other] = answer[other];
-    const TDeduction deduced = Deduce(known, session.Lowest(), kLettering, TRule::Trial);
-    if (deduced.values[cell] && *deduced.values[cell] != value)
-        return head + "from the givens and your right numbers, the rules make it " +
-               std::to_string(*deduced.values[cell]) + ".";
-    return Letter(cell) + " is not " + std::to_string(value) + " in the answer.";
-}
-
 // The hint's words for the engine's first step from `values`, its cells narrowed to `candidates`.
 struct TStepWords {
     std::string pointer, sentence;
@@ -383,66 +350,63 @@ TStepWords StepWords(const TCellValues& values, const std::array<std::uint32_t, 
 
 }  // namespace
 
+std::vector<int> TSolveSession::TypedOrder() const {
+    std::vector<int> order;
+    for (std::size_t i = 0; i < position_; ++i)
+        for (const TCellChange& c : history_[i].changes)
+            if (c.entryAfter && c.entryAfter != c.entryBefore) {
+                std::erase(order, c.cell);
+                order.push_back(c.cell);
+            }
+    std::erase_if(order, [&](int cell) { return !entries_[cell]; });
+    return order;
+}
+
 THint TSolveSession::Hint() {
-    THint hint = [&] {
-        THint h;
-        // The earliest wrong entry: the one whose number went in first among those still wrong.
-        std::optional<std::pair<std::size_t, int>> earliest;
-        for (int cell : Check()) {
-            std::size_t when = 0;
-            for (std::size_t i = 0; i < position_; ++i)
-                for (const TCellChange& c : history_[i].changes)
-                    if (c.cell == cell && c.entryAfter == entries_[cell] && c.entryBefore != c.entryAfter) when = i;
-            if (!earliest || when < earliest->first) earliest = std::pair(when, cell);
+    THintQuestion question;
+    question.lowest = Lowest();
+    question.orientation = kLettering;
+    question.givens = puzzle_.givens;
+    question.entries = entries_;
+    question.answer = puzzle_.answer;
+    question.marks = marks_;
+    question.typed = TypedOrder();
+    TTeachingHint teaching = TeachingHint(question);
+
+    THint hint;
+    hint.request = pending_ && pending_->teaching == teaching ? pending_->request + 1 : 1;
+    switch (teaching.kind) {
+        case TTeachingHintKind::Solved:
+            hint.kind = THintKind::Solved;
+            hint.request = 1;
+            break;
+        case TTeachingHintKind::WrongEntry:
+            hint.kind = THintKind::WrongEntry;
+            hint.cell = teaching.wrong->tile;
+            hint.line = teaching.wrong->line;
+            hint.value = entries_[hint.cell];
+            break;
+        case TTeachingHintKind::Step: {
+            const TTeachingStep& step = *teaching.step;
+            hint.kind = step.conclusion == TConclusion::Reveal ? THintKind::RulesStop : THintKind::Step;
+            if (step.conclusion == TConclusion::Pair) {
+                hint.cell = step.pair.tiles[0];
+                hint.pair = {step.pair.tiles[0], step.pair.tiles[1]};
+                hint.keep = {step.pair.numbers[0], step.pair.numbers[1]};
+            } else {
+                hint.cell = step.tile;
+                hint.value = step.number;
+            }
+            hint.line = step.line >= 0 ? step.line : teaching.lines.empty() ? -1 : teaching.lines.front();
+            break;
         }
-        if (earliest) {
-            const int cell = earliest->second;
-            h.kind = THintKind::WrongEntry;
-            h.cell = cell;
-            h.value = entries_[cell];
-            h.pointer = WrongReason(*this, cell, *h.value) + " Ask again to clear " + Letter(cell) + ".";
-            h.sentence = h.pointer.substr(0, h.pointer.rfind(" Ask again")) + " " + Letter(cell) + " is cleared.";
-            return h;
-        }
-        if (Solved()) {
-            h.kind = THintKind::Solved;
-            h.pointer = h.sentence = "Solved: every line adds up to " + std::to_string(LineSum()) + ".";
-            return h;
-        }
-        const TCellValues values = Values();
-        std::array<std::uint32_t, kMagicCells> candidates;
-        candidates.fill(detail::kAllValues);
-        for (int cell = 0; cell < kMagicCells; ++cell) {
-            std::uint32_t noted = 0;
-            for (int n : marks_[cell]) noted |= 1u << (n - Lowest());
-            // Notes that leave out the answer's number would mislead the engine: they are passed over.
-            if (!values[cell] && (noted & (1u << (puzzle_.answer[cell] - Lowest())))) candidates[cell] = noted;
-        }
-        const detail::TFirstStep first = detail::FirstStep(values, candidates, Lowest(), kLettering, TRule::DeepTrial);
-        if (!first.step) {
-            int cell = 0;
-            while (values[cell]) ++cell;
-            h.kind = THintKind::RulesStop;
-            h.rule = TRule::Search;
-            h.cell = cell;
-            h.value = puzzle_.answer[cell];
-            h.pointer = "The rules stop here: only search finds the rest. Ask again to reveal " + Letter(cell) + ".";
-            h.sentence = Letter(cell) + " is " + std::to_string(*h.value) + " in the answer" + Suffix(TRule::Search);
-            return h;
-        }
-        const TDeductionStep& step = *first.step;
-        h.rule = step.rule;
-        h.cell = step.cell;
-        h.line = step.line;
-        h.value = step.value;
-        TStepWords words = StepWords(values, candidates, Lowest(), first);
-        h.keep = std::move(words.keep);
-        h.pointer = std::move(words.pointer);
-        h.sentence = std::move(words.sentence);
-        return h;
-    }();
-    if (!pending_ || !(*pending_ == hint)) {
-        pending_ = hint;
+    }
+    hint.tiles = teaching.tiles;
+    hint.lines = teaching.lines;
+    hint.words = teaching.requests[static_cast<std::size_t>(hint.request - 1)];
+    hint.text = English(hint.words);
+    if (hint.request < 3 || hint.kind == THintKind::Solved) {
+        if (hint.kind != THintKind::Solved) pending_ = TPendingHint{std::move(teaching), hint.request};
         return hint;
     }
     TSessionAction action{TActionKind::Hint, {}};
@@ -455,17 +419,18 @@ THint TSolveSession::Hint() {
             action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
             break;
         case THintKind::Step:
-            if (hint.keep.empty())
+            if (hint.pair.empty()) {
                 action.changes.push_back(Change(hint.cell, entries_, marks_, hint.value, {}));
-            else
-                action.changes.push_back(Change(hint.cell, entries_, marks_, std::nullopt, hint.keep));
+            } else {
+                for (int tile : std::set<int>(hint.pair.begin(), hint.pair.end()))
+                    action.changes.push_back(Change(tile, entries_, marks_, std::nullopt, hint.keep));
+            }
             break;
         case THintKind::Solved:
             break;
     }
-    Record(std::move(action));
+    hint.applied = Record(std::move(action));
     pending_.reset();
-    hint.applied = true;
     return hint;
 }
 
@@ -898,12 +863,12 @@ std::ostream& operator<<(std::ostream& out, THintKind kind) {
 }
 
 std::ostream& operator<<(std::ostream& out, const THint& hint) {
-    out << hint.kind << (hint.applied ? " applied: " : ": ") << hint.rule;
+    out << hint.kind << " " << hint.request << (hint.applied ? " applied:" : ":");
     if (hint.cell >= 0) out << " cell " << MagicLetter(hint.cell);
     if (hint.line >= 0) out << " line " << hint.line;
     if (hint.value) out << " number " << *hint.value;
     if (!hint.keep.empty()) PrintMarks(out << " keeps ", hint.keep);
-    return out << " \"" << (hint.applied ? hint.sentence : hint.pointer) << "\"";
+    return out << " \"" << hint.text << "\"";
 }
 
 std::ostream& operator<<(std::ostream& out, const TWorkedStep& step) {

@@ -14,6 +14,7 @@
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/puzzle_code.h"
+#include "puzzle/teaching_words.h"
 
 namespace tessaly {
 
@@ -70,23 +71,25 @@ struct TSessionReport {
 };
 
 enum class THintKind {
-    Step,  // a rule's step: place a number, or narrow a cell's numbers to `keep`
-    WrongEntry,  // an entry differs from the answer; applying clears it
-    RulesStop,  // only search is left; applying reveals `cell`
+    Step,  // a teaching step: a number placed, or a pair pencilled into both its tiles
+    WrongEntry,  // an entry differs from the answer; the third request clears it
+    RulesStop,  // no technique goes on; the third request reveals `cell`
     Solved,  // nothing left to do
 };
 
+// One request of a hint in three: where to look, the whole reason, then what is written in.
 struct THint {
     THintKind kind = THintKind::Step;
-    bool applied = false;  // false: the first request, which only points
-    TRule rule = TRule::LastInLine;
-    int cell = -1;  // the cell the step fills, narrows, or the wrong or offered one
-    int line = -1;  // the line a step uses, MagicLines(LongRow)'s index; -1 for none
-    std::optional<int> value;  // the number placed, struck, or wrongly entered
-    TPencilMarks keep;  // a narrowing step: the numbers the cell keeps
-    std::string pointer;  // where to look and which rule: "Look at line N–P–R (last cell of a line)."
-    std::string sentence;  // the step with its arithmetic, e.g. "Line N–P–R needs 38. N is 16 and R is
-                           // 3, so P is 19 (last cell of a line)."
+    int request = 1;  // 1, 2 or 3; the third writes the hint in
+    bool applied = false;  // the third request changed the board
+    int cell = -1;  // the tile the step fills (a pair: its first tile), the wrong or the revealed one
+    int line = -1;  // the line the first request names, MagicLines(LongRow)'s index; -1 for none
+    std::optional<int> value;  // the number placed, or wrongly entered
+    std::vector<int> pair;  // a pair step: its two tiles, pencilled with `keep`
+    TPencilMarks keep;
+    std::vector<int> tiles, lines;  // what the reason names, for the board to mark
+    std::vector<TPhrase> words;  // what this request says, pattern by pattern
+    std::string text;  // English(words)
 
     friend bool operator==(const THint&, const THint&) = default;
 };
@@ -134,9 +137,11 @@ public:
     bool Solve();  // every cell not right takes the answer's number
     bool Restart();  // clears all entries and marks
 
-    // The next hint from where the player stands. Asking again, with nothing changed since,
-    // applies the hint it pointed to and records it.
+    // The next hint's next request from where the player stands: asked again with nothing changed,
+    // the reason, then the third time it is written in and recorded.
     THint Hint();
+    // The tiles whose entries were typed, oldest first (a tile typed again moves to the end).
+    std::vector<int> TypedOrder() const;
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < history_.size(); }
@@ -169,7 +174,11 @@ private:
     std::vector<TSessionAction> history_;
     std::size_t position_ = 0;
     std::int64_t elapsed_ = 0;
-    std::optional<THint> pending_;  // the hint last pointed to, while nothing has changed
+    struct TPendingHint {
+        TTeachingHint teaching;
+        int request = 0;
+    };
+    std::optional<TPendingHint> pending_;  // the hint last asked for, while nothing has changed
 };
 
 // The session as a small JSON document: format, code, entries, marks, history, position,

@@ -112,7 +112,8 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!board_ || board_->session() == nullptr) return {};
         if (t == QAccessible::Name) return CellName(*board_->session(), cell_);
-        if (t == QAccessible::Description) return CellLines(*board_->session(), cell_);
+        // The last announcement, on the focused tile: Orca speaks a change of its description.
+        if (t == QAccessible::Description) return board_->selected() == cell_ ? board_->announcement() : QString();
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -175,6 +176,9 @@ QAccessibleInterface* SolveInterface(const QString& key, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (key == QLatin1String(TSolveBoard::staticMetaObject.className()))
         return new TSolveBoardAccessible(static_cast<QWidget*>(object));
+    // Orca speaks a notification's name as it is shown, unasked.
+    if (key == QLatin1String("QLabel") && object->objectName() == QLatin1String(kSolveAnnouncerName))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -228,6 +232,12 @@ void NotifySolveBoardChanged(TSolveBoard& board) {
         QAccessibleEvent event(table->child(cell), QAccessible::NameChanged);
         SendSolveEvent(event);
     }
+}
+
+void NotifySolveAnnouncement(TSolveBoard& board) {
+    if (!SolveListening()) return;
+    TSolveBoardAccessible* table = BoardInterface(board);
+    if (table == nullptr) return;
     QAccessibleEvent event(table->child(board.selected()), QAccessible::DescriptionChanged);
     SendSolveEvent(event);
 }

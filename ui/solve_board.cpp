@@ -9,11 +9,13 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
+#include "puzzle/teaching_words.h"
 #include "ui/solve_accessible.h"
 
 namespace tessaly {
@@ -38,6 +40,9 @@ const QColor kRightInk(0, 110, 0);
 const QColor kWrongInk(175, 0, 0);
 const QColor kPointerEdge(200, 100, 0);
 const QColor kLeaderInk(175, 175, 175);
+const QColor kRevealedInk(120, 40, 150);
+const QColor kRepeatEdge(225, 165, 0);  // amber, apart from the wrong ink
+const QColor kMarkedLine(255, 150, 0, 110);
 
 TBoardSettings SolveSettings(int diameter) {
     TBoardSettings settings;
@@ -182,11 +187,44 @@ QString CellPlace(int cell) {
 
 QString CellContent(const TSolveSession& session, int cell) {
     const std::optional<int> value = session.Values()[cell];
-    if (session.IsGiven(cell)) return QStringLiteral("given %1").arg(*value);
-    if (value) return QStringLiteral("your %1").arg(*value);
+    QString out;
+    if (session.IsGiven(cell))
+        out = QStringLiteral("given %1").arg(*value);
+    else if (value)
+        out = QStringLiteral("your %1").arg(*value);
+    if (value) {
+        const std::string repeat = English(RepeatPhrase(Repeats(session.Values()), cell));
+        if (!repeat.empty()) out += QStringLiteral(", ") + QString::fromStdString(repeat).chopped(1);
+        return out;
+    }
     const TPencilMarks& marks = session.Marks(cell);
     if (marks.empty()) return QStringLiteral("empty");
     return QStringLiteral("empty, pencil ") + Numbers(marks, QStringLiteral(" "), false);
+}
+
+bool LineHasRepeat(const TSolveSession& session, int line) {
+    const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
+    for (const TRepeat& repeat : Repeats(session.Values()))
+        for (int tile : repeat.tiles)
+            if (std::find(l.cells.begin(), l.cells.begin() + l.length, tile) != l.cells.begin() + l.length) return true;
+    return false;
+}
+
+std::set<int> RevealedCells(const TSolveSession& session) {
+    std::set<int> out;
+    for (std::size_t i = 0; i < session.Position(); ++i) {
+        const TSessionAction& action = session.History()[i];
+        const bool shown =
+            action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal || action.kind == TActionKind::Solve;
+        for (const TCellChange& c : action.changes)
+            if (c.entryAfter != c.entryBefore) {
+                if (shown && c.entryAfter)
+                    out.insert(c.cell);
+                else
+                    out.erase(c.cell);
+            }
+    }
+    return out;
 }
 
 QString CellName(const TSolveSession& session, int cell) {
@@ -194,11 +232,11 @@ QString CellName(const TSolveSession& session, int cell) {
         .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
 }
 
-QString LineLabel(const TLineReport& report, int lineSum) {
+QString LineLabel(const TLineReport& report, int lineSum, bool repeat) {
     const QString sums = Drawn(report.sum) + QLatin1Char('/') + Drawn(lineSum);
     switch (report.status) {
         case TLineStatus::Right:
-            return QStringLiteral("\u2713") + sums;
+            return repeat ? sums : QStringLiteral("\u2713") + sums;
         case TLineStatus::Wrong:
             return QStringLiteral("\u2717") + sums;
         case TLineStatus::Open:
@@ -215,9 +253,11 @@ QString CellLines(const TSolveSession& session, int cell) {
         const TMagicLine& l = lines[line];
         if (std::find(l.cells.begin(), l.cells.begin() + l.length, cell) == l.cells.begin() + l.length) continue;
         const TLineReport& r = report.lines[line];
-        const char* state = r.status == TLineStatus::Right   ? "complete and right"
-                            : r.status == TLineStatus::Wrong ? "complete and wrong"
-                                                             : "open";
+        const bool repeat = LineHasRepeat(session, line);
+        const char* state = r.status == TLineStatus::Right && repeat ? "complete, with a number twice"
+                            : r.status == TLineStatus::Right         ? "complete and right"
+                            : r.status == TLineStatus::Wrong         ? "complete and wrong"
+                                                                     : "open";
         // Spoken letter by letter: blanks between them rather than the dashes.
         const QString letters = QString::fromStdString(LineLetters(line)).replace(QChar(0x2013), QLatin1Char(' '));
         parts << QStringLiteral("line %1: %2 of %3, %4")
@@ -231,7 +271,7 @@ QString CellLines(const TSolveSession& session, int cell) {
 
 TSolveBoard::TSolveBoard(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(400, 400);  // a pitch of 55 px, at which the labels still read
+    setMinimumSize(330, 330);  // a pitch of 45 px, at which the labels still read
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout_ = LayoutSolveBoard(width(), height());
 }
@@ -240,7 +280,9 @@ void TSolveBoard::SetSession(const TSolveSession* session) {
     session_ = session;
     wrong_.clear();
     typing_.clear();
-    pointerCell_ = pointerLine_ = -1;
+    pointerCells_.clear();
+    pointerLines_.clear();
+    announcement_.clear();
     Refresh();
 }
 
@@ -251,6 +293,8 @@ void TSolveBoard::Select(int cell) {
     typing_.clear();
     update();
     if (moved) {
+        // Moving speaks the tile alone: what was said before stays behind.
+        announcement_.clear();
         emit selectionChanged(cell);
         AnnounceFocus();
     }
@@ -272,12 +316,36 @@ void TSolveBoard::SetWrong(std::set<int> cells) {
 }
 
 void TSolveBoard::SetPointer(int cell, int line) {
-    pointerCell_ = cell;
-    pointerLine_ = line;
+    SetMarked(cell >= 0 ? std::vector<int>{cell} : std::vector<int>{},
+              line >= 0 ? std::vector<int>{line} : std::vector<int>{});
+}
+
+void TSolveBoard::SetMarked(std::vector<int> cells, std::vector<int> lines) {
+    pointerCells_ = std::move(cells);
+    pointerLines_ = std::move(lines);
     update();
 }
 
+void TSolveBoard::SetAllSums(bool on) {
+    allSums_ = on;
+    update();
+}
+
+bool TSolveBoard::SumShown(int line) const {
+    if (allSums_) return true;
+    const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
+    return std::find(l.cells.begin(), l.cells.begin() + l.length, selected_) != l.cells.begin() + l.length;
+}
+
+void TSolveBoard::SetAnnouncement(const QString& text) { announcement_ = text; }
+
 void TSolveBoard::Refresh() {
+    if (session_ != nullptr) {
+        revealed_ = RevealedCells(*session_);
+        repeated_.clear();
+        for (const TRepeat& repeat : Repeats(session_->Values()))
+            repeated_.insert(repeat.tiles.begin(), repeat.tiles.end());
+    }
     update();
     NotifySolveBoardChanged(*this);
 }
@@ -289,6 +357,8 @@ void TSolveBoard::AnnounceFocus() {
 void TSolveBoard::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     NotifySolveCellFocus(*this, selected_);
+    // Qt tells of the board's own focus after this; the tile's focus, told again, comes last.
+    QTimer::singleShot(0, this, &TSolveBoard::AnnounceFocus);
 }
 
 void TSolveBoard::focusOutEvent(QFocusEvent* event) {
@@ -337,6 +407,7 @@ void TSolveBoard::paintEvent(QPaintEvent*) {
     if (session_ == nullptr) return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintMarkedLines(painter);
     for (int cell = 0; cell < kMagicCells; ++cell) PaintCell(painter, cell);
     PaintLabels(painter);
 }
@@ -352,14 +423,14 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
             QPen(kSelectedEdge, edge, hasFocus() ? Qt::SolidLine : Qt::DashLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(kSelectedFill);
         painter.drawPolygon(Hexagon(c, d / 2 - edge / 2 - 1));
-    } else if (cell == pointerCell_) {
+    } else if (std::find(pointerCells_.begin(), pointerCells_.end(), cell) != pointerCells_.end()) {
         painter.setPen(QPen(kPointerEdge, std::max(2.0, d * 0.035), Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(Hexagon(c, d / 2 - std::max(2.0, d * 0.035)));
     }
 
     painter.setPen(kLetterInk);
-    painter.setFont(PixelFont(d * 0.15, false));
+    painter.setFont(PixelFont(d * kSolveLetterHeight, false));
     const QRectF letterBox(c.x() - d * 0.2, c.y() - d * 0.47, d * 0.4, d * 0.2);
     painter.drawText(letterBox, Qt::AlignCenter, QString(QChar::fromLatin1(MagicLetter(cell))));
 
@@ -375,9 +446,23 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
     } else if (value) {
         const bool given = session_->IsGiven(cell);
         const QString text = Drawn(*value);
-        painter.setPen(given ? QColor(Qt::black) : kEntryInk);
-        painter.setFont(FittedFont(text, d * (given ? 0.42 : 0.40), d * 0.8, given));
+        const bool revealed = revealed_.count(cell) != 0;
+        painter.setPen(given ? QColor(Qt::black) : revealed ? kRevealedInk : kEntryInk);
+        QFont font = FittedFont(text, d * (given ? 0.42 : 0.40), d * 0.8, given);
+        // A number the pupil did not work out: slanted and in its own colour, not the colour alone.
+        font.setItalic(revealed);
+        painter.setFont(font);
         painter.drawText(numberBox, Qt::AlignCenter, text);
+        if (repeated_.count(cell) != 0) {
+            painter.save();
+            painter.setPen(QPen(kRepeatEdge, std::max(2.5, d * 0.045), Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPolygon(Hexagon(c, d / 2 - std::max(4.0, d * 0.09)));
+            const QString twice = QStringLiteral("twice");
+            painter.setFont(FittedFont(twice, d * 0.14, d * 0.5, true));
+            painter.drawText(QRectF(c.x() - d * 0.3, c.y() + d * 0.22, d * 0.6, d * 0.18), Qt::AlignCenter, twice);
+            painter.restore();
+        }
         if (wrong_.count(cell) != 0) {
             // A cross over the number, and the mark below it: not the colour alone.
             painter.setPen(QPen(kWrongInk, std::max(2.0, d * 0.03)));
@@ -390,11 +475,37 @@ void TSolveBoard::PaintCell(QPainter& painter, int cell) const {
         }
     } else if (!session_->Marks(cell).empty()) {
         painter.setPen(kPencilInk);
-        const double size = d * 0.15;
-        painter.setFont(PixelFont(size, false));
-        painter.drawText(QRectF(c.x() - d * 0.4, c.y() - d * 0.26, d * 0.8, d * 0.6),
-                         Qt::AlignCenter | Qt::TextWordWrap, Numbers(session_->Marks(cell), QStringLiteral(" "), true));
+        const TPencilMarks& marks = session_->Marks(cell);
+        // Up to nine in a 3 × 3 grid; more, as a count, so that nothing overflows the tile.
+        if (marks.size() > 9) {
+            const QString count = QStringLiteral("%1 marks").arg(marks.size());
+            painter.setFont(FittedFont(count, d * 0.16, d * 0.7, false));
+            painter.drawText(numberBox, Qt::AlignCenter, count);
+        } else {
+            const double cellW = d * 0.24, cellH = d * 0.16;
+            const QString widest = session_->Lowest() < 0 ? QStringLiteral("\u221288") : QStringLiteral("88");
+            painter.setFont(FittedFont(widest, cellH * 0.95, cellW * 0.95, false));
+            int k = 0;
+            for (int number : marks) {
+                const QRectF box(c.x() - 1.5 * cellW + (k % 3) * cellW, c.y() - 1.4 * cellH + (k / 3) * cellH, cellW,
+                                 cellH);
+                painter.drawText(box, Qt::AlignCenter, Drawn(number));
+                ++k;
+            }
+        }
     }
+}
+
+void TSolveBoard::PaintMarkedLines(QPainter& painter) const {
+    const double d = layout_.diameter;
+    painter.save();
+    painter.setPen(QPen(kMarkedLine, std::max(6.0, d * 0.22), Qt::SolidLine, Qt::RoundCap));
+    for (int line : pointerLines_) {
+        if (line < 0 || line >= kMagicLines) continue;
+        const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
+        painter.drawLine(layout_.centres[l.cells[0]], layout_.centres[l.cells[l.length - 1]]);
+    }
+    painter.restore();
 }
 
 void TSolveBoard::PaintLabels(QPainter& painter) const {
@@ -409,16 +520,18 @@ void TSolveBoard::PaintLabels(QPainter& painter) const {
     plain.setBold(false);
     for (int line = 0; line < kMagicLines; ++line) {
         const TLineStatus status = report.lines[line].status;
-        const QString text = LineLabel(report.lines[line], session_->LineSum());
+        if (!SumShown(line)) continue;
+        const QString text = LineLabel(report.lines[line], session_->LineSum(), LineHasRepeat(*session_, line));
         QFont font = status == TLineStatus::Open ? plain : bold;
         font.setUnderline(status == TLineStatus::Wrong);
         painter.setFont(font);
         painter.setPen(status == TLineStatus::Right   ? kRightInk
                        : status == TLineStatus::Wrong ? kWrongInk
                                                       : kLetterInk);
-        const bool pointed = line == pointerLine_;
+        const bool pointed = std::find(pointerLines_.begin(), pointerLines_.end(), line) != pointerLines_.end();
         const TMagicLine& l = MagicLines(TOrientation::LongRow)[line];
-        for (int end = 0; end < 2; ++end) {
+        // At one end only, beyond the line's last tile along its direction: a sum belongs to one line.
+        for (int end = 1; end < 2; ++end) {
             const QPointF at = layout_.labels[line][end];
             const QRectF box(at.x() - d * kLabelWidth / 2, at.y() - d * kLabelHeight / 2, d * kLabelWidth,
                              d * kLabelHeight);

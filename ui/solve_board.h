@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "puzzle/solve_session.h"
 
@@ -15,6 +16,7 @@ namespace tessaly {
 
 // The most a line's label takes, in pitches (the distance between neighbouring cells).
 inline constexpr double kSolveLabelWidth = 0.75, kSolveLabelHeight = 0.25;
+inline constexpr double kSolveLetterHeight = 0.15;  // a tile's letter, in pitches
 
 // Where the solving board's parts lie in a widget of a given size, px.
 struct TSolveLayout {
@@ -37,9 +39,14 @@ int NeighbourCell(int cell, int dx, int dy);
 
 // Words for the board, shared by what is drawn and what assistive technology reads.
 QString CellPlace(int cell);  // "top row, first"
-QString CellContent(const TSolveSession& session, int cell);  // "given 10", "your 7", "empty, pencil 3 7"
+QString CellContent(const TSolveSession& session, int cell);  // "given 10", "your 7", "your 9, 9 is also in N"
 QString CellName(const TSolveSession& session, int cell);  // "A, top row, first, given 10"
-QString LineLabel(const TLineReport& report, int lineSum);  // "26/38", after ✓ or ✗ when complete
+// "26/38", after ✓ or ✗ when complete; a line holding a repeated number never shows ✓.
+QString LineLabel(const TLineReport& report, int lineSum, bool repeat = false);
+// Whether a line holds a tile whose number is on the board twice.
+bool LineHasRepeat(const TSolveSession& session, int line);
+// The tiles whose numbers a hint, a reveal or Solve wrote in, rather than the pupil.
+std::set<int> RevealedCells(const TSolveSession& session);
 QString CellLines(const TSolveSession& session, int cell);  // its three lines' sums, in words
 
 // The board of the solving window: the drawer's 19-tile board in touching hexagons on paper,
@@ -65,7 +72,18 @@ public:
     void SetWrong(std::set<int> cells);
     // The cell and line a hint points at; -1 for none.
     void SetPointer(int cell, int line);
-    int pointerCell() const { return pointerCell_; }
+    // The tiles and lines a hint's words name, drawn marked on the board.
+    void SetMarked(std::vector<int> cells, std::vector<int> lines);
+    int pointerCell() const { return pointerCells_.empty() ? -1 : pointerCells_.front(); }
+    const std::vector<int>& markedLines() const { return pointerLines_; }
+    // Every line's sum, or only those of the three lines through the selected tile.
+    void SetAllSums(bool on);
+    bool allSums() const { return allSums_; }
+    // Whether a line's sum is drawn now.
+    bool SumShown(int line) const;
+    // What the focused tile says besides its name: the last announcement.
+    const QString& announcement() const { return announcement_; }
+    void SetAnnouncement(const QString& text);
     // The board's state changed: repaint it, and tell assistive technology.
     void Refresh();
 
@@ -87,6 +105,7 @@ private:
     const QImage& Board();
     void PaintCell(QPainter& painter, int cell) const;
     void PaintLabels(QPainter& painter) const;
+    void PaintMarkedLines(QPainter& painter) const;
     void AnnounceFocus();
 
     const TSolveSession* session_ = nullptr;
@@ -96,8 +115,10 @@ private:
     QString typing_;
     bool pencil_ = false;
     std::set<int> wrong_;
-    int pointerCell_ = -1;
-    int pointerLine_ = -1;
+    std::vector<int> pointerCells_, pointerLines_;
+    bool allSums_ = false;
+    QString announcement_;
+    std::set<int> revealed_, repeated_;  // refreshed with the board
 };
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
 #include "documents/workbook.h"
+#include "version/version.h"
 
 namespace tessaly {
 
@@ -39,6 +41,7 @@ constexpr std::array<int, 5> kRanges = {1, -4, -9, -14, -19};
 constexpr int kTypedLength = 3;  // "-19"
 constexpr int kRecentShown = 10;  // games in "Recent puzzles"
 constexpr int kSaveAgainMs = 3000;  // ms after a save that failed or had to wait
+constexpr int kSayAgainMs = 400;  // ms after the window is first shown, for a screen reader to follow it
 
 qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 
@@ -66,6 +69,23 @@ QString Letter(int cell) { return QString(QChar::fromLatin1(MagicLetter(cell)));
 
 QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A phrase in the catalogue's words: its whole pattern translated by its English text, then filled.
+QString PhraseText(const TPhrase& phrase) {
+    if (phrase.id == TPhraseId::Text) return FromStd(phrase.text);
+    const std::string_view english = EnglishPattern(phrase.id);
+    QString out = QCoreApplication::translate("TeachingWords", std::string(english).c_str());
+    for (const TPhrase& arg : phrase.args) out = out.arg(PhraseText(arg));
+    return out;
+}
+
+QString PhrasesText(const std::vector<TPhrase>& phrases) {
+    QStringList parts;
+    for (const TPhrase& phrase : phrases) parts << PhraseText(phrase);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString LineText(int line) { return FromStd(LineLetters(line)); }
+
 TSolveSession FreshSession(TLevel level, int lowest) {
     TBookRequest request;
     request.seed = QRandomGenerator::global()->generate64();
@@ -88,7 +108,7 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kSolveTitle));
     setObjectName(QStringLiteral("SolveWindow"));
     // The design's size, or less on a small screen.
-    resize(QSize(980, 860).boundedTo(screen()->availableGeometry().size() * 0.92));
+    resize(QSize(1040, 760).boundedTo(screen()->availableGeometry().size() * 0.92));
 
     auto* column = new QVBoxLayout(&central_);
     info_.setObjectName(QStringLiteral("SolveInfo"));
@@ -101,23 +121,51 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     strong.setBold(true);
     saveLine_.setFont(strong);
     saveLine_.hide();
-    column->addWidget(&saveLine_);
 
-    auto* bannerRow = new QHBoxLayout(&banner_);
+    auto* bannerRow = new QVBoxLayout(&banner_);
+    bannerRow->setContentsMargins(0, 0, 0, 0);
     QFont bold = bannerText_.font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bannerText_.setFont(bold);
-    bannerRow->addStretch();
+    bannerText_.setWordWrap(true);
     bannerRow->addWidget(&bannerText_);
-    bannerRow->addWidget(&again_);
-    bannerRow->addStretch();
+    bannerRow->addWidget(&again_, 0, Qt::AlignLeft);
     banner_.setObjectName(QStringLiteral("SolvedBanner"));
     banner_.hide();
-    column->addWidget(&banner_);
 
     board_.setObjectName(QStringLiteral("SolveBoard"));
-    column->addWidget(&board_, 1);
+    auto* play = new QHBoxLayout;
+    play->addWidget(&board_, 1);
+    // Beside the board, of a fixed width, so that no text moves the board.
+    side_.setParent(&central_);
+    side_.setObjectName(QStringLiteral("HintSide"));
+    auto* sideColumn = new QVBoxLayout(&side_);
+    sideColumn->setContentsMargins(0, 0, 0, 0);
+    hintHeading_.setText(tr("Hint"));
+    QFont heading = hintHeading_.font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    hintHeading_.setFont(heading);
+    hintPanel_.setObjectName(QStringLiteral("HintPanel"));
+    hintPanel_.setWordWrap(true);
+    hintPanel_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hintPanel_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hintPanel_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    FitHintFont();
+    hintPanel_.setFrameShape(QFrame::StyledPanel);
+    hintPanel_.setMargin(8);
+    // Beside the board too, so that neither moves it as it comes and goes.
+    sideColumn->addWidget(&banner_);
+    sideColumn->addWidget(&saveLine_);
+    sideColumn->addWidget(&hintHeading_);
+    sideColumn->addWidget(&hintPanel_, 1);
+    side_.setFixedWidth(fontMetrics().averageCharWidth() * 34);
+    announcer_.setObjectName(QString::fromLatin1(kSolveAnnouncerName));
+    announcer_.setParent(&side_);
+    announcer_.setGeometry(0, 0, 1, 1);
+    play->addWidget(&side_);
+    column->addLayout(play, 1);
     column->addWidget(&numberRow_);
     setCentralWidget(&central_);
 
@@ -125,7 +173,8 @@ TSolveWindow::TSolveWindow(QWidget* parent)
     // Named by their text, which is what a screen reader should say.
     status_.setAccessibleDescription(tr("Status line"));
     status_.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    status_.setWordWrap(true);
+    // One line that never grows: the board stays where it is whatever it says.
+    status_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     clock_.setObjectName(QStringLiteral("SolveClock"));
     clock_.setAccessibleDescription(tr("Time played"));
     statusBar()->addWidget(&status_, 1);
@@ -184,6 +233,8 @@ void TSolveWindow::SetupActions() {
     setup(code_, tr("&Enter code…"), {QKeySequence::Open}, &TSolveWindow::EnterCode);
     setup(recent_, tr("Recent puzz&les"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &TSolveWindow::ShowRecent);
     setup(copy_, tr("&Copy code"), {QKeySequence::Copy}, &TSolveWindow::CopyCode);
+    setup(copyLink_, tr("Copy &link"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, &TSolveWindow::CopyLink);
+    copyLink_.setVisible(*kSolveUrl != '\0');
     setup(print_, tr("&Print…"), {QKeySequence::Print}, &TSolveWindow::Print);
     setup(hint_, tr("&Hint"), {QKeySequence(Qt::Key_Question), QKeySequence(Qt::CTRL | Qt::Key_H)},
           &TSolveWindow::Hint);
@@ -195,6 +246,10 @@ void TSolveWindow::SetupActions() {
     setup(redo_, tr("Re&do"), {QKeySequence::Redo}, &TSolveWindow::Redo);
     setup(pencil_, tr("Pencil &marks"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, &TSolveWindow::TogglePencil);
     setup(timer_, tr("T&imer"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, &TSolveWindow::ToggleTimer);
+    setup(clear_, tr("C&lear tile"), {QKeySequence::Delete}, &TSolveWindow::ClearTile);
+    setup(sums_, tr("&All line sums"), {QKeySequence(Qt::CTRL | Qt::Key_L)}, &TSolveWindow::ToggleSums);
+    sums_.setCheckable(true);
+    setup(keys_, tr("&Keys"), {QKeySequence::HelpContents}, &TSolveWindow::ShowKeys);
     setup(close_, tr("Close"), {QKeySequence::Close}, &QWidget::close);
     pencil_.setCheckable(true);
     pencil_.setToolTip(tr("Pencil marks on or off (Space on the board, %1)")
@@ -223,10 +278,12 @@ void TSolveWindow::SetupActions() {
     if (auto* button = qobject_cast<QToolButton*>(gameBar_.widgetForAction(&recent_)))
         button->setPopupMode(QToolButton::InstantPopup);
     gameBar_.addAction(&copy_);
+    gameBar_.addAction(&copyLink_);
     gameBar_.addAction(&print_);
     gameBar_.addSeparator();
     gameBar_.addAction(&timer_);
-    for (QAction* action : {&hint_, &check_, &reveal_, &solve_, &restart_, &undo_, &redo_, &pencil_})
+    for (QAction* action :
+         {&hint_, &check_, &reveal_, &solve_, &restart_, &undo_, &redo_, &pencil_, &clear_, &sums_, &keys_})
         playBar_.addAction(action);
 }
 
@@ -322,7 +379,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     // A new puzzle is of this one's kind until another is chosen.
     level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
     if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
-    info_.setText(tr("Puzzle %1 \u2014 %2, the numbers %3; every line adds up to %4")
+    info_.setText(tr("Puzzle %1 \u2014 %2, the numbers %3, each number once; every line adds up to %4")
                       .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
                            QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
     SetupNumbers();
@@ -330,8 +387,16 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     board_.Select(CellAt(2, 2));
     banner_.hide();
     if (wasSolved_) ShowSolved();
-    Announce(tr("Puzzle %1: type a letter to pick a cell, then a number and Enter.").arg(FromStd(session_->Code())));
+    if (!keysTold_) {
+        keysTold_ = true;
+        Announce(
+            tr("Puzzle %1. Letters pick a tile, numbers and Enter write, question mark for a hint, F1 for all keys.")
+                .arg(FromStd(session_->Code())));
+    } else {
+        Announce(tr("Puzzle %1.").arg(FromStd(session_->Code())));
+    }
     Changed();
+    hintPanel_.setText(PhraseText(HowToStart(graded.level)));
     changedMs_ = changedMs;
     seenMs_ = seenMs;
     FollowClock();
@@ -366,7 +431,47 @@ void TSolveWindow::EnterCode() {
 
 void TSolveWindow::CopyCode() {
     QApplication::clipboard()->setText(FromStd(session_->Code()));
-    Announce(tr("Copied the code %1.").arg(FromStd(session_->Code())));
+    if (*kSolveUrl != '\0')
+        Announce(tr("Copied the code %1. %2 copies the link to the page.")
+                     .arg(FromStd(session_->Code()), copyLink_.shortcut().toString(QKeySequence::NativeText)));
+    else
+        Announce(tr("Copied the code %1.").arg(FromStd(session_->Code())));
+}
+
+void TSolveWindow::CopyLink() {
+    if (*kSolveUrl == '\0') return;
+    const QString link = QString::fromUtf8(kSolveUrl) + QLatin1Char('#') + FromStd(session_->Code());
+    QApplication::clipboard()->setText(link);
+    Announce(tr("Copied the link %1.").arg(link));
+}
+
+void TSolveWindow::ClearTile() {
+    board_.SetTyping(QString());
+    const int cell = board_.selected();
+    if (session_->IsGiven(cell)) {
+        Announce(tr("%1 is given.").arg(Letter(cell)));
+        return;
+    }
+    if (session_->ClearCell(cell)) {
+        Changed();
+        Announce(tr("%1 cleared.").arg(Letter(cell)));
+    }
+}
+
+void TSolveWindow::ToggleSums() {
+    if (sender() != &sums_) sums_.setChecked(!sums_.isChecked());
+    board_.SetAllSums(sums_.isChecked());
+    Announce(sums_.isChecked() ? tr("All line sums shown.") : tr("Line sums shown for the lines through the tile."));
+}
+
+void TSolveWindow::ShowKeys() {
+    const QString keys =
+        tr("Keys: a letter A to S picks a tile; the arrows move. Type a number and Enter to write it; Delete clears. "
+           "Space: pencil marks on or off. Question mark: a hint, asked up to three times. Equals: the sums of the "
+           "tile's lines. Ctrl+K: check. Ctrl+Z and Ctrl+Y: undo and redo. Ctrl+L: all line sums. Ctrl+N: a new "
+           "puzzle.");
+    hintPanel_.setText(keys);
+    Announce(keys);
 }
 
 int TSolveWindow::HintsUsed() const {
@@ -379,23 +484,23 @@ int TSolveWindow::HintsUsed() const {
 }
 
 void TSolveWindow::Hint() {
+    board_.SetTyping(QString());
     const THint hint = session_->Hint();
-    if (hint.kind == THintKind::Solved) {
-        Announce(QStringLiteral("Nothing is left to do: the puzzle is solved."));
-        return;
-    }
+    const QString words = PhrasesText(hint.words);
+    hintPanel_.setText(words);
     if (!hint.applied) {
-        board_.SetPointer(hint.cell, hint.line);
-        const QString pointer = FromStd(hint.pointer);
-        Announce(pointer.contains(QLatin1String("Ask again"))
-                     ? QStringLiteral("Hint: %1").arg(pointer)
-                     : QStringLiteral("Hint: %1 Ask again (?) to have it done.").arg(pointer));
+        // The first request marks the line it names; the reason, every tile and line it uses.
+        if (hint.request == 1)
+            board_.SetMarked({}, hint.line >= 0 ? std::vector<int>{hint.line} : std::vector<int>{});
+        else
+            board_.SetMarked(hint.tiles, hint.lines);
+        Announce(tr("Hint: %1").arg(words));
         return;
     }
-    board_.SetPointer(-1, -1);
     if (hint.cell >= 0) board_.Select(hint.cell);
-    Announce(QStringLiteral("Hint: %1").arg(FromStd(hint.sentence)));
     Changed();
+    hintPanel_.setText(words);
+    if (!wasSolved_ || !session_->Solved()) Announce(tr("Hint: %1").arg(words));
 }
 
 void TSolveWindow::Check() {
@@ -436,6 +541,7 @@ void TSolveWindow::Restart() {
     if (!session_->Restart()) return;
     board_.SetPointer(-1, -1);
     Announce(tr("Started again from the givens; Undo brings your numbers back."));
+    hintPanel_.clear();
     Changed();
 }
 
@@ -475,8 +581,45 @@ void TSolveWindow::PlaceNumber(int number) {
         Announce(tr("%1 is given.").arg(Letter(cell)));
         return;
     }
-    const bool done = pencil_.isChecked() ? session_->ToggleMark(cell, number) : session_->Enter(cell, number);
-    if (done) Changed();
+    if (pencil_.isChecked()) {
+        if (session_->ToggleMark(cell, number)) Changed();
+        return;
+    }
+    // The number already there, chosen again, takes it out.
+    if (session_->Entries()[cell] == number) {
+        ClearTile();
+        return;
+    }
+    if (!session_->Enter(cell, number)) return;
+    const bool wasSolved = wasSolved_;
+    Changed();
+    if (wasSolved_ && !wasSolved) return;  // "Solved…" said it
+    Announce(EntryWords(cell));
+}
+
+QString TSolveWindow::EntryWords(int cell) const {
+    QStringList said;
+    said << tr("%1 %2.").arg(Letter(cell)).arg(*session_->Values()[cell]);
+    const std::string repeat = English(RepeatPhrase(Repeats(session_->Values()), cell));
+    if (!repeat.empty()) said << PhraseText(RepeatPhrase(Repeats(session_->Values()), cell));
+    const TSessionReport report = session_->Report();
+    const TMagicLines& lines = MagicLines(TOrientation::LongRow);
+    for (int line = 0; line < kMagicLines; ++line) {
+        const TMagicLine& l = lines[line];
+        if (std::find(l.cells.begin(), l.cells.begin() + l.length, cell) == l.cells.begin() + l.length) continue;
+        const TLineReport& r = report.lines[line];
+        if (r.status == TLineStatus::Open) continue;
+        if (r.status == TLineStatus::Right && !LineHasRepeat(*session_, line))
+            said << tr("Line %1 complete and right.").arg(LineText(line));
+        else if (r.status == TLineStatus::Right)
+            said << tr("Line %1 complete, but a number is in it twice.").arg(LineText(line));
+        else
+            said << tr("Line %1 complete and wrong: it adds up to %2, not %3.")
+                        .arg(LineText(line))
+                        .arg(r.sum)
+                        .arg(session_->LineSum());
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 void TSolveWindow::Print() {
@@ -546,6 +689,9 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
         case Qt::Key_Space:
             TogglePencil();
             return true;
+        case Qt::Key_Equal:
+            Announce(CellLines(*session_, board_.selected()));
+            return true;
         default:
             break;
     }
@@ -566,14 +712,26 @@ bool TSolveWindow::BoardKey(const QKeyEvent& key) {
     return false;
 }
 
+void TSolveWindow::FitHintFont() {
+    // Never smaller than the tiles' letters, however large the board is drawn.
+    QFont large = font();
+    large.setPointSizeF(large.pointSizeF() * 1.4);
+    const double letters = LayoutSolveBoard(board_.width(), board_.height()).diameter * kSolveLetterHeight;
+    if (QFontMetricsF(large).height() < letters * 1.2) large.setPixelSize(qRound(letters));
+    hintPanel_.setFont(large);
+}
+
 bool TSolveWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &board_ && event->type() == QEvent::Resize) FitHintFont();
     if (watched == &board_ && event->type() == QEvent::KeyPress && session_)
         return BoardKey(static_cast<QKeyEvent&>(*event));
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TSolveWindow::Changed() {
-    board_.SetPointer(-1, -1);
+    // A hint's words hold only until the board changes.
+    board_.SetMarked({}, {});
+    hintPanel_.clear();
     for (auto it = wrong_.begin(); it != wrong_.end();) {
         if (session_->Entries()[it->first] != it->second)
             it = wrong_.erase(it);
@@ -622,17 +780,29 @@ void TSolveWindow::ShowSolved() {
     const int hints = HintsUsed();
     const bool shown =
         session_->Position() > 0 && session_->History()[session_->Position() - 1].kind == TActionKind::Solve;
-    bannerText_.setText(tr("Solved%1 in %2 with %3 %4.")
-                            .arg(QLatin1String(shown ? ", the answer shown," : ""), Clock(ElapsedMs()))
-                            .arg(hints)
-                            .arg(QLatin1String(hints == 1 ? "hint" : "hints")));
+    const QString time = Clock(ElapsedMs());
+    if (shown)
+        bannerText_.setText(tr("Solved, the answer shown, in %1.").arg(time));
+    else if (hints == 0)
+        bannerText_.setText(tr("Solved in %1 without hints.").arg(time));
+    else
+        bannerText_.setText(tr("Solved in %1 with %n hint(s).", nullptr, hints).arg(time));
     again_.setText(tr("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
     banner_.show();
 }
 
 void TSolveWindow::Announce(const QString& text) {
     status_.setText(text);
-    // Qt 6.4 has no announcement event: the status line's name carries the text.
+    status_.setToolTip(text);
+    // Qt 6.4 has no announcement event, and Orca 43 leaves a table cell's name changes unsaid and
+    // gets Qt's description changes without their text; it speaks a notification as it is shown.
+    announcer_.hide();
+    announcer_.setAccessibleName(text);
+    announcer_.show();
+    // The focused tile's description holds it too, for a screen reader that reads it there.
+    spokenOdd_ = !spokenOdd_;
+    board_.SetAnnouncement(spokenOdd_ ? text : text + QLatin1Char(' '));
+    NotifySolveAnnouncement(board_);
     QAccessibleEvent event(&status_, QAccessible::NameChanged);
     SendSolveEvent(event);
 }
@@ -677,7 +847,27 @@ bool TSolveWindow::event(QEvent* event) {
             break;
     }
     if (event->type() == QEvent::Hide) SaveGame();
+    if (event->type() == QEvent::Show) {
+        TitleOnce();
+        // What was said before the window was shown (the keys, on opening) is said again once it is.
+        if (!shownOnce_) QTimer::singleShot(kSayAgainMs, this, &TSolveWindow::SayAgain);
+        shownOnce_ = true;
+    }
     return handled;
+}
+
+void TSolveWindow::SayAgain() { Announce(status_.text()); }
+
+void TSolveWindow::TitleOnce() {
+    // The platform window adds " — " and the application's display name to a title that does not
+    // end with it: "Tessaly — Solve — Tessaly". An empty display name ends every title.
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) return;
+    const QString name = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
+    handle->setTitle(QString());
+    handle->setTitle(QString::fromUtf8(kSolveTitle));
+    QGuiApplication::setApplicationDisplayName(name);
 }
 
 void TSolveWindow::closeEvent(QCloseEvent* event) {

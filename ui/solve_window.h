@@ -62,6 +62,13 @@ public:
     QComboBox& rangeBox() { return range_; }
     // The last announcement: a hint, a check's result, "Solved…".
     QString status() const { return status_.text(); }
+    // The hint panel beside the board: the last hint request's words, or the keys.
+    QString hintText() const { return hintPanel_.text(); }
+    const QLabel& hintPanel() const { return hintPanel_; }
+    QAction& clearAction() { return clear_; }
+    QAction& sumsAction() { return sums_; }
+    QAction& keysAction() { return keys_; }
+    QAction& copyLinkAction() { return copyLink_; }
     QString clockText() const { return clock_.text(); }
     // The line that says a game cannot be saved, or will be in a moment; empty while all is well.
     QString saveProblem() const { return saveLine_.isVisible() ? saveLine_.text() : QString(); }
@@ -75,7 +82,11 @@ public:
     void NewPuzzle();
     void EnterCode();
     void CopyCode();
+    void CopyLink();
     void Hint();
+    void ClearTile();
+    void ToggleSums();
+    void ShowKeys();
     void Check();
     void RevealCell();
     void Solve();
@@ -95,6 +106,7 @@ public:
     void FillRecent();
     void ShowRecent();
     void RecentChosen();
+    void SayAgain();
 
 protected:
     bool event(QEvent* event) override;
@@ -118,13 +130,18 @@ private:
     // After every change to the game: board, buttons, commands, solved or not.
     void Changed();
     void Announce(const QString& text);
+    // What an entry in `cell` did: "B 6. Line A–B–C–D–E complete and right."
+    QString EntryWords(int cell) const;
     // The line above the board that says so, and the button for another puzzle.
     void ShowSolved();
     void FollowClock();
     void ShowClock();
+    void TitleOnce();
+    void FitHintFont();
 
     std::optional<TSolveSession> session_;
     QWidget central_;
+    QWidget side_;  // before the widgets it holds: members go in reverse order
     QLabel info_;
     QLabel saveLine_;
     QWidget banner_;
@@ -139,8 +156,14 @@ private:
     QComboBox range_;
     QLabel status_;
     QLabel clock_;
-    QAction new_, code_, recent_, copy_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_, pencil_,
-        timer_, close_;
+    QLabel hintHeading_;
+    QLabel hintPanel_;
+    QLabel announcer_;  // shown anew with each announcement as its name, for Orca to speak
+    QAction new_, code_, recent_, copy_, copyLink_, print_, hint_, check_, reveal_, solve_, restart_, undo_, redo_,
+        pencil_, clear_, sums_, keys_, timer_, close_;
+    bool keysTold_ = false;  // the keys are said once, on opening
+    bool shownOnce_ = false;
+    bool spokenOdd_ = false;  // alternates a blank, so that the same words twice are still a change
     QMenu recentMenu_;
     QTimer tick_;
     QTimer saveSoon_;  // the game is written a moment after it changes, so that a kill loses little

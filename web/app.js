@@ -23,7 +23,7 @@
     let selected = 0;
     let typing = "";
     let pencil = false;
-    let pointer = { cell: -1, line: -1 };
+    let pointer = { cells: [], lines: [] };
     let wrong = new Map(); // cell -> the entry a check found wrong, until it changes
     let wasSolved = false;
     let bankedMs = 0, runningSince = null, tick = null;
@@ -238,7 +238,7 @@
             t.classList.toggle("given", c.given);
             t.classList.toggle("entry", !c.given && c.value !== null);
             t.classList.toggle("selected", isSel);
-            t.classList.toggle("pointed", cell === pointer.cell && !isSel);
+            t.classList.toggle("pointed", pointer.cells.includes(cell) && !isSel);
             t.classList.toggle("wrong", wrong.has(cell));
             t.classList.toggle("typing", isSel && typing !== "");
             t.classList.toggle("pencil-typing", isSel && typing !== "" && pencil);
@@ -255,7 +255,7 @@
         labels.forEach((pair, i) => {
             for (const label of pair) {
                 label.textContent = lineLabel(i);
-                label.className = "label " + state.lines[i].status + (i === pointer.line ? " pointed" : "");
+                label.className = "label " + state.lines[i].status + (pointer.lines.includes(i) ? " pointed" : "");
             }
         });
         numberButtons.forEach((b) => {
@@ -321,7 +321,7 @@
     function changed(next, sayCells) {
         const before = state.cells.map((c, i) => cellName(i));
         state = next;
-        pointer = { cell: -1, line: -1 };
+        pointer = { cells: [], lines: [] };
         for (const [cell, value] of wrong) if (state.cells[cell].value !== value || state.cells[cell].given) wrong.delete(cell);
         drawBoard();
         save();
@@ -363,7 +363,7 @@
         wrong = new Map();
         wasSolved = state.solved;
         typing = "";
-        pointer = { cell: -1, line: -1 };
+        pointer = { cells: [], lines: [] };
         const level = layout.levels.indexOf(state.level);
         if (level >= 0) $("level").selectedIndex = level;
         const range = kRanges.indexOf(state.lowest);
@@ -422,17 +422,15 @@
         tiles[selected].focus();
     }
 
+    // A hint in three requests: where to look (its line marked), the reason (its tiles and lines
+    // marked), then written in.
     function hint() {
         const answer = call("tessaly_hint");
         const h = answer.hint;
-        if (h.kind === "solved") {
-            announce("Nothing is left to do: the puzzle is solved.");
-            return;
-        }
         if (!h.applied) {
-            pointer = { cell: h.cell, line: h.line };
+            pointer = h.request === 1 ? { cells: [], lines: h.line >= 0 ? [h.line] : [] } : { cells: h.tiles, lines: h.lines };
             drawBoard();
-            announce(h.pointer.includes("Ask again") ? "Hint: " + h.pointer : "Hint: " + h.pointer + " Ask again (?) to have it done.");
+            announce("Hint: " + h.text);
             return;
         }
         if (h.cell >= 0) selected = h.cell;
@@ -440,7 +438,7 @@
         changed(answer.state, false);
         // The solved words, when this hint finished the puzzle, come after the hint's own.
         const solvedWords = state.solved ? " " + $("status").textContent.trim() : "";
-        announce("Hint: " + h.sentence + solvedWords);
+        announce("Hint: " + h.text + solvedWords);
         if ($("board").contains(document.activeElement)) tiles[selected].focus();
     }
 

@@ -220,16 +220,16 @@ const char* tessaly_restart() { return Acted(g_session && g_session->Restart());
 const char* tessaly_undo() { return Acted(g_session && g_session->Undo()); }
 const char* tessaly_redo() { return Acted(g_session && g_session->Redo()); }
 
-// The next hint, pointing first and applied when asked again, in the library's own words.
+// The next hint's next request (where to look, the reason, then written in), in the library's own words.
 const char* tessaly_hint() {
     if (!g_session) return Answer("{\"error\":\"no puzzle is open\"}");
     const THint h = g_session->Hint();
     std::vector<int> keep(h.keep.begin(), h.keep.end());
-    return Answer("{\"hint\":{\"kind\":" + Quoted(HintKindName(h.kind)) + ",\"applied\":" + Bool(h.applied) +
-                  ",\"rule\":" + Quoted(RuleName(h.rule)) + ",\"cell\":" + std::to_string(h.cell) +
-                  ",\"line\":" + std::to_string(h.line) + ",\"value\":" + Optional(h.value) +
-                  ",\"keep\":" + Numbers(keep) + ",\"pointer\":" + Quoted(h.pointer) +
-                  ",\"sentence\":" + Quoted(h.sentence) + "},\"state\":" + StateJson(*g_session) + "}");
+    return Answer("{\"hint\":{\"kind\":" + Quoted(HintKindName(h.kind)) + ",\"request\":" + std::to_string(h.request) +
+                  ",\"applied\":" + Bool(h.applied) + ",\"cell\":" + std::to_string(h.cell) + ",\"line\":" +
+                  std::to_string(h.line) + ",\"value\":" + Optional(h.value) + ",\"pair\":" + Numbers(h.pair) +
+                  ",\"keep\":" + Numbers(keep) + ",\"tiles\":" + Numbers(h.tiles) + ",\"lines\":" + Numbers(h.lines) +
+                  ",\"text\":" + Quoted(h.text) + "},\"state\":" + StateJson(*g_session) + "}");
 }
 
 // The cells whose entries differ from the answer.

@@ -2,7 +2,7 @@
 // A keystroke on the solving board to the end of the repaint it causes, in a window of 4K
 // (3840 × 2160 device pixels; QT_SCALE_FACTOR=2 gives a 4K screen at 200 %), offscreen: the key's handling, the model's
 // report and the board's paint, without the display's own copy. Prints the median and the slowest decile of each kind
-// of key.
+// of key, and of a hint's requests.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -57,15 +57,22 @@ int main(int argc, char** argv) {
     window.board().repaint();
     std::printf("board %d x %d px at ratio %.2f\n", board.width(), board.height(), board.devicePixelRatioF());
 
-    TTimes select, digit, enter;
+    TTimes select, digit, enter, hint;
     for (int round = 0; round < kRounds; ++round) {
         const char letter = "bcdfghijklmpq"[round % 13];
         select.ms.push_back(Timed(window, [&] { QTest::keyClick(&board, letter); }));
         digit.ms.push_back(Timed(window, [&] { QTest::keyClick(&board, static_cast<char>('1' + round % 9)); }));
         enter.ms.push_back(Timed(window, [&] { QTest::keyClick(&board, Qt::Key_Return); }));
     }
+    // Each request of a hint: where to look, the reason with its marks drawn, then written in.
+    window.Restart();
+    for (int round = 0; round < kRounds; ++round) {
+        hint.ms.push_back(Timed(window, [&] { QTest::keyClick(&board, '?'); }));
+        if (window.session().Solved()) window.Restart();
+    }
     select.Report("a letter: select a cell");
     digit.Report("a digit: typing shows");
     enter.Report("Enter: number placed, sums redone");
+    hint.Report("?: a hint's next request");
     return 0;
 }

@@ -23,6 +23,13 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Solve$' 2>/dev/null
 [ -n "$wid" ] || { echo "solve-e2e: the solving window did not appear" >&2; cat "$work/tessaly.log" >&2; exit 1; }
 timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The title once, as the window manager reads it: the platform adds the display name to a title
+# that does not end with it.
+if command -v xprop >/dev/null; then
+  title=$(xprop -id "$wid" _NET_WM_NAME)
+  [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Tessaly — Solve"' ] ||
+    { echo "solve-e2e: the title reads $title" >&2; exit 1; }
+fi
 
 # steady NAME: a screenshot once two taken a moment apart agree (the clock aside, which only
 # changes in the status line).

@@ -12,6 +12,7 @@
 
 #include "puzzle/magic_hexagon.h"
 #include "puzzle/solve_session.h"
+#include "puzzle/teaching_words.h"
 #include "puzzle/teaching.h"
 
 namespace tessaly {
@@ -339,10 +340,14 @@ TEST(WorkedSolution, SixCornerSheetOpensAsTheHintDoes) {
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front().sentence,
               "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
+    // The window's hints follow the teaching steps: each one's reason, then its number written in.
     TSolveSession session(std::get<TCodedPuzzle>(ReadPuzzleCode(kSixCornerCode)));
-    for (const TWorkedStep& step : steps) {
+    TTeachingPosition position{1, TOrientation::LongRow, SixCornerGivens(), {}};
+    for (const TTeachingStep& step : TeachingSolution(SixCornerGivens(), 1)) {
         session.Hint();
-        EXPECT_EQ(session.Hint().sentence, step.sentence);
+        EXPECT_EQ(session.Hint().text, English(StepReason(step, position)));
+        EXPECT_TRUE(session.Hint().applied);
+        position = Advance(position, step);
     }
     EXPECT_TRUE(session.Solved());
 }

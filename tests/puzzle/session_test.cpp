@@ -21,7 +21,6 @@ constexpr int kRanges[] = {-19, -14, -9, -4, 1};
 constexpr std::array<TLevel, 5> kLevels = kAllLevels;
 
 int Cell(char letter) { return letter - 'A'; }
-std::string Letter(int cell) { return std::string(1, MagicLetter(cell)); }
 
 TSolveSession SessionFor(std::string_view code) {
     auto made = TSolveSession::FromCode(code);
@@ -191,181 +190,116 @@ TEST(SolveSession, RefusesActionsThatChangeNothing) {
 }
 
 // The whole numbers in text, in order (a '-' directly before digits is a sign).
-std::vector<int> NumbersIn(std::string_view text) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool sign =
-            text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
-        if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) continue;
-        std::size_t end = i + 1;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-        out.push_back(std::stoi(std::string(text.substr(i, end - i))));
-        i = end - 1;
-    }
-    return out;
-}
-
-// The "X is N" claims of a sentence: those about other cells checked against the position and
-// summed; the one about `target`, the cell the sentence decides, given back.
-struct TClaims {
-    int sum = 0;
-    std::optional<int> target;
-};
-TClaims CheckClaims(const std::string& sentence, const TCellValues& values, int target) {
-    TClaims claims;
-    for (std::size_t at = sentence.find(" is "); at != std::string::npos; at = sentence.find(" is ", at + 1)) {
-        const char letter = sentence[at - 1];
-        if (letter < 'A' || letter > 'S' || (at >= 2 && sentence[at - 2] != ' ')) continue;
-        const std::vector<int> numbers =
-            NumbersIn(sentence.substr(at + 4, sentence.find_first_of(",. ", at + 4) - at - 4));
-        if (numbers.size() != 1) continue;
-        if (letter - 'A' == target) {
-            claims.target = numbers.front();
-            continue;
-        }
-        EXPECT_EQ(values[letter - 'A'], numbers.front()) << sentence;
-        claims.sum += numbers.front();
-    }
-    return claims;
-}
-
-TPencilMarks NumbersAfter(const std::string& sentence, const std::string& lead) {
-    const std::size_t at = sentence.find(lead);
-    if (at == std::string::npos) return {};
-    const std::vector<int> numbers =
-        NumbersIn(std::string_view(sentence).substr(at + lead.size(), sentence.find(" (", at) - at - lead.size()));
-    return TPencilMarks(numbers.begin(), numbers.end());
-}
-
-// The weakest rule first: from the session's values and marks, the engine with the rules below
-// the hint's makes no progress.
-void ExpectNoWeakerRuleProgresses(const TSolveSession& s, const THint& hint, const std::string& what) {
-    if (hint.rule == TRule::LastInLine) return;
-    std::array<std::uint32_t, kMagicCells> candidates;
-    candidates.fill(detail::kAllValues);
-    for (int cell = 0; cell < kMagicCells; ++cell)
-        if (!s.Marks(cell).empty()) {
-            candidates[cell] = 0;
-            for (int n : s.Marks(cell)) candidates[cell] |= 1u << (n - s.Lowest());
-        }
-    const TRule weaker =
-        hint.kind == THintKind::RulesStop ? TRule::Trial : static_cast<TRule>(static_cast<int>(hint.rule) - 1);
-    const auto first = detail::FirstStep(s.Values(), candidates, s.Lowest(), TOrientation::LongRow, weaker);
-    EXPECT_FALSE(first.step) << what << ": " << hint << " but " << *first.step;
-    EXPECT_FALSE(first.broken) << what;
-}
-
-// Repeats hints, point then apply, to the answer, checking each against the engine and the
-// sentence; gives the strongest rule used.
-TRule SolveByHints(TSolveSession& s, const std::string& what) {
-    const int target = s.LineSum();
-    TRule strongest = TRule::LastInLine;
+// Asks for hints, three requests each, to the answer: the first two change nothing, the third
+// writes in what the answer holds; gives the requests made.
+int SolveByHints(TSolveSession& s, const std::string& what) {
+    int requests = 0;
     for (int guard = 0; guard < 400; ++guard) {
         const TCellValues before = s.Values();
-        const THint pointed = s.Hint();
-        EXPECT_FALSE(pointed.applied) << what;
-        EXPECT_NE(pointed.kind, THintKind::WrongEntry) << what << " " << pointed;
-        if (pointed.kind == THintKind::Solved) {
-            EXPECT_TRUE(s.Solved()) << what;
-            return strongest;
+        std::array<THint, 3> asked;
+        for (int r = 0; r < 3; ++r) {
+            asked[r] = s.Hint();
+            ++requests;
+            if (asked[r].kind == THintKind::Solved) {
+                EXPECT_TRUE(s.Solved()) << what;
+                EXPECT_EQ(asked[r].text, English(SolvedPhrase(s.LineSum())));
+                return requests;
+            }
+            EXPECT_EQ(asked[r].request, r + 1) << what << " " << asked[r];
+            EXPECT_EQ(asked[r].applied, r == 2) << what << " " << asked[r];
+            EXPECT_FALSE(asked[r].text.empty()) << what;
+            if (r < 2) {
+                EXPECT_EQ(s.Values(), before) << "request " << r + 1 << " changed the board: " << what;
+            }
         }
-        strongest = std::max(strongest, pointed.rule);
-        ExpectNoWeakerRuleProgresses(s, pointed, what);
-        EXPECT_EQ(s.Values(), before) << "pointing changed the board: " << what;
-        const THint applied = s.Hint();
-        THint same = applied;
-        same.applied = false;
-        if (!applied.applied || !(same == pointed)) {
-            ADD_FAILURE() << what << ": asked again, " << applied << " after " << pointed;
-            return TRule::Search;
-        }
-        const std::string& text = applied.sentence;
-        const std::string rule = "(" + std::string(RuleName(applied.rule)) + ").";
-        EXPECT_NE(text.find(rule), std::string::npos) << what << ": " << text;
-        const int answer = s.Puzzle().answer[applied.cell];
-        if (applied.kind == THintKind::RulesStop) {
-            EXPECT_EQ(s.Values()[applied.cell], answer) << what;
-            continue;
-        }
-        EXPECT_EQ(applied.kind, THintKind::Step) << what;
-        if (applied.keep.empty()) {
-            EXPECT_EQ(applied.value, answer) << what << " " << applied;
-            EXPECT_EQ(s.Values()[applied.cell], answer) << what;
+        const THint& done = asked[2];
+        EXPECT_NE(done.kind, THintKind::WrongEntry) << what << " " << done;
+        EXPECT_EQ(asked[0].cell, done.cell) << what;
+        EXPECT_EQ(asked[1].tiles, done.tiles) << what;
+        if (done.pair.empty()) {
+            EXPECT_EQ(done.value, s.Puzzle().answer[done.cell]) << what << " " << done;
+            EXPECT_EQ(s.Values()[done.cell], done.value) << what;
         } else {
-            EXPECT_TRUE(applied.keep.count(answer)) << what << " " << applied;
-            EXPECT_EQ(s.Marks(applied.cell), applied.keep) << what;
-            EXPECT_EQ(NumbersAfter(text, "can only be "), applied.keep) << text;
+            for (int tile : done.pair) {
+                EXPECT_EQ(s.Marks(tile), done.keep) << what << " " << done;
+                EXPECT_TRUE(done.keep.count(s.Puzzle().answer[tile])) << what << " " << done;
+            }
         }
-        const TClaims claims = CheckClaims(text, before, applied.cell);
-        if (applied.rule == TRule::LastInLine) {
-            EXPECT_EQ(claims.target, target - claims.sum) << text;
-        } else if (applied.rule == TRule::LineSums && applied.line >= 0) {
-            EXPECT_NE(text.find("add up to " + std::to_string(target - claims.sum) + " "), std::string::npos) << text;
-        }
-        if (applied.keep.empty()) {
-            EXPECT_EQ(claims.target, answer) << text;
-        }
-        if (applied.rule == TRule::Trial) {
-            EXPECT_NE(*applied.value, answer) << what;
-            const std::string v = std::to_string(*applied.value), c(1, MagicLetter(applied.cell));
-            EXPECT_EQ(text.rfind("If " + c + " were " + v + ", the three simpler rules would ", 0), 0u) << text;
-            EXPECT_NE(text.find(", so " + c + " cannot be " + v + ": "), std::string::npos) << text;
-            EXPECT_EQ(text.find("break a line"), std::string::npos) << "names nothing that breaks: " << text;
-        }
+        if (::testing::Test::HasFailure()) return requests;
     }
     ADD_FAILURE() << "hints did not finish " << what;
-    return TRule::Search;
+    return requests;
 }
 
-TEST(SolveSession, HintsFromTheGivensSolveEveryPuzzleOfABookAtEachLevelAndRange) {
-    const auto start = std::chrono::steady_clock::now();
+TEST(SolveSession, HintsInThreeRequestsSolveEveryPuzzleOfABookAtEachLevelAndRange) {
     for (int lowest : kRanges)
         for (TLevel level : kLevels)
             for (const TMagicPuzzle& puzzle : Book(level, lowest, 100)) {
                 TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});
                 const std::string what = s.Code() + " (" + std::string(LevelName(level)) + ")";
-                EXPECT_EQ(SolveByHints(s, what), GradePuzzle(puzzle.givens, lowest)->rule) << what;
+                int empty = 0;
+                for (int cell = 0; cell < kMagicCells; ++cell) empty += !s.IsGiven(cell);
+                EXPECT_LE(SolveByHints(s, what), 3 * empty + 12) << what;
                 for (const TSessionAction& action : s.History()) {
                     EXPECT_TRUE(action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal) << what;
                 }
                 if (HasFailure()) return;
             }
-    std::cout << "[ time ] 2,500 puzzles by hints in "
-              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
 
-TEST(SolveSession, SixCornerSheetHintsPointThenPlaceThenNarrow) {
+TEST(SolveSession, SixCornerSheetHintsLookThenExplainThenPlace) {
     TSolveSession s = SessionFor(kSixCornerCode);
-    const THint pointed = s.Hint();
-    EXPECT_EQ(pointed.pointer, "Look at line N\u2013P\u2013R (last cell of a line).");
-    EXPECT_FALSE(s.Entries()[Cell('P')]);
+    const THint look = s.Hint();
+    EXPECT_EQ(look.text, "Look at line N\u2013F\u2013A.");
+    EXPECT_EQ(look.words.front().id, TPhraseId::NudgeLine);
+    EXPECT_EQ(LineLetters(look.line), "N\u2013F\u2013A");
+    const THint reason = s.Hint();
+    EXPECT_EQ(reason.request, 2);
+    EXPECT_EQ(reason.text, "Line N\u2013F\u2013A adds up to 38: 38 \u2212 16 \u2212 10 = 12, so F is 12.");
+    EXPECT_FALSE(s.Entries()[Cell('F')]);
+    EXPECT_EQ(reason.lines, std::vector<int>{look.line});
+    EXPECT_NE(std::find(reason.tiles.begin(), reason.tiles.end(), Cell('F')), reason.tiles.end());
     const THint placed = s.Hint();
-    EXPECT_EQ(placed.sentence, "Line N\u2013P\u2013R needs 38. N is 16 and R is 3, so P is 19 (last cell of a line).");
-    EXPECT_EQ(s.Entries()[Cell('P')], 19);
-    EXPECT_EQ(LineLetters(placed.line), "N\u2013P\u2013R");
-    for (int i = 0; i < 5; ++i) s.Hint(), s.Hint();
-    const THint narrowed = s.Hint();
-    EXPECT_EQ(narrowed.pointer, "Look at line F\u2013H\u2013J\u2013L and cell H (line sums).");
-    EXPECT_EQ(s.Hint().sentence,
-              "Line F\u2013H\u2013J\u2013L needs 38. F is 12 and L is 17, so H and J add up to 9 with "
-              "unused numbers: H can only be 1, 2, 4, 5, 7 or 8 (line sums).");
-    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
+    EXPECT_EQ(placed.text, "F is 12.");
+    EXPECT_TRUE(placed.applied);
+    EXPECT_EQ(s.Entries()[Cell('F')], 12);
+
     const THint next = s.Hint();
-    // A change in between, even one undone by the next, makes the next request point again.
+    // A change in between, even one undone by the next, starts the hint again at its first request.
     ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
     ASSERT_TRUE(s.ToggleMark(Cell('B'), 4));
-    const THint again = s.Hint();
-    EXPECT_FALSE(again.applied);
-    EXPECT_EQ(again, next);
+    EXPECT_EQ(s.Hint(), next);
+    EXPECT_EQ(s.Hint().request, 2);
     EXPECT_TRUE(s.Hint().applied);
     ASSERT_TRUE(s.Undo());
-    ASSERT_TRUE(s.Undo());
-    ASSERT_TRUE(s.Undo());
-    EXPECT_EQ(s.Marks(Cell('H')), (TPencilMarks{1, 2, 4, 5, 7, 8}));
-    EXPECT_FALSE(s.Hint().applied);  // undo, too, starts the hint afresh
+    EXPECT_EQ(s.Hint(), next);  // undo, too, starts the hint afresh
 }
 
-TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
+TEST(SolveSession, APairIsPencilledIntoBothItsTiles) {
+    for (const TMagicPuzzle& puzzle : Book(TLevel::Hard, 1, 30)) {
+        TSolveSession s(TCodedPuzzle{1, puzzle.givens, puzzle.answer});
+        for (int guard = 0; guard < 60 && !s.Solved(); ++guard) {
+            s.Hint();
+            s.Hint();
+            const THint done = s.Hint();
+            if (done.pair.empty()) continue;
+            ASSERT_EQ(done.pair.size(), 2u);
+            EXPECT_EQ(done.keep.size(), 2u);
+            EXPECT_EQ(s.Marks(done.pair[0]), done.keep);
+            EXPECT_EQ(s.Marks(done.pair[1]), done.keep);
+            EXPECT_NE(done.text.find("both are pencilled in"), std::string::npos) << done.text;
+            // The next hint takes the pencilled pair as shown and goes on from it.
+            s.Hint();
+            s.Hint();
+            const THint after = s.Hint();
+            EXPECT_TRUE(after.pair.empty() || after.pair != done.pair) << after;
+            return;
+        }
+    }
+    ADD_FAILURE() << "no hard puzzle of 30 needed a pair";
+}
+
+TEST(SolveSession, AWrongEntryIsPointedAtByItsLineThenNamedThenCleared) {
     TSolveSession s = SessionFor(kSixCornerCode);
     const TArrangement answer = s.Puzzle().answer;
     const int b = Cell('B'), g = Cell('G'), k = Cell('K');
@@ -376,8 +310,13 @@ TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
     THint hint = s.Hint();
     EXPECT_EQ(hint.kind, THintKind::WrongEntry);
     EXPECT_EQ(hint.cell, g);
-    EXPECT_EQ(hint.pointer.rfind("G cannot be 10: 10 is already in A.", 0), 0u) << hint.pointer;
+    EXPECT_EQ(hint.text, "One of your numbers does not fit: look at line " + LineLetters(hint.line) + ".");
+    EXPECT_EQ(hint.text.find("10"), std::string::npos) << "the answer stays unsaid";
     hint = s.Hint();
+    EXPECT_EQ(hint.text, "G does not fit: its number is not right.");
+    EXPECT_TRUE(s.Entries()[g]);
+    hint = s.Hint();
+    EXPECT_EQ(hint.text, "G is cleared.");
     EXPECT_TRUE(hint.applied);
     EXPECT_FALSE(s.Entries()[g]);
     EXPECT_EQ(s.History().back().kind, TActionKind::Hint);
@@ -385,61 +324,13 @@ TEST(SolveSession, HintNamesTheEarliestWrongEntryFirst) {
     hint = s.Hint();
     EXPECT_EQ(hint.kind, THintKind::WrongEntry);
     EXPECT_EQ(hint.cell, b);
-    EXPECT_NE(hint.pointer.find("B cannot be " + std::to_string(wrongB)), std::string::npos) << hint.pointer;
     // Entered again later, G becomes the later mistake.
     ASSERT_TRUE(s.Undo());
     EXPECT_EQ(s.Hint().cell, g);
     ASSERT_TRUE(s.ClearCell(b));
     ASSERT_TRUE(s.Enter(b, wrongB));
     EXPECT_EQ(s.Hint().cell, g);
-}
-
-TEST(SolveSession, WrongEntriesAreExplainedByTheRuleThatShowsThem) {
-    TSolveSession s = SessionFor(kSixCornerCode);
-    const TArrangement answer = s.Puzzle().answer;
-    ASSERT_TRUE(s.Enter(Cell('L'), 19));
-    EXPECT_EQ(s.Hint().pointer,
-              "L cannot be 19: line R\u2013L\u2013E then adds up to 40, not 38. Ask again to clear L.");
-    ASSERT_TRUE(s.Enter(Cell('G'), 10));  // the earlier L goes on being named first
-    EXPECT_EQ(s.Hint().cell, Cell('L'));
-    ASSERT_TRUE(s.ClearCell(Cell('L')));
-    EXPECT_EQ(s.Hint().sentence, "G cannot be 10: 10 is already in A. G is cleared.");
-
-    // Where no rule shows it: a cell that the rules cannot fill from the givens of a puzzle that needs search.
-    {
-        // Four givens with one answer that the rules cannot finish.
-        TSolveSession u = SessionFor("-19:C-5,G-17,K-6,P-12");
-        const TCellValues givens = u.Puzzle().givens;
-        const TDeduction deduced = Deduce(givens, u.Lowest());
-        ASSERT_FALSE(deduced.solved);
-        int cell = 0;
-        while (deduced.values[cell]) ++cell;
-        int wrong = u.Lowest();
-        while (wrong == u.Puzzle().answer[cell] || std::count(givens.begin(), givens.end(), wrong)) ++wrong;
-        ASSERT_TRUE(u.Enter(cell, wrong));
-        EXPECT_EQ(u.Hint().pointer, Letter(cell) + " is not " + std::to_string(wrong) +
-                                        " in the answer. Ask again to clear " + Letter(cell) + ".");
-    }
-
-    TSolveSession t = SessionFor(kSixCornerCode);
-    const int c = Cell('C');  // the centre, on no short line
-    int other = 1;
-    while (other == answer[c] || std::count(answer.begin(), answer.end(), other) == 0 || [&] {
-        for (int x = 0; x < kMagicCells; ++x)
-            if (t.Puzzle().givens[x] == other) return true;
-        return false;
-    }())
-        ++other;
-    ASSERT_TRUE(t.Enter(c, other));
-    const THint centre = t.Hint();
-    ASSERT_EQ(centre.kind, THintKind::WrongEntry);
-    EXPECT_EQ(centre.pointer.rfind("C cannot be " + std::to_string(other) +
-                                       ": from the givens and your right numbers, "
-                                       "the rules make it " +
-                                       std::to_string(answer[c]) + ".",
-                                   0),
-              0u)
-        << centre.pointer;
+    EXPECT_EQ(s.TypedOrder(), (std::vector<int>{k, g, b}));
 }
 
 // A fresh session with the history's first `upTo` actions applied, change by change.

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLockFile>
@@ -126,6 +127,9 @@ private slots:
     void lineLabelsShowTheSums();
     void checkMarksExactlyTheWrongEntries();
     void hintPointsThenApplies();
+    void anEntrySaysWhatItDid();
+    void pencilMarksNeverOverflow();
+    void theLayoutFitsAndStaysPut();
     void commandsHaveKeys();
     void enterCodeRefusesABadCode_data();
     void enterCodeRefusesABadCode();
@@ -207,7 +211,7 @@ void SolveWindowTest::solvesTheSixCornerSheetByKeyboardAlone() {
     QVERIFY(window.session().Solved());
     QVERIFY(window.solvedShown());
     QVERIFY2(window.status().startsWith(QStringLiteral("Solved in ")), qPrintable(window.status()));
-    QVERIFY(window.status().contains(QStringLiteral("with 0 hints")));
+    QVERIFY2(window.status().contains(QStringLiteral(" without hints.")), qPrintable(window.status()));
     QCOMPARE(window.againButton().text(), QStringLiteral("New medium puzzle"));
     // Closed and opened again, it still says so.
     window.SaveGame();
@@ -467,20 +471,152 @@ void SolveWindowTest::checkMarksExactlyTheWrongEntries() {
 
 void SolveWindowTest::hintPointsThenApplies() {
     TSolveWindow& window = Shown(kSixCorners);
+    const int f = 'F' - 'A';
+    QCOMPARE(window.hintText(),
+             QStringLiteral("Start with a line that has two empty tiles: which two numbers left make "
+                            "what it needs?"));
+    // The first request: where to look, its line drawn on the board, in the panel beside it.
     QTest::keyClick(&window.board(), '?');
-    QVERIFY2(window.status().startsWith(QStringLiteral("Hint: ")), qPrintable(window.status()));
-    const int pointed = window.board().pointerCell();
-    QVERIFY(pointed >= 0);
-    QVERIFY(!window.session().Values()[pointed]);
-    QCOMPARE(window.HintsUsed(), 0);
-    QTest::keyClick(&window.board(), '?');
-    QCOMPARE(window.board().selected(), pointed);
-    QCOMPARE(window.HintsUsed(), 1);
-    QCOMPARE(window.session().Values()[pointed], std::optional<int>(window.session().Puzzle().answer[pointed]));
-    QVERIFY(window.status().startsWith(QStringLiteral("Hint: ")));
+    QCOMPARE(window.status(), QStringLiteral("Hint: Look at line N\u2013F\u2013A."));
+    QCOMPARE(window.hintText(), QStringLiteral("Look at line N\u2013F\u2013A."));
+    QCOMPARE(window.board().markedLines().size(), std::size_t(1));
     QCOMPARE(window.board().pointerCell(), -1);
-    // The accessible focus is on the cell filled.
-    QCOMPARE(Board(window)->focusChild(), Board(window)->child(pointed));
+    // The second: the whole reason, its tiles and lines marked; nothing written yet.
+    QTest::keyClick(&window.board(), '?');
+    QCOMPARE(window.hintText(),
+             QStringLiteral("Line N\u2013F\u2013A adds up to 38: 38 \u2212 16 \u2212 10 = 12, so F is 12."));
+    QVERIFY(window.board().pointerCell() >= 0);
+    QVERIFY(!window.session().Values()[f]);
+    QCOMPARE(window.HintsUsed(), 0);
+    // The third: written in.
+    QTest::keyClick(&window.board(), '?');
+    QCOMPARE(window.status(), QStringLiteral("Hint: F is 12."));
+    QCOMPARE(window.board().selected(), f);
+    QCOMPARE(window.HintsUsed(), 1);
+    QCOMPARE(window.session().Values()[f], std::optional<int>(12));
+    QCOMPARE(window.board().pointerCell(), -1);
+    // The accessible focus is on the cell filled, and its description says the hint.
+    QCOMPARE(Board(window)->focusChild(), Board(window)->child(f));
+    QCOMPARE(Board(window)->child(f)->text(QAccessible::Description).trimmed(), QStringLiteral("Hint: F is 12."));
+    // A wrong entry is pointed at by its line first; only the next request names the tile.
+    Type(window.board(), 'G' - 'A', 10);
+    QTest::keyClick(&window.board(), '?');
+    QVERIFY2(window.hintText().startsWith(QStringLiteral("One of your numbers does not fit: look at line ")),
+             qPrintable(window.hintText()));
+    QVERIFY(!window.hintText().contains(QLatin1Char('G')) || window.hintText().contains(QStringLiteral("line")));
+    QTest::keyClick(&window.board(), '?');
+    QCOMPARE(window.hintText(), QStringLiteral("G does not fit: its number is not right."));
+    QTest::keyClick(&window.board(), '?');
+    QCOMPARE(window.hintText(), QStringLiteral("G is cleared."));
+    QVERIFY(!window.session().Entries()['G' - 'A']);
+}
+
+// What is said after typing: the entry and what it did to its lines, repeats named at once.
+void SolveWindowTest::anEntrySaysWhatItDid() {
+    TSolveWindow& window = Shown(kSixCorners);
+    const TArrangement answer = window.session().Puzzle().answer;
+    Type(window.board(), 'F' - 'A', answer['F' - 'A']);
+    QCOMPARE(window.status(), QStringLiteral("F %1. Line N\u2013F\u2013A complete and right.").arg(answer['F' - 'A']));
+    // A number already on the board: taken, both tiles marked, said, and no line through it right.
+    Type(window.board(), 'G' - 'A', 10);
+    QCOMPARE(window.session().Values()['G' - 'A'], std::optional<int>(10));
+    QVERIFY2(window.status().startsWith(QStringLiteral("G 10. 10 is also in A.")), qPrintable(window.status()));
+    QVERIFY2(
+        Board(window)->child('G' - 'A')->text(QAccessible::Name).endsWith(QStringLiteral("your 10, 10 is also in A")),
+        qPrintable(Board(window)->child('G' - 'A')->text(QAccessible::Name)));
+    QVERIFY(Board(window)->child(0)->text(QAccessible::Name).endsWith(QStringLiteral("given 10, 10 is also in G")));
+    TSessionReport report;
+    report.lines[0].status = TLineStatus::Right;
+    report.lines[0].sum = 38;
+    QCOMPARE(LineLabel(report.lines[0], 38, true), QStringLiteral("38/38"));
+    QCOMPARE(LineLabel(report.lines[0], 38, false), QStringLiteral("\u271338/38"));
+    // Said unasked: a notification, shown anew, named with what the status line says.
+    auto* announcer = window.findChild<QLabel*>(QString::fromLatin1(kSolveAnnouncerName));
+    QVERIFY(announcer != nullptr);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), window.status());
+    QVERIFY(announcer->isVisible());
+    // Clicking the number entered once more clears the tile; so does the Clear button.
+    window.numberButton(10).click();
+    QVERIFY(!window.session().Entries()['G' - 'A']);
+    Type(window.board(), 'G' - 'A', 7);
+    window.clearAction().trigger();
+    QVERIFY(!window.session().Entries()['G' - 'A']);
+    // The sums of the three lines through the selected tile, or all on the switch.
+    int shown = 0;
+    for (int line = 0; line < kMagicLines; ++line) shown += window.board().SumShown(line);
+    QCOMPARE(shown, 3);
+    window.sumsAction().trigger();
+    for (int line = 0; line < kMagicLines; ++line) QVERIFY(window.board().SumShown(line));
+    // The heading says each number goes once; F1 lists the keys.
+    QVERIFY(
+        window.findChild<QLabel*>(QStringLiteral("SolveInfo"))->text().contains(QStringLiteral("each number once")));
+    window.keysAction().trigger();
+    QVERIFY2(window.hintText().startsWith(QStringLiteral("Keys: ")), qPrintable(window.hintText()));
+    QCOMPARE(window.keysAction().shortcut(), QKeySequence(QKeySequence::HelpContents));
+}
+
+// The board keeps its place whatever is said; the window fits 1366 × 768, and 1920 × 1080 at 200 %;
+// the hint's words are never smaller than the tiles' letters.
+void SolveWindowTest::theLayoutFitsAndStaysPut() {
+    TSolveWindow& window = Shown(kSixCorners);
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+    QVERIFY2(least.width() <= 940 && least.height() <= 500,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    for (const QSize size : {QSize(940, 500), QSize(1366, 740), QSize(3000, 1900)}) {
+        window.resize(size);
+        QTest::qWait(30);
+        const QRect board = window.board().geometry();
+        QTest::keyClick(&window.board(), '?');
+        QTest::keyClick(&window.board(), '?');
+        window.keysAction().trigger();
+        window.CopyCode();
+        QApplication::processEvents();
+        QCOMPARE(window.board().geometry(), board);
+        const double letters = window.board().layout().diameter * kSolveLetterHeight;
+        QVERIFY2(QFontMetricsF(window.hintPanel().font()).height() >= letters,
+                 qPrintable(QStringLiteral("%1 px hint, %2 px letters")
+                                .arg(QFontMetricsF(window.hintPanel().font()).height())
+                                .arg(letters)));
+        QTest::keyClick(&window.board(), '?');
+    }
+    // Solved, the banner beside the board leaves it where it was.
+    const QRect board = window.board().geometry();
+    window.Solve();
+    QVERIFY(window.solvedShown());
+    QApplication::processEvents();
+    QCOMPARE(window.board().geometry(), board);
+}
+
+// Pencil marks stay inside the tile however many there are.
+void SolveWindowTest::pencilMarksNeverOverflow() {
+    TSolveWindow& window = Shown(kSixCorners);
+    window.resize(700, 560);
+    QTest::qWait(20);
+    const int b = 'B' - 'A';
+    window.board().Select(0);
+    const QImage none = window.board().grab().toImage();
+    QTest::keyClick(&window.board(), Qt::Key_Space);
+    for (int n = 1; n <= 12; ++n) Type(window.board(), b, n);
+    QCOMPARE(window.session().Marks(b).size(), std::size_t(12));
+    for (int count : {12, 9}) {
+        if (count == 9)
+            for (int n = 10; n <= 12; ++n) Type(window.board(), b, n);
+        window.board().Select(0);
+        const QImage shot = window.board().grab().toImage();
+        QCOMPARE(shot.size(), none.size());
+        const QRectF tile = window.board().CellRect(b);
+        const QRectF inside =
+            tile.adjusted(tile.width() * 0.08, tile.height() * 0.08, -tile.width() * 0.08, -tile.height() * 0.08);
+        // Marks that change a pixel outside the tile's inner box would overflow it.
+        int outside = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != none.pixel(x, y) && !inside.contains(QPointF(x, y) / shot.devicePixelRatio()))
+                    ++outside;
+        QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 marks: %2 px outside").arg(count).arg(outside)));
+    }
 }
 
 void SolveWindowTest::commandsHaveKeys() {
@@ -675,6 +811,11 @@ void SolveWindowTest::cellsReadAsATable() {
     QCOMPARE(window.rangeBox().accessibleName(), QStringLiteral("Numbers"));
     window.board().setFocus();
 
+    // Moving speaks the tile alone; its lines' sums come on request (=).
+    QTest::keyClick(&window.board(), 'd');
+    QTest::keyClick(&window.board(), 'c');
+    QCOMPARE(table->child(2)->text(QAccessible::Description), QString());
+    QTest::keyClick(&window.board(), '=');
     const QString description = table->child(2)->text(QAccessible::Description);
     QCOMPARE(description.count(QStringLiteral("line ")), 3);
     QVERIFY2(description.contains(QStringLiteral("line A B C D E: 33 of 38, open")), qPrintable(description));

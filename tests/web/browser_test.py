@@ -216,22 +216,25 @@ def hints_and_checks(page, results, native):
     page.clear_storage()
     page.open(page.url_of(SIX_CORNERS))
     page.focus_board()
-    first, second = native[(0, 0)], native[(0, 1)]
+    first, second, third = native[(0, 0)], native[(0, 1)], native[(0, 2)]
     page.keys("?")
     said = page.status()
-    check(results, "a hint points in the library's words",
-          said == "Hint: " + first["pointer"] + " Ask again (?) to have it done.", said)
-    check(results, "the hint's cell and line are marked",
-          page.js("return document.querySelector('#cell-P.pointed') !== null && "
-                  "document.querySelectorAll('.label.pointed').length === 2"))
+    check(results, "a hint's first request says where to look, in the library's words",
+          said == "Hint: " + first["text"], said)
+    check(results, "the line it names is marked",
+          page.js("return document.querySelectorAll('.label.pointed').length >= 1"))
     page.keys("?")
     said = page.status()
-    check(results, "asked again, the hint is done and said", said == "Hint: " + second["sentence"], said)
-    check(results, "the hint placed its number", page.name("P") == "P, top row, second, your 19", page.name("P"))
+    check(results, "the second request gives the reason", said == "Hint: " + second["text"], said)
+    check(results, "the reason's tiles are marked", page.js("return document.querySelector('.pointed') !== null"))
+    page.keys("?")
+    said = page.status()
+    check(results, "the third request writes it in and says so", said == "Hint: " + third["text"], said)
+    check(results, "the hint placed its number", page.name("F") == "F, second row, first, your 12", page.name("F"))
     page.chord("z")
-    check(results, "Ctrl+Z undoes the hint", page.name("P") == "P, top row, second, empty", page.name("P"))
+    check(results, "Ctrl+Z undoes the hint", page.name("F") == "F, second row, first, empty", page.name("F"))
     page.chord("y")
-    check(results, "Ctrl+Y redoes it", page.name("P") == "P, top row, second, your 19", page.name("P"))
+    check(results, "Ctrl+Y redoes it", page.name("F") == "F, second row, first, your 12", page.name("F"))
     page.keys("c", "1", "2", Keys.ENTER)
     page.chord("k")
     said = page.status()
@@ -391,8 +394,8 @@ def hint_table(page, results, native_rows, positions):
             }
             for (let request = 0; request < requests; ++request) {
                 const h = call('tessaly_hint').hint;
-                lines.push([row, request, h.kind, h.applied ? 1 : 0, h.cell, h.line,
-                            h.value === null ? '-' : h.value, h.keep.join(' '), h.pointer, h.sentence].join('\\t'));
+                lines.push([row, request, h.kind, h.request, h.applied ? 1 : 0, h.cell, h.line,
+                            h.value === null ? '-' : h.value, h.keep.join(' '), h.text].join('\\t'));
                 if (h.kind === 'solved') break;
             }
         });
@@ -412,7 +415,7 @@ def read_native(program, positions):
     rows = {}
     for line in out.splitlines():
         fields = line.split("\t")
-        rows[(int(fields[0]), int(fields[1]))] = {"raw": line, "pointer": fields[8], "sentence": fields[9]}
+        rows[(int(fields[0]), int(fields[1]))] = {"raw": line, "request": int(fields[3]), "text": fields[9]}
     return rows
 
 

@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
             const THint h = session.Hint();
             std::string keep;
             for (int n : h.keep) keep += (keep.empty() ? "" : " ") + std::to_string(n);
-            std::cout << row << '\t' << request << '\t' << KindName(h.kind) << '\t' << h.applied << '\t' << h.cell
-                      << '\t' << h.line << '\t' << (h.value ? std::to_string(*h.value) : "-") << '\t' << keep << '\t'
-                      << h.pointer << '\t' << h.sentence << '\n';
+            std::cout << row << '\t' << request << '\t' << KindName(h.kind) << '\t' << h.request << '\t' << h.applied
+                      << '\t' << h.cell << '\t' << h.line << '\t' << (h.value ? std::to_string(*h.value) : "-") << '\t'
+                      << keep << '\t' << h.text << '\n';
             if (h.kind == THintKind::Solved) break;
         }
         ++row;

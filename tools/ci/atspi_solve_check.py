@@ -86,8 +86,14 @@ def main():
     g = cells(board)[6]
     if not g.getState().contains(pyatspi.STATE_FOCUSED):
         fail("G is not focused after typing G")
-    if "line " not in g.description or g.description.count("line ") != 3:
+    keys("type", "--delay", "50", "=")
+    if not wait_for("G's description to give its three lines on =", lambda: g.description.count("line ") == 3):
         fail("G's description %r does not give its three lines" % g.description)
+    frame = app.getChildAtIndex(0)
+    if frame.name != "Tessaly \u2014 Solve":
+        fail("the window's title reads %r" % frame.name)
+    else:
+        print("atspi-solve-check: ok: the title reads %r" % frame.name)
 
     del focused[:]
     keys("key", "--clearmodifiers", "Right")
@@ -106,6 +112,22 @@ def main():
     said = wait_for("a hint on the status line", lambda: (status_line(app) or "").startswith("Hint: ") and status_line(app))
     if said:
         print("atspi-solve-check: ok: the status line says %r" % said)
+    # A repeat is named in the tile at once: A holds the given 10.
+    keys("type", "--delay", "50", "g10")
+    keys("key", "--clearmodifiers", "Return")
+    if wait_for("G to name its repeat", lambda: g.name.endswith("your 10, 10 is also in A")):
+        print("atspi-solve-check: ok: G reads %r" % g.name)
+    # By hints alone, within three requests an empty tile and twelve more.
+    empty = sum(1 for c in cells(board) if "given" not in c.name)
+    asked = 0
+    while asked < 3 * empty + 12 and not (status_line(app) or "").startswith("Solved"):
+        keys("type", "--delay", "30", "?")
+        asked += 1
+        pump(0.15)
+    if (status_line(app) or "").startswith("Solved"):
+        print("atspi-solve-check: ok: solved by hints alone in %d requests (at most %d)" % (asked, 3 * empty + 12))
+    else:
+        fail("%d hint requests did not solve the puzzle; the status line says %r" % (asked, status_line(app)))
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     return 1 if failures else 0
 

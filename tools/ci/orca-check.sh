@@ -5,7 +5,9 @@
 # and the built tessaly, gives the window the input focus, presses Tab, and reads Orca's
 # debug log: the focus must reach "Make empty board", the board menu's first item on
 # Shift+F10, after Escape and Tab the next control, the menu bar's first item on F10, and
-# after Escape the control it left.
+# after Escape the control it left. Then the solving window: an entry, a hint and "Solved" must
+# reach Orca unasked, as notifications shown (what Orca 43 speaks of its own accord; it leaves a
+# table cell's name changes unsaid).
 # usage: tools/ci/orca-check.sh BUILD_DIR   (from the repository root)
 # Needs orca, at-spi2-core, dbus, xvfb and xdotool.
 set -euo pipefail
@@ -85,7 +87,8 @@ done
 [ -n "$window" ] || fail "the window did not appear within 10 s"
 
 # Lines of Orca's log where the focus it follows moves to ROLE | NAME, after line ${since:-0}.
-focus_reaches() { tail -n "+$((${since:-0} + 1))" "$log" | grep -F "Changing locusOfFocus from" | grep -qF "to [$1]"; }
+# (grep -q would end the pipe early, and pipefail would count the first grep's broken pipe.)
+focus_reaches() { tail -n "+$((${since:-0} + 1))" "$log" | grep -F "Changing locusOfFocus from" | grep -F "to [$1]" >/dev/null; }
 wait_focus() {
   for _ in $(seq 100); do
     focus_reaches "$1" && return 0
@@ -138,6 +141,53 @@ else
   echo "orca-check: FAIL: after leaving the menu bar, Orca did not come back to the introduction" >&2
   status=1
 fi
+since=$(wc -l <"$log")
+# The solving window, on its own: what it says must reach Orca as the focused tile's description.
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null || true
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 \
+  "$build/ui/tessaly" --solve '1:A10,E18,N16,O15,R3,S9' >"$work/solve.log" 2>&1 &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$app_pid" --name 'Solve' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  kill -0 "$app_pid" 2>/dev/null || { cat "$work/solve.log" >&2; fail "tessaly --solve exited"; }
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the solving window did not appear within 10 s"
+xdotool windowfocus --sync "$window"
+if wait_focus "table cell | C, middle row, third, empty"; then
+  echo "orca-check: ok: Orca's focus opens on the board's tile C"
+else
+  echo "orca-check: FAIL: Orca's focus did not reach the board's tile C" >&2
+  status=1
+fi
+# Orca speaks a notification as it is shown (detail1 1): its log has that event with TEXT as its name.
+said() {
+  for _ in $(seq 50); do
+    grep -F "object:state-changed:showing" "$log" | grep -F "(1, 0, [notification | $1" >/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+xdotool key --window "$window" f
+sleep 0.2
+# A second between them, as a pupil would leave: Orca reads the name when it gets to the event.
+xdotool key --window "$window" 1 2 Return
+sleep 1
+xdotool key --window "$window" question
+sleep 1
+xdotool key --window "$window" ctrl+shift+r
+# Orca shortens a long name in its log.
+for text in "Puzzle 1:A10,E18,N16,O15,R3,S9. Letters pick a tile, numbers and Enter write" "F 12. Line N–F–A complete and right." "Hint: Look at line A–G–O." "Solved, the answer shown, in "; do
+  if said "$text"; then
+    echo "orca-check: ok: Orca was told \"$text\""
+  else
+    echo "orca-check: FAIL: Orca was not told \"$text\"" >&2
+    status=1
+  fi
+done
+
 if [ "$status" -ne 0 ]; then
   echo "orca-check: what Orca logged about the focus:" >&2
   grep -E 'locusOfFocus|is not active|iconified' "$log" | head -n 40 >&2 || true
