@@ -23,7 +23,8 @@
 
 #include "drawing/board_drawer.h"
 #include "puzzle/puzzle_code.h"
-#include "puzzle/solve_session.h"
+#include "puzzle/teaching.h"
+#include "puzzle/teaching_words.h"
 #include "documents/board_writer.h"
 #include "documents/book_text.h"
 #include "formats/compact_pdf.h"
@@ -700,15 +701,19 @@ QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
     return lines;
 }
 
-// A sentence's negative numbers with the minus sign: a hyphen that starts a word and comes
-// before a digit.
-QString Printed(QString text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == QLatin1Char('-') && text[i + 1].isDigit() &&
-            (i == 0 || text[i - 1] == QLatin1Char(' ') || text[i - 1] == QLatin1Char('(')))
-            text[i] = QChar(0x2212);
-    return text;
+}  // namespace
+
+std::vector<QString> SolutionSteps(const TMagicPuzzle& puzzle, TOrientation orientation) {
+    std::vector<QString> out;
+    TTeachingPosition position{puzzle.lowest, orientation, puzzle.givens, {}};
+    for (const TTeachingStep& step : TeachingSolution(puzzle.givens, puzzle.lowest, orientation)) {
+        out.push_back(PhraseText(StepReason(step, position)));
+        position = Advance(std::move(position), step);
+    }
+    return out;
 }
+
+namespace {
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
@@ -732,9 +737,8 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
                                     : QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(LevelInFull(puzzle.level));
         blocks.push_back({{heading}, {}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
-        for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
-            QStringList lines =
-                WrapWords(Printed(QString::fromStdString(worked.sentence)), width - kStepIndent, widths);
+        for (const QString& sentences : SolutionSteps(puzzle, job.book.orientation)) {
+            QStringList lines = WrapWords(sentences, width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 3;
             blocks.push_back({std::move(lines), QStringLiteral("%1.").arg(++step), false, height, static_cast<int>(p)});
         }

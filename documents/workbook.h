@@ -109,6 +109,10 @@ std::string RangeNote(int lowest);
 // numbers in a book of mixed ranges.
 std::string WorkbookSum(int lowest, bool withNumbers);
 
+// A puzzle's worked solution as the book prints it: one text a teaching step, its at most two
+// sentences (StepReason) through PhraseText, from the givens to the answer.
+std::vector<QString> SolutionSteps(const TMagicPuzzle& puzzle, TOrientation orientation = TOrientation::LongRow);
+
 // How many pages the PDF has before its solution pages.
 int WorkbookPageCount(const TWorkbookJob& job, int puzzles);
 
