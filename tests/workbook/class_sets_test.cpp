@@ -613,8 +613,9 @@ TEST(WorkedSolutions, AboutOneShortStepATile) {
 }
 
 // 30 medium puzzles with their solutions: a cover, 30 puzzle pages and 3 answer pages, then
-// solution pages of some 686 pt of room each, where a medium solution of 14 to 18 steps of one or
-// two lines (12 pt apart) takes some 300 pt: two puzzles a page, 15 pages, 49 in all.
+// solution pages of some 686 pt of room each, where a medium solution (one step an empty tile,
+// 12 to 15, of one or two lines 12 pt apart) takes some 300 pt: two puzzles a page, 15 pages,
+// 49 in all; 50 leaves a page for a book whose solutions pair less well.
 TEST(WorkedSolutions, ThirtyMediumPuzzlesTakeAboutFiftyPages) {
     if (!Have("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
     for (const std::uint64_t seed : {2027u, 7u}) {
