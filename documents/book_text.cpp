@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/book_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace tessaly {
 
@@ -23,12 +25,14 @@ constexpr std::array<short, 95> kBold{278, 333, 474, 556, 556, 889, 722, 238, 33
                                       333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
                                       611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
 constexpr int kMinusAdvance = 584;  // U+2212, both weights
+constexpr int kEnDashAdvance = 556;  // U+2013, both weights: the teaching words' lines, "A–B–C"
 constexpr int kUnknownAdvance = 1000;
 constexpr double kSlack = 1.01;  // Qt rounds each advance to its device's grid
 
 int Advance(char16_t c, bool bold) {
     if (c >= 0x20 && c <= 0x7E) return (bold ? kBold : kRegular)[static_cast<std::size_t>(c - 0x20)];
     if (c == u'\u2212') return kMinusAdvance;
+    if (c == u'\u2013') return kEnDashAdvance;
     if (c >= 0xDC00 && c <= 0xDFFF) return 0;  // the second half of a pair: counted with the first
     return kUnknownAdvance;
 }
@@ -76,6 +80,36 @@ double FittingSize(QStringView text, double width, double points, double smalles
     if (wide <= width) return points;
     // Whole pt: the PDF's text is set in whole px at 72 dpi, and a fraction would be rounded up.
     return std::max(smallest, std::floor(points * width / wide));
+}
+
+QString PhraseText(const TPhrase& phrase) {
+    if (phrase.id == TPhraseId::Text) return QString::fromStdString(phrase.text);
+    // Null-terminated copies: translate() reads C strings.
+    const std::string english(EnglishPattern(phrase.id)), key(PhraseKey(phrase.id));
+    const QString pattern = QCoreApplication::translate(kTeachingWordsContext, english.c_str(), key.c_str());
+    // One pass, as English() fills a pattern: an argument's own text is never read for %n again.
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern[i + 1] >= QLatin1Char('1') &&
+            pattern[i + 1] <= QLatin1Char('9')) {
+            const auto n = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
+            if (n < phrase.args.size()) out += PhraseText(phrase.args[n]);
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString PhraseText(const std::vector<TPhrase>& sentences) {
+    QString out;
+    for (const TPhrase& sentence : sentences) {
+        if (!out.isEmpty()) out += QLatin1Char(' ');
+        out += PhraseText(sentence);
+    }
+    return out;
 }
 
 }  // namespace tessaly

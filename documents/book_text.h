@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "puzzle/teaching_words.h"
 
 namespace tessaly {
 
@@ -21,5 +24,14 @@ QStringList WrapText(QStringView text, double width, double points, bool bold = 
 // The whole size in pt, from points down to smallest, at which text fits on one line of
 // width; smallest when none does.
 double FittingSize(QStringView text, double width, double points, double smallest, bool bold = false);
+
+// A teaching phrase in the reader's language: each pattern is looked up in the installed
+// translators under the context kTeachingWordsContext, by its English pattern with its key as
+// the disambiguation (two patterns may read the same in English), and its %1 … %9 are filled
+// with the arguments rendered the same way; Text phrases stand as they are. Without a
+// translation it is English(phrase), character for character.
+inline constexpr const char* kTeachingWordsContext = "TeachingWords";
+QString PhraseText(const TPhrase& phrase);
+QString PhraseText(const std::vector<TPhrase>& sentences);  // joined by blanks, as English joins them
 
 }  // namespace tessaly

@@ -23,7 +23,8 @@
 
 #include "drawing/board_drawer.h"
 #include "puzzle/puzzle_code.h"
-#include "puzzle/solve_session.h"
+#include "puzzle/teaching.h"
+#include "puzzle/teaching_words.h"
 #include "documents/board_writer.h"
 #include "documents/book_text.h"
 #include "formats/compact_pdf.h"
@@ -391,6 +392,41 @@ std::vector<std::string> RuleTexts(const TWorkbookJob& job) {
     return out;
 }
 
+// "How to start:" in bold, and beside it each level's text, wrapped with a hanging indent.
+QString StartLabel() { return QStringLiteral("How to start:"); }
+constexpr double kStartLabelGap = 5;  // pt
+
+double StartIndent(double points) { return TextWidth(StartLabel(), points, true) + kStartLabelGap; }
+
+std::vector<QStringList> StartLines(const std::vector<QString>& texts, double width, double points) {
+    std::vector<QStringList> out;
+    for (const QString& text : texts) out.push_back(WrapText(text, width - StartIndent(points), points));
+    return out;
+}
+
+int LineCount(const std::vector<QStringList>& lines) {
+    int count = 0;
+    for (const QStringList& l : lines) count += static_cast<int>(l.size());
+    return count;
+}
+
+// At the rule's size, or smaller where a page's levels need more lines than were planned.
+void DrawStart(QPainter& painter, const TBookOutput& out, const QRectF& box, const std::vector<QString>& texts) {
+    if (texts.empty() || box.isEmpty()) return;
+    double points = kRulePoints;
+    std::vector<QStringList> lines = StartLines(texts, box.width(), points);
+    while (points > 5 && LineCount(lines) * kRuleLeading * points / kRulePoints > box.height() + 0.01)
+        lines = StartLines(texts, box.width(), --points);
+    const double leading = kRuleLeading * points / kRulePoints;
+    double y = box.top() + points;
+    Line(painter, out, points, true, QPointF(box.left(), y), StartLabel());
+    for (const QStringList& text : lines)
+        for (const QString& line : text) {
+            Line(painter, out, points, false, QPointF(box.left() + StartIndent(points), y), line);
+            y += leading;
+        }
+}
+
 void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout& layout,
                     const std::vector<TMagicPuzzle>& puzzles, std::size_t first, std::size_t last, int set,
                     const TBookOutput& out) {
@@ -407,6 +443,7 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
         y += kRuleLeading;
     }
     out.repeat(kDiagramForm, [&] { DrawDirections(painter, job, layout.diagram); });
+    DrawStart(painter, out, layout.start, StartTexts(puzzles, first, last));
     for (std::size_t i = 0; i < layout.boards.size() && first + i < last; ++i) {
         DrawPuzzleLabel(painter, job, layout, i, puzzles[first + i], out);
         DrawBookBoard(painter, job, layout, layout.boards[i], layout.pitch, out, Texts(puzzles[first + i].givens), {},
@@ -700,15 +737,47 @@ QStringList WrapWords(QStringView text, double width, TWordWidths& widths) {
     return lines;
 }
 
-// A sentence's negative numbers with the minus sign: a hyphen that starts a word and comes
-// before a digit.
-QString Printed(QString text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == QLatin1Char('-') && text[i + 1].isDigit() &&
-            (i == 0 || text[i - 1] == QLatin1Char(' ') || text[i - 1] == QLatin1Char('(')))
-            text[i] = QChar(0x2212);
-    return text;
+}  // namespace
+
+std::vector<QString> StartTexts(const std::vector<TMagicPuzzle>& puzzles, std::size_t first, std::size_t last) {
+    std::map<TLevel, std::vector<int>> levels;  // the puzzles' numbers by level
+    for (std::size_t i = first; i < last && i < puzzles.size(); ++i)
+        levels[puzzles[i].level].push_back(puzzles[i].number);
+    std::vector<QString> out;
+    for (const auto& [level, numbers] : levels) {
+        const QString start = PhraseText(HowToStart(level));
+        if (levels.size() == 1) {
+            out.push_back(start);
+            continue;
+        }
+        QString which;
+        const bool run = numbers.back() - numbers.front() + 1 == static_cast<int>(numbers.size());
+        if (numbers.size() == 1)
+            which = QStringLiteral("Puzzle %1").arg(numbers.front());
+        else if (numbers.size() > 2 && run)
+            which = QStringLiteral("Puzzles %1 to %2").arg(numbers.front()).arg(numbers.back());
+        else {
+            QStringList items;
+            for (const int n : numbers) items << QString::number(n);
+            const QString last = items.takeLast();
+            which = QStringLiteral("Puzzles %1 and %2").arg(items.join(QStringLiteral(", ")), last);
+        }
+        out.push_back(which + QStringLiteral(": ") + start);
+    }
+    return out;
 }
+
+std::vector<QString> SolutionSteps(const TMagicPuzzle& puzzle, TOrientation orientation) {
+    std::vector<QString> out;
+    TTeachingPosition position{puzzle.lowest, orientation, puzzle.givens, {}};
+    for (const TTeachingStep& step : TeachingSolution(puzzle.givens, puzzle.lowest, orientation)) {
+        out.push_back(PhraseText(StepReason(step, position)));
+        position = Advance(std::move(position), step);
+    }
+    return out;
+}
+
+namespace {
 
 // The solutions' blocks per page: a puzzle whose solution fits on a page is not split; one that
 // does not continues on the next page under its heading again.
@@ -732,9 +801,8 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
                                     : QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(LevelInFull(puzzle.level));
         blocks.push_back({{heading}, {}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
-        for (const TWorkedStep& worked : WorkedSolution(puzzle)) {
-            QStringList lines =
-                WrapWords(Printed(QString::fromStdString(worked.sentence)), width - kStepIndent, widths);
+        for (const QString& sentences : SolutionSteps(puzzle, job.book.orientation)) {
+            QStringList lines = WrapWords(sentences, width - kStepIndent, widths);
             const double height = static_cast<double>(lines.size()) * stepMetrics.lineSpacing() + 3;
             blocks.push_back({std::move(lines), QStringLiteral("%1.").arg(++step), false, height, static_cast<int>(p)});
         }
@@ -1146,6 +1214,47 @@ namespace {
 
 enum class TScratch { None, Right, Below };
 
+// The "How to start" texts of the book's puzzle pages, each set once, from the job alone: a
+// climbing book deals its levels as MakeBook does (its puzzle i of n at level i * k / n of the
+// k it reaches; a book of fewer than k from the first to the last), every set alike.
+std::vector<std::vector<QString>> PlannedStartTexts(const TWorkbookJob& job) {
+    if (!job.book.climb || !job.code.empty()) {
+        TMagicPuzzle one;
+        one.level = job.book.level;
+        return {StartTexts({one}, 0, 1)};
+    }
+    std::vector<TLevel> levels;
+    for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert})
+        for (const int lowest : job.book.mixed ? std::vector<int>(kMagicRanges.begin(), kMagicRanges.end())
+                                               : std::vector<int>{job.book.lowest}) {
+            const std::vector<TLevel> reached = SupportedLevels(lowest, job.book.orientation);
+            if (std::find(reached.begin(), reached.end(), level) != reached.end()) {
+                levels.push_back(level);
+                break;
+            }
+        }
+    if (levels.empty()) levels.push_back(TLevel::Easy);
+    const std::size_t k = levels.size(), n = static_cast<std::size_t>(std::max(1, job.book.count));
+    std::vector<TMagicPuzzle> book(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t at = n >= k || n < 2 ? i * k / n : (2 * i * (k - 1) + (n - 1)) / (2 * (n - 1));
+        book[i].number = static_cast<int>(i) + 1;
+        book[i].level = levels[std::min(at, k - 1)];
+    }
+    std::set<std::vector<QString>> pages;
+    const std::size_t perPage = static_cast<std::size_t>(std::max(1, job.perPage));
+    for (std::size_t first = 0; first < n; first += perPage)
+        pages.insert(StartTexts(book, first, std::min(n, first + perPage)));
+    return {pages.begin(), pages.end()};
+}
+
+// The most lines a page's "How to start" texts take within width.
+int StartLineCount(const std::vector<std::vector<QString>>& pages, double width, double points) {
+    int most = 1;
+    for (const std::vector<QString>& texts : pages) most = std::max(most, LineCount(StartLines(texts, width, points)));
+    return most;
+}
+
 // The widest code a book of this job may print, for the room it is given.
 QString WidestCode(const TWorkbookJob& job) {
     QString code = QStringLiteral("Code ") +
@@ -1289,15 +1398,42 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     int ruleLines = 0;
     for (const std::string& rule : RuleTexts(job))
         ruleLines = std::max(ruleLines, static_cast<int>(WrapText(Utf8(rule), textWidth, kRulePoints).size()));
-    const double ruleHeight = std::max(diagramHeight - headingHeight, ruleLines * kRuleLeading + 2);
-    layout.rule = QRectF(kMargin, ruleTop, textWidth, ruleHeight);
-    const QRectF area(QPointF(kMargin, ruleTop + ruleHeight + kGap / 2), QPointF(kMargin + width, bottom));
+    // "How to start" below the rule beside the diagram, or across the page below both, whichever
+    // leaves the boards more room.
+    struct TStartPlace {
+        QRectF start, area;
+        bool inColumn = false;
+    };
+    const std::vector<std::vector<QString>> starts = PlannedStartTexts(job);
+    const double ruleHeight = ruleLines * kRuleLeading + 2;
+    const double textBottom = std::max(ruleTop + ruleHeight, layout.diagram.bottom());
+    const auto boardsBelow = [&](double top) {
+        return QRectF(QPointF(kMargin, top + kGap / 2), QPointF(kMargin + width, bottom));
+    };
+    const auto atTop = [&](double points) {
+        const double leading = kRuleLeading * points / kRulePoints;
+        const QRectF beside(kMargin, ruleTop + ruleHeight, textWidth,
+                            StartLineCount(starts, textWidth, points) * leading + 2);
+        const QRectF across(kMargin, textBottom + 2, width, StartLineCount(starts, width, points) * leading + 2);
+        if (std::max(beside.bottom(), layout.diagram.bottom()) <= across.bottom())
+            return TStartPlace{beside, boardsBelow(std::max(beside.bottom(), layout.diagram.bottom())), true};
+        return TStartPlace{across, boardsBelow(across.bottom()), false};
+    };
+    std::vector<TStartPlace> places{atTop(kRulePoints)};
+    // Where that leaves the tiles too small or no room for rough work: a page of one text whose
+    // text fits in the footer's middle in the footer's 9 pt stands there; else all in 9 pt above.
+    const double footSide = TextWidth(QStringLiteral("Puzzle page 00000 of 00000"), kFooterPoints) + 12;
+    const QRectF foot(kMargin + footSide, pageHeight - kMargin - kFooterHeight, width - 2 * footSide, kFooterHeight);
+    if (std::all_of(starts.begin(), starts.end(), [](const auto& texts) { return texts.size() == 1; }) &&
+        StartLineCount(starts, foot.width(), kFooterPoints) == 1)
+        places.push_back({foot, boardsBelow(textBottom), false});
+    places.push_back(atTop(kFooterPoints));
 
     // The grid and the labels' place that give the largest tiles; with rough work, the same
     // with a spare board by each puzzle where the tiles stay large enough.
     // A QR code is some 20 mm, a little smaller where the tiles would otherwise be too small.
     const double needed = job.tileMm ? *job.tileMm * kPointsPerMm : kMinPitch;
-    const auto best = [&](TScratch scratch) {
+    const auto best = [&](const QRectF& area, TScratch scratch) {
         TWorkbookLayout chosen;
         for (const double qrMm : {kQrSideMm, kQrSideMm * 0.85, kQrSideMm * 0.75}) {
             for (int columns = 1; columns <= job.perPage; ++columns) {
@@ -1313,12 +1449,30 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
         }
         return chosen;
     };
-    TWorkbookLayout grid = best(TScratch::None);
-    if (job.scratch) {
-        TWorkbookLayout right = best(TScratch::Right), below = best(TScratch::Below);
-        TWorkbookLayout& spare = right.pitch >= below.pitch ? right : below;
-        if (spare.pitch >= needed * (1 - 1e-12)) grid = std::move(spare);
+    const auto arrange = [&](const QRectF& boards) {
+        TWorkbookLayout grid = best(boards, TScratch::None);
+        if (job.scratch) {
+            TWorkbookLayout right = best(boards, TScratch::Right), below = best(boards, TScratch::Below);
+            TWorkbookLayout& spare = right.pitch >= below.pitch ? right : below;
+            if (spare.pitch >= needed * (1 - 1e-12)) grid = std::move(spare);
+        }
+        return grid;
+    };
+    // Good enough: the tiles as large as needed, and rough work where it was asked for.
+    const auto enough = [&](const TWorkbookLayout& grid) {
+        return grid.pitch >= needed * (1 - 1e-12) && (!job.scratch || !grid.scratch.empty());
+    };
+    // The first place that is good enough, else the one with the largest tiles.
+    TWorkbookLayout grid;
+    const TStartPlace* place = nullptr;
+    for (const TStartPlace& p : places) {
+        TWorkbookLayout candidate = arrange(p.area);
+        const bool good = enough(candidate);
+        if (good || !place || candidate.pitch > grid.pitch * (1 + 1e-9)) grid = std::move(candidate), place = &p;
+        if (good) break;
     }
+    layout.start = place->start;
+    layout.rule = QRectF(kMargin, ruleTop, textWidth, place->inColumn ? ruleHeight : textBottom - ruleTop);
     if (grid.boards.empty()) return "the page has no room for " + std::to_string(job.perPage) + " puzzles";
     layout.boards = std::move(grid.boards);
     layout.labels = std::move(grid.labels);
@@ -1333,7 +1487,7 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
         layout.pitch = *job.tileMm * kPointsPerMm;
         // pt per board px, as the boards are drawn; the board's area in those px must fit an int.
         const double scale = layout.pitch / kBoardDiameter;
-        const double side = std::max(area.width(), area.height());
+        const double side = std::max(place->area.width(), place->area.height());
         if (!std::isnormal(scale) || side / scale > kMaxFieldPx)
             return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
         if (layout.pitch > fit * (1 + 1e-12)) {

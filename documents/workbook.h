@@ -58,6 +58,7 @@ struct TWorkbookLayout {
     double headingPoints = 18;  // the heading's size, smaller for a long title
     QRectF nameLine;  // the lines for name and date: beside the heading, or below it
     QRectF rule, diagram;  // a puzzle page's rule, once, and its picture of the three directions
+    QRectF start;  // a puzzle page's "How to start" lines for its puzzles' levels, across the page below both
     std::vector<QRectF> boards;  // per puzzle of a puzzle page, in reading order; each board is centred in its own
     std::vector<QRectF> labels;  // each puzzle's whole place: its number, stars, line sum, code and board
     std::vector<QRectF> codes;  // where each puzzle's code is written, its lines from the top
@@ -108,6 +109,15 @@ std::string RangeNote(int lowest);
 // What each puzzle on a puzzle page says of the rule: "Every line adds up to 38.", after its
 // numbers in a book of mixed ranges.
 std::string WorkbookSum(int lowest, bool withNumbers);
+
+// A puzzle's worked solution as the book prints it: one text a teaching step, its at most two
+// sentences (StepReason) through PhraseText, from the givens to the answer.
+std::vector<QString> SolutionSteps(const TMagicPuzzle& puzzle, TOrientation orientation = TOrientation::LongRow);
+
+// The "How to start" line of a puzzle page, one text per level of its puzzles, easiest first: the
+// level's HowToStart alone on a page of one level, else after the puzzles it is for ("Puzzles 5
+// and 6: …"). The page's puzzles are first .. last - 1.
+std::vector<QString> StartTexts(const std::vector<TMagicPuzzle>& puzzles, std::size_t first, std::size_t last);
 
 // How many pages the PDF has before its solution pages.
 int WorkbookPageCount(const TWorkbookJob& job, int puzzles);

@@ -11,7 +11,6 @@
 #include <variant>
 #include <vector>
 
-#include "puzzle/solve_session.h"
 #include "documents/workbook.h"
 
 namespace {
@@ -74,7 +73,7 @@ int main(int argc, char** argv) {
     const auto sixPuzzles = std::get<std::vector<TMagicPuzzle>>(MakeBook(six.book));
     const double workedMs = MedianMs([&] {
         std::size_t steps = 0;
-        for (const TMagicPuzzle& puzzle : sixPuzzles) steps += WorkedSolution(puzzle).size();
+        for (const TMagicPuzzle& puzzle : sixPuzzles) steps += SolutionSteps(puzzle).size();
         if (steps == 0) std::exit(1);
     });
     TWorkbookJob sixBare = six;
@@ -114,7 +113,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10.1f\n", "  of which generating its puzzles", generateMs);
     std::printf("%-44s %10.1f %10lld\n", "the same, 6 a page, with worked solutions", sixMs,
                 static_cast<long long>(sixBytes));
-    std::printf("%-44s %10.1f\n", "  of which the solutions' steps", workedMs);
+    std::printf("%-44s %10.1f\n", "  of which the solutions' steps and words", workedMs);
     std::printf("%-44s %10.1f\n", "  without the solutions", sixBareMs);
     std::printf("%-44s %10.1f %10lld\n", "100 pages of the fixed six-corner puzzle", fixedMs,
                 static_cast<long long>(fixedBytes));

@@ -297,7 +297,7 @@ TEST(RenderLimits, OutOfMemoryIsAMessageAndLeavesTheOldFile) {
     };
     const std::vector<TJob> jobs = {
         {{"--size", "16384x4096", "--tiles", "91", "--diameter", "400"}, "big.png", true},
-        {{"--puzzles", "500", "--solutions", "--seed", "1"}, "book.pdf", false},
+        {{"--puzzles", "500", "--sets", "4", "--solutions", "--seed", "1"}, "book.pdf", false},
         {{"--tiles", "91"}, "sheet.pdf", true},
     };
     for (const TJob& job : jobs) {
@@ -336,7 +336,7 @@ TEST(RenderLimits, EveryMemoryLimitFrom70To130MbEndsInOneLine) {
     constexpr rlim_t kLoaderNeedsMb = 80;  // MB: from here on every run must get past the loader
     const std::vector<std::vector<std::string>> jobs = {
         {"--puzzle", "--diameter", "3000", "--size", "16384x4096", "-o", "out.png"},
-        {"--puzzles", "60", "--solutions", "--seed", "1", "-o", "out.pdf"},
+        {"--puzzles", "500", "--solutions", "--seed", "1", "-o", "out.pdf"},
         {"--board", "hex19", "--diameter", "300", "-o", "out.png"},
     };
     for (const std::vector<std::string>& job : jobs) {

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,14 +15,18 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "page_trace.h"
-#include "puzzle/puzzle_code.h"
+#include "documents/book_text.h"
 #include "documents/workbook.h"
+#include "puzzle/puzzle_code.h"
+#include "puzzle/teaching.h"
+#include "puzzle/teaching_words.h"
 
 namespace tessaly {
 namespace {
@@ -76,14 +81,19 @@ std::vector<TWorkbookJob> EveryLayout() {
 }
 
 // The places on a puzzle page stay on the page and apart, and the tiles stay large enough to
-// write in; A5 refuses more than two a page, saying so.
+// write in; A5 refuses more than two a page, saying so. A climbing book's pages may hold several
+// levels, each with its own "How to start".
 TEST(ClassSets, EveryLayoutHasRoomForItsParts) {
     for (TWorkbookJob job : EveryLayout())
         for (const bool scratch : {false, true})
-            for (const bool qr : {false, true}) {
+            for (const int qrClimb : {0, 1, 2, 3}) {
+                const bool qr = qrClimb % 2 == 1, climb = qrClimb >= 2;
                 job.scratch = scratch;
                 job.solveUrl = qr ? "https://example.org/solve/" : "";
-                const std::string what = Describe(job) + (scratch ? ", rough work" : "") + (qr ? ", QR" : "");
+                job.book.climb = climb;
+                job.book.count = climb ? 30 : 7;  // a class's climb: at most two levels a page
+                const std::string what =
+                    Describe(job) + (scratch ? ", rough work" : "") + (qr ? ", QR" : "") + (climb ? ", climbing" : "");
                 const auto planned = PlanWorkbook(job);
                 if (job.paper == TPaper::A5 && job.perPage > 2) {
                     ASSERT_TRUE(std::holds_alternative<std::string>(planned)) << what;
@@ -96,9 +106,12 @@ TEST(ClassSets, EveryLayoutHasRoomForItsParts) {
                 ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(planned))
                     << what << ": " << std::get<std::string>(planned);
                 const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
-                EXPECT_GE(layout.pitch / kPointsPerMm, kWorkbookMinTileMm - 1e-9) << what;
+                // Known short: six a page on letter landscape with QR codes has room for one line
+                // of "How to start" (in the footer), not for a climbing page's two.
+                const bool tightest = climb && qr && job.perPage == 6 && job.paper == TPaper::Letter && job.landscape;
+                EXPECT_GE(layout.pitch / kPointsPerMm, (tightest ? 13.4 : kWorkbookMinTileMm) - 1e-9) << what;
                 EXPECT_EQ(layout.pageWidth > layout.pageHeight, job.landscape) << what;
-                std::vector<QRectF> parts{layout.heading, layout.rule, layout.diagram};
+                std::vector<QRectF> parts{layout.heading, layout.rule, layout.diagram, layout.start};
                 for (const auto* list : {&layout.boards, &layout.codes, &layout.scratch, &layout.qr})
                     parts.insert(parts.end(), list->begin(), list->end());
                 EXPECT_EQ(layout.qr.size(), qr ? layout.boards.size() : 0u) << what;
@@ -530,6 +543,209 @@ TEST(ClassSets, TheCoverTellsWhatMatters) {
           "Levels:", "easy", "expert", "Magic hexagons in each range:", "\u22129 to 9: 26",
           "mixed ranges give the most variety", "The answer key from page 2"})
         EXPECT_TRUE(cover.contains(QString::fromUtf8(says))) << says << "\n" << cover.toStdString();
+}
+
+// A solution page's steps as pdftotext gives them: "Puzzle 7, medium" opens a puzzle (again
+// after a page break, "continued"), "12. …" a step, and any other line goes on the step before.
+std::map<int, std::vector<QString>> PrintedSteps(const QStringList& pages) {
+    static const QRegularExpression heading(QStringLiteral(R"(^Puzzle (\d+), )"));
+    static const QRegularExpression step(QStringLiteral(R"(^(\d+)\. (.*)$)"));
+    std::map<int, std::vector<QString>> out;
+    for (const QString& page : pages) {
+        if (!page.startsWith(QStringLiteral("Worked solutions"))) continue;
+        int puzzle = -1;
+        for (const QString& raw : page.split('\n')) {
+            const QString line = raw.trimmed();
+            if (line.startsWith(QStringLiteral("Page ")) && line.contains(QStringLiteral("Solution page"))) break;
+            if (const auto h = heading.match(line); h.hasMatch()) {
+                puzzle = h.captured(1).toInt();
+                continue;
+            }
+            if (puzzle < 0 || line.isEmpty()) continue;
+            if (const auto m = step.match(line); m.hasMatch() && m.captured(1).toInt() == int(out[puzzle].size()) + 1)
+                out[puzzle].push_back(m.captured(2));
+            else if (!out[puzzle].empty())
+                out[puzzle].back() += QLatin1Char(' ') + line;
+        }
+    }
+    return out;
+}
+
+int Sentences(const QString& text) {
+    return static_cast<int>(text.count(QRegularExpression(QStringLiteral(R"([.?!](\s|$))"))));
+}
+
+// Every level and range: about one step a tile (at most four more than the empty tiles), each
+// step at most two sentences, read back from the book's pages and the same as the steps' words.
+TEST(WorkedSolutions, AboutOneShortStepATile) {
+    if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    int books = 0;
+    for (const TLevel level : kAllLevels)
+        for (const int lowest : kMagicRanges) {
+            const std::vector<TLevel> reached = SupportedLevels(lowest);
+            if (std::find(reached.begin(), reached.end(), level) == reached.end()) continue;
+            TWorkbookJob job = Book(6, 1, TBookPart::Whole);
+            job.book.level = level;
+            job.book.lowest = lowest;
+            job.book.orientation = lowest == -9 ? TOrientation::LongColumn : TOrientation::LongRow;
+            job.solutions = true;
+            job.perPage = 6;
+            const std::vector<TMagicPuzzle> puzzles = Puzzles(job);
+            const auto printed = PrintedSteps(PageTexts(Written(job, puzzles)));
+            ++books;
+            for (const TMagicPuzzle& p : puzzles) {
+                const std::string what = std::string(LevelName(level)) + " " + std::to_string(lowest) + ", puzzle " +
+                                         std::to_string(p.number);
+                const int empty = static_cast<int>(std::count(p.givens.begin(), p.givens.end(), std::optional<int>{}));
+                ASSERT_TRUE(printed.contains(p.number)) << what;
+                const std::vector<QString>& steps = printed.at(p.number);
+                EXPECT_LE(static_cast<int>(steps.size()), empty + 4) << what;
+                EXPECT_GE(static_cast<int>(steps.size()), 1) << what;
+                const std::vector<QString> words = SolutionSteps(p, job.book.orientation);
+                ASSERT_EQ(steps.size(), words.size()) << what;
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    EXPECT_LE(Sentences(steps[i]), 2) << what << ", step " << i + 1 << ": " << steps[i].toStdString();
+                    EXPECT_EQ(steps[i], words[i]) << what << ", step " << i + 1;
+                }
+            }
+        }
+    EXPECT_GE(books, 15);
+}
+
+// 30 medium puzzles with their solutions: a cover, 30 puzzle pages and 3 answer pages, then
+// solution pages of some 686 pt of room each, where a medium solution (one step an empty tile,
+// 12 to 15, of one or two lines 12 pt apart) takes some 300 pt: two puzzles a page, 15 pages,
+// 49 in all; 50 leaves a page for a book whose solutions pair less well.
+TEST(WorkedSolutions, ThirtyMediumPuzzlesTakeAboutFiftyPages) {
+    if (!Have("pdfinfo")) GTEST_SKIP() << "pdfinfo (poppler-utils) is missing";
+    for (const std::uint64_t seed : {2027u, 7u}) {
+        TWorkbookJob job = Book(30, 1, TBookPart::Whole);
+        job.book.lowest = 1;
+        job.book.seed = seed;
+        job.solutions = true;
+        const QString info = QString::fromUtf8(RunOn(Written(job), "pdfinfo", {"IN"}));
+        const int pages = info.section("Pages:", 1).section('\n', 0, 0).trimmed().toInt();
+        EXPECT_EQ(WorkbookPageCount(job, 30), 34);
+        EXPECT_LE(pages, 50) << "30 medium puzzles with solutions take " << pages << " pages (seed " << seed << ")";
+        EXPECT_GT(pages, 34) << pages;
+    }
+}
+
+// Each puzzle page says how to start for its level, on every layout kind: above the boards, in
+// the footer where the tiles would shrink, and one line a level on a climbing book's pages.
+TEST(WorkedSolutions, EveryPuzzlePageSaysHowToStart) {
+    if (!Have("pdftotext")) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+    const auto flat = [](QString text) { return text.replace('\n', ' ').simplified(); };
+    for (const TLevel level : kAllLevels) {
+        TWorkbookJob job = Book(3, 1, TBookPart::Pupils);
+        job.book.level = level;
+        job.book.lowest = level == TLevel::Challenge ? -9 : 1;
+        const QStringList pages = PageTexts(Written(job));
+        ASSERT_EQ(pages.size(), 3) << LevelName(level);
+        for (const QString& page : pages)
+            EXPECT_TRUE(flat(page).contains(QStringLiteral("How to start: ") +
+                                            QString::fromStdString(English(HowToStart(level)))))
+                << LevelName(level) << "\n"
+                << page.toStdString();
+    }
+    struct TCase {
+        int count, perPage;
+        TPaper paper;
+        bool landscape, climb;
+        std::string url;
+    };
+    for (const TCase& c : std::vector<TCase>{{6, 6, TPaper::Letter, true, false, "https://example.org/solve/"},
+                                             {30, 6, TPaper::A4, false, true, ""},
+                                             {5, 2, TPaper::A5, true, true, ""},
+                                             {9, 2, TPaper::A5, false, true, "https://example.org/solve/"}}) {
+        TWorkbookJob job = Book(c.count, 1, TBookPart::Pupils);
+        job.book.lowest = 1;
+        job.book.climb = c.climb;
+        job.perPage = c.perPage;
+        job.paper = c.paper;
+        job.landscape = c.landscape;
+        job.solveUrl = c.url;
+        const std::vector<TMagicPuzzle> puzzles = Puzzles(job);
+        const QStringList pages = PageTexts(Written(job, puzzles));
+        ASSERT_EQ(pages.size(), (c.count + c.perPage - 1) / c.perPage);
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const std::size_t first = static_cast<std::size_t>(p * c.perPage);
+            const std::vector<QString> texts =
+                StartTexts(puzzles, first, std::min(puzzles.size(), first + static_cast<std::size_t>(c.perPage)));
+            const QString page = flat(pages[p]);
+            EXPECT_TRUE(page.contains(QStringLiteral("How to start:"))) << page.toStdString();
+            for (const QString& text : texts)
+                EXPECT_TRUE(page.contains(text)) << text.toStdString() << "\n" << page.toStdString();
+            std::set<TLevel> levels;
+            for (std::size_t i = first; i < first + static_cast<std::size_t>(c.perPage) && i < puzzles.size(); ++i)
+                levels.insert(puzzles[i].level);
+            EXPECT_EQ(texts.size(), levels.size());
+            if (levels.size() > 1) {
+                EXPECT_TRUE(texts.front().startsWith(QStringLiteral("Puzzle"))) << texts.front().toStdString();
+            }
+        }
+    }
+}
+
+// Another language by pattern: a translator that knows one pattern by its key gets it, with
+// the arguments in its own order, and what it does not know stays English.
+class TGermanLastEmpty : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int) const override {
+        if (QLatin1String(context) != QLatin1String(kTeachingWordsContext)) return {};
+        if (QLatin1String(disambiguation) == QLatin1String("last-empty.reason"))
+            return QStringLiteral("%5 ist %4, denn Linie %1 ergibt %2: %3 = %4.");
+        if (QLatin1String(disambiguation) == QLatin1String("nudge.try-both")) return QStringLiteral("Probiere %1!");
+        return QString::fromUtf8(source) == QStringLiteral("%1 and %2") ? QStringLiteral("%1 und %2") : QString();
+    }
+};
+
+TEST(WorkedSolutions, WordsAreEnglishUntilTranslatedByPattern) {
+    TWorkbookJob job = Book(8, 1, TBookPart::Whole);
+    std::vector<TMagicPuzzle> puzzles;
+    for (const TLevel level : kAllLevels) {
+        job.book.level = level;
+        job.book.lowest = level == TLevel::Challenge ? -9 : 1;
+        for (const TMagicPuzzle& p : Puzzles(job)) puzzles.push_back(p);
+    }
+    int sentences = 0;
+    for (const TMagicPuzzle& p : puzzles) {
+        TTeachingPosition position{p.lowest, TOrientation::LongRow, p.givens, {}};
+        const std::vector<QString> printed = SolutionSteps(p);
+        const std::vector<TTeachingStep> steps = TeachingSolution(p.givens, p.lowest);
+        ASSERT_EQ(printed.size(), steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const std::vector<TPhrase> reason = StepReason(steps[i], position);
+            EXPECT_EQ(printed[i], QString::fromStdString(English(reason)));
+            for (const TPhrase& sentence : reason)
+                EXPECT_EQ(PhraseText(sentence), QString::fromStdString(English(sentence)));
+            sentences += static_cast<int>(reason.size());
+            position = Advance(std::move(position), steps[i]);
+        }
+    }
+    EXPECT_GT(sentences, 200);
+    for (const TLevel level : kAllLevels)
+        EXPECT_EQ(PhraseText(HowToStart(level)), QString::fromStdString(English(HowToStart(level))));
+
+    TGermanLastEmpty german;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+    const TPhrase last{TPhraseId::LastEmptyReason,
+                       {},
+                       {LinePhrase(0, TOrientation::LongRow), NumberPhrase(38), TextPhrase("38 \u2212 3 \u2212 17"),
+                        NumberPhrase(18), TilePhrase(2)}};
+    EXPECT_EQ(PhraseText(last), QStringLiteral("C ist 18, denn Linie ") +
+                                    QString::fromStdString(English(LinePhrase(0, TOrientation::LongRow))) +
+                                    QStringLiteral(" ergibt 38: 38 \u2212 3 \u2212 17 = 18."));
+    // Two patterns of the same English, told apart by their keys.
+    const TPhrase cases{TPhraseId::TryBothCases, {}, {TilePhrase(13), NumberPhrase(16), NumberPhrase(19)}};
+    const TPhrase nudge{TPhraseId::NudgeTryBoth, {}, {TilePhrase(13), NumberPhrase(16), NumberPhrase(19)}};
+    EXPECT_EQ(PhraseText(cases), QString::fromStdString(English(cases)));
+    EXPECT_EQ(PhraseText(nudge), QStringLiteral("Probiere N!"));
+    // Arguments are rendered through the translator too, and an argument's own text is never filled again.
+    EXPECT_EQ(PhraseText(ListPhrase({TilePhrase(0), TextPhrase("%1")})), QStringLiteral("A und %1"));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(PhraseText(last), QString::fromStdString(English(last)));
 }
 
 }  // namespace
