@@ -20,10 +20,11 @@ int main() {
             const auto book = std::get<std::vector<TMagicPuzzle>>(MakeBook({20261224, level, lowest, 100}));
             for (const TMagicPuzzle& puzzle : book) {
                 TSolveSession s(TCodedPuzzle{lowest, puzzle.givens, puzzle.answer});
-                while (!s.Solved()) {
+                // Each position is where a hint's first request starts: the third writes it in.
+                for (int guard = 0; !s.Solved() && guard < 4 * kMagicCells; ++guard) {
                     positions.push_back(s);
-                    s.Hint();
-                    s.Hint();
+                    for (int request = 0; request < 3; ++request)
+                        if (s.Hint().applied) break;
                 }
             }
         }
