@@ -16,6 +16,7 @@
 #include "render/write_output.h"
 #include "programs/command_text.h"
 #include "formats/fonts.h"
+#include "language/language.h"
 #include "programs/runtime_folder.h"
 #include "formats/safe_file.h"
 
@@ -151,6 +152,9 @@ int main(int argc, char** argv) {
             // every file it cannot parse straight to the descriptor, past Qt's handler.
             const TQuietStderr quiet;
             QGuiApplication app(qtArgc, argv);
+            tessaly::UseLanguage(options.language
+                                     ? *tessaly::LanguageNamed(QString::fromStdString(*options.language)).language
+                                     : tessaly::LanguageFromEnvironment());
             missing = tessaly::EnsureFonts(tessaly::TextNeeded(options));
             if (!missing) {
                 quiet.Restore();

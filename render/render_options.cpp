@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "geometry/board_words.h"
+#include "language/language.h"
 #include "geometry/diameter_text.h"
 #include "puzzle/puzzle_code.h"
 #include "version/version.h"
@@ -68,6 +69,7 @@ enum class TOption {
     NoQr,
     PuzzleCode,
     Output,
+    Language,
     Help,
     Version
 };
@@ -175,6 +177,9 @@ const std::array<TCliOption, kOptionCount> kOptions{{
      "the file to write, in the format its extension names, in any case: .png, .svg or "
      ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
      "writes PNG to standard output"},
+    {"--language", "", "CODE",
+     "the language of the pages' words and of the messages: de, en, es or fr, with a region such as de_AT "
+     "(default: the environment's, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "", "", "show the version and the licence and exit"},
 }};
@@ -549,6 +554,16 @@ bool ReadOutput(std::string_view value, TValues& v) {
 
 bool Nothing(std::string_view, TValues&) { return true; }
 
+bool ReadLanguage(std::string_view value, TValues& v) {
+    const TLanguageChoice choice = LanguageNamed(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    if (!choice.language) {
+        v.refusal = choice.refusal.toStdString();
+        return false;
+    }
+    v.options.language = std::string(value);
+    return true;
+}
+
 bool ReadPuzzle(std::string_view, TValues& v) { return v.puzzle = true; }
 bool ReadPlain(std::string_view, TValues& v) { return v.options.style.plain = true; }
 bool ReadTouching(std::string_view, TValues& v) { return v.options.style.touching = true; }
@@ -576,12 +591,12 @@ bool ReadNoQr(std::string_view, TValues& v) {
 
 // In TOption's order; the switches without a value of their own are read by the modes.
 constexpr std::array<TReader, kOptionCount> kReaders{
-    ReadTiles,    ReadShape,     ReadDiameter,   ReadOrientation, ReadPuzzle, ReadSize,      ReadPaper,
-    Nothing,      ReadTileMm,    ReadPlain,      ReadTouching,    ReadBoard,  ReadStart,     ReadLabels,
-    ReadCellMm,   ReadDpi,       ReadTilePages,  ReadOverlapMm,   ReadField,  ReadCut,       ReadInner,
-    ReadKerfMm,   ReadPuzzles,   ReadLevel,      ReadNumbers,     ReadSeed,   ReadNoAnswers, ReadAnswersFile,
-    ReadPerPage,  ReadSolutions, ReadCover,      ReadNoCover,     ReadTitle,  ReadSets,      ReadScratch,
-    ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      Nothing,    Nothing,
+    ReadTiles,    ReadShape,     ReadDiameter,   ReadOrientation, ReadPuzzle,   ReadSize,      ReadPaper,
+    Nothing,      ReadTileMm,    ReadPlain,      ReadTouching,    ReadBoard,    ReadStart,     ReadLabels,
+    ReadCellMm,   ReadDpi,       ReadTilePages,  ReadOverlapMm,   ReadField,    ReadCut,       ReadInner,
+    ReadKerfMm,   ReadPuzzles,   ReadLevel,      ReadNumbers,     ReadSeed,     ReadNoAnswers, ReadAnswersFile,
+    ReadPerPage,  ReadSolutions, ReadCover,      ReadNoCover,     ReadTitle,    ReadSets,      ReadScratch,
+    ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      ReadLanguage, Nothing,       Nothing,
 };
 
 // A mistake in the form of the command line, in this program's words.

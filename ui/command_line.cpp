@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "language/language.h"
 #include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
 #include "programs/command_text.h"
@@ -14,14 +15,17 @@ namespace tessaly {
 
 namespace {
 
-enum class TOption { Solve, Help, Version };
+enum class TOption { Solve, Language, Help, Version };
 
 // In TOption's order.
-constexpr std::array<TCliOption, 3> kOptions{{
+constexpr std::array<TCliOption, 4> kOptions{{
     {"--solve", "", "[CODE]",
      "open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of "
      "CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); "
      "a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after '='"},
+    {"--language", "", "CODE",
+     "the language of the window's words: de, en, es or fr, with a region such as de_AT (default: the "
+     "environment's, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)"},
     {"--help", "-h", "", "show this help and exit"},
     {"--version", "-v", "", "show the version and licence and exit"},
 }};
@@ -131,6 +135,12 @@ std::variant<TCommandLineExit, TLaunch> ParseArguments(const std::vector<std::st
     if (line.Has(static_cast<std::size_t>(TOption::Version))) return TCommandLineExit{0, AboutText()};
     TLaunch launch;
     for (const TGivenOption& given : line.given) {
+        if (given.option == static_cast<std::size_t>(TOption::Language)) {
+            const TLanguageChoice choice = LanguageNamed(QString::fromStdString(given.value));
+            if (!choice.language) return TCommandLineExit{2, "tessaly: " + choice.refusal + "\n"};
+            launch.language = given.value;
+            continue;
+        }
         if (given.option != static_cast<std::size_t>(TOption::Solve)) continue;
         launch.solve = true;
         if (!given.valued) continue;

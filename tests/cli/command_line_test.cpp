@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "man_page_options.h"
+#include "language/language.h"
 #include "render/render_options.h"
 #include "ui/command_line.h"
 #include "programs/command_text.h"
@@ -185,8 +186,51 @@ TEST(TessalyCommandLine, SolveTakesItsCodeInEveryForm) {
     for (const TCase& c : cases) {
         const auto parsed = ParseArguments(c.args);
         ASSERT_TRUE(std::holds_alternative<TLaunch>(parsed)) << c.args.front() << ": " << TessalyMessage(c.args);
-        EXPECT_EQ(std::get<TLaunch>(parsed), (TLaunch{true, c.code})) << c.args.front();
+        EXPECT_EQ(std::get<TLaunch>(parsed), (TLaunch{true, c.code, std::nullopt})) << c.args.front();
     }
+}
+
+// Both programs take the same codes, keep the code as given for the program to install, and refuse
+// a language they do not speak with the reason and status 2.
+TEST(LanguageOption, BothProgramsTakeOurLanguagesAndRefuseOthers) {
+    struct TCase {
+        std::vector<std::string> args;  // after --language
+        std::optional<std::string> taken;  // nullopt: refused
+    };
+    const std::vector<TCase> cases = {
+        {{"de"}, "de"},
+        {{"de_AT"}, "de_AT"},
+        {{"fr-CA"}, "fr-CA"},
+        {{"ES"}, "ES"},
+        {{"de_DE.UTF-8"}, "de_DE.UTF-8"},
+        {{"Deutsch"}, "Deutsch"},
+        {{"en"}, "en"},
+        {{"it"}, std::nullopt},
+        {{""}, std::nullopt},
+    };
+    const std::string reason = LanguageNamed(QStringLiteral("it")).refusal.toStdString();
+    ASSERT_TRUE(reason.starts_with("Tessaly does not speak \"it\". It speaks de, en, es,")) << reason;
+    for (const TCase& c : cases) {
+        const auto window = ParseArguments({"--language", c.args.front()});
+        std::vector<std::string> render = {"--language", c.args.front(), "-o", "x.png"};
+        const auto pages = ParseRenderOptions(render);
+        if (c.taken) {
+            ASSERT_TRUE(std::holds_alternative<TLaunch>(window)) << c.args.front();
+            EXPECT_EQ(std::get<TLaunch>(window).language, c.taken);
+            ASSERT_TRUE(std::holds_alternative<TRenderOptions>(pages)) << RenderMessage(render);
+            EXPECT_EQ(std::get<TRenderOptions>(pages).language, c.taken);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<TCommandLineExit>(window)) << c.args.front();
+        EXPECT_EQ(std::get<TCommandLineExit>(window).status, 2);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(pages)) << c.args.front();
+        EXPECT_EQ(std::get<TCliExit>(pages).status, 2);
+        if (c.args.front() == "it") {
+            EXPECT_EQ(std::get<TCommandLineExit>(window).text.toStdString(), "tessaly: " + reason + "\n");
+            EXPECT_EQ(std::get<TCliExit>(pages).message, "tessaly-render: " + reason);
+        }
+    }
+    EXPECT_FALSE(std::get<TLaunch>(ParseArguments({"--solve"})).language);
 }
 
 TEST(TessalyUsage, EveryLineFitsEightyColumnsAndTheManualPageListsTheSameOptions) {
