@@ -2,24 +2,253 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>Language</name>
+    <name>BoardExport</name>
     <message>
-        <location filename="../language/language.cpp" line="+122"/>
-        <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
-        <translation>Tessaly ne connaît pas la langue «&#xa0;%1&#xa0;». Tessaly parle %2.</translation>
+        <location filename="../ui/board_export.cpp" line="+32"/>
+        <source>nothing is drawn yet</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>QCommandLineParser</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+535"/>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valeur inattendue après &quot;%1&quot;.</translation>
+        <location line="+28"/>
+        <source>PNG image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The printer &quot;%1&quot; could not start printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The printer &quot;%1&quot; reported an error while printing.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Valeur manquante après &quot;%1&quot;.</translation>
+        <source>The board could not be printed to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BoardPages</name>
+    <message>
+        <location filename="../documents/board_writer.cpp" line="+26"/>
+        <location filename="../ui/board_export.cpp" line="-6"/>
+        <source>Tessaly puzzle sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/board_export.cpp" line="+1"/>
+        <source>Tessaly board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/board_export.cpp" line="-2"/>
+        <source>Tessaly field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Drawn by tessaly-render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../documents/print_layout.cpp" line="+108"/>
+        <source>Scaled to %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameBoard</name>
+    <message>
+        <location filename="../ui/game_board_output.cpp" line="+34"/>
+        <source>%1 × %2 %3 sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> (%1 rows of %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>turned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells fit on one %2 sheet, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells need %2, %3, and a first page that shows how to join them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On %1, %2: cells %3 mm across.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells do not fit on one %2 sheet: the board shrinks to %3 mm cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>As a poster, %1 mm cells need %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A poster with %1 mm cells would need more than %2 sheets. Choose smaller cells.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A picture with %1 mm cells is too large for a PNG file. Choose smaller cells, or save it as PDF or SVG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The cell size must be %1 to %2 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The laser&apos;s kerf must be 0 to %1 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board cannot be made with these choices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameBoardPages</name>
+    <message>
+        <location filename="../documents/game_board_writer.cpp" line="+48"/>
+        <source>Tessaly game board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>cells %1 mm across, scale %2 % of the %3 mm asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cells %1 mm across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>sheet %1 of %2, %3; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>glue under sheet %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+8"/>
+        <source>trim along this line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <source>row %1, column %2 of %3 × %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 × %6 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 × %7 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>How to join this poster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print at 100 % (actual size), not fit to page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sheets overlap by %1 mm. Each sheet lies over the sheets before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1. On every sheet but sheet 1, cut off the margin along &quot;trim along this line&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2. Put glue on the shaded strip marked &quot;glue under sheet N&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Lay sheet N on it, its marks ⊕ exactly over the same marks below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sheet %1 lies over the right edge of sheet %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sheet %1 lies over the bottom edge of sheet %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <location filename="../language/language.cpp" line="+126"/>
+        <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
+        <translation>Tessaly ne connaît pas la langue «&#xa0;%1&#xa0;». Tessaly parle %2.</translation>
     </message>
 </context>
 <context>
@@ -130,6 +359,955 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <location line="+78"/>
         <source>Tessaly, by the Tessaly authors. Visit the project&apos;s web page</source>
         <translation>Tessaly, par les auteurs de Tessaly. Visite la page web du projet</translation>
+    </message>
+</context>
+<context>
+    <name>TGameBoardDialog</name>
+    <message>
+        <location filename="../ui/game_board_dialog.cpp" line="+47"/>
+        <source>Abalone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gliński&apos;s hexagonal chess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Havannah, side 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Havannah, side 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 11 × 11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 13 × 13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 19 × 19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standard opening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Belgian daisy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German daisy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Hexagon of side N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus N × M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hexagon of side %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rhombus %1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 cells, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>PNG image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DXF drawing (*.dxf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeachingWords</name>
+    <message>
+        <location filename="../language/teaching_words_tr.cpp" line="+23"/>
+        <source>%1 and %2</source>
+        <comment>list.two</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>list.more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 adds up to %2: %3 = %4, so %5 is %4.</source>
+        <comment>last-empty.reason</comment>
+        <translation>La ligne %1 a pour somme %2&#xa0;: %3 = %4, donc %5 vaut %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 need %3 between them on line %4: %5 = %3.</source>
+        <comment>pair.need</comment>
+        <translation>%1 et %2 doivent faire %3 à eux deux sur la ligne %4&#xa0;: %5 = %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Of the numbers left, only %1 make %2, so %3 and %4 are %5 and %6 in some order.</source>
+        <comment>pair.only</comment>
+        <translation>Parmi les nombres qui restent, seuls %1 font %2, donc %3 et %4 valent %5 et %6, dans un ordre ou dans l&apos;autre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2 are %3 and %4 in some order.</source>
+        <comment>pair.known</comment>
+        <translation>%1 et %2 valent %3 et %4, dans un ordre ou dans l&apos;autre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 need %3 on line %4, and of the numbers left only %5 make %3.</source>
+        <comment>pair.inline</comment>
+        <translation>%1 et %2 doivent faire %3 sur la ligne %4, et parmi les nombres qui restent, seuls %5 font %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If %1 were %2, %3, so %1 is %4.</source>
+        <comment>try.if-so</comment>
+        <translation>Si %1 valait %2, %3&#xa0;; donc %1 vaut %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If %1 were %2, %3, and %4, so %1 is %5.</source>
+        <comment>try.if-chain-so</comment>
+        <translation>Si %1 valait %2, %3 et %4&#xa0;; donc %1 vaut %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 would be %2</source>
+        <comment>try.forced</comment>
+        <translation>%1 vaudrait %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would add up to %2, not %3</source>
+        <comment>break.wrong-sum</comment>
+        <translation>la ligne %1 aurait pour somme %2 et non %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %2 is already in %4</source>
+        <comment>break.used</comment>
+        <translation>la ligne %1 demanderait %2 dans %3, mais %2 est déjà dans %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line %1 would need %2 in %3 as well</source>
+        <comment>break.twice</comment>
+        <translation>la ligne %1 demanderait aussi %2 dans %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %2 must go in %4 or %5</source>
+        <comment>break.reserved</comment>
+        <translation>la ligne %1 demanderait %2 dans %3, mais %2 doit aller dans %4 ou %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %3 must be %4 or %5</source>
+        <comment>break.outside-pair</comment>
+        <translation>la ligne %1 demanderait %2 dans %3, mais %3 doit valoir %4 ou %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, less than the lowest number, %4</source>
+        <comment>break.too-small</comment>
+        <translation>la ligne %1 demanderait %2 dans %3, moins que le plus petit nombre, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 in %3, more than the highest number, %4</source>
+        <comment>break.too-large</comment>
+        <translation>la ligne %1 demanderait %2 dans %3, plus que le plus grand nombre, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3 and %4, which no two numbers left make</source>
+        <comment>break.no-pair</comment>
+        <translation>la ligne %1 demanderait %2 à %3 et %4, ce que ne font pas deux des nombres qui restent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3, less than the smallest numbers left make: %4</source>
+        <comment>break.too-little</comment>
+        <translation>la ligne %1 demanderait %2 à %3, moins que ce que font les plus petits nombres qui restent&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3, more than the largest numbers left make: %4</source>
+        <comment>break.too-much</comment>
+        <translation>la ligne %1 demanderait %2 à %3, plus que ce que font les plus grands nombres qui restent&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Try both numbers for %1: %2 and %3.</source>
+        <comment>try-both.cases</comment>
+        <translation>Essaie les deux nombres pour %1&#xa0;: %2 et %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 can only go in %2.</source>
+        <comment>only-place.head</comment>
+        <translation>%1 ne peut aller que dans %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anywhere else it does not fit: %1.</source>
+        <comment>only-place.else</comment>
+        <translation>Partout ailleurs, il ne va pas&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 needs %2 from %3 and %4, and %5 = %6 is not left for the other</source>
+        <comment>only-place.refuse-two</comment>
+        <translation>la ligne %1 demande %2 à %3 et %4, et %5 = %6 ne reste pas pour l&apos;autre case</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 needs %2 from %3, and with %4 the other two would need %5, which no two numbers left make</source>
+        <comment>only-place.refuse-no-pair</comment>
+        <translation>la ligne %1 demande %2 à %3, et avec %4 les deux autres demanderaient %5, ce que ne font pas deux des nombres qui restent</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1 needs %2 from %3, and with %4 the others would need %5, less than %6</source>
+        <comment>only-place.refuse-little</comment>
+        <translation>la ligne %1 demande %2 à %3, et avec %4 les autres demanderaient %5, moins que %6</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 needs %2 from %3, and with %4 the others would need %5, more than %6</source>
+        <comment>only-place.refuse-much</comment>
+        <translation>la ligne %1 demande %2 à %3, et avec %4 les autres demanderaient %5, plus que %6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 are %3 and %4</source>
+        <comment>only-place.taken-pair</comment>
+        <translation>%1 et %2 valent %3 et %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No technique goes on here; trying every case shows that %1 is %2.</source>
+        <comment>reveal.reason</comment>
+        <translation>Aucune astuce ne marche ici&#xa0;; en essayant tous les cas, on voit que %1 vaut %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look at line %1.</source>
+        <comment>nudge.line</comment>
+        <translation>Regarde la ligne %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look at %1, where lines %2 and %3 cross.</source>
+        <comment>nudge.cross</comment>
+        <translation>Regarde %1, là où les lignes %2 et %3 se croisent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where can %1 go?</source>
+        <comment>nudge.only-place</comment>
+        <translation>Où peut aller le %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try %2 in %1 and see what happens.</source>
+        <comment>nudge.try</comment>
+        <translation>Essaie %2 dans %1 et regarde ce qui se passe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Try both numbers for %1: %2 and %3.</source>
+        <comment>nudge.try-both</comment>
+        <translation>Essaie les deux nombres pour %1&#xa0;: %2 et %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No technique goes on here. Ask again to see %1.</source>
+        <comment>nudge.reveal</comment>
+        <translation>Aucune astuce ne marche ici. Redemande pour voir %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is %2.</source>
+        <comment>done.place</comment>
+        <translation>%1 vaut %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 are %3 or %4: both are pencilled in.</source>
+        <comment>done.pair</comment>
+        <translation>%1 et %2 valent %3 ou %4&#xa0;: les deux sont notés au crayon.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One of your numbers does not fit: look at line %1.</source>
+        <comment>wrong.nudge</comment>
+        <translation>Un de tes nombres ne va pas&#xa0;: regarde la ligne %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 does not fit: its number is not right.</source>
+        <comment>wrong.tile</comment>
+        <translation>%1 ne va pas&#xa0;: son nombre n&apos;est pas le bon.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is cleared.</source>
+        <comment>wrong.cleared</comment>
+        <translation>%1 est effacée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is also in %2.</source>
+        <comment>repeat.also-in</comment>
+        <translation>%1 est aussi dans %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start with a line that has one empty tile.</source>
+        <comment>start.easy</comment>
+        <translation>Commence par une ligne qui n&apos;a qu&apos;une case vide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start with a line that has two empty tiles: which two numbers left make what it needs?</source>
+        <comment>start.medium</comment>
+        <translation>Commence par une ligne qui a deux cases vides&#xa0;: quels deux nombres qui restent font ce qui lui manque&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give; where they stop, ask where a number can go, or try one.</source>
+        <comment>start.hard</comment>
+        <translation>Remplis ce que donnent les lignes&#xa0;; quand elles ne suffisent plus, demande-toi où un nombre peut aller, ou essaies-en un.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give, then try a number of a pair and follow it until a line breaks.</source>
+        <comment>start.expert</comment>
+        <translation>Remplis ce que donnent les lignes, puis essaie un nombre d&apos;une paire et suis-le jusqu&apos;à ce qu&apos;une ligne ne tombe plus juste.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give, then try both numbers of a pair, one after the other.</source>
+        <comment>start.challenge</comment>
+        <translation>Remplis ce que donnent les lignes, puis essaie les deux nombres d&apos;une paire, l&apos;un après l&apos;autre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solved: every line adds up to %1.</source>
+        <comment>solved</comment>
+        <translation>Résolu&#xa0;: chaque ligne a pour somme %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TGameBoardDialog</name>
+    <message>
+        <location filename="../ui/game_board_dialog.cpp" line="+28"/>
+        <source>Tessaly — Game board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside each cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Around the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hexagons</source>
+        <translation type="unfinished">Hexagones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circles</source>
+        <translation type="unfinished">Cercles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As the game is drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Long row across</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Long column down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+26"/>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Pl&amp;ain paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells on white paper, without the field, to save ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The way with larger cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turned on its side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post&amp;er: true size over several sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving as PDF and printing: the cells as large as asked, the board cut into sheets that you glue together; the first page shows how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser &amp;cutting lines (SVG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to engrave in black, each shade a layer of its own, as a DXF file has them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scored (blue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut through (red)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>How wide the laser burns: the rim moves out by half of it, so the board keeps its size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Make a poster &amp;instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Board:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;de:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus &amp;N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus &amp;M:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tart:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Labels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell s&amp;hape:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Orientation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell si&amp;ze:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plain paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pape&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pa&amp;ge:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Poster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cells on paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Laser cutting lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines bet&amp;ween cells:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser &amp;kerf:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <location line="+29"/>
+        <location line="+11"/>
+        <source>Save game board as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The board could not be saved as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Print game board</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TSolveWindow</name>
+    <message>
+        <location filename="../ui/solve_window.cpp" line="+47"/>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;New puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enter code…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent puzz&amp;les</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chec&amp;k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reveal cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Solve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Res&amp;tart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pencil &amp;marks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pencil marks on or off (Space on the board, %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The level of a new puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The numbers of a new puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recent puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Enter a puzzle code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Puzzle code, for example %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>That code is refused: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copied the code %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check: nothing entered yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check: all %1 of your numbers are right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check: %1 of your %2 numbers %3 wrong: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is already right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2.</source>
+        <translation type="unfinished">%1 vaut %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Started again from the givens; Undo brings your numbers back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pencil marks on: numbers are noted, not placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pencil marks off: numbers are placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 is not one of the numbers %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+79"/>
+        <source>%1 is given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>The puzzle could not be printed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>%1, used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is on the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Place %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Press %1 for a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not solved any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Solved%1 in %2 with %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New %1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Time %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+15"/>
+        <source>This puzzle was played on in another window: that game is shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The game is saved now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No puzzles played yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, %2 of %3 placed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
