@@ -6,42 +6,42 @@
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>
         <source>nothing is drawn yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch ist nichts gezeichnet</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ konnte nicht mit dem Drucken beginnen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer &quot;%1&quot; reported an error while printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ hat beim Drucken einen Fehler gemeldet.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The board could not be printed to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht nach „%1“ gedruckt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -50,29 +50,29 @@
         <location filename="../documents/board_writer.cpp" line="+26"/>
         <location filename="../ui/board_export.cpp" line="-6"/>
         <source>Tessaly puzzle sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Rätselblatt</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/board_export.cpp" line="+1"/>
         <source>Tessaly board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Brett</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../ui/board_export.cpp" line="-2"/>
         <source>Tessaly field</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Spielfläche</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drawn by tessaly-render</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeichnet von tessaly-render</translation>
     </message>
     <message>
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert auf %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -80,72 +80,72 @@
     <message>
         <location filename="../ui/game_board_output.cpp" line="+34"/>
         <source>%1 × %2 %3 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 Blätter %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (%1 rows of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 Zeilen zu je %2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>turned</source>
-        <translation type="unfinished"></translation>
+        <translation>quer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>upright</source>
-        <translation type="unfinished"></translation>
+        <translation>hochkant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells fit on one %2 sheet, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder von %1 mm passen auf ein Blatt %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells need %2, %3, and a first page that shows how to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder von %1 mm brauchen %2, %3, und eine erste Seite, die zeigt, wie man sie zusammenklebt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On %1, %2: cells %3 mm across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1, %2: Felder mit %3 mm Durchmesser.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells do not fit on one %2 sheet: the board shrinks to %3 mm cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder von %1 mm passen nicht auf ein Blatt %2: Das Brett wird auf Felder von %3 mm verkleinert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As a poster, %1 mm cells need %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Poster brauchen Felder von %1 mm %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A poster with %1 mm cells would need more than %2 sheets. Choose smaller cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Poster mit Feldern von %1 mm bräuchte mehr als %2 Blätter. Wähle kleinere Felder.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A picture with %1 mm cells is too large for a PNG file. Choose smaller cells, or save it as PDF or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild mit Feldern von %1 mm ist zu groß für eine PNG-Datei. Wähle kleinere Felder oder speichere es als PDF oder SVG.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cell size must be %1 to %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feldgröße muss zwischen %1 und %2 mm liegen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The laser&apos;s kerf must be 0 to %1 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnittbreite des Lasers muss zwischen 0 und %1 mm liegen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The board cannot be made with these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Auswahl lässt sich das Brett nicht machen.</translation>
     </message>
 </context>
 <context>
@@ -153,94 +153,94 @@
     <message>
         <location filename="../documents/game_board_writer.cpp" line="+48"/>
         <source>Tessaly game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Spielbrett</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>cells %1 mm across, scale %2 % of the %3 mm asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder %1 mm, Maßstab %2&#xa0;% der gewünschten %3 mm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cells %1 mm across</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder %1 mm</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>sheet %1 of %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1 von %2, %3; %4</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+4"/>
         <source>glue under sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleber unter Blatt %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+8"/>
         <source>trim along this line</source>
-        <translation type="unfinished"></translation>
+        <translation>an dieser Linie abschneiden</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>row %1, column %2 of %3 × %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 von %3 × %4</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 × %6 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Blätter %2 in 1 Zeile zu %3; Felder %4 mm; das Brett ist %5 × %6 mm groß.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 × %7 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Blätter %2 in %3 Zeilen zu %4; Felder %5 mm; das Brett ist %6 × %7 mm groß.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to join this poster</source>
-        <translation type="unfinished"></translation>
+        <translation>So klebst du dieses Poster zusammen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print at 100 % (actual size), not fit to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucke mit 100&#xa0;% (Originalgröße), nicht „an Seite anpassen“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sheets overlap by %1 mm. Each sheet lies over the sheets before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Blätter überlappen sich um %1 mm. Jedes Blatt liegt über den Blättern davor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. On every sheet but sheet 1, cut off the margin along &quot;trim along this line&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Schneide bei jedem Blatt außer Blatt 1 den Rand bei „an dieser Linie abschneiden“ ab.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2. Put glue on the shaded strip marked &quot;glue under sheet N&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gib Kleber auf den grauen Streifen mit „Kleber unter Blatt N“.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Lay sheet N on it, its marks ⊕ exactly over the same marks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Leg Blatt N darauf, seine Zeichen ⊕ genau über die gleichen Zeichen darunter.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1 liegt über dem rechten Rand von Blatt %2 und dem unteren Rand von Blatt %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sheet %1 lies over the right edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1 liegt über dem rechten Rand von Blatt %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sheet %1 lies over the bottom edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt %1 liegt über dem unteren Rand von Blatt %2.</translation>
     </message>
 </context>
 <context>
@@ -366,102 +366,102 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+47"/>
         <source>Abalone</source>
-        <translation type="unfinished"></translation>
+        <translation>Abalone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gliński&apos;s hexagonal chess</source>
-        <translation type="unfinished"></translation>
+        <translation>Glińskis Sechseck-Schach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, Seite 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, Seite 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 11 × 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 11 × 11</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 13 × 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 13 × 13</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 19 × 19</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 19 × 19</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Standard opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Aufstellung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belgian daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgisches Gänseblümchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsches Gänseblümchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Hexagon of side N</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck mit Seite N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus N × M</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute N × M</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hexagon of side %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck mit Seite %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rhombus %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute %1 × %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 cells, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Felder, %3</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXF drawing (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-Zeichnung (*.dxf)</translation>
     </message>
 </context>
 <context>
@@ -754,275 +754,275 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
         <source>Tessaly — Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly – Spielbrett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> cells</source>
-        <translation type="unfinished"></translation>
+        <translation> Felder</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inside each cell</source>
-        <translation type="unfinished"></translation>
+        <translation>In jedem Feld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund um das Brett</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hexagons</source>
-        <translation type="unfinished">Sechsecke</translation>
+        <translation>Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circles</source>
-        <translation type="unfinished">Kreise</translation>
+        <translation>Kreise</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As the game is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie das Spiel gezeichnet wird</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long row across</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Zeile quer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long column down</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange Spalte senkrecht</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+26"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Pl&amp;ain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlichtes P&amp;apier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cells on white paper, without the field, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder auf weißem Papier, ohne Hintergrund, um Tinte zu sparen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The way with larger cells</source>
-        <translation type="unfinished"></translation>
+        <translation>So, dass die Felder größer werden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochkant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turned on its side</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post&amp;er: true size over several sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos&amp;ter: echte Größe auf mehreren Blättern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as PDF and printing: the cells as large as asked, the board cut into sheets that you glue together; the first page shows how</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern als PDF und beim Drucken: die Felder so groß wie gewünscht, das Brett auf Blätter verteilt, die du zusammenklebst; die erste Seite zeigt, wie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Laser &amp;cutting lines (SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser-S&amp;chnittlinien (SVG)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to engrave in black, each shade a layer of its own, as a DXF file has them</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern als SVG: der Rand zum Schneiden in Rot, die Linien zwischen den Feldern in Blau, die Namen zum Gravieren in Schwarz, jede Farbe eine eigene Ebene, wie in einer DXF-Datei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scored (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeritzt (blau)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut through (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgeschnitten (rot)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Weggelassen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How wide the laser burns: the rim moves out by half of it, so the board keeps its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie breit der Laser brennt: Der Rand rückt um die Hälfte davon nach außen, damit das Brett seine Größe behält</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Make a poster &amp;instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen ein Poster &amp;machen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brett:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Si&amp;de:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;länge:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute &amp;N:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;M:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute &amp;M:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tart:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;fstellung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besc&amp;hriftung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell s&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Form der Felder:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtung:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld&amp;größe:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlichtes Papier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt&amp;lage:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Poster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder auf Papier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Laser cutting lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser-Schnittlinien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lines bet&amp;ween cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien &amp;zwischen Feldern:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laser &amp;kerf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittbreite des Lase&amp;rs:</translation>
     </message>
     <message>
         <location line="+178"/>
         <location line="+29"/>
         <location line="+11"/>
         <source>Save game board as</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett speichern als</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ gibt es schon. Möchtest du es ersetzen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Brett konnte nicht als „%1“ gespeichert werden.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Print game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielbrett drucken</translation>
     </message>
 </context>
 <context>
@@ -1030,172 +1030,172 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location filename="../ui/solve_window.cpp" line="+47"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Zeit</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;New puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Rätsel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Enter code…</source>
-        <translation type="unfinished"></translation>
+        <translation>Code &amp;eingeben…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent puzz&amp;les</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Rätsel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code &amp;kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chec&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reveal cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld &amp;aufdecken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu &amp;starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil &amp;marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bleistift</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T&amp;imer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pencil marks on or off (Space on the board, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistift an oder aus (Leertaste auf dem Brett, %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The level of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe eines neuen Rätsels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The numbers of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen eines neuen Rätsels</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Recent puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Rätsel</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1 – %2, die Zahlen %3; jede Reihe ergibt %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel %1: Tippe einen Buchstaben, um ein Feld zu wählen, dann eine Zahl und Enter.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter a puzzle code</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselcode eingeben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Puzzle code, for example %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselcode, zum Beispiel %1:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>That code is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Code geht nicht: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied the code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code %1 ist kopiert.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Check: nothing entered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen: Noch ist nichts eingetragen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check: all %1 of your numbers are right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen: Alle %1 deiner Zahlen stimmen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1205,58 +1205,58 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location line="+9"/>
         <source>%1 is already right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stimmt schon.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is %2.</source>
-        <translation type="unfinished">%1 ist %2.</translation>
+        <translation>%1 ist %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Started again from the givens; Undo brings your numbers back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu angefangen mit den vorgegebenen Zahlen; Rückgängig holt deine Zahlen zurück.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistift an: Zahlen werden notiert, nicht eingetragen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil marks off: numbers are placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistift aus: Zahlen werden eingetragen.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 is not one of the numbers %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört nicht zu den Zahlen %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+79"/>
         <source>%1 is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist vorgegeben.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>The puzzle could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätsel konnte nicht gedruckt werden: %1</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>%1, used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, benutzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf dem Brett</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eintragen</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1266,7 +1266,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location line="+4"/>
         <source>Not solved any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr gelöst.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1276,7 +1276,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <message>
         <location line="+4"/>
         <source>New %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Rätsel: %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1287,27 +1287,27 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <location line="+83"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Rätsel wurde in einem anderen Fenster weitergespielt: Dieses Spiel siehst du jetzt hier.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The game is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist jetzt gespeichert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No puzzles played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Rätsel gespielt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gelöst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, %2 of %3 placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 von %3 eingetragen</translation>
     </message>
 </context>
 </TS>

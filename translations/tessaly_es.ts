@@ -6,42 +6,42 @@
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>
         <source>nothing is drawn yet</source>
-        <translation type="unfinished"></translation>
+        <translation>todavía no hay nada dibujado</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no está disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» no ha podido empezar a imprimir.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer &quot;%1&quot; reported an error while printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora «%1» ha avisado de un error al imprimir.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The board could not be printed to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir el tablero en «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -50,29 +50,29 @@
         <location filename="../documents/board_writer.cpp" line="+26"/>
         <location filename="../ui/board_export.cpp" line="-6"/>
         <source>Tessaly puzzle sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de rompecabezas de Tessaly</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/board_export.cpp" line="+1"/>
         <source>Tessaly board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de Tessaly</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../ui/board_export.cpp" line="-2"/>
         <source>Tessaly field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de Tessaly</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drawn by tessaly-render</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujado por tessaly-render</translation>
     </message>
     <message>
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducido al %1 %</translation>
     </message>
 </context>
 <context>
@@ -80,72 +80,72 @@
     <message>
         <location filename="../ui/game_board_output.cpp" line="+34"/>
         <source>%1 × %2 %3 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 hojas %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (%1 rows of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 filas de %2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>turned</source>
-        <translation type="unfinished"></translation>
+        <translation>apaisada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>upright</source>
-        <translation type="unfinished"></translation>
+        <translation>vertical</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells fit on one %2 sheet, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas de %1 mm caben en una hoja %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells need %2, %3, and a first page that shows how to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas de %1 mm necesitan %2, %3, y una primera página que explica cómo unirlas.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On %1, %2: cells %3 mm across.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1, %2: casillas de %3 mm de ancho.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells do not fit on one %2 sheet: the board shrinks to %3 mm cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas de %1 mm no caben en una hoja %2: el tablero se reduce a casillas de %3 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As a poster, %1 mm cells need %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como póster, las casillas de %1 mm necesitan %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A poster with %1 mm cells would need more than %2 sheets. Choose smaller cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un póster con casillas de %1 mm necesitaría más de %2 hojas. Elige casillas más pequeñas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A picture with %1 mm cells is too large for a PNG file. Choose smaller cells, or save it as PDF or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen con casillas de %1 mm es demasiado grande para un archivo PNG. Elige casillas más pequeñas o guárdala como PDF o SVG.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cell size must be %1 to %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las casillas tiene que ser de %1 a %2 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The laser&apos;s kerf must be 0 to %1 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ancho de corte del láser tiene que ser de 0 a %1 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The board cannot be made with these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero no se puede hacer con estas opciones.</translation>
     </message>
 </context>
 <context>
@@ -153,94 +153,94 @@
     <message>
         <location filename="../documents/game_board_writer.cpp" line="+48"/>
         <source>Tessaly game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de juego de Tessaly</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>cells %1 mm across, scale %2 % of the %3 mm asked</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas de %1 mm, escala del %2 % de los %3 mm pedidos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cells %1 mm across</source>
-        <translation type="unfinished"></translation>
+        <translation>casillas de %1 mm</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>sheet %1 of %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>hoja %1 de %2, %3; %4</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+4"/>
         <source>glue under sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pegamento bajo la hoja %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+8"/>
         <source>trim along this line</source>
-        <translation type="unfinished"></translation>
+        <translation>cortar por esta línea</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>row %1, column %2 of %3 × %4</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2 de %3 × %4</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 × %6 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hojas %2 en 1 fila de %3; casillas de %4 mm; el tablero mide %5 × %6 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 × %7 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hojas %2 en %3 filas de %4; casillas de %5 mm; el tablero mide %6 × %7 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to join this poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo montar este póster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print at 100 % (actual size), not fit to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime al 100 % (tamaño real), sin «ajustar a la página».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sheets overlap by %1 mm. Each sheet lies over the sheets before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las hojas se solapan %1 mm. Cada hoja va encima de las anteriores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. On every sheet but sheet 1, cut off the margin along &quot;trim along this line&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. En todas las hojas menos la hoja 1, corta el margen por «cortar por esta línea».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2. Put glue on the shaded strip marked &quot;glue under sheet N&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Pon pegamento en la franja gris marcada «pegamento bajo la hoja N».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Lay sheet N on it, its marks ⊕ exactly over the same marks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Pon la hoja N encima, con sus marcas ⊕ justo sobre las mismas marcas de debajo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja %1 va sobre el borde derecho de la hoja %2 y el borde inferior de la hoja %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sheet %1 lies over the right edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja %1 va sobre el borde derecho de la hoja %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sheet %1 lies over the bottom edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja %1 va sobre el borde inferior de la hoja %2.</translation>
     </message>
 </context>
 <context>
@@ -366,102 +366,102 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+47"/>
         <source>Abalone</source>
-        <translation type="unfinished"></translation>
+        <translation>Abalone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gliński&apos;s hexagonal chess</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajedrez hexagonal de Gliński</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, lado 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, lado 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 11 × 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 11 × 11</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 13 × 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 13 × 13</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 19 × 19</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 19 × 19</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Standard opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura estándar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belgian daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margarita belga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margarita alemana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacío</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Hexagon of side N</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono de lado N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus N × M</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo N × M</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hexagon of side %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono de lado %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rhombus %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo %1 × %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 cells, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 casillas, %3</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXF drawing (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo DXF (*.dxf)</translation>
     </message>
 </context>
 <context>
@@ -754,275 +754,275 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
         <source>Tessaly — Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly — Tablero de juego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de juego</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> cells</source>
-        <translation type="unfinished"></translation>
+        <translation> casillas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inside each cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro de cada casilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Alrededor del tablero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hexagons</source>
-        <translation type="unfinished">Hexágonos</translation>
+        <translation>Hexágonos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circles</source>
-        <translation type="unfinished">Círculos</translation>
+        <translation>Círculos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As the game is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Como se dibuja el juego</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long row across</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila larga a lo ancho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long column down</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna larga hacia abajo</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+26"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Pl&amp;ain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel &amp;sencillo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cells on white paper, without the field, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas sobre papel blanco, sin el fondo, para ahorrar tinta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The way with larger cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Como las casillas salgan más grandes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turned on its side</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaisada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post&amp;er: true size over several sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pós&amp;ter: tamaño real en varias hojas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as PDF and printing: the cells as large as asked, the board cut into sheets that you glue together; the first page shows how</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar como PDF y al imprimir: las casillas tan grandes como se piden, el tablero repartido en hojas que pegas juntas; la primera página explica cómo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Laser &amp;cutting lines (SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de corte lá&amp;ser (SVG)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to engrave in black, each shade a layer of its own, as a DXF file has them</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar como SVG: el borde para cortar en rojo, las líneas entre casillas en azul, los nombres para grabar en negro, cada color en su propia capa, como en un archivo DXF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scored (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadas (azul)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut through (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortadas (rojo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ellas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How wide the laser burns: the rim moves out by half of it, so the board keeps its size</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo ancho que quema el láser: el borde se aleja la mitad, para que el tablero conserve su tamaño</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Make a poster &amp;instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer un póster en su l&amp;ugar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tablero:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Si&amp;de:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lado:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo &amp;N:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;M:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rombo &amp;M:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Etiquetas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell s&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forma de las casillas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orientación:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tama&amp;ño de las casillas:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel sencillo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papel:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pá&amp;gina:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Póster</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas en papel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Laser cutting lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de corte láser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lines bet&amp;ween cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas entre &amp;casillas:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laser &amp;kerf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;te del láser:</translation>
     </message>
     <message>
         <location line="+178"/>
         <location line="+29"/>
         <location line="+11"/>
         <source>Save game board as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el tablero de juego como</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el tablero como «%1».</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Print game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el tablero de juego</translation>
     </message>
 </context>
 <context>
@@ -1030,172 +1030,172 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location filename="../ui/solve_window.cpp" line="+47"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de estado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo jugado</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;New puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo rompecabezas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Enter code…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escribir código…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent puzz&amp;les</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas recien&amp;tes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar código</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimir…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chec&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mprobar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reveal cell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descubrir casilla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resolver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a empezar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;hacer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil &amp;marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas a &amp;lápiz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T&amp;imer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cron&amp;ómetro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pencil marks on or off (Space on the board, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas a lápiz sí o no (Espacio en el tablero, %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The level of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de un rompecabezas nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The numbers of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números de un rompecabezas nuevo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Recent puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas recientes</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas %1 — %2, los números %3; cada línea suma %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompecabezas %1: escribe una letra para elegir una casilla, luego un número e Intro.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter a puzzle code</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir un código de rompecabezas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Puzzle code, for example %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código del rompecabezas, por ejemplo %1:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>That code is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese código no vale: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied the code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha copiado el código %1.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Check: nothing entered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar: todavía no has escrito nada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check: all %1 of your numbers are right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar: tus %1 números están todos bien.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1205,58 +1205,58 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location line="+9"/>
         <source>%1 is already right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya está bien.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is %2.</source>
-        <translation type="unfinished">%1 es %2.</translation>
+        <translation>%1 es %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Started again from the givens; Undo brings your numbers back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha vuelto a empezar desde los números dados; Deshacer recupera tus números.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas a lápiz activadas: los números se apuntan, no se colocan.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil marks off: numbers are placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas a lápiz desactivadas: los números se colocan.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 is not one of the numbers %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es uno de los números %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+79"/>
         <source>%1 is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene dada.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>The puzzle could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir el rompecabezas: %1</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>%1, used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, usado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en el tablero</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1266,7 +1266,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location line="+4"/>
         <source>Not solved any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya no está resuelto.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1276,7 +1276,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <message>
         <location line="+4"/>
         <source>New %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo rompecabezas %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1287,27 +1287,27 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <location line="+83"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este rompecabezas se siguió jugando en otra ventana: esa partida se muestra aquí.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The game is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ya está guardada.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No puzzles played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha jugado ningún rompecabezas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, resuelto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, %2 of %3 placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 de %3 colocados</translation>
     </message>
 </context>
 </TS>

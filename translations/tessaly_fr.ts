@@ -6,42 +6,42 @@
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>
         <source>nothing is drawn yet</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est encore dessiné</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; could not start printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pu commencer à imprimer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The printer &quot;%1&quot; reported an error while printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» a signalé une erreur pendant l&apos;impression.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The board could not be printed to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau n&apos;a pas pu être imprimé dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -50,29 +50,29 @@
         <location filename="../documents/board_writer.cpp" line="+26"/>
         <location filename="../ui/board_export.cpp" line="-6"/>
         <source>Tessaly puzzle sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille de casse-tête Tessaly</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/board_export.cpp" line="+1"/>
         <source>Tessaly board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau Tessaly</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../ui/board_export.cpp" line="-2"/>
         <source>Tessaly field</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond Tessaly</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Drawn by tessaly-render</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessiné par tessaly-render</translation>
     </message>
     <message>
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit à %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -80,72 +80,72 @@
     <message>
         <location filename="../ui/game_board_output.cpp" line="+34"/>
         <source>%1 × %2 %3 sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 feuilles %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> (%1 rows of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 rangées de %2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>turned</source>
-        <translation type="unfinished"></translation>
+        <translation>à l&apos;italienne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>upright</source>
-        <translation type="unfinished"></translation>
+        <translation>à la française</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells fit on one %2 sheet, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des cases de %1 mm tiennent sur une feuille %2, %3.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells need %2, %3, and a first page that shows how to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des cases de %1 mm demandent %2, %3, et une première page qui montre comment les assembler.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>On %1, %2: cells %3 mm across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1, %2&#xa0;: cases de %3 mm de large.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 mm cells do not fit on one %2 sheet: the board shrinks to %3 mm cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des cases de %1 mm ne tiennent pas sur une feuille %2&#xa0;: le plateau est réduit à des cases de %3 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>As a poster, %1 mm cells need %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>En affiche, des cases de %1 mm demandent %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A poster with %1 mm cells would need more than %2 sheets. Choose smaller cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une affiche avec des cases de %1 mm demanderait plus de %2 feuilles. Choisis des cases plus petites.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A picture with %1 mm cells is too large for a PNG file. Choose smaller cells, or save it as PDF or SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une image avec des cases de %1 mm est trop grande pour un fichier PNG. Choisis des cases plus petites, ou enregistre-la en PDF ou en SVG.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The cell size must be %1 to %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des cases doit être de %1 à %2 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The laser&apos;s kerf must be 0 to %1 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur de coupe du laser doit être de 0 à %1 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The board cannot be made with these choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau ne peut pas être fait avec ces choix.</translation>
     </message>
 </context>
 <context>
@@ -153,94 +153,94 @@
     <message>
         <location filename="../documents/game_board_writer.cpp" line="+48"/>
         <source>Tessaly game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau de jeu Tessaly</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>cells %1 mm across, scale %2 % of the %3 mm asked</source>
-        <translation type="unfinished"></translation>
+        <translation>cases de %1 mm, échelle %2&#xa0;% des %3 mm demandés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>cells %1 mm across</source>
-        <translation type="unfinished"></translation>
+        <translation>cases de %1 mm</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>sheet %1 of %2, %3; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>feuille %1 sur %2, %3&#xa0;; %4</translation>
     </message>
     <message>
         <location line="+24"/>
         <location line="+4"/>
         <source>glue under sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colle sous la feuille %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+8"/>
         <source>trim along this line</source>
-        <translation type="unfinished"></translation>
+        <translation>couper le long de ce trait</translation>
     </message>
     <message>
         <location line="+242"/>
         <source>row %1, column %2 of %3 × %4</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1, colonne %2 sur %3 × %4</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 × %6 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feuilles %2 en 1 rangée de %3&#xa0;; cases de %4 mm&#xa0;; le plateau mesure %5 × %6 mm.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 × %7 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 feuilles %2 en %3 rangées de %4&#xa0;; cases de %5 mm&#xa0;; le plateau mesure %6 × %7 mm.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How to join this poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment assembler cette affiche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Print at 100 % (actual size), not fit to page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime à 100&#xa0;% (taille réelle), pas «&#xa0;ajuster à la page&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sheets overlap by %1 mm. Each sheet lies over the sheets before it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les feuilles se chevauchent de %1 mm. Chaque feuille se pose sur les feuilles d&apos;avant.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. On every sheet but sheet 1, cut off the margin along &quot;trim along this line&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Sur chaque feuille sauf la feuille 1, coupe la marge le long de «&#xa0;couper le long de ce trait&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2. Put glue on the shaded strip marked &quot;glue under sheet N&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Mets de la colle sur la bande grisée marquée «&#xa0;colle sous la feuille N&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3. Lay sheet N on it, its marks ⊕ exactly over the same marks below.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Pose la feuille N dessus, ses repères ⊕ exactement sur les mêmes repères en dessous.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille %1 se pose sur le bord droit de la feuille %2 et sur le bord du bas de la feuille %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sheet %1 lies over the right edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille %1 se pose sur le bord droit de la feuille %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sheet %1 lies over the bottom edge of sheet %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille %1 se pose sur le bord du bas de la feuille %2.</translation>
     </message>
 </context>
 <context>
@@ -366,102 +366,102 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+47"/>
         <source>Abalone</source>
-        <translation type="unfinished"></translation>
+        <translation>Abalone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gliński&apos;s hexagonal chess</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs hexagonaux de Gliński</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, côté 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Havannah, side 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Havannah, côté 10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 11 × 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 11 × 11</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 13 × 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 13 × 13</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hex 19 × 19</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex 19 × 19</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Standard opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Belgian daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marguerite belge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>German daisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marguerite allemande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Hexagon of side N</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone de côté N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus N × M</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange N × M</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hexagon of side %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone de côté %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rhombus %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange %1 × %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 cells, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 cases, %3</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DXF drawing (*.dxf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin DXF (*.dxf)</translation>
     </message>
 </context>
 <context>
@@ -754,275 +754,275 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
         <source>Tessaly — Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly — Plateau de jeu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau de jeu</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> cells</source>
-        <translation type="unfinished"></translation>
+        <translation> cases</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inside each cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans chaque case</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Around the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Autour du plateau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hexagons</source>
-        <translation type="unfinished">Hexagones</translation>
+        <translation>Hexagones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Circles</source>
-        <translation type="unfinished">Cercles</translation>
+        <translation>Cercles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As the game is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le jeu est dessiné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long row across</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue rangée en travers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long column down</source>
-        <translation type="unfinished"></translation>
+        <translation>Longue colonne vers le bas</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+26"/>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <location line="-25"/>
         <source>Pl&amp;ain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;apier uni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cells on white paper, without the field, to save ink</source>
-        <translation type="unfinished"></translation>
+        <translation>Des cases sur papier blanc, sans le fond, pour économiser l&apos;encre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The way with larger cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le sens où les cases sont plus grandes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>À la française</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turned on its side</source>
-        <translation type="unfinished"></translation>
+        <translation>À l&apos;italienne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Post&amp;er: true size over several sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Affich&amp;e&#xa0;: taille réelle sur plusieurs feuilles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as PDF and printing: the cells as large as asked, the board cut into sheets that you glue together; the first page shows how</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrant en PDF et en imprimant&#xa0;: les cases aussi grandes que demandé, le plateau coupé en feuilles que tu colles ensemble&#xa0;; la première page montre comment faire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Laser &amp;cutting lines (SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de découpe la&amp;ser (SVG)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to engrave in black, each shade a layer of its own, as a DXF file has them</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrant en SVG&#xa0;: le bord à couper en rouge, les lignes entre les cases en bleu, les noms à graver en noir, chaque couleur sur son propre calque, comme dans un fichier DXF</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Scored (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayées (bleu)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cut through (red)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupées (rouge)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissées de côté</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>How wide the laser burns: the rim moves out by half of it, so the board keeps its size</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur que brûle le laser&#xa0;: le bord s&apos;écarte de la moitié, pour que le plateau garde sa taille</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Make a poster &amp;instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire plutôt une a&amp;ffiche</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plateau&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Si&amp;de:</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ôté&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange &amp;N&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rhombus &amp;M:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losange &amp;M&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;tart:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Départ&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Labels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éti&amp;quettes&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell s&amp;hape:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme des &amp;cases&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Orientation&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cell si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taille des cases&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Plain paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier uni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pap&amp;ier&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pa&amp;ge:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ge&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Poster</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cells on paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Cases sur papier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Laser cutting lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de découpe laser</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lines bet&amp;ween cells:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes entre les cases&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Laser &amp;kerf:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saignée du lase&amp;r&#xa0;:</translation>
     </message>
     <message>
         <location line="+178"/>
         <location line="+29"/>
         <location line="+11"/>
         <source>Save game board as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le plateau de jeu sous</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Veux-tu le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board could not be saved as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Print game board</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le plateau de jeu</translation>
     </message>
 </context>
 <context>
@@ -1030,172 +1030,172 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location filename="../ui/solve_window.cpp" line="+47"/>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+79"/>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time played</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de jeu</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;New puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau casse-tête</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Enter code…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrer un code…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recent puzz&amp;les</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse-tête &amp;récents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le code</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>In&amp;dice</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Chec&amp;k</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reveal cell</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montrer une case</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résoudre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Res&amp;tart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Re&amp;do</source>
-        <translation type="unfinished"></translation>
+        <translation>Réta&amp;blir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil &amp;marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes au cra&amp;yon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T&amp;imer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chrono</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pencil marks on or off (Space on the board, %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes au crayon oui ou non (Espace sur le plateau, %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The level of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau d&apos;un nouveau casse-tête</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The numbers of a new puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nombres d&apos;un nouveau casse-tête</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Recent puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse-tête récents</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse-tête %1 — %2, les nombres %3&#xa0;; chaque ligne a pour somme %4</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casse-tête %1&#xa0;: tape une lettre pour choisir une case, puis un nombre et Entrée.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter a puzzle code</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer un code de casse-tête</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Puzzle code, for example %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du casse-tête, par exemple %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>That code is refused: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n&apos;est pas accepté&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied the code %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code %1 est copié.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Check: nothing entered yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier&#xa0;: rien n&apos;est encore écrit.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check: all %1 of your numbers are right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier&#xa0;: tes %1 nombres sont tous justes.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1205,58 +1205,58 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location line="+9"/>
         <source>%1 is already right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà juste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is %2.</source>
-        <translation type="unfinished">%1 vaut %2.</translation>
+        <translation>%1 vaut %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Started again from the givens; Undo brings your numbers back.</source>
-        <translation type="unfinished"></translation>
+        <translation>On recommence avec les nombres donnés&#xa0;; Annuler ramène tes nombres.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes au crayon&#xa0;: les nombres sont notés, pas placés.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pencil marks off: numbers are placed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans notes au crayon&#xa0;: les nombres sont placés.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 is not one of the numbers %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne fait pas partie des nombres %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+79"/>
         <source>%1 is given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donnée.</translation>
     </message>
     <message>
         <location line="-67"/>
         <source>The puzzle could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le casse-tête n&apos;a pas pu être imprimé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>%1, used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, utilisé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est sur le plateau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Place %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1266,7 +1266,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location line="+4"/>
         <source>Not solved any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est plus résolu.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1276,7 +1276,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <message>
         <location line="+4"/>
         <source>New %1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau casse-tête %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1287,27 +1287,27 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <location line="+83"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce casse-tête a continué dans une autre fenêtre&#xa0;: c&apos;est cette partie qui est montrée ici.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The game is saved now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est enregistrée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No puzzles played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun casse-tête joué pour l&apos;instant</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1, solved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, résolu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, %2 of %3 placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 sur %3 placés</translation>
     </message>
 </context>
 </TS>
