@@ -76,9 +76,90 @@
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <location filename="../formats/compact_pdf.cpp" line="+915"/>
+        <source>a PDF without pages</source>
+        <translation>ein PDF ohne Seiten</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <location filename="../formats/device_write.cpp" line="+16"/>
+        <source>cannot start drawing</source>
+        <translation>das Zeichnen kann nicht beginnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../formats/device_write.cpp" line="+3"/>
+        <source>cannot finish drawing</source>
+        <translation>das Zeichnen kann nicht beendet werden</translation>
+    </message>
+    <message>
+        <location filename="../formats/device_write.cpp" line="+26"/>
+        <source>write failed</source>
+        <translation>das Schreiben ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../formats/font_subset.cpp" line="+205"/>
+        <source>the font file is too large</source>
+        <translation>die Schriftdatei ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the font has no glyphs or no metrics</source>
+        <translation>die Schrift hat keine Zeichen oder keine Maße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the font has more glyphs than a PDF names</source>
+        <translation>die Schrift hat mehr Zeichen, als ein PDF benennen kann</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the font&apos;s CFF outlines are CID-keyed</source>
+        <translation>die CFF-Umrisse der Schrift sind CID-codiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the font has neither TrueType nor CFF outlines</source>
+        <translation>die Schrift hat weder TrueType- noch CFF-Umrisse</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+4"/>
+        <source>the font cannot be subset</source>
+        <translation>aus der Schrift lässt sich kein Auszug machen</translation>
+    </message>
+    <message>
+        <location filename="../formats/fonts.cpp" line="+152"/>
+        <source>the font %1</source>
+        <translation>die Schrift %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the default font &quot;%1&quot;</source>
+        <translation>die Standardschrift „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has no glyphs here, nor could fontconfig find %2</source>
+        <translation>%1 hat hier keine Zeichen, und fontconfig konnte %2 nicht finden</translation>
+    </message>
+    <message>
+        <location filename="../formats/safe_file.cpp" line="+225"/>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es ist ein symbolischer Link auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the file its link leads to moved while it was being written</source>
+        <translation>die Datei, auf die sein Link zeigt, wurde beim Schreiben verschoben</translation>
+    </message>
+</context>
+<context>
     <name>GameBoard</name>
     <message>
-        <location filename="../ui/game_board_output.cpp" line="+34"/>
+        <location filename="../ui/game_board_output.cpp" line="+38"/>
         <source>%1 × %2 %3 sheets</source>
         <translation>%1 × %2 Blätter %3</translation>
     </message>

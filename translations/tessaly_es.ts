@@ -76,9 +76,90 @@
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <location filename="../formats/compact_pdf.cpp" line="+915"/>
+        <source>a PDF without pages</source>
+        <translation>un PDF sin páginas</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <location filename="../formats/device_write.cpp" line="+16"/>
+        <source>cannot start drawing</source>
+        <translation>no se puede empezar a dibujar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../formats/device_write.cpp" line="+3"/>
+        <source>cannot finish drawing</source>
+        <translation>no se puede terminar de dibujar</translation>
+    </message>
+    <message>
+        <location filename="../formats/device_write.cpp" line="+26"/>
+        <source>write failed</source>
+        <translation>no se ha podido escribir</translation>
+    </message>
+    <message>
+        <location filename="../formats/font_subset.cpp" line="+205"/>
+        <source>the font file is too large</source>
+        <translation>el archivo de la fuente es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the font has no glyphs or no metrics</source>
+        <translation>la fuente no tiene glifos o no tiene medidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the font has more glyphs than a PDF names</source>
+        <translation>la fuente tiene más glifos de los que un PDF puede nombrar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the font&apos;s CFF outlines are CID-keyed</source>
+        <translation>los contornos CFF de la fuente están indexados por CID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the font has neither TrueType nor CFF outlines</source>
+        <translation>la fuente no tiene contornos TrueType ni CFF</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+4"/>
+        <source>the font cannot be subset</source>
+        <translation>no se puede extraer un subconjunto de la fuente</translation>
+    </message>
+    <message>
+        <location filename="../formats/fonts.cpp" line="+152"/>
+        <source>the font %1</source>
+        <translation>la fuente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the default font &quot;%1&quot;</source>
+        <translation>la fuente predeterminada «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has no glyphs here, nor could fontconfig find %2</source>
+        <translation>%1 no tiene glifos aquí, y fontconfig no ha encontrado %2</translation>
+    </message>
+    <message>
+        <location filename="../formats/safe_file.cpp" line="+225"/>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es un enlace simbólico a un archivo que no existe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the file its link leads to moved while it was being written</source>
+        <translation>el archivo al que lleva su enlace se ha movido mientras se escribía</translation>
+    </message>
+</context>
+<context>
     <name>GameBoard</name>
     <message>
-        <location filename="../ui/game_board_output.cpp" line="+34"/>
+        <location filename="../ui/game_board_output.cpp" line="+38"/>
         <source>%1 × %2 %3 sheets</source>
         <translation>%1 × %2 hojas %3</translation>
     </message>

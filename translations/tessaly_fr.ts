@@ -76,9 +76,90 @@
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <location filename="../formats/compact_pdf.cpp" line="+915"/>
+        <source>a PDF without pages</source>
+        <translation>un PDF sans pages</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <location filename="../formats/device_write.cpp" line="+16"/>
+        <source>cannot start drawing</source>
+        <translation>impossible de commencer à dessiner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../formats/device_write.cpp" line="+3"/>
+        <source>cannot finish drawing</source>
+        <translation>impossible de finir le dessin</translation>
+    </message>
+    <message>
+        <location filename="../formats/device_write.cpp" line="+26"/>
+        <source>write failed</source>
+        <translation>l&apos;écriture a échoué</translation>
+    </message>
+    <message>
+        <location filename="../formats/font_subset.cpp" line="+205"/>
+        <source>the font file is too large</source>
+        <translation>le fichier de police est trop gros</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the font has no glyphs or no metrics</source>
+        <translation>la police n&apos;a pas de glyphes ou pas de mesures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the font has more glyphs than a PDF names</source>
+        <translation>la police a plus de glyphes qu&apos;un PDF ne peut en nommer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the font&apos;s CFF outlines are CID-keyed</source>
+        <translation>les contours CFF de la police sont indexés par CID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the font has neither TrueType nor CFF outlines</source>
+        <translation>la police n&apos;a ni contours TrueType ni contours CFF</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+4"/>
+        <source>the font cannot be subset</source>
+        <translation>la police ne peut pas être réduite à un sous-ensemble</translation>
+    </message>
+    <message>
+        <location filename="../formats/fonts.cpp" line="+152"/>
+        <source>the font %1</source>
+        <translation>la police %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the default font &quot;%1&quot;</source>
+        <translation>la police par défaut «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has no glyphs here, nor could fontconfig find %2</source>
+        <translation>%1 n&apos;a pas de glyphes ici, et fontconfig n&apos;a pas trouvé %2</translation>
+    </message>
+    <message>
+        <location filename="../formats/safe_file.cpp" line="+225"/>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>c&apos;est un lien symbolique vers un fichier qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the file its link leads to moved while it was being written</source>
+        <translation>le fichier vers lequel mène son lien a été déplacé pendant l&apos;écriture</translation>
+    </message>
+</context>
+<context>
     <name>GameBoard</name>
     <message>
-        <location filename="../ui/game_board_output.cpp" line="+34"/>
+        <location filename="../ui/game_board_output.cpp" line="+38"/>
         <source>%1 × %2 %3 sheets</source>
         <translation>%1 × %2 feuilles %3</translation>
     </message>
