@@ -152,6 +152,37 @@ TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& direct
     return loaded;
 }
 
+namespace {
+
+std::unique_ptr<QTranslator>& EarlyTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+}  // namespace
+
+void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& directories) {
+    std::unique_ptr<QTranslator> program;
+    if (language.code != kEnglish) {
+        program = std::make_unique<QTranslator>();
+        bool found = false;
+        for (const QString& directory : directories)
+            if ((found = program->load(kCataloguePrefix + language.code, directory))) break;
+        if (!found) program.reset();
+    }
+    EarlyTranslator() = std::move(program);
+    QLocale::setDefault(language.locale);
+}
+
+QString Translate(const char* context, const char* source, const char* disambiguation) {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, source, disambiguation);
+    if (const std::unique_ptr<QTranslator>& early = EarlyTranslator()) {
+        QString said = early->translate(context, source, disambiguation);
+        if (!said.isEmpty()) return said;
+    }
+    return QString::fromUtf8(source);
+}
+
 QString MeasureText(double value, const QString& unit, int decimals) {
     decimals = std::max(decimals, 0);
     // No "-0.0" for a value that rounds to nothing.

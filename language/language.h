@@ -59,6 +59,15 @@ std::ostream& operator<<(std::ostream& out, const TLanguageLoaded& loaded);
 // and makes its locale the default, so numbers and dates follow it. Needs a QCoreApplication.
 TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& directories = TranslationDirectories());
 
+// Before the application object exists (a command line read before any window system is
+// reached): `language`'s catalogue for Translate, and its locale as the default. Once the
+// application exists, UseLanguage installs the catalogues for everything.
+void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& directories = TranslationDirectories());
+
+// QCoreApplication::translate, and before the application exists the catalogue that
+// UseLanguageBeforeApplication loaded; the source itself where neither has it.
+QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
+
 // `value` rounded to `decimals` decimals, with its unit, as the default locale writes it:
 // "10,3 mm" in German, "10.3 mm" in English.
 QString MeasureText(double value, const QString& unit, int decimals = 1);

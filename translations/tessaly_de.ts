@@ -831,6 +831,99 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
 </context>
 <context>
+    <name>TessalyCommandLine</name>
+    <message>
+        <location filename="../ui/command_line.cpp" line="+23"/>
+        <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
+        <translation>öffnet nur das Fenster, in dem man ein magisches Sechseck löst: das zuletzt dort gelassene Spiel oder das Rätsel von CODE, etwa 1:A10,E18,N16,O15,R3,S9 (die kleinste Zahl, dann Buchstaben und Zahlen der Vorgaben); ein Code mit negativen Zahlen folgt so, wie er ist (--solve -9:A1,G6,I8,P-3,R-4), oder nach &apos;=&apos;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the language of the window&apos;s words: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>die Sprache der Wörter im Fenster: de, en, es oder fr, mit einer Region wie de_AT (sonst die der Umgebung, wie LANGUAGE, LC_ALL, LC_MESSAGES oder LANG sie angeben)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and licence and exit</source>
+        <translation>Version und Lizenz zeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>tessaly: %1 Try &apos;tessaly --help&apos;.</source>
+        <translation>tessaly: %1 Siehe &apos;tessaly --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>unknown option %1.</source>
+        <translation>unbekannte Option %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 takes no value, not %2.</source>
+        <translation>%1 nimmt keinen Wert, auch nicht %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is given more than once.</source>
+        <translation>%1 ist mehr als einmal angegeben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1.</source>
+        <translation>unerwartetes Argument %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 after --.</source>
+        <translation>unerwartetes Argument %1 nach --.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Usage: tessaly [OPTION]...</source>
+        <translation>Aufruf: tessaly [OPTION]...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles and the 19-tile magic hexagon puzzle sheet with its hints.</source>
+        <translation>Öffnet das Tessaly-Fenster, das sechseckige Bretter aus runden oder sechseckigen Feldern zeichnet und das Rätselblatt des magischen Sechsecks mit 19 Feldern und seinen Tipps.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A long option may have one dash (-solve); each option may be given once. Qt&apos;s own options are accepted as well, such as -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y and -reverse.</source>
+        <translation>Eine lange Option darf einen Strich haben (-solve); jede Option darf einmal angegeben werden. Auch Qts eigene Optionen gehen, etwa -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y und -reverse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit status: 0 the window was closed, or the help or version shown; 1 the help or version could not be written; 2 bad arguments. tessaly-render draws the same boards into PNG, SVG and PDF files.</source>
+        <translation>Rückgabewert: 0 das Fenster wurde geschlossen oder Hilfe oder Version gezeigt; 1 Hilfe oder Version konnten nicht geschrieben werden; 2 falsche Argumente. tessaly-render zeichnet dieselben Bretter in PNG-, SVG- und PDF-Dateien.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>tessaly: %1</source>
+        <translation>tessaly: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>tessaly: the puzzle code %1 is refused: %2.</source>
+        <translation>tessaly: Der Rätselcode %1 geht nicht: %2.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>tessaly: cannot write standard output: %1</source>
+        <translation>tessaly: kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>

@@ -831,6 +831,99 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
 </context>
 <context>
+    <name>TessalyCommandLine</name>
+    <message>
+        <location filename="../ui/command_line.cpp" line="+23"/>
+        <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
+        <translation>abre solo la ventana donde se resuelve un hexágono mágico: la partida que se dejó allí la última vez, o el rompecabezas de CODE, por ejemplo 1:A10,E18,N16,O15,R3,S9 (el número más pequeño y luego las letras y los números dados); un código con números negativos va tal cual (--solve -9:A1,G6,I8,P-3,R-4) o tras &apos;=&apos;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the language of the window&apos;s words: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>el idioma de las palabras de la ventana: de, en, es o fr, con una región como de_AT (si no, el del entorno, tal como lo dan LANGUAGE, LC_ALL, LC_MESSAGES o LANG)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and licence and exit</source>
+        <translation>muestra la versión y la licencia y termina</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>tessaly: %1 Try &apos;tessaly --help&apos;.</source>
+        <translation>tessaly: %1 Prueba &apos;tessaly --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>unknown option %1.</source>
+        <translation>opción desconocida %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 needs a value.</source>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 takes no value, not %2.</source>
+        <translation>%1 no lleva valor, tampoco %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is given more than once.</source>
+        <translation>%1 aparece más de una vez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1.</source>
+        <translation>argumento inesperado %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 after --.</source>
+        <translation>argumento inesperado %1 después de --.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Usage: tessaly [OPTION]...</source>
+        <translation>Uso: tessaly [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles and the 19-tile magic hexagon puzzle sheet with its hints.</source>
+        <translation>Abre la ventana de Tessaly, que dibuja tableros hexagonales de casillas redondas o hexagonales y la hoja del rompecabezas del hexágono mágico de 19 casillas con sus pistas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A long option may have one dash (-solve); each option may be given once. Qt&apos;s own options are accepted as well, such as -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y and -reverse.</source>
+        <translation>Una opción larga puede llevar un solo guion (-solve); cada opción puede darse una vez. También se aceptan las opciones propias de Qt, como -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y y -reverse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit status: 0 the window was closed, or the help or version shown; 1 the help or version could not be written; 2 bad arguments. tessaly-render draws the same boards into PNG, SVG and PDF files.</source>
+        <translation>Estado de salida: 0 se cerró la ventana, o se mostró la ayuda o la versión; 1 no se pudo escribir la ayuda o la versión; 2 argumentos incorrectos. tessaly-render dibuja los mismos tableros en archivos PNG, SVG y PDF.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>tessaly: %1</source>
+        <translation>tessaly: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>tessaly: the puzzle code %1 is refused: %2.</source>
+        <translation>tessaly: el código de rompecabezas %1 no vale: %2.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>tessaly: cannot write standard output: %1</source>
+        <translation>tessaly: no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>

@@ -831,6 +831,99 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
 </context>
 <context>
+    <name>TessalyCommandLine</name>
+    <message>
+        <location filename="../ui/command_line.cpp" line="+23"/>
+        <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
+        <translation>ouvre seule la fenêtre où l&apos;on résout un hexagone magique : la partie laissée là en dernier, ou le casse-tête de CODE, par exemple 1:A10,E18,N16,O15,R3,S9 (le plus petit nombre, puis les lettres et les nombres donnés) ; un code à nombres négatifs suit tel quel (--solve -9:A1,G6,I8,P-3,R-4) ou après &apos;=&apos;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the language of the window&apos;s words: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>la langue des mots de la fenêtre : de, en, es ou fr, avec une région comme de_AT (sinon celle de l&apos;environnement, telle que LANGUAGE, LC_ALL, LC_MESSAGES ou LANG la donnent)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and licence and exit</source>
+        <translation>affiche la version et la licence et quitte</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>tessaly: %1 Try &apos;tessaly --help&apos;.</source>
+        <translation>tessaly : %1 Voir &apos;tessaly --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>unknown option %1.</source>
+        <translation>option inconnue %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 needs a value.</source>
+        <translation>%1 demande une valeur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 takes no value, not %2.</source>
+        <translation>%1 ne prend pas de valeur, pas même %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is given more than once.</source>
+        <translation>%1 est donnée plus d&apos;une fois.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1.</source>
+        <translation>argument inattendu %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 after --.</source>
+        <translation>argument inattendu %1 après --.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Usage: tessaly [OPTION]...</source>
+        <translation>Utilisation : tessaly [OPTION]...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles and the 19-tile magic hexagon puzzle sheet with its hints.</source>
+        <translation>Ouvre la fenêtre de Tessaly, qui dessine des plateaux hexagonaux de cases rondes ou hexagonales et la feuille du casse-tête de l&apos;hexagone magique à 19 cases avec ses indices.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A long option may have one dash (-solve); each option may be given once. Qt&apos;s own options are accepted as well, such as -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y and -reverse.</source>
+        <translation>Une option longue peut n&apos;avoir qu&apos;un tiret (-solve) ; chaque option peut être donnée une fois. Les options de Qt sont acceptées aussi, comme -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y et -reverse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit status: 0 the window was closed, or the help or version shown; 1 the help or version could not be written; 2 bad arguments. tessaly-render draws the same boards into PNG, SVG and PDF files.</source>
+        <translation>Code de sortie : 0 la fenêtre a été fermée, ou l&apos;aide ou la version affichée ; 1 l&apos;aide ou la version n&apos;a pas pu être écrite ; 2 arguments incorrects. tessaly-render dessine les mêmes plateaux dans des fichiers PNG, SVG et PDF.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>tessaly: %1</source>
+        <translation>tessaly : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>tessaly: the puzzle code %1 is refused: %2.</source>
+        <translation>tessaly : le code de casse-tête %1 est refusé : %2.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>tessaly: cannot write standard output: %1</source>
+        <translation>tessaly : impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>

@@ -41,7 +41,7 @@ std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& argu
 // The program's own options, in the usage's order, and the usage: every line at most
 // kUsageColumns characters long.
 std::span<const TCliOption> TessalyCliOptions();
-const QString& TessalyUsage();
+QString TessalyUsage();  // in the language in use
 
 // The arguments after the program's name. Qt's own options (-platform NAME, -style NAME,
 // -reverse, ...) are accepted and left for QApplication; --help, --version and anything

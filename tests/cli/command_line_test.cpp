@@ -233,6 +233,31 @@ TEST(LanguageOption, BothProgramsTakeOurLanguagesAndRefuseOthers) {
     EXPECT_FALSE(std::get<TLaunch>(ParseArguments({"--solve"})).language);
 }
 
+// Read before the window exists, the help and the refusals speak the language chosen; English
+// stays the source's.
+TEST(LanguageOption, TheHelpAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow) {
+    struct TCase {
+        const char* code;
+        std::string usage, unknown;
+    };
+    const std::vector<TCase> cases = {
+        {"de", "Aufruf: tessaly [OPTION]...\n", "tessaly: unbekannte Option \"--x\". Siehe 'tessaly --help'.\n"},
+        {"fr", "Utilisation : tessaly [OPTION]...\n", "tessaly : option inconnue \"--x\". Voir 'tessaly --help'.\n"},
+        {"es", "Uso: tessaly [OPCIÓN]...\n", "tessaly: opción desconocida \"--x\". Prueba 'tessaly --help'.\n"},
+        {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n"},
+    };
+    const std::string english = TessalyUsage().toStdString();
+    for (const TCase& c : cases) {
+        UseLanguageBeforeApplication(*LanguageNamed(QString::fromLatin1(c.code)).language);
+        const std::string usage = TessalyUsage().toStdString();
+        EXPECT_TRUE(usage.starts_with(c.usage)) << c.code << ": " << usage;
+        EXPECT_EQ(UsageFaults(usage, TessalyCliOptions()), std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(TessalyMessage({"--x"}), c.unknown) << c.code;
+    }
+    EXPECT_EQ(TessalyUsage().toStdString(), english);
+    UseLanguageBeforeApplication(TLanguage{});
+}
+
 TEST(TessalyUsage, EveryLineFitsEightyColumnsAndTheManualPageListsTheSameOptions) {
     EXPECT_EQ(UsageFaults(TessalyUsage().toStdString(), TessalyCliOptions()), std::vector<std::string>{});
     EXPECT_EQ(ManPageOptions(TESSALY_MAN_PAGE), TableOptions(TessalyCliOptions()));
