@@ -333,6 +333,29 @@
     </message>
 </context>
 <context>
+    <name>RenderOutput</name>
+    <message>
+        <location filename="../render/write_output.cpp" line="+30"/>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>cannot draw: %1</source>
+        <translation>kann nicht zeichnen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output: %1</source>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../ui/TForm1.ui" line="+15"/>
@@ -888,7 +911,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>unerwartetes Argument %1 nach --.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Aufruf: tessaly [OPTION]...</translation>
     </message>
@@ -918,7 +941,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>tessaly: Der Rätselcode %1 geht nicht: %2.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly: kann nicht auf die Standardausgabe schreiben: %1</translation>
     </message>

@@ -333,6 +333,29 @@
     </message>
 </context>
 <context>
+    <name>RenderOutput</name>
+    <message>
+        <location filename="../render/write_output.cpp" line="+30"/>
+        <source>nothing was written</source>
+        <translation>no se ha escrito nada</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>cannot draw: %1</source>
+        <translation>no se puede dibujar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../ui/TForm1.ui" line="+15"/>
@@ -888,7 +911,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>argumento inesperado %1 después de --.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Uso: tessaly [OPCIÓN]...</translation>
     </message>
@@ -918,7 +941,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>tessaly: el código de rompecabezas %1 no vale: %2.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly: no se puede escribir en la salida estándar: %1</translation>
     </message>

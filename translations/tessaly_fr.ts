@@ -333,6 +333,29 @@
     </message>
 </context>
 <context>
+    <name>RenderOutput</name>
+    <message>
+        <location filename="../render/write_output.cpp" line="+30"/>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>cannot draw: %1</source>
+        <translation>impossible de dessiner&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../ui/TForm1.ui" line="+15"/>
@@ -888,7 +911,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>argument inattendu %1 après --.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Utilisation : tessaly [OPTION]...</translation>
     </message>
@@ -918,7 +941,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>tessaly : le code de casse-tête %1 est refusé : %2.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly : impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
