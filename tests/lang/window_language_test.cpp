@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include "language/language.h"
+#include "ui/form1.h"
 #include "ui/game_board_dialog.h"
 
 namespace tessaly {
@@ -67,6 +69,29 @@ TEST(WindowLanguage, TheGameBoardDialogSpeaksTheLanguageInUse) {
         const QLabel* note = dialog.findChild<QLabel*>(QStringLiteral("PaperNote"));
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->text().contains(c.measure)) << c.code << ": " << note->text().toStdString();
+    }
+    UseLanguage(TLanguage{});
+}
+
+// The main window's captions come from its form, through the same catalogues.
+TEST(WindowLanguage, TheMainWindowSpeaksTheLanguageInUse) {
+    struct TCase {
+        const char* code;
+        QStringList captions;
+    };
+    const std::vector<TCase> cases = {
+        {"de", {"Leeres Brett zeichnen", "Kreise"}},
+        {"fr", {"Dessiner un plateau vide"}},
+        {"es", {"Dibujar un tablero vacío"}},
+        {"en", {"Make empty board", "Circles"}},
+    };
+    for (const TCase& c : cases) {
+        UseLanguage(*LanguageNamed(QString::fromLatin1(c.code)).language);
+        TForm1 form;
+        QStringList texts = Texts(form);
+        for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) texts << button->text();
+        for (const QString& caption : c.captions)
+            EXPECT_TRUE(texts.contains(caption)) << c.code << ": " << caption.toStdString();
     }
     UseLanguage(TLanguage{});
 }
