@@ -335,12 +335,12 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+30"/>
+        <location filename="../render/write_output.cpp" line="+32"/>
         <source>nothing was written</source>
         <translation>es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>cannot write %1: %2</source>
         <translation>kann %1 nicht schreiben: %2</translation>
     </message>
@@ -622,13 +622,13 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <location line="+2"/>
         <source>If %1 were %2, %3, and %4, so %1 is %5.</source>
         <comment>try.if-chain-so</comment>
-        <translation>Wäre %1 gleich %2, dann %3 und %4, also ist %1 gleich %5.</translation>
+        <translation>Wäre %1 gleich %2, dann wäre %3 und %4, also ist %1 gleich %5.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 would be %2</source>
         <comment>try.forced</comment>
-        <translation>wäre %1 gleich %2</translation>
+        <translation>%1 gleich %2</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -335,12 +335,12 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+30"/>
+        <location filename="../render/write_output.cpp" line="+32"/>
         <source>nothing was written</source>
         <translation>no se ha escrito nada</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>

@@ -335,12 +335,12 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+30"/>
+        <location filename="../render/write_output.cpp" line="+32"/>
         <source>nothing was written</source>
         <translation>rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
@@ -592,7 +592,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <location line="+2"/>
         <source>%1 and %2 need %3 between them on line %4: %5 = %3.</source>
         <comment>pair.need</comment>
-        <translation>%1 et %2 doivent faire %3 à eux deux sur la ligne %4&#xa0;: %5 = %3.</translation>
+        <translation>%1 et %2 doivent faire %3 à elles deux sur la ligne %4&#xa0;: %5 = %3.</translation>
     </message>
     <message>
         <location line="+2"/>
