@@ -123,8 +123,9 @@ TLanguageChoice LanguageNamed(const QString& code, const QStringList& directorie
     }
     for (const QString& known : available)
         if (const std::optional<QLocale> locale = LocaleNamed(known, given)) return {TLanguage{known, *locale}, {}};
-    return {std::nullopt, QCoreApplication::translate("Language", "Tessaly does not speak \"%1\". It speaks %2.")
-                              .arg(given, QLocale().createSeparatedList(available))};
+    return {std::nullopt,
+            Translate("Language", QT_TRANSLATE_NOOP("Language", "Tessaly does not speak \"%1\". It speaks %2."))
+                .arg(given, QLocale().createSeparatedList(available))};
 }
 
 TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& directories) {

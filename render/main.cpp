@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     tessaly::RemoveTemporariesOnSignals();
     try {
+        // The refusal of a language comes in the environment's.
+        tessaly::UseLanguageBeforeApplication(tessaly::LanguageFromEnvironment());
         const auto parsed = tessaly::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (const auto* exit = std::get_if<tessaly::TCliExit>(&parsed)) return Finish(*exit);
         const auto& options = std::get<tessaly::TRenderOptions>(parsed);

@@ -327,7 +327,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+126"/>
+        <location filename="../language/language.cpp" line="+127"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly no conoce el idioma «%1». Tessaly habla %2.</translation>
     </message>

@@ -327,7 +327,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+126"/>
+        <location filename="../language/language.cpp" line="+127"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly ne connaît pas la langue «&#xa0;%1&#xa0;». Tessaly parle %2.</translation>
     </message>

@@ -238,13 +238,17 @@ TEST(LanguageOption, BothProgramsTakeOurLanguagesAndRefuseOthers) {
 TEST(LanguageOption, TheHelpAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow) {
     struct TCase {
         const char* code;
-        std::string usage, unknown;
+        std::string usage, unknown, refusal;  // refusal: of --language it, its start
     };
     const std::vector<TCase> cases = {
-        {"de", "Aufruf: tessaly [OPTION]...\n", "tessaly: unbekannte Option \"--x\". Siehe 'tessaly --help'.\n"},
-        {"fr", "Utilisation : tessaly [OPTION]...\n", "tessaly : option inconnue \"--x\". Voir 'tessaly --help'.\n"},
-        {"es", "Uso: tessaly [OPCIÓN]...\n", "tessaly: opción desconocida \"--x\". Prueba 'tessaly --help'.\n"},
-        {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n"},
+        {"de", "Aufruf: tessaly [OPTION]...\n", "tessaly: unbekannte Option \"--x\". Siehe 'tessaly --help'.\n",
+         "tessaly: Die Sprache „it“ kennt Tessaly nicht."},
+        {"fr", "Utilisation : tessaly [OPTION]...\n", "tessaly : option inconnue \"--x\". Voir 'tessaly --help'.\n",
+         "tessaly : Tessaly ne connaît pas la langue «\u00a0it\u00a0»."},
+        {"es", "Uso: tessaly [OPCIÓN]...\n", "tessaly: opción desconocida \"--x\". Prueba 'tessaly --help'.\n",
+         "tessaly: Tessaly no conoce el idioma «it»."},
+        {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n",
+         "tessaly: Tessaly does not speak \"it\"."},
     };
     const std::string english = TessalyUsage().toStdString();
     for (const TCase& c : cases) {
@@ -253,6 +257,8 @@ TEST(LanguageOption, TheHelpAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow)
         EXPECT_TRUE(usage.starts_with(c.usage)) << c.code << ": " << usage;
         EXPECT_EQ(UsageFaults(usage, TessalyCliOptions()), std::vector<std::string>{}) << c.code;
         EXPECT_EQ(TessalyMessage({"--x"}), c.unknown) << c.code;
+        const std::string refused = TessalyMessage({"--language", "it"});
+        EXPECT_TRUE(refused.starts_with(c.refusal)) << c.code << ": " << refused;
     }
     EXPECT_EQ(TessalyUsage().toStdString(), english);
     UseLanguageBeforeApplication(TLanguage{});
