@@ -128,6 +128,13 @@ TLanguageChoice LanguageNamed(const QString& code, const QStringList& directorie
                 .arg(given, QLocale().createSeparatedList(available))};
 }
 
+TLanguage ChosenLanguage(const std::optional<std::string>& code) {
+    if (code)
+        if (const TLanguageChoice named = LanguageNamed(QString::fromStdString(*code)); named.language)
+            return *named.language;
+    return LanguageFromEnvironment();
+}
+
 TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& directories) {
     TLanguageLoaded loaded{true, true};
     std::unique_ptr<QTranslator> program, qt;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include <QDate>
 #include <QLocale>
@@ -36,6 +37,10 @@ TLanguage LanguageFromPreferences(const QStringList& preferred,
 // The language the environment asks for, read as Qt reads it: LANGUAGE's list, else the first
 // set of LC_ALL, LC_MESSAGES and LANG.
 TLanguage LanguageFromEnvironment();
+
+// What --language named when given (`code`, as the user typed it), else the environment's; the
+// environment's also for a code that names none of the languages.
+TLanguage ChosenLanguage(const std::optional<std::string>& code);
 
 // What a code given by the user names ("de", "de_AT", "fr-CA", "DE", or a language's name in
 // English or in itself, "German" or "Deutsch"): the language, or why it names none of ours,

@@ -154,9 +154,7 @@ int main(int argc, char** argv) {
             // every file it cannot parse straight to the descriptor, past Qt's handler.
             const TQuietStderr quiet;
             QGuiApplication app(qtArgc, argv);
-            tessaly::UseLanguage(options.language
-                                     ? *tessaly::LanguageNamed(QString::fromStdString(*options.language)).language
-                                     : tessaly::LanguageFromEnvironment());
+            tessaly::UseLanguage(tessaly::ChosenLanguage(options.language));
             missing = tessaly::EnsureFonts(tessaly::TextNeeded(options));
             if (!missing) {
                 quiet.Restore();

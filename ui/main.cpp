@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();
-    tessaly::UseLanguage(launch.language ? *tessaly::LanguageNamed(QString::fromStdString(*launch.language)).language
-                                         : tessaly::LanguageFromEnvironment());
+    tessaly::UseLanguage(tessaly::ChosenLanguage(launch.language));
     tessaly::SetAppIdentity();
     if (launch.solve) return tessaly::RunSolveWindow(launch.code);
     tessaly::TForm1 Form1;
