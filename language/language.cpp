@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -126,6 +127,19 @@ TLanguageChoice LanguageNamed(const QString& code, const QStringList& directorie
     return {std::nullopt,
             Translate("Language", QT_TRANSLATE_NOOP("Language", "Tessaly does not speak \"%1\". It speaks %2."))
                 .arg(given, QLocale().createSeparatedList(available))};
+}
+
+std::optional<TLanguage> LanguageOfArguments(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") break;
+        std::optional<std::string> code;
+        if ((argument == "--language" || argument == "-language") && i + 1 < arguments.size()) code = arguments[i + 1];
+        for (const std::string_view prefix : {"--language=", "-language="})
+            if (argument.starts_with(prefix)) code = argument.substr(prefix.size());
+        if (code) return LanguageNamed(QString::fromStdString(*code)).language;
+    }
+    return std::nullopt;
 }
 
 TLanguage ChosenLanguage(const std::optional<std::string>& code) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QDate>
 #include <QLocale>
@@ -41,6 +42,10 @@ TLanguage LanguageFromEnvironment();
 // What --language named when given (`code`, as the user typed it), else the environment's; the
 // environment's also for a code that names none of the languages.
 TLanguage ChosenLanguage(const std::optional<std::string>& code);
+
+// The language a --language (or -language, or either with '=') among a program's arguments
+// names, also where another of them is refused; nullopt without one, or for a code naming none.
+std::optional<TLanguage> LanguageOfArguments(const std::vector<std::string>& arguments);
 
 // What a code given by the user names ("de", "de_AT", "fr-CA", "DE", or a language's name in
 // English or in itself, "German" or "Deutsch"): the language, or why it names none of ours,

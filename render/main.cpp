@@ -136,9 +136,11 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     tessaly::RemoveTemporariesOnSignals();
     try {
-        // The refusal of a language comes in the environment's.
-        tessaly::UseLanguageBeforeApplication(tessaly::LanguageFromEnvironment());
-        const auto parsed = tessaly::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+        // The help, and the refusal of a language, speak the language chosen.
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        tessaly::UseLanguageBeforeApplication(
+            tessaly::LanguageOfArguments(arguments).value_or(tessaly::LanguageFromEnvironment()));
+        const auto parsed = tessaly::ParseRenderOptions(arguments);
         if (const auto* exit = std::get_if<tessaly::TCliExit>(&parsed)) return Finish(*exit);
         const auto& options = std::get<tessaly::TRenderOptions>(parsed);
         if (const auto refused = tessaly::RefuseTerminal(options, isatty(STDOUT_FILENO) == 1)) return Finish(*refused);

@@ -99,89 +99,134 @@ const std::string kPaperHelp = "PDF only: " + OneOf(kPaperWords) + " (default a4
 
 // In TOption's order.
 const std::array<TCliOption, kOptionCount> kOptions{{
-    {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
-    {"--shape", "", "S", "circles or hexagons (default circles)"},
+    {"--tiles", "", "N", QT_TRANSLATE_NOOP("RenderCommandLine", "1, 7, 19, 37, 61 or 91 tiles (default 19)")},
+    {"--shape", "", "S", QT_TRANSLATE_NOOP("RenderCommandLine", "circles or hexagons (default circles)")},
     {"--diameter", "", "N",
-     "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
-     "optional sign, as the window reads it; a negative one point-reflects the board"},
-    {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
+         "optional sign, as the window reads it; a negative one point-reflects the board")},
+    {"--orientation", "", "O",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "row: a long row across; column: a long column down (default row)")},
     {"--puzzle", "", "",
-     "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
-     "window's puzzle button does"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
+                       "window's puzzle button does")},
     {"--size", "", "WxH",
-     "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
-     "at most 67108864 px in all"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
+                       "at most 67108864 px in all")},
     {"--paper", "", "P", kPaperHelp},
     {"--landscape", "", "",
-     "workbook and game board PDF: the paper's long side across (a game board without it takes the "
-     "direction that gives the larger cells)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook and game board PDF: the paper's long side across (a game board without it takes the "
+                       "direction that gives the larger cells)")},
     {"--tile-mm", "", "X",
-     "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
-     "board fills the page"},
-    {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
+                       "board fills the page")},
+    {"--plain", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "tiles on white paper: no field, white tiles, black outlines")},
     {"--touching", "", "",
-     "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
-     "(circles touch already)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
+                       "(circles touch already)")},
     {"--board", "", "NAME",
-     "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
-     "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
+                       "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF")},
     {"--start", "", "S",
-     "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
-     "them (default its first)"},
-    {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
+                       "them (default its first)")},
+    {"--labels", "", "L",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board: coordinates none, inside (each cell's name) or outside (default outside)")},
     {"--cell-mm", "", "X",
-     "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
-     "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
-     "scaled down, its scale printed"},
-    {"--dpi", "", "N", "board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG's size"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
+         "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
+         "scaled down, its scale printed")},
+    {"--dpi", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG's size")},
     {"--tile-pages", "", "",
-     "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
-     "and registration marks"},
-    {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
-    {"--field", "", "", "board, --tile-pages: keep the field colour (left out by default to save ink)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
+                       "and registration marks")},
+    {"--overlap-mm", "", "X",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)")},
+    {"--field", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, --tile-pages: keep the field colour (left out by default to save ink)")},
     {"--cut", "", "",
-     "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
-     "engrave, as -o NAME.dxf gives"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
+                       "engrave, as -o NAME.dxf gives")},
     {"--inner", "", "E",
-     "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)"},
-    {"--kerf-mm", "", "K", "board, cutting files: the laser's kerf, 0 to 2 mm; the rim moves out by half of it"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)")},
+    {"--kerf-mm", "", "K",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, cutting files: the laser's kerf, 0 to 2 mm; the rim moves out by half of it")},
     {"--puzzles", "", "K",
-     "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
-     "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
+                       "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter")},
     {"--level", "", "L",
-     "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
-     "in any case (default medium)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+                       "in any case (default medium)")},
     {"--numbers", "", "N",
-     "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
-     "range (default 1)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+                       "range (default 1)")},
     {"--seed", "", "N",
-     "workbook: a decimal 64-bit number; the same seed and options make the same book "
-     "(default from the clock, printed on the cover)"},
-    {"--no-answers", "", "", "workbook: leave out the answer pages"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: a decimal 64-bit number; the same seed and options make the same book "
+                       "(default from the clock, printed on the cover)")},
+    {"--no-answers", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook: leave out the answer pages")},
     {"--answers-file", "", "FILE",
-     "workbook PDF: the pupils' book without answers goes to -o, the teacher's file with the key table, "
-     "the answers and any solutions to FILE.pdf"},
-    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
-    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
-    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
-    {"--no-cover", "", "", "workbook PDF: no cover page"},
-    {"--title", "", "TEXT", "workbook: a title on every page and the cover, such as \"Class 6B, week 3\""},
-    {"--sets", "", "N", "workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)"},
-    {"--scratch", "", "", "workbook pages: a spare empty board by each puzzle where there is room"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "workbook PDF: the pupils' book without answers goes to -o, the teacher's file with the key table, "
+         "the answers and any solutions to FILE.pdf")},
+    {"--per-page", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)")},
+    {"--solutions", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook PDF: each puzzle's worked solution after the answers")},
+    {"--cover", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook PDF: a cover page for the teacher (the default above 4 puzzles)")},
+    {"--no-cover", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook PDF: no cover page")},
+    {"--title", "", "TEXT",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: a title on every page and the cover, such as \"Class 6B, week 3\"")},
+    {"--sets", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)")},
+    {"--scratch", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook pages: a spare empty board by each puzzle where there is room")},
     {"--solve-url", "", "URL", kSolveUrlHelp},
-    {"--no-qr", "", "", "workbook pages: no QR codes"},
+    {"--no-qr", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook pages: no QR codes")},
     {"--puzzle-code", "", "CODE",
-     "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
-     "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
+                       "puzzle page and its answer page, in PDF, PNG, SVG or JSON")},
     {"-o", "--output", "FILE",
-     "the file to write, in the format its extension names, in any case: .png, .svg or "
-     ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
-     "writes PNG to standard output"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "the file to write, in the format its extension names, in any case: .png, .svg or "
+                       ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+                       "writes PNG to standard output")},
     {"--language", "", "CODE",
-     "the language of the pages' words and of the messages: de, en, es or fr, with a region such as de_AT "
-     "(default: the environment's, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)"},
-    {"--help", "-h", "", "show this help and exit"},
-    {"--version", "", "", "show the version and the licence and exit"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "the language of the pages' words and of the messages: de, en, es or fr, with a region such as de_AT "
+         "(default: the environment's, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)")},
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("RenderCommandLine", "show this help and exit")},
+    {"--version", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "show the version and the licence and exit")},
 }};
 
 const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
@@ -903,30 +948,78 @@ const std::string& RenderVersion() {
     return kText;
 }
 
-const std::string& RenderUsage() {
-    static const std::string kUsage = [] {
-        constexpr std::size_t kTextColumn = 21;  // characters before an option's text
-        std::string out =
-            "Usage: tessaly-render [OPTION]... -o FILE\n"
-            "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of\n"
-            "magic-hexagon puzzles or a game board, without a window.\n"
-            "\n";
-        out += UsageOptions(kOptions, kTextColumn) + "\n";
-        for (const std::string_view paragraph :
-             {"A value follows its option as the next argument or after '=' (--tiles=7); a long option may "
-              "have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds "
-              "exactly the pixels the window shows for the same settings and drawing area. On a PDF page the "
-              "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
-              "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
-              "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
-              "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
-              "output (-o -) is refused when that is a terminal.",
-              "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
-              "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM."})
-            out += WrapParagraph(paragraph, "", "") + "\n";
-        return out + "tessaly-render " + kVersion + ", free software under GPL-3.0-or-later.\n";
-    }();
-    return kUsage;
+namespace {
+
+// Named so that lupdate collects what it is called with.
+std::string translate(const char* context, const char* source) { return Translate(context, source).toStdString(); }
+
+// "a, b or c", in the language in use.
+std::string OneOfWords(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return words.empty() ? std::string() : std::string(words.front());
+    std::string first;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) first += (i == 0 ? "" : ", ") + std::string(words[i]);
+    return QString::fromStdString(translate("RenderCommandLine", "%1 or %2"))
+        .arg(QString::fromStdString(first), QString::fromUtf8(words.back().data(), qsizetype(words.back().size())))
+        .toStdString();
+}
+
+std::string OptionHelp(std::size_t option) {
+    if (option == static_cast<std::size_t>(TOption::Paper)) {
+        std::vector<std::string_view> papers;
+        for (const auto& paper : kPaperWords) papers.push_back(paper.word);
+        return QString::fromStdString(
+                   translate("RenderCommandLine", "PDF only: %1 (default a4), portrait unless --landscape"))
+            .arg(QString::fromStdString(OneOfWords(papers)))
+            .toStdString();
+    }
+    if (option == static_cast<std::size_t>(TOption::SolveUrl))
+        return *kSolveUrl ? QString::fromStdString(translate("RenderCommandLine",
+                                                             "workbook pages: each puzzle's QR code opens URL#CODE, "
+                                                             "an http:// or https:// address (default %1)"))
+                                .arg(QString::fromUtf8(kSolveUrl))
+                                .toStdString()
+                          : translate("RenderCommandLine",
+                                      "workbook pages: each puzzle's QR code opens URL#CODE, an "
+                                      "http:// or https:// address (default: no QR code)");
+    return Translate("RenderCommandLine", std::string(kOptions[option].help).c_str()).toStdString();
+}
+
+}  // namespace
+
+std::string RenderUsage() {
+    constexpr std::size_t kTextColumn = 21;  // characters before an option's text
+    // The options' texts in the language in use, kept alive while the usage is written.
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < kOptions.size(); ++i) texts.push_back(OptionHelp(i));
+    std::vector<TCliOption> options(kOptions.begin(), kOptions.end());
+    for (std::size_t i = 0; i < options.size(); ++i) options[i].help = texts[i];
+    std::string out = translate("RenderCommandLine", "Usage: tessaly-render [OPTION]... -o FILE") + "\n" +
+                      WrapParagraph(translate("RenderCommandLine",
+                                              "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a "
+                                              "workbook of magic-hexagon puzzles or a game board, without a window."),
+                                    "", "") +
+                      "\n";
+    out += UsageOptions(options, kTextColumn) + "\n";
+    for (const std::string& paragraph :
+         {translate("RenderCommandLine",
+                    "A value follows its option as the next argument or after '=' (--tiles=7); a long option may "
+                    "have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds "
+                    "exactly the pixels the window shows for the same settings and drawing area. On a PDF page the "
+                    "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
+                    "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
+                    "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
+                    "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
+                    "output (-o -) is refused when that is a terminal."),
+          translate("RenderCommandLine",
+                    "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
+                    "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.")})
+        out += WrapParagraph(paragraph, "", "") + "\n";
+    return out +
+           QString::fromStdString(
+               translate("RenderCommandLine", "tessaly-render %1, free software under GPL-3.0-or-later."))
+               .arg(QString::fromUtf8(kVersion))
+               .toStdString() +
+           "\n";
 }
 
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {

@@ -45,7 +45,7 @@ inline constexpr std::size_t kMaxTitle = 200;  // bytes: a line across a page
 std::span<const TCliOption> RenderCliOptions();
 
 // Every line at most kUsageColumns characters long.
-const std::string& RenderUsage();
+std::string RenderUsage();  // in the language in use
 
 // "tessaly-render <version>" and the licence, two lines.
 const std::string& RenderVersion();

@@ -327,9 +327,257 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+127"/>
+        <location filename="../language/language.cpp" line="+128"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Die Sprache „%1“ kennt Tessaly nicht. Tessaly spricht %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommandLine</name>
+    <message>
+        <location filename="../render/render_options.cpp" line="+102"/>
+        <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
+        <translation>1, 7, 19, 37, 61 oder 91 Felder (Standard 19)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>circles or hexagons (default circles)</source>
+        <translation>circles (Kreise) oder hexagons (Sechsecke) (Standard circles)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an optional sign, as the window reads it; a negative one point-reflects the board</source>
+        <translation>Felddurchmesser in px, eine 32-Bit-Ganzzahl (Standard 36): dezimal oder hexadezimal nach $, x oder 0x, mit Vorzeichen oder ohne, wie das Fenster ihn liest; ein negativer spiegelt das Brett am Mittelpunkt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row: a long row across; column: a long column down (default row)</source>
+        <translation>row: eine lange Zeile quer; column: eine lange Spalte senkrecht (Standard row)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the window&apos;s puzzle button does</source>
+        <translation>das Rätselblatt: 19 Felder mit den Tipps in den Ecken; es geht vor --tiles, wie der Rätselknopf des Fensters</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>drawing area for PNG and SVG (default 473x481, the window&apos;s); each side 1..16384 px, at most 67108864 px in all</source>
+        <translation>Zeichenfläche für PNG und SVG (Standard 473x481, die des Fensters); jede Seite 1..16384 px, insgesamt höchstens 67108864 px</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook and game board PDF: the paper&apos;s long side across (a game board without it takes the direction that gives the larger cells)</source>
+        <translation>Arbeitsheft- und Spielbrett-PDF: die lange Seite des Papiers quer (ein Spielbrett ohne diese Option nimmt die Richtung mit den größeren Feldern)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF only: every tile X mm across, centre to centre of neighbours; without it the board fills the page</source>
+        <translation>nur PDF: jedes Feld X mm breit, von Mitte zu Mitte der Nachbarn; ohne diese Option füllt das Brett die Seite</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tiles on white paper: no field, white tiles, black outlines</source>
+        <translation>Felder auf weißem Papier: kein Hintergrund, weiße Felder, schwarze Umrisse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out (circles touch already)</source>
+        <translation>PDF und SVG: Sechsecke so groß, dass Nachbarn ihre Kanten teilen, zum Ausschneiden (Kreise berühren sich schon)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF</source>
+        <translation>stattdessen ein Spielbrett: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (ein Sechseck mit Seite N) oder rhombus:NxM, N und M 1..40; PNG, SVG, PDF oder DXF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has them (default its first)</source>
+        <translation>Brett: die Steine, standard, belgian-daisy, german-daisy oder empty, wie das Brett sie kennt (Standard die erste)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: coordinates none, inside (each cell&apos;s name) or outside (default outside)</source>
+        <translation>Brett: Koordinaten none (keine), inside (der Name jedes Felds) oder outside (außen) (Standard outside)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is scaled down, its scale printed</source>
+        <translation>Brett: ein Feld X mm zwischen seinen Kanten auf Papier, 3 bis 250 (Standard: PDF füllt die Seite, SVG und DXF 20); ein PNG nimmt es bei --dpi statt --diameter; ein Brett, das größer als die Seite ist, wird verkleinert und sein Maßstab gedruckt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG&apos;s size</source>
+        <translation>Brett-PNG: Pixel pro Zoll, 72 bis 2400 (Standard 300), für --cell-mm und die Größe des PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, PDF: the true size over as many sheets as it needs (at most 100), with crop and registration marks</source>
+        <translation>Brett, PDF: die echte Größe auf so vielen Blättern wie nötig (höchstens 100), mit Schnitt- und Passmarken</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, --tile-pages: the sheets&apos; overlap, 0 to 50 mm (default 10)</source>
+        <translation>Brett, --tile-pages: die Überlappung der Blätter, 0 bis 50 mm (Standard 10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board, --tile-pages: keep the field colour (left out by default to save ink)</source>
+        <translation>Brett, --tile-pages: die Hintergrundfarbe behalten (sonst weggelassen, um Tinte zu sparen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to engrave, as -o NAME.dxf gives</source>
+        <translation>Brett, SVG: Schnittlinien, jede gemeinsame Kante einmal, und eine Gruppe von Beschriftungen und Steinen zum Gravieren, wie -o NAME.dxf sie gibt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)</source>
+        <translation>Brett, Schnittdateien (DXF, --cut): die Kanten zwischen Feldern cut (schneiden), score (anritzen) oder none (keine) (Standard score)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files: the laser&apos;s kerf, 0 to 2 mm; the rim moves out by half of it</source>
+        <translation>Brett, Schnittdateien: die Schnittbreite des Lasers, 0 bis 2 mm; der Rand rückt um die Hälfte davon nach außen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter</source>
+        <translation>ein Arbeitsheft mit K Rätseln des magischen Sechsecks (1 bis 500), danach ihre Lösungen, als PDF oder mit -o NAME.json als JSON; nicht mit --puzzle, --tiles, --size oder --diameter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; in any case (default medium)</source>
+        <translation>Arbeitsheft: easy, medium, hard, expert oder challenge, oder climb von easy bis expert; Groß- und Kleinschreibung egal (Standard medium)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own range (default 1)</source>
+        <translation>Arbeitsheft: die kleinste Zahl, -19, -14, -9, -4 oder 1, oder mixed: jedes Rätsel mit eigenen Zahlen (Standard 1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: a decimal 64-bit number; the same seed and options make the same book (default from the clock, printed on the cover)</source>
+        <translation>Arbeitsheft: eine dezimale 64-Bit-Zahl; derselbe Startwert und dieselben Optionen machen dasselbe Heft (Standard von der Uhr, auf dem Deckblatt gedruckt)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: leave out the answer pages</source>
+        <translation>Arbeitsheft: die Lösungsseiten weglassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: the pupils&apos; book without answers goes to -o, the teacher&apos;s file with the key table, the answers and any solutions to FILE.pdf</source>
+        <translation>Arbeitsheft-PDF: das Heft der Schüler ohne Lösungen geht nach -o, die Datei der Lehrkraft mit der Schlüsseltabelle, den Lösungen und allen Lösungswegen nach FILE.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)</source>
+        <translation>Arbeitsheft: 1, 2, 4 oder 6 Rätsel pro Rätselseite (Standard 1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: each puzzle&apos;s worked solution after the answers</source>
+        <translation>Arbeitsheft-PDF: der Lösungsweg jedes Rätsels nach den Lösungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: a cover page for the teacher (the default above 4 puzzles)</source>
+        <translation>Arbeitsheft-PDF: ein Deckblatt für die Lehrkraft (Standard ab 5 Rätseln)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: no cover page</source>
+        <translation>Arbeitsheft-PDF: kein Deckblatt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook: a title on every page and the cover, such as &quot;Class 6B, week 3&quot;</source>
+        <translation>Arbeitsheft: ein Titel auf jeder Seite und dem Deckblatt, etwa „Klasse 6b, Woche 3“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)</source>
+        <translation>Arbeitsheft: N verschiedene Sätze derselben Art, 1 bis 26, Set A, Set B ... (Standard 1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook pages: a spare empty board by each puzzle where there is room</source>
+        <translation>Arbeitsheftseiten: ein leeres Ersatzbrett neben jedem Rätsel, wo Platz ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook pages: no QR codes</source>
+        <translation>Arbeitsheftseiten: keine QR-Codes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook&apos;s puzzle page and its answer page, in PDF, PNG, SVG or JSON</source>
+        <translation>ein Rätsel nach seinem Code, etwa 1:A10,E18,N16,O15,R3,S9, als Rätselseite eines Arbeitshefts mit seiner Lösungsseite, in PDF, PNG, SVG oder JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file to write, in the format its extension names, in any case: .png, .svg or .pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - writes PNG to standard output</source>
+        <translation>die zu schreibende Datei, im Format, das ihre Endung nennt, Groß- und Kleinschreibung egal: .png, .svg oder .pdf; mit --puzzles .pdf oder .json; mit --puzzle-code .pdf, .png, .svg oder .json; - schreibt PNG auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the language of the pages&apos; words and of the messages: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>die Sprache der Wörter auf den Seiten und der Meldungen: de, en, es oder fr, mit einer Region wie de_AT (sonst die der Umgebung, wie LANGUAGE, LC_ALL, LC_MESSAGES oder LANG sie angeben)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and the licence and exit</source>
+        <translation>Version und Lizenz zeigen und beenden</translation>
+    </message>
+    <message>
+        <location line="+732"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>PDF only: %1 (default a4), portrait unless --landscape</source>
+        <translation>nur PDF: %1 (Standard a4), hochkant außer mit --landscape</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default %1)</source>
+        <translation>Arbeitsheftseiten: der QR-Code jedes Rätsels öffnet URL#CODE, eine Adresse mit http:// oder https:// (Standard %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default: no QR code)</source>
+        <translation>Arbeitsheftseiten: der QR-Code jedes Rätsels öffnet URL#CODE, eine Adresse mit http:// oder https:// (Standard: kein QR-Code)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Usage: tessaly-render [OPTION]... -o FILE</source>
+        <translation>Aufruf: tessaly-render [OPTION]... -o FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of magic-hexagon puzzles or a game board, without a window.</source>
+        <translation>Zeichnet ohne Fenster ein Tessaly-Brett, das Rätselblatt mit 19 Feldern und seinen Tipps, ein Arbeitsheft mit Rätseln des magischen Sechsecks oder ein Spielbrett.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A value follows its option as the next argument or after &apos;=&apos; (--tiles=7); a long option may have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an interrupt among them, an existing file of that name is left as it was. PNG onto standard output (-o -) is refused when that is a terminal.</source>
+        <translation>Ein Wert folgt seiner Option als nächstes Argument oder nach &apos;=&apos; (--tiles=7); eine lange Option darf einen Strich haben (-tiles 7); jede Option darf einmal angegeben werden, und -- beendet die Optionen. Ein PNG enthält genau die Pixel, die das Fenster mit denselben Einstellungen und derselben Zeichenfläche zeigt. Auf einer PDF-Seite füllt der geldgrüne Hintergrund die Fläche innerhalb von 15 mm Rand, und das Brett steht in der Mitte; ein --diameter von -1, 0 oder 1 gibt Felder ohne Größe, gezeichnet mit einem pt pro px, und --tile-mm lehnt ihn ab. Die Datei wird ganz oder gar nicht geschrieben: Bei jedem Fehler, auch einer vollen Platte, einer Speichergrenze oder einer Unterbrechung, bleibt eine vorhandene Datei dieses Namens, wie sie war. PNG auf die Standardausgabe (-o -) wird abgelehnt, wenn sie ein Terminal ist.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.</source>
+        <translation>Rückgabewert: 0 geschrieben, 1 die Datei (oder die Hilfe) konnte nicht geschrieben werden, 2 falsche Argumente; 129, 130 oder 143 bei Ende durch SIGHUP, SIGINT oder SIGTERM.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tessaly-render %1, free software under GPL-3.0-or-later.</source>
+        <translation>tessaly-render %1, freie Software unter GPL-3.0-or-later.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1159,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>unerwartetes Argument %1 nach --.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+35"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Aufruf: tessaly [OPTION]...</translation>
     </message>

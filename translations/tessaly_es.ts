@@ -327,9 +327,257 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+127"/>
+        <location filename="../language/language.cpp" line="+128"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly no conoce el idioma «%1». Tessaly habla %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommandLine</name>
+    <message>
+        <location filename="../render/render_options.cpp" line="+102"/>
+        <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
+        <translation>1, 7, 19, 37, 61 o 91 casillas (por defecto 19)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>circles or hexagons (default circles)</source>
+        <translation>circles (círculos) o hexagons (hexágonos) (por defecto circles)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an optional sign, as the window reads it; a negative one point-reflects the board</source>
+        <translation>diámetro de las casillas en px, un entero de 32 bits (por defecto 36): decimal, o hexadecimal tras $, x o 0x, con signo o sin él, como lo lee la ventana; uno negativo refleja el tablero respecto a su centro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row: a long row across; column: a long column down (default row)</source>
+        <translation>row: una fila larga a lo ancho; column: una columna larga hacia abajo (por defecto row)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the window&apos;s puzzle button does</source>
+        <translation>la hoja del rompecabezas: 19 casillas con las pistas de las esquinas; manda sobre --tiles, como el botón del rompecabezas de la ventana</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>drawing area for PNG and SVG (default 473x481, the window&apos;s); each side 1..16384 px, at most 67108864 px in all</source>
+        <translation>área de dibujo para PNG y SVG (por defecto 473x481, la de la ventana); cada lado 1..16384 px, como mucho 67108864 px en total</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook and game board PDF: the paper&apos;s long side across (a game board without it takes the direction that gives the larger cells)</source>
+        <translation>PDF de cuaderno y de tablero de juego: el lado largo del papel a lo ancho (sin esta opción, un tablero de juego toma la dirección que da las casillas más grandes)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF only: every tile X mm across, centre to centre of neighbours; without it the board fills the page</source>
+        <translation>solo PDF: cada casilla de X mm de ancho, de centro a centro de las vecinas; sin esta opción el tablero llena la página</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tiles on white paper: no field, white tiles, black outlines</source>
+        <translation>casillas sobre papel blanco: sin fondo, casillas blancas, contornos negros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out (circles touch already)</source>
+        <translation>PDF y SVG: hexágonos de un tamaño tal que las vecinas comparten sus bordes, para recortarlos (los círculos ya se tocan)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF</source>
+        <translation>un tablero de juego en su lugar: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (un hexágono de lado N) o rhombus:NxM, N y M 1..40; PNG, SVG, PDF o DXF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has them (default its first)</source>
+        <translation>tablero: las piezas, standard, belgian-daisy, german-daisy o empty, según las que tenga el tablero (por defecto la primera)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: coordinates none, inside (each cell&apos;s name) or outside (default outside)</source>
+        <translation>tablero: coordenadas none (ninguna), inside (el nombre de cada casilla) u outside (alrededor) (por defecto outside)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is scaled down, its scale printed</source>
+        <translation>tablero: una casilla de X mm entre sus lados en el papel, de 3 a 250 (por defecto: el PDF llena la página, SVG y DXF 20); un PNG la toma a --dpi en lugar de --diameter; un tablero más grande que la página se reduce y se imprime su escala</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG&apos;s size</source>
+        <translation>PNG de tablero: píxeles por pulgada, de 72 a 2400 (por defecto 300), para --cell-mm y el tamaño del PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, PDF: the true size over as many sheets as it needs (at most 100), with crop and registration marks</source>
+        <translation>tablero, PDF: el tamaño real en tantas hojas como haga falta (como mucho 100), con marcas de corte y de registro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, --tile-pages: the sheets&apos; overlap, 0 to 50 mm (default 10)</source>
+        <translation>tablero, --tile-pages: el solapamiento de las hojas, de 0 a 50 mm (por defecto 10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board, --tile-pages: keep the field colour (left out by default to save ink)</source>
+        <translation>tablero, --tile-pages: conservar el color del fondo (se omite por defecto para ahorrar tinta)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to engrave, as -o NAME.dxf gives</source>
+        <translation>tablero, SVG: líneas de corte, cada borde compartido una vez, y un grupo de nombres y piezas para grabar, como los da -o NAME.dxf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)</source>
+        <translation>tablero, archivos de corte (DXF, --cut): los bordes entre casillas cut (cortados), score (marcados) o none (ninguno) (por defecto score)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files: the laser&apos;s kerf, 0 to 2 mm; the rim moves out by half of it</source>
+        <translation>tablero, archivos de corte: el ancho de corte del láser, de 0 a 2 mm; el borde se aleja la mitad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter</source>
+        <translation>un cuaderno de K rompecabezas del hexágono mágico (de 1 a 500) y después sus soluciones, en PDF, o en JSON con -o NAME.json; no con --puzzle, --tiles, --size o --diameter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; in any case (default medium)</source>
+        <translation>cuaderno: easy, medium, hard, expert o challenge, o climb de easy hasta expert; en mayúsculas o minúsculas (por defecto medium)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own range (default 1)</source>
+        <translation>cuaderno: el número más pequeño, -19, -14, -9, -4 o 1, o mixed: cada rompecabezas con sus propios números (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: a decimal 64-bit number; the same seed and options make the same book (default from the clock, printed on the cover)</source>
+        <translation>cuaderno: un número decimal de 64 bits; la misma semilla y las mismas opciones hacen el mismo cuaderno (por defecto del reloj, impreso en la portada)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: leave out the answer pages</source>
+        <translation>cuaderno: sin las páginas de soluciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: the pupils&apos; book without answers goes to -o, the teacher&apos;s file with the key table, the answers and any solutions to FILE.pdf</source>
+        <translation>PDF de cuaderno: el cuaderno de los alumnos sin soluciones va a -o, el archivo del docente con la tabla de claves, las soluciones y las resoluciones a FILE.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)</source>
+        <translation>cuaderno: 1, 2, 4 o 6 rompecabezas por página (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: each puzzle&apos;s worked solution after the answers</source>
+        <translation>PDF de cuaderno: la resolución paso a paso de cada rompecabezas tras las soluciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: a cover page for the teacher (the default above 4 puzzles)</source>
+        <translation>PDF de cuaderno: una portada para el docente (por defecto con más de 4 rompecabezas)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: no cover page</source>
+        <translation>PDF de cuaderno: sin portada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook: a title on every page and the cover, such as &quot;Class 6B, week 3&quot;</source>
+        <translation>cuaderno: un título en cada página y en la portada, por ejemplo «6.º B, semana 3»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)</source>
+        <translation>cuaderno: N series distintas del mismo tipo, de 1 a 26, Set A, Set B ... (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook pages: a spare empty board by each puzzle where there is room</source>
+        <translation>páginas de cuaderno: un tablero vacío de repuesto junto a cada rompecabezas donde haya sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook pages: no QR codes</source>
+        <translation>páginas de cuaderno: sin códigos QR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook&apos;s puzzle page and its answer page, in PDF, PNG, SVG or JSON</source>
+        <translation>un rompecabezas por su código, por ejemplo 1:A10,E18,N16,O15,R3,S9, como página de rompecabezas de un cuaderno con su página de solución, en PDF, PNG, SVG o JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file to write, in the format its extension names, in any case: .png, .svg or .pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - writes PNG to standard output</source>
+        <translation>el archivo que escribir, en el formato que nombra su extensión, en mayúsculas o minúsculas: .png, .svg o .pdf; con --puzzles .pdf o .json; con --puzzle-code .pdf, .png, .svg o .json; - escribe el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the language of the pages&apos; words and of the messages: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>el idioma de las palabras de las páginas y de los mensajes: de, en, es o fr, con una región como de_AT (si no, el del entorno, tal como lo dan LANGUAGE, LC_ALL, LC_MESSAGES o LANG)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and the licence and exit</source>
+        <translation>muestra la versión y la licencia y termina</translation>
+    </message>
+    <message>
+        <location line="+732"/>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>PDF only: %1 (default a4), portrait unless --landscape</source>
+        <translation>solo PDF: %1 (por defecto a4), vertical salvo con --landscape</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default %1)</source>
+        <translation>páginas de cuaderno: el código QR de cada rompecabezas abre URL#CODE, una dirección http:// o https:// (por defecto %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default: no QR code)</source>
+        <translation>páginas de cuaderno: el código QR de cada rompecabezas abre URL#CODE, una dirección http:// o https:// (por defecto: sin código QR)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Usage: tessaly-render [OPTION]... -o FILE</source>
+        <translation>Uso: tessaly-render [OPCIÓN]... -o FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of magic-hexagon puzzles or a game board, without a window.</source>
+        <translation>Dibuja sin ventana un tablero de Tessaly, la hoja del rompecabezas de 19 casillas con sus pistas, un cuaderno de rompecabezas del hexágono mágico o un tablero de juego.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A value follows its option as the next argument or after &apos;=&apos; (--tiles=7); a long option may have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an interrupt among them, an existing file of that name is left as it was. PNG onto standard output (-o -) is refused when that is a terminal.</source>
+        <translation>Un valor sigue a su opción como argumento siguiente o tras &apos;=&apos; (--tiles=7); una opción larga puede llevar un solo guion (-tiles 7); cada opción puede darse una vez, y -- termina las opciones. Un PNG contiene exactamente los píxeles que muestra la ventana con los mismos ajustes y la misma área de dibujo. En una página PDF el fondo verde billete llena el área dentro de márgenes de 15 mm y el tablero va centrado en ella; un --diameter de -1, 0 o 1 da casillas sin tamaño, dibujadas a un pt por px, y --tile-mm lo rechaza. El archivo se escribe entero o no se escribe: ante cualquier fallo, incluidos un disco lleno, un límite de memoria o una interrupción, un archivo existente con ese nombre queda como estaba. El PNG en la salida estándar (-o -) se rechaza cuando esta es un terminal.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.</source>
+        <translation>Estado de salida: 0 escrito, 1 no se pudo escribir el archivo (o la ayuda), 2 argumentos incorrectos; 129, 130 o 143 si terminó por SIGHUP, SIGINT o SIGTERM.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tessaly-render %1, free software under GPL-3.0-or-later.</source>
+        <translation>tessaly-render %1, software libre bajo GPL-3.0-or-later.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1159,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>argumento inesperado %1 después de --.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+35"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Uso: tessaly [OPCIÓN]...</translation>
     </message>

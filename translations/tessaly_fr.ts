@@ -327,9 +327,257 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+127"/>
+        <location filename="../language/language.cpp" line="+128"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly ne connaît pas la langue «&#xa0;%1&#xa0;». Tessaly parle %2.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderCommandLine</name>
+    <message>
+        <location filename="../render/render_options.cpp" line="+102"/>
+        <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
+        <translation>1, 7, 19, 37, 61 ou 91 cases (par défaut 19)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>circles or hexagons (default circles)</source>
+        <translation>circles (cercles) ou hexagons (hexagones) (par défaut circles)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an optional sign, as the window reads it; a negative one point-reflects the board</source>
+        <translation>diamètre des cases en px, un entier de 32 bits (par défaut 36) : décimal, ou hexadécimal après $, x ou 0x, avec ou sans signe, comme la fenêtre le lit ; un diamètre négatif retourne le plateau autour de son centre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row: a long row across; column: a long column down (default row)</source>
+        <translation>row : une longue rangée en travers ; column : une longue colonne vers le bas (par défaut row)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the window&apos;s puzzle button does</source>
+        <translation>la feuille du casse-tête : 19 cases avec les indices des coins ; elle passe avant --tiles, comme le bouton du casse-tête de la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>drawing area for PNG and SVG (default 473x481, the window&apos;s); each side 1..16384 px, at most 67108864 px in all</source>
+        <translation>zone de dessin pour PNG et SVG (par défaut 473x481, celle de la fenêtre) ; chaque côté 1..16384 px, au plus 67108864 px en tout</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook and game board PDF: the paper&apos;s long side across (a game board without it takes the direction that gives the larger cells)</source>
+        <translation>PDF de cahier et de plateau de jeu : le grand côté du papier en travers (sans cette option, un plateau de jeu prend le sens qui donne les plus grandes cases)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF only: every tile X mm across, centre to centre of neighbours; without it the board fills the page</source>
+        <translation>PDF seulement : chaque case large de X mm, de centre à centre des voisines ; sans cette option, le plateau remplit la page</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tiles on white paper: no field, white tiles, black outlines</source>
+        <translation>cases sur papier blanc : pas de fond, des cases blanches, des contours noirs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out (circles touch already)</source>
+        <translation>PDF et SVG : des hexagones de taille telle que les voisins partagent leurs bords, pour les découper (les cercles se touchent déjà)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF</source>
+        <translation>un plateau de jeu à la place : abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (un hexagone de côté N) ou rhombus:NxM, N et M 1..40 ; PNG, SVG, PDF ou DXF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has them (default its first)</source>
+        <translation>plateau : les pièces, standard, belgian-daisy, german-daisy ou empty, selon ce que le plateau connaît (par défaut la première)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: coordinates none, inside (each cell&apos;s name) or outside (default outside)</source>
+        <translation>plateau : coordonnées none (aucune), inside (le nom de chaque case) ou outside (autour) (par défaut outside)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is scaled down, its scale printed</source>
+        <translation>plateau : une case de X mm entre ses côtés sur le papier, 3 à 250 (par défaut : le PDF remplit la page, SVG et DXF 20) ; un PNG la prend à --dpi au lieu de --diameter ; un plateau plus grand que la page est réduit, son échelle imprimée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG&apos;s size</source>
+        <translation>PNG de plateau : pixels par pouce, 72 à 2400 (par défaut 300), pour --cell-mm et la taille du PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, PDF: the true size over as many sheets as it needs (at most 100), with crop and registration marks</source>
+        <translation>plateau, PDF : la taille réelle sur autant de feuilles qu&apos;il faut (au plus 100), avec traits de coupe et repères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, --tile-pages: the sheets&apos; overlap, 0 to 50 mm (default 10)</source>
+        <translation>plateau, --tile-pages : le chevauchement des feuilles, 0 à 50 mm (par défaut 10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board, --tile-pages: keep the field colour (left out by default to save ink)</source>
+        <translation>plateau, --tile-pages : garder la couleur du fond (laissée de côté par défaut pour économiser l&apos;encre)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to engrave, as -o NAME.dxf gives</source>
+        <translation>plateau, SVG : des lignes de découpe, chaque bord commun une fois, et un groupe de noms et de pièces à graver, comme -o NAME.dxf les donne</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)</source>
+        <translation>plateau, fichiers de découpe (DXF, --cut) : les bords entre les cases cut (coupés), score (rayés) ou none (aucun) (par défaut score)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files: the laser&apos;s kerf, 0 to 2 mm; the rim moves out by half of it</source>
+        <translation>plateau, fichiers de découpe : la largeur de coupe du laser, 0 à 2 mm ; le bord s&apos;écarte de la moitié</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter</source>
+        <translation>un cahier de K casse-tête de l&apos;hexagone magique (1 à 500), puis leurs solutions, en PDF, ou en JSON avec -o NAME.json ; pas avec --puzzle, --tiles, --size ou --diameter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; in any case (default medium)</source>
+        <translation>cahier : easy, medium, hard, expert ou challenge, ou climb de easy jusqu&apos;à expert ; en majuscules ou minuscules (par défaut medium)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own range (default 1)</source>
+        <translation>cahier : le plus petit nombre, -19, -14, -9, -4 ou 1, ou mixed : chaque casse-tête ses propres nombres (par défaut 1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: a decimal 64-bit number; the same seed and options make the same book (default from the clock, printed on the cover)</source>
+        <translation>cahier : un nombre décimal de 64 bits ; la même graine et les mêmes options font le même cahier (par défaut tiré de l&apos;horloge, imprimé sur la couverture)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: leave out the answer pages</source>
+        <translation>cahier : sans les pages de solutions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: the pupils&apos; book without answers goes to -o, the teacher&apos;s file with the key table, the answers and any solutions to FILE.pdf</source>
+        <translation>PDF de cahier : le cahier des élèves sans solutions va dans -o, le fichier de l&apos;enseignant avec la table des clés, les solutions et les résolutions détaillées dans FILE.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)</source>
+        <translation>cahier : 1, 2, 4 ou 6 casse-tête par page (par défaut 1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: each puzzle&apos;s worked solution after the answers</source>
+        <translation>PDF de cahier : la résolution détaillée de chaque casse-tête après les solutions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: a cover page for the teacher (the default above 4 puzzles)</source>
+        <translation>PDF de cahier : une page de couverture pour l&apos;enseignant (par défaut au-delà de 4 casse-tête)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: no cover page</source>
+        <translation>PDF de cahier : pas de page de couverture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook: a title on every page and the cover, such as &quot;Class 6B, week 3&quot;</source>
+        <translation>cahier : un titre sur chaque page et sur la couverture, par exemple « 6e B, semaine 3 »</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)</source>
+        <translation>cahier : N séries différentes de même facture, 1 à 26, Set A, Set B ... (par défaut 1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook pages: a spare empty board by each puzzle where there is room</source>
+        <translation>pages de cahier : un plateau vide de rechange près de chaque casse-tête quand il y a la place</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook pages: no QR codes</source>
+        <translation>pages de cahier : pas de codes QR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook&apos;s puzzle page and its answer page, in PDF, PNG, SVG or JSON</source>
+        <translation>un casse-tête d&apos;après son code, par exemple 1:A10,E18,N16,O15,R3,S9, comme page de casse-tête d&apos;un cahier avec sa page de solution, en PDF, PNG, SVG ou JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file to write, in the format its extension names, in any case: .png, .svg or .pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - writes PNG to standard output</source>
+        <translation>le fichier à écrire, au format que nomme son extension, en majuscules ou minuscules : .png, .svg ou .pdf ; avec --puzzles .pdf ou .json ; avec --puzzle-code .pdf, .png, .svg ou .json ; - écrit le PNG sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the language of the pages&apos; words and of the messages: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>la langue des mots des pages et des messages : de, en, es ou fr, avec une région comme de_AT (sinon celle de l&apos;environnement, telle que LANGUAGE, LC_ALL, LC_MESSAGES ou LANG la donnent)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>show this help and exit</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and the licence and exit</source>
+        <translation>affiche la version et la licence et quitte</translation>
+    </message>
+    <message>
+        <location line="+732"/>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>PDF only: %1 (default a4), portrait unless --landscape</source>
+        <translation>PDF seulement : %1 (par défaut a4), à la française sauf avec --landscape</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default %1)</source>
+        <translation>pages de cahier : le code QR de chaque casse-tête ouvre URL#CODE, une adresse en http:// ou https:// (par défaut %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default: no QR code)</source>
+        <translation>pages de cahier : le code QR de chaque casse-tête ouvre URL#CODE, une adresse en http:// ou https:// (par défaut : pas de code QR)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Usage: tessaly-render [OPTION]... -o FILE</source>
+        <translation>Utilisation : tessaly-render [OPTION]... -o FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of magic-hexagon puzzles or a game board, without a window.</source>
+        <translation>Dessine sans fenêtre un plateau Tessaly, la feuille du casse-tête à 19 cases avec ses indices, un cahier de casse-tête de l&apos;hexagone magique ou un plateau de jeu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A value follows its option as the next argument or after &apos;=&apos; (--tiles=7); a long option may have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an interrupt among them, an existing file of that name is left as it was. PNG onto standard output (-o -) is refused when that is a terminal.</source>
+        <translation>Une valeur suit son option comme argument suivant ou après &apos;=&apos; (--tiles=7) ; une option longue peut n&apos;avoir qu&apos;un tiret (-tiles 7) ; chaque option peut être donnée une fois, et -- termine les options. Un PNG contient exactement les pixels que montre la fenêtre pour les mêmes réglages et la même zone de dessin. Sur une page PDF, le fond vert billet remplit la zone à l&apos;intérieur de marges de 15 mm et le plateau y est centré ; un --diameter de -1, 0 ou 1 donne des cases sans taille, dessinées à un pt par px, et --tile-mm le refuse. Le fichier est écrit en entier ou pas du tout : en cas d&apos;échec, disque plein, limite de mémoire ou interruption compris, un fichier existant de ce nom reste tel qu&apos;il était. Le PNG sur la sortie standard (-o -) est refusé quand c&apos;est un terminal.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.</source>
+        <translation>Code de sortie : 0 écrit, 1 le fichier (ou l&apos;aide) n&apos;a pas pu être écrit, 2 arguments incorrects ; 129, 130 ou 143 en cas d&apos;arrêt par SIGHUP, SIGINT ou SIGTERM.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tessaly-render %1, free software under GPL-3.0-or-later.</source>
+        <translation>tessaly-render %1, logiciel libre sous GPL-3.0-or-later.</translation>
     </message>
 </context>
 <context>
@@ -911,7 +1159,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>argument inattendu %1 après --.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+35"/>
         <source>Usage: tessaly [OPTION]...</source>
         <translation>Utilisation : tessaly [OPTION]...</translation>
     </message>

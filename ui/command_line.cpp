@@ -111,20 +111,6 @@ bool WriteWhole(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The language a --language among `arguments` names, also where another argument is refused.
-std::optional<TLanguage> LanguageOfArguments(const std::vector<std::string>& arguments) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--") break;
-        std::optional<std::string> code;
-        if ((argument == "--language" || argument == "-language") && i + 1 < arguments.size()) code = arguments[i + 1];
-        for (const std::string_view prefix : {"--language=", "-language="})
-            if (argument.starts_with(prefix)) code = argument.substr(prefix.size());
-        if (code) return LanguageNamed(QString::fromStdString(*code)).language;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::span<const TCliOption> TessalyCliOptions() { return kOptions; }

@@ -235,7 +235,7 @@ TEST(LanguageOption, BothProgramsTakeOurLanguagesAndRefuseOthers) {
 
 // Read before the window exists, the help and the refusals speak the language chosen; English
 // stays the source's.
-TEST(LanguageOption, TheHelpAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow) {
+TEST(LanguageOption, BothHelpsAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow) {
     struct TCase {
         const char* code;
         std::string usage, unknown, refusal;  // refusal: of --language it, its start
@@ -250,17 +250,22 @@ TEST(LanguageOption, TheHelpAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow)
         {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n",
          "tessaly: Tessaly does not speak \"it\"."},
     };
-    const std::string english = TessalyUsage().toStdString();
+    const std::string english = TessalyUsage().toStdString(), renderEnglish = RenderUsage();
     for (const TCase& c : cases) {
         UseLanguageBeforeApplication(*LanguageNamed(QString::fromLatin1(c.code)).language);
         const std::string usage = TessalyUsage().toStdString();
         EXPECT_TRUE(usage.starts_with(c.usage)) << c.code << ": " << usage;
         EXPECT_EQ(UsageFaults(usage, TessalyCliOptions()), std::vector<std::string>{}) << c.code;
+        const std::string render = RenderUsage();
+        const std::string renderStart = c.usage.substr(0, c.usage.find("tessaly")) + "tessaly-render [OP";
+        EXPECT_TRUE(render.starts_with(renderStart)) << c.code << ": " << render;
+        EXPECT_EQ(UsageFaults(render, RenderCliOptions()), std::vector<std::string>{}) << c.code;
         EXPECT_EQ(TessalyMessage({"--x"}), c.unknown) << c.code;
         const std::string refused = TessalyMessage({"--language", "it"});
         EXPECT_TRUE(refused.starts_with(c.refusal)) << c.code << ": " << refused;
     }
     EXPECT_EQ(TessalyUsage().toStdString(), english);
+    EXPECT_EQ(RenderUsage(), renderEnglish);
     UseLanguageBeforeApplication(TLanguage{});
 }
 
