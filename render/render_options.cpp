@@ -79,12 +79,17 @@ const std::string kSolveUrlHelp =
     std::string("workbook pages: each puzzle's QR code opens URL#CODE, an http:// or https:// address ") +
     (*kSolveUrl ? "(default " + std::string(kSolveUrl) + ")" : std::string("(default: no QR code)"));
 
-// "a, b or c"
+// Named so that lupdate collects what it is called with.
+std::string translate(const char* context, const char* source) { return Translate(context, source).toStdString(); }
+
+// "a, b or c", in the language in use.
 std::string OneOf(const std::vector<std::string_view>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
-    return out;
+    if (words.size() < 2) return words.empty() ? std::string() : std::string(words.front());
+    std::string first;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) first += (i == 0 ? "" : ", ") + std::string(words[i]);
+    return QString::fromStdString(translate("RenderCommandLine", "%1 or %2"))
+        .arg(QString::fromStdString(first), QString::fromUtf8(words.back().data(), qsizetype(words.back().size())))
+        .toStdString();
 }
 
 template <typename T, std::size_t N>
@@ -244,61 +249,65 @@ std::string LevelWords() {
 std::string Accepts(TOption option) {
     switch (option) {
         case TOption::Tiles:
-            return "1, 7, 19, 37, 61 or 91";
+            return translate("RenderCommandLine", "1, 7, 19, 37, 61 or 91");
         case TOption::Shape:
             return OneOf(kShapeWords);
         case TOption::Diameter:
-            return "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
-                   "with an optional sign and leading blanks";
+            return translate("RenderCommandLine",
+                             "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
+                             "with an optional sign and leading blanks");
         case TOption::Orientation:
             return OneOf(kOrientationWords);
         case TOption::Size:
-            return "WxH, each side 1..16384 px and at most 67108864 px in all";
+            return translate("RenderCommandLine", "WxH, each side 1..16384 px and at most 67108864 px in all");
         case TOption::Paper:
             return OneOf(kPaperWords);
         case TOption::TileMm:
-            return "a number of mm such as 30 or 27.5";
+            return translate("RenderCommandLine", "a number of mm such as 30 or 27.5");
         case TOption::CellMm:
-            return "3 to 250 mm";
+            return translate("RenderCommandLine", "3 to 250 mm");
         case TOption::OverlapMm:
-            return "0 to 50 mm";
+            return translate("RenderCommandLine", "0 to 50 mm");
         case TOption::KerfMm:
-            return "0 to 2 mm";
+            return translate("RenderCommandLine", "0 to 2 mm");
         case TOption::Dpi:
-            return "a whole number of pixels per inch from 72 to 2400";
+            return translate("RenderCommandLine", "a whole number of pixels per inch from 72 to 2400");
         case TOption::Puzzles:
-            return "a number of puzzles from 1 to 500";
+            return translate("RenderCommandLine", "a number of puzzles from 1 to 500");
         case TOption::Level:
             return LevelWords();
         case TOption::Numbers:
-            return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
+            return translate(
+                "RenderCommandLine",
+                "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
+                "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own");
         case TOption::Seed:
-            return "a decimal number from 0 to 18446744073709551615";
+            return translate("RenderCommandLine", "a decimal number from 0 to 18446744073709551615");
         case TOption::PuzzleCode:
-            return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
+            return translate("RenderCommandLine", "a puzzle code such as 1:A10,E18,N16,O15,R3,S9");
         case TOption::Board:
-            return "a preset name, side:N or rhombus:NxM";
+            return translate("RenderCommandLine", "a preset name, side:N or rhombus:NxM");
         case TOption::Start:
-            return "standard, belgian-daisy, german-daisy or empty";
+            return translate("RenderCommandLine", "standard, belgian-daisy, german-daisy or empty");
         case TOption::Labels:
             return OneOf(kLabelWords);
         case TOption::Inner:
             return OneOf(kInnerWords);
         case TOption::PerPage:
-            return "1, 2, 4 or 6";
+            return translate("RenderCommandLine", "1, 2, 4 or 6");
         case TOption::Sets:
-            return "a number of sets from 1 to 26";
+            return translate("RenderCommandLine", "a number of sets from 1 to 26");
         case TOption::Title:
-            return "a line of text of at most 200 bytes, without control characters";
+            return translate("RenderCommandLine", "a line of text of at most 200 bytes, without control characters");
         case TOption::SolveUrl:
-            return "an address starting with http:// or https://, without blanks or '#', at most 200 bytes";
+            return translate("RenderCommandLine",
+                             "an address starting with http:// or https://, without blanks or '#', at most 200 bytes");
         case TOption::AnswersFile:
-            return "a file name ending in .pdf, in any case";
+            return translate("RenderCommandLine", "a file name ending in .pdf, in any case");
         case TOption::Output:
-            return "the file to write, or - for PNG on standard output";
+            return translate("RenderCommandLine", "the file to write, or - for PNG on standard output");
         default:
-            return "";
+            return translate("RenderCommandLine", "");
     }
 }
 
@@ -647,20 +656,33 @@ constexpr std::array<TReader, kOptionCount> kReaders{
 // A mistake in the form of the command line, in this program's words.
 std::string Describe(const TArgumentError& error) {
     const auto option = static_cast<TOption>(error.option);
+    const QString name = QString::fromStdString(NameOf(option)), quoted = QString::fromStdString(Quote(error.text));
+    const auto said = [](const char* source) { return QString::fromStdString(translate("RenderCommandLine", source)); };
     switch (error.fault) {
         case TArgumentFault::UnknownOption:
-            return "unknown option " + Quote(error.text) + " (see --help)";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "unknown option %1 (see --help)"))
+                .arg(quoted)
+                .toStdString();
         case TArgumentFault::MissingValue:
-            return NameOf(option) + " needs a value: " + Accepts(option);
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 needs a value: %2"))
+                .arg(name, QString::fromStdString(Accepts(option)))
+                .toStdString();
         case TArgumentFault::UnexpectedValue:
-            return NameOf(option) + " takes no value, not " + Quote(error.text);
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 takes no value, not %2"))
+                .arg(name, quoted)
+                .toStdString();
         case TArgumentFault::Repeated:
-            return NameOf(option) + " is given more than once";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 is given more than once")).arg(name).toStdString();
         case TArgumentFault::UnexpectedArgument:
-            return "unexpected argument " + Quote(error.text) + " (see --help)";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "unexpected argument %1 (see --help)"))
+                .arg(quoted)
+                .toStdString();
         case TArgumentFault::ArgumentAfterEnd:
-            return "unexpected argument " + Quote(error.text) +
-                   " after --: the file to write goes after -o (see --help)";
+            return said(QT_TRANSLATE_NOOP(
+                            "RenderCommandLine",
+                            "unexpected argument %1 after --: the file to write goes after -o (see --help)"))
+                .arg(quoted)
+                .toStdString();
     }
     return "";
 }
@@ -950,26 +972,13 @@ const std::string& RenderVersion() {
 
 namespace {
 
-// Named so that lupdate collects what it is called with.
-std::string translate(const char* context, const char* source) { return Translate(context, source).toStdString(); }
-
-// "a, b or c", in the language in use.
-std::string OneOfWords(const std::vector<std::string_view>& words) {
-    if (words.size() < 2) return words.empty() ? std::string() : std::string(words.front());
-    std::string first;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) first += (i == 0 ? "" : ", ") + std::string(words[i]);
-    return QString::fromStdString(translate("RenderCommandLine", "%1 or %2"))
-        .arg(QString::fromStdString(first), QString::fromUtf8(words.back().data(), qsizetype(words.back().size())))
-        .toStdString();
-}
-
 std::string OptionHelp(std::size_t option) {
     if (option == static_cast<std::size_t>(TOption::Paper)) {
         std::vector<std::string_view> papers;
         for (const auto& paper : kPaperWords) papers.push_back(paper.word);
         return QString::fromStdString(
                    translate("RenderCommandLine", "PDF only: %1 (default a4), portrait unless --landscape"))
-            .arg(QString::fromStdString(OneOfWords(papers)))
+            .arg(QString::fromStdString(OneOf(papers)))
             .toStdString();
     }
     if (option == static_cast<std::size_t>(TOption::SolveUrl))
@@ -1036,7 +1045,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         if (!kReaders[given.option](given.value, values))
             return Bad(!values.refusal.empty()
                            ? values.refusal
-                           : NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(given.value));
+                           : QString::fromStdString(translate("RenderCommandLine", "%1 takes %2, not %3"))
+                                 .arg(QString::fromStdString(NameOf(option)), QString::fromStdString(Accepts(option)),
+                                      QString::fromStdString(Quote(given.value)))
+                                 .toStdString());
     }
     return ChooseMode(values);
 }

@@ -335,7 +335,7 @@
 <context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+102"/>
+        <location filename="../render/render_options.cpp" line="+107"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 oder 91 Felder (Standard 19)</translation>
     </message>
@@ -535,12 +535,147 @@
         <translation>Version und Lizenz zeigen und beenden</translation>
     </message>
     <message>
-        <location line="+732"/>
+        <location line="+814"/>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 nimmt %2, nicht %3</translation>
+    </message>
+    <message>
+        <location line="-958"/>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+162"/>
+        <source>1, 7, 19, 37, 61 or 91</source>
+        <translation>1, 7, 19, 37, 61 oder 91</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, with an optional sign and leading blanks</source>
+        <translation>eine ganze Zahl von -2147483648 bis 2147483647, dezimal oder hexadezimal nach $, x oder 0x, mit Vorzeichen oder ohne und mit Leerzeichen davor oder ohne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WxH, each side 1..16384 px and at most 67108864 px in all</source>
+        <translation>WxH, jede Seite 1..16384 px und insgesamt höchstens 67108864 px</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number of mm such as 30 or 27.5</source>
+        <translation>eine Zahl in mm wie 30 oder 27.5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 to 250 mm</source>
+        <translation>3 bis 250 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 50 mm</source>
+        <translation>0 bis 50 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 2 mm</source>
+        <translation>0 bis 2 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a whole number of pixels per inch from 72 to 2400</source>
+        <translation>eine ganze Zahl von Pixeln pro Zoll von 72 bis 2400</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of puzzles from 1 to 500</source>
+        <translation>eine Anzahl von Rätseln von 1 bis 500</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own</source>
+        <translation>-19, -14, -9, -4 oder 1, die kleinste Zahl eines der fünf Zahlenbereiche, die magische Sechsecke haben: -19 bis -1, -14 bis 4, -9 bis 9, -4 bis 14 oder 1 bis 19; oder mixed, jedes Rätsel mit eigenen Zahlen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a decimal number from 0 to 18446744073709551615</source>
+        <translation>eine Dezimalzahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a puzzle code such as 1:A10,E18,N16,O15,R3,S9</source>
+        <translation>einen Rätselcode wie 1:A10,E18,N16,O15,R3,S9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a preset name, side:N or rhombus:NxM</source>
+        <translation>den Namen eines Bretts, side:N oder rhombus:NxM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard, belgian-daisy, german-daisy or empty</source>
+        <translation>standard, belgian-daisy, german-daisy oder empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1, 2, 4 or 6</source>
+        <translation>1, 2, 4 oder 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of sets from 1 to 26</source>
+        <translation>eine Anzahl von Sätzen von 1 bis 26</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a line of text of at most 200 bytes, without control characters</source>
+        <translation>eine Textzeile von höchstens 200 Bytes, ohne Steuerzeichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an address starting with http:// or https://, without blanks or &apos;#&apos;, at most 200 bytes</source>
+        <translation>eine Adresse, die mit http:// oder https:// beginnt, ohne Leerzeichen oder &apos;#&apos;, höchstens 200 Bytes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file name ending in .pdf, in any case</source>
+        <translation>einen Dateinamen, der auf .pdf endet, Groß- und Kleinschreibung egal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file to write, or - for PNG on standard output</source>
+        <translation>die zu schreibende Datei oder - für PNG auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+355"/>
+        <source>unknown option %1 (see --help)</source>
+        <translation>unbekannte Option %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 braucht einen Wert: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 takes no value, not %2</source>
+        <translation>%1 nimmt keinen Wert, auch nicht %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>unerwartetes Argument %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unexpected argument %1 after --: the file to write goes after -o (see --help)</source>
+        <translation>unerwartetes Argument %1 nach --: die zu schreibende Datei steht nach -o (siehe --help)</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>nur PDF: %1 (Standard a4), hochkant außer mit --landscape</translation>
     </message>

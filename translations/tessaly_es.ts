@@ -335,7 +335,7 @@
 <context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+102"/>
+        <location filename="../render/render_options.cpp" line="+107"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 o 91 casillas (por defecto 19)</translation>
     </message>
@@ -535,12 +535,147 @@
         <translation>muestra la versión y la licencia y termina</translation>
     </message>
     <message>
-        <location line="+732"/>
+        <location line="+814"/>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 lleva %2, no %3</translation>
+    </message>
+    <message>
+        <location line="-958"/>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+162"/>
+        <source>1, 7, 19, 37, 61 or 91</source>
+        <translation>1, 7, 19, 37, 61 o 91</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, with an optional sign and leading blanks</source>
+        <translation>un entero de -2147483648 a 2147483647, decimal o hexadecimal tras $, x o 0x, con signo o sin él y con espacios delante o sin ellos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WxH, each side 1..16384 px and at most 67108864 px in all</source>
+        <translation>WxH, cada lado 1..16384 px y como mucho 67108864 px en total</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number of mm such as 30 or 27.5</source>
+        <translation>un número de mm como 30 o 27.5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 to 250 mm</source>
+        <translation>de 3 a 250 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 50 mm</source>
+        <translation>de 0 a 50 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 2 mm</source>
+        <translation>de 0 a 2 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a whole number of pixels per inch from 72 to 2400</source>
+        <translation>un número entero de píxeles por pulgada de 72 a 2400</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of puzzles from 1 to 500</source>
+        <translation>un número de rompecabezas de 1 a 500</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own</source>
+        <translation>-19, -14, -9, -4 o 1, el número más pequeño de uno de los cinco rangos que tienen hexágonos mágicos: de -19 a -1, de -14 a 4, de -9 a 9, de -4 a 14 o de 1 a 19; o mixed, cada rompecabezas el suyo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a decimal number from 0 to 18446744073709551615</source>
+        <translation>un número decimal de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a puzzle code such as 1:A10,E18,N16,O15,R3,S9</source>
+        <translation>un código de rompecabezas como 1:A10,E18,N16,O15,R3,S9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a preset name, side:N or rhombus:NxM</source>
+        <translation>el nombre de un tablero, side:N o rhombus:NxM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard, belgian-daisy, german-daisy or empty</source>
+        <translation>standard, belgian-daisy, german-daisy o empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1, 2, 4 or 6</source>
+        <translation>1, 2, 4 o 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of sets from 1 to 26</source>
+        <translation>un número de series de 1 a 26</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a line of text of at most 200 bytes, without control characters</source>
+        <translation>una línea de texto de como mucho 200 bytes, sin caracteres de control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an address starting with http:// or https://, without blanks or &apos;#&apos;, at most 200 bytes</source>
+        <translation>una dirección que empiece por http:// o https://, sin espacios ni &apos;#&apos;, de como mucho 200 bytes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file name ending in .pdf, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file to write, or - for PNG on standard output</source>
+        <translation>el archivo que escribir, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+355"/>
+        <source>unknown option %1 (see --help)</source>
+        <translation>opción desconocida %1 (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 takes no value, not %2</source>
+        <translation>%1 no lleva valor, tampoco %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is given more than once</source>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argumento inesperado %1 (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unexpected argument %1 after --: the file to write goes after -o (see --help)</source>
+        <translation>argumento inesperado %1 después de --: el archivo que escribir va tras -o (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>solo PDF: %1 (por defecto a4), vertical salvo con --landscape</translation>
     </message>

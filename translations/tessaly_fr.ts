@@ -335,7 +335,7 @@
 <context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+102"/>
+        <location filename="../render/render_options.cpp" line="+107"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 ou 91 cases (par défaut 19)</translation>
     </message>
@@ -535,12 +535,147 @@
         <translation>affiche la version et la licence et quitte</translation>
     </message>
     <message>
-        <location line="+732"/>
+        <location line="+814"/>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 prend %2, pas %3</translation>
+    </message>
+    <message>
+        <location line="-958"/>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+162"/>
+        <source>1, 7, 19, 37, 61 or 91</source>
+        <translation>1, 7, 19, 37, 61 ou 91</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, with an optional sign and leading blanks</source>
+        <translation>un entier de -2147483648 à 2147483647, décimal ou hexadécimal après $, x ou 0x, avec ou sans signe et espaces au début</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WxH, each side 1..16384 px and at most 67108864 px in all</source>
+        <translation>WxH, chaque côté 1..16384 px et au plus 67108864 px en tout</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number of mm such as 30 or 27.5</source>
+        <translation>un nombre de mm comme 30 ou 27.5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 to 250 mm</source>
+        <translation>3 à 250 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 50 mm</source>
+        <translation>0 à 50 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 2 mm</source>
+        <translation>0 à 2 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a whole number of pixels per inch from 72 to 2400</source>
+        <translation>un nombre entier de pixels par pouce de 72 à 2400</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of puzzles from 1 to 500</source>
+        <translation>un nombre de casse-tête de 1 à 500</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own</source>
+        <translation>-19, -14, -9, -4 ou 1, le plus petit nombre d&apos;une des cinq plages qui ont des hexagones magiques : -19 à -1, -14 à 4, -9 à 9, -4 à 14 ou 1 à 19 ; ou mixed, chaque casse-tête la sienne</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a decimal number from 0 to 18446744073709551615</source>
+        <translation>un nombre décimal de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a puzzle code such as 1:A10,E18,N16,O15,R3,S9</source>
+        <translation>un code de casse-tête comme 1:A10,E18,N16,O15,R3,S9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a preset name, side:N or rhombus:NxM</source>
+        <translation>le nom d&apos;un plateau, side:N ou rhombus:NxM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard, belgian-daisy, german-daisy or empty</source>
+        <translation>standard, belgian-daisy, german-daisy ou empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1, 2, 4 or 6</source>
+        <translation>1, 2, 4 ou 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of sets from 1 to 26</source>
+        <translation>un nombre de séries de 1 à 26</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a line of text of at most 200 bytes, without control characters</source>
+        <translation>une ligne de texte d&apos;au plus 200 octets, sans caractères de contrôle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an address starting with http:// or https://, without blanks or &apos;#&apos;, at most 200 bytes</source>
+        <translation>une adresse qui commence par http:// ou https://, sans espaces ni &apos;#&apos;, d&apos;au plus 200 octets</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file name ending in .pdf, in any case</source>
+        <translation>un nom de fichier finissant par .pdf, en majuscules ou minuscules</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file to write, or - for PNG on standard output</source>
+        <translation>le fichier à écrire, ou - pour le PNG sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+355"/>
+        <source>unknown option %1 (see --help)</source>
+        <translation>option inconnue %1 (voir --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 demande une valeur : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 takes no value, not %2</source>
+        <translation>%1 ne prend pas de valeur, pas même %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donnée plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argument inattendu %1 (voir --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unexpected argument %1 after --: the file to write goes after -o (see --help)</source>
+        <translation>argument inattendu %1 après -- : le fichier à écrire va après -o (voir --help)</translation>
+    </message>
+    <message>
+        <location line="+299"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>PDF seulement : %1 (par défaut a4), à la française sauf avec --landscape</translation>
     </message>

@@ -239,16 +239,18 @@ TEST(LanguageOption, BothHelpsAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindo
     struct TCase {
         const char* code;
         std::string usage, unknown, refusal;  // refusal: of --language it, its start
+        std::string tiles;  // tessaly-render's refusal of --tiles 3
     };
     const std::vector<TCase> cases = {
         {"de", "Aufruf: tessaly [OPTION]...\n", "tessaly: unbekannte Option \"--x\". Siehe 'tessaly --help'.\n",
-         "tessaly: Die Sprache „it“ kennt Tessaly nicht."},
+         "tessaly: Die Sprache „it“ kennt Tessaly nicht.", "--tiles nimmt 1, 7, 19, 37, 61 oder 91, nicht \"3\""},
         {"fr", "Utilisation : tessaly [OPTION]...\n", "tessaly : option inconnue \"--x\". Voir 'tessaly --help'.\n",
-         "tessaly : Tessaly ne connaît pas la langue «\u00a0it\u00a0»."},
+         "tessaly : Tessaly ne connaît pas la langue «\u00a0it\u00a0».",
+         "--tiles prend 1, 7, 19, 37, 61 ou 91, pas \"3\""},
         {"es", "Uso: tessaly [OPCIÓN]...\n", "tessaly: opción desconocida \"--x\". Prueba 'tessaly --help'.\n",
-         "tessaly: Tessaly no conoce el idioma «it»."},
+         "tessaly: Tessaly no conoce el idioma «it».", "--tiles lleva 1, 7, 19, 37, 61 o 91, no \"3\""},
         {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n",
-         "tessaly: Tessaly does not speak \"it\"."},
+         "tessaly: Tessaly does not speak \"it\".", "--tiles takes 1, 7, 19, 37, 61 or 91, not \"3\""},
     };
     const std::string english = TessalyUsage().toStdString(), renderEnglish = RenderUsage();
     for (const TCase& c : cases) {
@@ -263,6 +265,7 @@ TEST(LanguageOption, BothHelpsAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindo
         EXPECT_EQ(TessalyMessage({"--x"}), c.unknown) << c.code;
         const std::string refused = TessalyMessage({"--language", "it"});
         EXPECT_TRUE(refused.starts_with(c.refusal)) << c.code << ": " << refused;
+        EXPECT_EQ(RenderMessage({"--tiles", "3", "-o", "x.png"}), "tessaly-render: " + c.tiles) << c.code;
     }
     EXPECT_EQ(TessalyUsage().toStdString(), english);
     EXPECT_EQ(RenderUsage(), renderEnglish);
