@@ -695,14 +695,22 @@ using TRefusals = std::initializer_list<std::pair<TOption, const char*>>;
 // The first of the refused options given, with the mode's name and why.
 std::optional<TCliExit> Refuse(const TValues& v, const std::string& mode, TRefusals refused) {
     for (const auto& [option, why] : refused)
-        if (v.Given(option)) return Bad(mode + " cannot be combined with " + NameOf(option) + ": " + why);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 cannot be combined with %2: %3"))
+                           .arg(QString::fromStdString(mode), QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", why)))
+                           .toStdString());
     return std::nullopt;
 }
 
 // The first of the options given that only the mode named can take.
 std::optional<TCliExit> RefuseOutside(const TValues& v, std::span<const TOption> only, const char* where) {
     for (const TOption option : only)
-        if (v.Given(option)) return Bad(NameOf(option) + " only applies to " + where);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 only applies to %2"))
+                           .arg(QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", where)))
+                           .toStdString());
     return std::nullopt;
 }
 
@@ -801,11 +809,12 @@ std::optional<TCliExit> BookPages(TValues& v, bool json, TWorkbookJob& job) {
 
 // A book of puzzles drawn at random: the options for other boards are refused by name.
 std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
-    if (const auto refused = Refuse(v, "--puzzles",
-                                    {{TOption::Puzzle, "every page is a puzzle"},
-                                     {TOption::Tiles, "its boards have 19 tiles"},
-                                     {TOption::Size, "its pages are sized by --paper"},
-                                     {TOption::Diameter, "its tiles are sized by --tile-mm"}}))
+    if (const auto refused =
+            Refuse(v, "--puzzles",
+                   {{TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "every page is a puzzle")},
+                    {TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "its boards have 19 tiles")},
+                    {TOption::Size, QT_TRANSLATE_NOOP("RenderCommandLine", "its pages are sized by --paper")},
+                    {TOption::Diameter, QT_TRANSLATE_NOOP("RenderCommandLine", "its tiles are sized by --tile-mm")}}))
         return *refused;
     const bool json = v.kind == TFileKind::Json;
     if (!json && v.kind != TFileKind::Pdf)
@@ -838,19 +847,21 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
 std::variant<TRenderOptions, TCliExit> ParseCodeBook(TValues& v) {
     if (const auto refused =
             Refuse(v, "--puzzle-code",
-                   {{TOption::Puzzles, "the code is the book's one puzzle"},
-                    {TOption::Level, "the code's givens set the level"},
-                    {TOption::Numbers, "the code names its numbers"},
-                    {TOption::Seed, "nothing is drawn at random"},
-                    {TOption::Puzzle, "the code is the puzzle"},
-                    {TOption::Tiles, "its board has 19 tiles"},
-                    {TOption::Size, "its pages are sized by --paper"},
-                    {TOption::Diameter, "its tiles are sized by --tile-mm"},
-                    {TOption::PerPage, "its page has one puzzle"},
-                    {TOption::Solutions, "its answer page is the solution"},
-                    {TOption::Cover, "a teacher's cover is for a book"},
-                    {TOption::Sets, "the code is one puzzle"},
-                    {TOption::AnswersFile, "its answer page follows its puzzle; --no-answers leaves it out"}}))
+                   {{TOption::Puzzles, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is the book's one puzzle")},
+                    {TOption::Level, QT_TRANSLATE_NOOP("RenderCommandLine", "the code's givens set the level")},
+                    {TOption::Numbers, QT_TRANSLATE_NOOP("RenderCommandLine", "the code names its numbers")},
+                    {TOption::Seed, QT_TRANSLATE_NOOP("RenderCommandLine", "nothing is drawn at random")},
+                    {TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is the puzzle")},
+                    {TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "its board has 19 tiles")},
+                    {TOption::Size, QT_TRANSLATE_NOOP("RenderCommandLine", "its pages are sized by --paper")},
+                    {TOption::Diameter, QT_TRANSLATE_NOOP("RenderCommandLine", "its tiles are sized by --tile-mm")},
+                    {TOption::PerPage, QT_TRANSLATE_NOOP("RenderCommandLine", "its page has one puzzle")},
+                    {TOption::Solutions, QT_TRANSLATE_NOOP("RenderCommandLine", "its answer page is the solution")},
+                    {TOption::Cover, QT_TRANSLATE_NOOP("RenderCommandLine", "a teacher's cover is for a book")},
+                    {TOption::Sets, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is one puzzle")},
+                    {TOption::AnswersFile,
+                     QT_TRANSLATE_NOOP("RenderCommandLine",
+                                       "its answer page follows its puzzle; --no-answers leaves it out")}}))
         return *refused;
     if (v.kind == TFileKind::Stdout)
         return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
@@ -894,17 +905,22 @@ std::optional<TCliExit> GameFormatRules(const TValues& v, const TGameBoardJob& g
 
 // A game board: the options of the other boards and of workbooks are refused by name.
 std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
-    constexpr const char* kBook = "a workbook holds puzzles";
-    if (const auto refused = Refuse(v, "--board",
-                                    {{TOption::Tiles, "the board names its cells"},
-                                     {TOption::Puzzle, "the puzzle sheet is a board of its own"},
-                                     {TOption::Touching, "its hexagonal cells touch already"},
-                                     {TOption::TileMm, "its cells are sized by --cell-mm"},
-                                     {TOption::Puzzles, kBook},
-                                     {TOption::PuzzleCode, kBook}}))
+    constexpr const char* kBook = QT_TRANSLATE_NOOP("RenderCommandLine", "a workbook holds puzzles");
+    if (const auto refused =
+            Refuse(v, "--board",
+                   {{TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "the board names its cells")},
+                    {TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "the puzzle sheet is a board of its own")},
+                    {TOption::Touching, QT_TRANSLATE_NOOP("RenderCommandLine", "its hexagonal cells touch already")},
+                    {TOption::TileMm, QT_TRANSLATE_NOOP("RenderCommandLine", "its cells are sized by --cell-mm")},
+                    {TOption::Puzzles, kBook},
+                    {TOption::PuzzleCode, kBook}}))
         return *refused;
     for (const TOption option : kBookOnly)
-        if (v.Given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + kBook);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 cannot be combined with %2: %3"))
+                           .arg(QStringLiteral("--board"), QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", kBook)))
+                           .toStdString());
     if (v.kind == TFileKind::Json)
         return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
     TRenderOptions& options = v.options;
@@ -947,12 +963,16 @@ std::variant<TRenderOptions, TCliExit> ChooseMode(TValues& v) {
                        : v.kind == TFileKind::Pdf ? TOutputFormat::Pdf
                                                   : TOutputFormat::Png;
     if (v.Given(TOption::Board)) return ParseGameBoard(v);
-    if (const auto refused = RefuseOutside(v, kGameOnly, "a game board, made with --board")) return *refused;
+    if (const auto refused =
+            RefuseOutside(v, kGameOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a game board, made with --board")))
+        return *refused;
     if (v.kind == TFileKind::Dxf)
         return Bad("-o " + Quote(v.output) + ": DXF is written only for a game board, made with --board");
     if (v.Given(TOption::PuzzleCode)) return ParseCodeBook(v);
     if (v.Given(TOption::Puzzles)) return ParseWorkbook(v);
-    if (const auto refused = RefuseOutside(v, kBookOnly, "a workbook, made with --puzzles")) return *refused;
+    if (const auto refused =
+            RefuseOutside(v, kBookOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a workbook, made with --puzzles")))
+        return *refused;
     if (v.kind == TFileKind::Json)
         return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
     if (v.Given(TOption::Landscape)) return Bad("--landscape only applies to a workbook or a game board");

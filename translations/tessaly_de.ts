@@ -535,12 +535,135 @@
         <translation>Version und Lizenz zeigen und beenden</translation>
     </message>
     <message>
-        <location line="+814"/>
+        <location line="+465"/>
+        <location line="+221"/>
+        <source>%1 cannot be combined with %2: %3</source>
+        <translation>%1 geht nicht zusammen mit %2: %3</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>%1 only applies to %2</source>
+        <translation>%1 gilt nur für %2</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>every page is a puzzle</source>
+        <translation>jede Seite ist ein Rätsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its boards have 19 tiles</source>
+        <translation>seine Bretter haben 19 Felder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>its pages are sized by --paper</source>
+        <translation>die Größe seiner Seiten gibt --paper</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+40"/>
+        <source>its tiles are sized by --tile-mm</source>
+        <translation>die Größe seiner Felder gibt --tile-mm</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>the code is the book&apos;s one puzzle</source>
+        <translation>der Code ist das einzige Rätsel des Hefts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code&apos;s givens set the level</source>
+        <translation>die Vorgaben des Codes bestimmen die Stufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code names its numbers</source>
+        <translation>der Code nennt seine Zahlen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing is drawn at random</source>
+        <translation>nichts wird zufällig gezogen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is the puzzle</source>
+        <translation>der Code ist das Rätsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its board has 19 tiles</source>
+        <translation>sein Brett hat 19 Felder</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its page has one puzzle</source>
+        <translation>seine Seite hat ein Rätsel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its answer page is the solution</source>
+        <translation>seine Lösungsseite ist die Lösung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a teacher&apos;s cover is for a book</source>
+        <translation>ein Deckblatt für die Lehrkraft gehört zu einem Heft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is one puzzle</source>
+        <translation>der Code ist ein einziges Rätsel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its answer page follows its puzzle; --no-answers leaves it out</source>
+        <translation>seine Lösungsseite folgt seinem Rätsel; --no-answers lässt sie weg</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>a workbook holds puzzles</source>
+        <translation>ein Arbeitsheft enthält Rätsel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board names its cells</source>
+        <translation>das Brett bestimmt seine Felder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the puzzle sheet is a board of its own</source>
+        <translation>das Rätselblatt ist ein eigenes Brett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its hexagonal cells touch already</source>
+        <translation>seine sechseckigen Felder berühren sich schon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its cells are sized by --cell-mm</source>
+        <translation>die Größe seiner Felder gibt --cell-mm</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>a game board, made with --board</source>
+        <translation>ein Spielbrett, gemacht mit --board</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a workbook, made with --puzzles</source>
+        <translation>ein Arbeitsheft, gemacht mit --puzzles</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 nimmt %2, nicht %3</translation>
     </message>
     <message>
-        <location line="-958"/>
+        <location line="-978"/>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
@@ -675,7 +798,7 @@
         <translation>unerwartetes Argument %1 nach --: die zu schreibende Datei steht nach -o (siehe --help)</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+319"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>nur PDF: %1 (Standard a4), hochkant außer mit --landscape</translation>
     </message>

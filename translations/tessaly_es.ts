@@ -535,12 +535,135 @@
         <translation>muestra la versión y la licencia y termina</translation>
     </message>
     <message>
-        <location line="+814"/>
+        <location line="+465"/>
+        <location line="+221"/>
+        <source>%1 cannot be combined with %2: %3</source>
+        <translation>%1 no se puede combinar con %2: %3</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>%1 only applies to %2</source>
+        <translation>%1 solo sirve para %2</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>every page is a puzzle</source>
+        <translation>cada página es un rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its boards have 19 tiles</source>
+        <translation>sus tableros tienen 19 casillas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>its pages are sized by --paper</source>
+        <translation>el tamaño de sus páginas lo da --paper</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+40"/>
+        <source>its tiles are sized by --tile-mm</source>
+        <translation>el tamaño de sus casillas lo da --tile-mm</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>the code is the book&apos;s one puzzle</source>
+        <translation>el código es el único rompecabezas del cuaderno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code&apos;s givens set the level</source>
+        <translation>los números dados del código fijan el nivel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code names its numbers</source>
+        <translation>el código nombra sus números</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing is drawn at random</source>
+        <translation>nada se elige al azar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is the puzzle</source>
+        <translation>el código es el rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its board has 19 tiles</source>
+        <translation>su tablero tiene 19 casillas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its page has one puzzle</source>
+        <translation>su página tiene un rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its answer page is the solution</source>
+        <translation>su página de solución es la solución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a teacher&apos;s cover is for a book</source>
+        <translation>una portada para el docente es para un cuaderno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is one puzzle</source>
+        <translation>el código es un solo rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its answer page follows its puzzle; --no-answers leaves it out</source>
+        <translation>su página de solución sigue a su rompecabezas; --no-answers la quita</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>a workbook holds puzzles</source>
+        <translation>un cuaderno contiene rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board names its cells</source>
+        <translation>el tablero fija sus casillas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the puzzle sheet is a board of its own</source>
+        <translation>la hoja del rompecabezas es un tablero aparte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its hexagonal cells touch already</source>
+        <translation>sus casillas hexagonales ya se tocan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its cells are sized by --cell-mm</source>
+        <translation>el tamaño de sus casillas lo da --cell-mm</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>a game board, made with --board</source>
+        <translation>un tablero de juego, hecho con --board</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a workbook, made with --puzzles</source>
+        <translation>un cuaderno, hecho con --puzzles</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 lleva %2, no %3</translation>
     </message>
     <message>
-        <location line="-958"/>
+        <location line="-978"/>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
@@ -675,7 +798,7 @@
         <translation>argumento inesperado %1 después de --: el archivo que escribir va tras -o (ver --help)</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+319"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>solo PDF: %1 (por defecto a4), vertical salvo con --landscape</translation>
     </message>

@@ -535,12 +535,135 @@
         <translation>affiche la version et la licence et quitte</translation>
     </message>
     <message>
-        <location line="+814"/>
+        <location line="+465"/>
+        <location line="+221"/>
+        <source>%1 cannot be combined with %2: %3</source>
+        <translation>%1 ne peut pas aller avec %2 : %3</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <source>%1 only applies to %2</source>
+        <translation>%1 ne s&apos;applique qu&apos;à %2</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>every page is a puzzle</source>
+        <translation>chaque page est un casse-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its boards have 19 tiles</source>
+        <translation>ses plateaux ont 19 cases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+40"/>
+        <source>its pages are sized by --paper</source>
+        <translation>la taille de ses pages vient de --paper</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+40"/>
+        <source>its tiles are sized by --tile-mm</source>
+        <translation>la taille de ses cases vient de --tile-mm</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>the code is the book&apos;s one puzzle</source>
+        <translation>le code est l&apos;unique casse-tête du cahier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code&apos;s givens set the level</source>
+        <translation>les nombres donnés du code fixent le niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code names its numbers</source>
+        <translation>le code nomme ses nombres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing is drawn at random</source>
+        <translation>rien n&apos;est tiré au hasard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is the puzzle</source>
+        <translation>le code est le casse-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its board has 19 tiles</source>
+        <translation>son plateau a 19 cases</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its page has one puzzle</source>
+        <translation>sa page a un seul casse-tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its answer page is the solution</source>
+        <translation>sa page de solution est la solution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a teacher&apos;s cover is for a book</source>
+        <translation>une couverture pour l&apos;enseignant va avec un cahier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is one puzzle</source>
+        <translation>le code est un seul casse-tête</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its answer page follows its puzzle; --no-answers leaves it out</source>
+        <translation>sa page de solution suit son casse-tête ; --no-answers la retire</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>a workbook holds puzzles</source>
+        <translation>un cahier contient des casse-tête</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board names its cells</source>
+        <translation>le plateau fixe ses cases</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the puzzle sheet is a board of its own</source>
+        <translation>la feuille du casse-tête est un plateau à part</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its hexagonal cells touch already</source>
+        <translation>ses cases hexagonales se touchent déjà</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its cells are sized by --cell-mm</source>
+        <translation>la taille de ses cases vient de --cell-mm</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>a game board, made with --board</source>
+        <translation>un plateau de jeu, fait avec --board</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a workbook, made with --puzzles</source>
+        <translation>un cahier, fait avec --puzzles</translation>
+    </message>
+    <message>
+        <location line="+94"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 prend %2, pas %3</translation>
     </message>
     <message>
-        <location line="-958"/>
+        <location line="-978"/>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
@@ -675,7 +798,7 @@
         <translation>argument inattendu %1 après -- : le fichier à écrire va après -o (voir --help)</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+319"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>PDF seulement : %1 (par défaut a4), à la française sauf avec --landscape</translation>
     </message>
