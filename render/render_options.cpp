@@ -687,6 +687,25 @@ std::string Describe(const TArgumentError& error) {
     return "";
 }
 
+// `pattern` in the language in use, %1, %2 ... filled in one pass.
+std::string Said(const char* pattern, std::initializer_list<std::string> args) {
+    const QString text = Translate("RenderCommandLine", pattern);
+    const std::vector<std::string> list(args);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const auto n = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (n < list.size()) {
+                out += QString::fromStdString(list[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out.toStdString();
+}
+
 // Every refusal is one line whatever a lower layer's reason holds; what is escaped already stays as it is.
 TCliExit Bad(const std::string& message) { return {2, kProgram + OneLine(message)}; }
 
@@ -749,13 +768,21 @@ bool SameFile(const std::string& a, const std::string& b) {
 // The window's board as PNG or SVG.
 std::variant<TRenderOptions, TCliExit> ParseBoard(TValues& v) {
     TRenderOptions& options = v.options;
-    const std::string written = std::string(FormatName(options.format)) + " (" +
-                                (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
-    if (v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
-    if (v.Given(TOption::TileMm)) return Bad("--tile-mm only applies to PDF output, not to " + written);
+    const std::string written =
+        std::string(FormatName(options.format)) + " (" +
+        (options.output.empty() ? translate("RenderCommandLine", "standard output") : Quote(options.output)) + ")";
+    if (v.Given(TOption::Paper))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--paper only applies to PDF output, not to %1"), {written}));
+    if (v.Given(TOption::TileMm))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--tile-mm only applies to PDF output, not to %1"), {written}));
     if (options.format == TOutputFormat::Png && options.style.touching)
-        return Bad("--touching only applies to PDF and SVG output, not to " + written +
-                   ": the PNG holds the window's pixels");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--touching only applies to PDF and SVG output, not to %1: the PNG holds the window's pixels"),
+                 {written}));
     if (v.puzzle) {
         options.settings.sizeIndex = kNineteenTilesIndex;
         options.settings.hintMode = true;
@@ -766,7 +793,10 @@ std::variant<TRenderOptions, TCliExit> ParseBoard(TValues& v) {
 // The window's board on a page.
 std::variant<TRenderOptions, TCliExit> ParseSheet(TValues& v) {
     TRenderOptions& options = v.options;
-    if (v.Given(TOption::Size)) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
+    if (v.Given(TOption::Size))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--size only applies to PNG and SVG output; a PDF page is sized by --paper"),
+                        {}));
     if (v.puzzle) {
         options.settings.sizeIndex = kNineteenTilesIndex;
         options.settings.hintMode = true;
@@ -791,7 +821,11 @@ std::optional<TCliExit> BookPages(TValues& v, bool json, TWorkbookJob& job) {
     if (json)
         if (const auto refused = RefuseForJson(v)) return refused;
     if (v.Given(TOption::SolveUrl) && v.Given(TOption::NoQr))
-        return Bad("--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out"),
+                 {}));
     job.answers = v.chosen.answers;
     job.cover = v.chosen.cover;
     job.title = v.chosen.title;
@@ -818,8 +852,10 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
         return *refused;
     const bool json = v.kind == TFileKind::Json;
     if (!json && v.kind != TFileKind::Pdf)
-        return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
-                   Quote(v.output));
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine",
+                              "--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1"),
+            {Quote(v.output)}));
     TRenderOptions& options = v.options;
     TWorkbookJob job;
     job.book = v.book;
@@ -831,11 +867,16 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
     if (!options.answersFile.empty()) {
         if (v.Given(TOption::NoAnswers))
-            return Bad("--answers-file and --no-answers cannot both be given: the answers go to " +
-                       Quote(options.answersFile));
+            return Bad(
+                Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                       "--answers-file and --no-answers cannot both be given: the answers go to %1"),
+                     {Quote(options.answersFile)}));
         if (!json && SameFile(options.answersFile, options.output))
-            return Bad("--answers-file " + Quote(options.answersFile) + " is the file -o writes: the pupils' book " +
-                       "and the teacher's file need two names");
+            return Bad(Said(
+                QT_TRANSLATE_NOOP(
+                    "RenderCommandLine",
+                    "--answers-file %1 is the file -o writes: the pupils' book and the teacher's file need two names"),
+                {Quote(options.answersFile)}));
         job.part = TBookPart::Pupils;
     }
     if (const auto refused = BookPages(v, json, job)) return *refused;
@@ -864,7 +905,11 @@ std::variant<TRenderOptions, TCliExit> ParseCodeBook(TValues& v) {
                                        "its answer page follows its puzzle; --no-answers leaves it out")}}))
         return *refused;
     if (v.kind == TFileKind::Stdout)
-        return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\""),
+                 {}));
     TRenderOptions& options = v.options;
     TWorkbookJob job;
     job.code = v.code;
@@ -885,18 +930,36 @@ std::optional<TCliExit> GameFormatRules(const TValues& v, const TGameBoardJob& g
     const bool png = game.format == TGameFormat::Png, pdf = game.format == TGameFormat::Pdf;
     const bool cutting = game.format == TGameFormat::Dxf || game.cut;
     if (!png && v.Given(TOption::Diameter))
-        return Bad("--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not " +
-                   written);
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not %1"),
+                 {written}));
     if (png && v.Given(TOption::Diameter) && v.Given(TOption::CellMm))
-        return Bad("--diameter and --cell-mm both size a PNG's cells: give one of them");
-    if (!png && v.Given(TOption::Dpi)) return Bad("--dpi only applies to a game board's PNG, not to " + written);
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--diameter and --cell-mm both size a PNG's cells: give one of them"),
+                        {}));
+    if (!png && v.Given(TOption::Dpi))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--dpi only applies to a game board's PNG, not to %1"),
+                        {written}));
     if (!png && v.Given(TOption::Size))
-        return Bad("--size only applies to a game board's PNG; " + written + " takes the board's own size");
-    if (!pdf && v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
-    if (!pdf && v.Given(TOption::Landscape)) return Bad("--landscape only applies to PDF output, not to " + written);
-    if (v.Given(TOption::OverlapMm) && !game.tilePages) return Bad("--overlap-mm only applies with --tile-pages");
-    if (v.Given(TOption::Field) && !game.tilePages) return Bad("--field only applies with --tile-pages");
-    if (game.field && game.plain) return Bad("--field and --plain cannot both be given: --plain has no field");
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--size only applies to a game board's PNG; %1 takes the board's own size"),
+                        {written}));
+    if (!pdf && v.Given(TOption::Paper))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--paper only applies to PDF output, not to %1"), {written}));
+    if (!pdf && v.Given(TOption::Landscape))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--landscape only applies to PDF output, not to %1"),
+                        {written}));
+    if (v.Given(TOption::OverlapMm) && !game.tilePages)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--overlap-mm only applies with --tile-pages"), {}));
+    if (v.Given(TOption::Field) && !game.tilePages)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--field only applies with --tile-pages"), {}));
+    if (game.field && game.plain)
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "--field and --plain cannot both be given: --plain has no field"),
+            {}));
     for (const TOption option : {TOption::Inner, TOption::KerfMm})
         if (v.Given(option) && !cutting)
             return Bad(NameOf(option) + " only applies to cutting files: -o NAME.dxf, or --cut with SVG");
@@ -922,7 +985,9 @@ std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
                                 QString::fromStdString(translate("RenderCommandLine", kBook)))
                            .toStdString());
     if (v.kind == TFileKind::Json)
-        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: JSON is written only for a workbook, made with --puzzles"),
+            {Quote(v.output)}));
     TRenderOptions& options = v.options;
     TGameBoardJob game = v.game;
     game.format = v.kind == TFileKind::Dxf               ? TGameFormat::Dxf
@@ -949,15 +1014,22 @@ std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
 // Which of the five the options make, once every value is read.
 std::variant<TRenderOptions, TCliExit> ChooseMode(TValues& v) {
     const std::string outputs =
-        v.Given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
-                                         "standard output"
-        : v.Given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
+        v.Given(TOption::Board)
+            ? translate("RenderCommandLine",
+                        "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
+                        "standard output")
+        : v.Given(TOption::PuzzleCode)
+            ? translate("RenderCommandLine", "a file name ending in .pdf, .png, .svg or .json, in any case")
         : v.Given(TOption::Puzzles)
-            ? "a file name ending in .pdf or .json, in any case"
-            : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
-    if (!v.Given(TOption::Output)) return Bad("-o is missing: -o takes " + outputs);
-    if (v.kind == TFileKind::Other) return Bad("-o takes " + outputs + ", not " + Quote(v.output));
-    if (v.Given(TOption::Cover) && v.Given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
+            ? translate("RenderCommandLine", "a file name ending in .pdf or .json, in any case")
+            : translate("RenderCommandLine",
+                        "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output");
+    if (!v.Given(TOption::Output))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "-o is missing: -o takes %1"), {outputs}));
+    if (v.kind == TFileKind::Other)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "-o takes %1, not %2"), {outputs, Quote(v.output)}));
+    if (v.Given(TOption::Cover) && v.Given(TOption::NoCover))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--cover and --no-cover cannot both be given"), {}));
     v.options.output = v.kind == TFileKind::Stdout ? std::string() : v.output;
     v.options.format = v.kind == TFileKind::Svg   ? TOutputFormat::Svg
                        : v.kind == TFileKind::Pdf ? TOutputFormat::Pdf
@@ -967,15 +1039,21 @@ std::variant<TRenderOptions, TCliExit> ChooseMode(TValues& v) {
             RefuseOutside(v, kGameOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a game board, made with --board")))
         return *refused;
     if (v.kind == TFileKind::Dxf)
-        return Bad("-o " + Quote(v.output) + ": DXF is written only for a game board, made with --board");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: DXF is written only for a game board, made with --board"),
+            {Quote(v.output)}));
     if (v.Given(TOption::PuzzleCode)) return ParseCodeBook(v);
     if (v.Given(TOption::Puzzles)) return ParseWorkbook(v);
     if (const auto refused =
             RefuseOutside(v, kBookOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a workbook, made with --puzzles")))
         return *refused;
     if (v.kind == TFileKind::Json)
-        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
-    if (v.Given(TOption::Landscape)) return Bad("--landscape only applies to a workbook or a game board");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: JSON is written only for a workbook, made with --puzzles"),
+            {Quote(v.output)}));
+    if (v.Given(TOption::Landscape))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--landscape only applies to a workbook or a game board"), {}));
     return v.kind == TFileKind::Pdf ? ParseSheet(v) : ParseBoard(v);
 }
 

@@ -535,18 +535,49 @@
         <translation>Version und Lizenz zeigen und beenden</translation>
     </message>
     <message>
-        <location line="+465"/>
-        <location line="+221"/>
+        <location line="+484"/>
+        <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 geht nicht zusammen mit %2: %3</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-254"/>
         <source>%1 only applies to %2</source>
         <translation>%1 gilt nur für %2</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+44"/>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+175"/>
+        <source>--paper only applies to PDF output, not to %1</source>
+        <translation>--paper gilt nur für PDF, nicht für %1</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>--tile-mm only applies to PDF output, not to %1</source>
+        <translation>--tile-mm gilt nur für PDF, nicht für %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--touching only applies to PDF and SVG output, not to %1: the PNG holds the window&apos;s pixels</source>
+        <translation>--touching gilt nur für PDF und SVG, nicht für %1: Das PNG enthält die Pixel des Fensters</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--size only applies to PNG and SVG output; a PDF page is sized by --paper</source>
+        <translation>--size gilt nur für PNG und SVG; die Größe einer PDF-Seite gibt --paper</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out</source>
+        <translation>--solve-url und --no-qr gehen nicht zusammen: Das eine fügt QR-Codes hinzu, das andere lässt sie weg</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>every page is a puzzle</source>
         <translation>jede Seite ist ein Rätsel</translation>
     </message>
@@ -557,18 +588,33 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>its pages are sized by --paper</source>
         <translation>die Größe seiner Seiten gibt --paper</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+40"/>
+        <location line="-46"/>
+        <location line="+47"/>
         <source>its tiles are sized by --tile-mm</source>
         <translation>die Größe seiner Felder gibt --tile-mm</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-42"/>
+        <source>--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1</source>
+        <translation>--puzzles schreibt eine PDF- oder JSON-Datei: -o nimmt einen Namen, der auf .pdf oder .json endet, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--answers-file and --no-answers cannot both be given: the answers go to %1</source>
+        <translation>--answers-file und --no-answers gehen nicht zusammen: Die Lösungen kommen nach %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--answers-file %1 is the file -o writes: the pupils&apos; book and the teacher&apos;s file need two names</source>
+        <translation>--answers-file %1 ist die Datei, die -o schreibt: Das Heft der Schüler und die Datei der Lehrkraft brauchen zwei Namen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>the code is the book&apos;s one puzzle</source>
         <translation>der Code ist das einzige Rätsel des Hefts</translation>
     </message>
@@ -623,7 +669,52 @@
         <translation>seine Lösungsseite folgt seinem Rätsel; --no-answers lässt sie weg</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not &quot;-&quot;</source>
+        <translation>--puzzle-code schreibt eine Datei: -o nimmt einen Namen, der auf .pdf, .png, .svg oder .json endet, nicht &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--diameter sets a game board&apos;s cells in px for PNG only; on paper --cell-mm sizes them, not %1</source>
+        <translation>--diameter gibt die Felder eines Spielbretts in px nur für PNG an; auf Papier gibt --cell-mm ihre Größe, nicht für %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--diameter and --cell-mm both size a PNG&apos;s cells: give one of them</source>
+        <translation>--diameter und --cell-mm geben beide die Größe der Felder eines PNG an: Gib nur eins davon an</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dpi only applies to a game board&apos;s PNG, not to %1</source>
+        <translation>--dpi gilt nur für das PNG eines Spielbretts, nicht für %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--size only applies to a game board&apos;s PNG; %1 takes the board&apos;s own size</source>
+        <translation>--size gilt nur für das PNG eines Spielbretts; %1 nimmt die eigene Größe des Bretts</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--landscape only applies to PDF output, not to %1</source>
+        <translation>--landscape gilt nur für PDF, nicht für %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--overlap-mm only applies with --tile-pages</source>
+        <translation>--overlap-mm gilt nur mit --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--field only applies with --tile-pages</source>
+        <translation>--field gilt nur mit --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--field and --plain cannot both be given: --plain has no field</source>
+        <translation>--field und --plain gehen nicht zusammen: --plain hat keinen Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>a workbook holds puzzles</source>
         <translation>ein Arbeitsheft enthält Rätsel</translation>
     </message>
@@ -648,22 +739,73 @@
         <translation>die Größe seiner Felder gibt --cell-mm</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+12"/>
+        <location line="+63"/>
+        <source>-o %1: JSON is written only for a workbook, made with --puzzles</source>
+        <translation>-o %1: JSON gibt es nur für ein Arbeitsheft, gemacht mit --puzzles</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on standard output</source>
+        <translation>einen Dateinamen, der auf .png, .svg, .pdf oder .dxf endet, Groß- und Kleinschreibung egal, oder - für PNG auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a file name ending in .pdf, .png, .svg or .json, in any case</source>
+        <translation>einen Dateinamen, der auf .pdf, .png, .svg oder .json endet, Groß- und Kleinschreibung egal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file name ending in .pdf or .json, in any case</source>
+        <translation>einen Dateinamen, der auf .pdf oder .json endet, Groß- und Kleinschreibung egal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output</source>
+        <translation>einen Dateinamen, der auf .png, .svg oder .pdf endet, Groß- und Kleinschreibung egal, oder - für PNG auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-o is missing: -o takes %1</source>
+        <translation>-o fehlt: -o nimmt %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o takes %1, not %2</source>
+        <translation>-o nimmt %1, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--cover and --no-cover cannot both be given</source>
+        <translation>--cover und --no-cover gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>a game board, made with --board</source>
         <translation>ein Spielbrett, gemacht mit --board</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>-o %1: DXF is written only for a game board, made with --board</source>
+        <translation>-o %1: DXF gibt es nur für ein Spielbrett, gemacht mit --board</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>a workbook, made with --puzzles</source>
         <translation>ein Arbeitsheft, gemacht mit --puzzles</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+8"/>
+        <source>--landscape only applies to a workbook or a game board</source>
+        <translation>--landscape gilt nur für ein Arbeitsheft oder ein Spielbrett</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 nimmt %2, nicht %3</translation>
     </message>
     <message>
-        <location line="-978"/>
+        <location line="-1056"/>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
@@ -798,7 +940,7 @@
         <translation>unerwartetes Argument %1 nach --: die zu schreibende Datei steht nach -o (siehe --help)</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+397"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>nur PDF: %1 (Standard a4), hochkant außer mit --landscape</translation>
     </message>

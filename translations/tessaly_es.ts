@@ -535,18 +535,49 @@
         <translation>muestra la versión y la licencia y termina</translation>
     </message>
     <message>
-        <location line="+465"/>
-        <location line="+221"/>
+        <location line="+484"/>
+        <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 no se puede combinar con %2: %3</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-254"/>
         <source>%1 only applies to %2</source>
         <translation>%1 solo sirve para %2</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+44"/>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+175"/>
+        <source>--paper only applies to PDF output, not to %1</source>
+        <translation>--paper solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>--tile-mm only applies to PDF output, not to %1</source>
+        <translation>--tile-mm solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--touching only applies to PDF and SVG output, not to %1: the PNG holds the window&apos;s pixels</source>
+        <translation>--touching solo sirve para PDF y SVG, no para %1: el PNG contiene los píxeles de la ventana</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--size only applies to PNG and SVG output; a PDF page is sized by --paper</source>
+        <translation>--size solo sirve para PNG y SVG; el tamaño de una página PDF lo da --paper</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out</source>
+        <translation>--solve-url y --no-qr no se pueden dar juntos: uno añade códigos QR y el otro los quita</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>every page is a puzzle</source>
         <translation>cada página es un rompecabezas</translation>
     </message>
@@ -557,18 +588,33 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>its pages are sized by --paper</source>
         <translation>el tamaño de sus páginas lo da --paper</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+40"/>
+        <location line="-46"/>
+        <location line="+47"/>
         <source>its tiles are sized by --tile-mm</source>
         <translation>el tamaño de sus casillas lo da --tile-mm</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-42"/>
+        <source>--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1</source>
+        <translation>--puzzles escribe un archivo PDF o JSON: -o lleva un nombre que termine en .pdf o .json, no %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--answers-file and --no-answers cannot both be given: the answers go to %1</source>
+        <translation>--answers-file y --no-answers no se pueden dar juntos: las soluciones van a %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--answers-file %1 is the file -o writes: the pupils&apos; book and the teacher&apos;s file need two names</source>
+        <translation>--answers-file %1 es el archivo que escribe -o: el cuaderno de los alumnos y el archivo del docente necesitan dos nombres</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>the code is the book&apos;s one puzzle</source>
         <translation>el código es el único rompecabezas del cuaderno</translation>
     </message>
@@ -623,7 +669,52 @@
         <translation>su página de solución sigue a su rompecabezas; --no-answers la quita</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not &quot;-&quot;</source>
+        <translation>--puzzle-code escribe un archivo: -o lleva un nombre que termine en .pdf, .png, .svg o .json, no &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--diameter sets a game board&apos;s cells in px for PNG only; on paper --cell-mm sizes them, not %1</source>
+        <translation>--diameter fija las casillas de un tablero de juego en px solo para PNG; en papel las fija --cell-mm, no para %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--diameter and --cell-mm both size a PNG&apos;s cells: give one of them</source>
+        <translation>--diameter y --cell-mm fijan los dos el tamaño de las casillas de un PNG: da solo uno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dpi only applies to a game board&apos;s PNG, not to %1</source>
+        <translation>--dpi solo sirve para el PNG de un tablero de juego, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--size only applies to a game board&apos;s PNG; %1 takes the board&apos;s own size</source>
+        <translation>--size solo sirve para el PNG de un tablero de juego; %1 toma el tamaño propio del tablero</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--landscape only applies to PDF output, not to %1</source>
+        <translation>--landscape solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--overlap-mm only applies with --tile-pages</source>
+        <translation>--overlap-mm solo sirve con --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--field only applies with --tile-pages</source>
+        <translation>--field solo sirve con --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--field and --plain cannot both be given: --plain has no field</source>
+        <translation>--field y --plain no se pueden dar juntos: --plain no tiene fondo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>a workbook holds puzzles</source>
         <translation>un cuaderno contiene rompecabezas</translation>
     </message>
@@ -648,22 +739,73 @@
         <translation>el tamaño de sus casillas lo da --cell-mm</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+12"/>
+        <location line="+63"/>
+        <source>-o %1: JSON is written only for a workbook, made with --puzzles</source>
+        <translation>-o %1: el JSON solo se escribe para un cuaderno, hecho con --puzzles</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on standard output</source>
+        <translation>un nombre de archivo que termine en .png, .svg, .pdf o .dxf, en mayúsculas o minúsculas, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a file name ending in .pdf, .png, .svg or .json, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf, .png, .svg o .json, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file name ending in .pdf or .json, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf o .json, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output</source>
+        <translation>un nombre de archivo que termine en .png, .svg o .pdf, en mayúsculas o minúsculas, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-o is missing: -o takes %1</source>
+        <translation>falta -o: -o lleva %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o takes %1, not %2</source>
+        <translation>-o lleva %1, no %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--cover and --no-cover cannot both be given</source>
+        <translation>--cover y --no-cover no se pueden dar juntos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>a game board, made with --board</source>
         <translation>un tablero de juego, hecho con --board</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>-o %1: DXF is written only for a game board, made with --board</source>
+        <translation>-o %1: el DXF solo se escribe para un tablero de juego, hecho con --board</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>a workbook, made with --puzzles</source>
         <translation>un cuaderno, hecho con --puzzles</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+8"/>
+        <source>--landscape only applies to a workbook or a game board</source>
+        <translation>--landscape solo sirve para un cuaderno o un tablero de juego</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 lleva %2, no %3</translation>
     </message>
     <message>
-        <location line="-978"/>
+        <location line="-1056"/>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
@@ -798,7 +940,7 @@
         <translation>argumento inesperado %1 después de --: el archivo que escribir va tras -o (ver --help)</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+397"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>solo PDF: %1 (por defecto a4), vertical salvo con --landscape</translation>
     </message>

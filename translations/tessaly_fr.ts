@@ -535,18 +535,49 @@
         <translation>affiche la version et la licence et quitte</translation>
     </message>
     <message>
-        <location line="+465"/>
-        <location line="+221"/>
+        <location line="+484"/>
+        <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 ne peut pas aller avec %2 : %3</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-254"/>
         <source>%1 only applies to %2</source>
         <translation>%1 ne s&apos;applique qu&apos;à %2</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+44"/>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+175"/>
+        <source>--paper only applies to PDF output, not to %1</source>
+        <translation>--paper ne s&apos;applique qu&apos;au PDF, pas à %1</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>--tile-mm only applies to PDF output, not to %1</source>
+        <translation>--tile-mm ne s&apos;applique qu&apos;au PDF, pas à %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--touching only applies to PDF and SVG output, not to %1: the PNG holds the window&apos;s pixels</source>
+        <translation>--touching ne s&apos;applique qu&apos;au PDF et au SVG, pas à %1 : le PNG contient les pixels de la fenêtre</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--size only applies to PNG and SVG output; a PDF page is sized by --paper</source>
+        <translation>--size ne s&apos;applique qu&apos;au PNG et au SVG ; la taille d&apos;une page PDF vient de --paper</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out</source>
+        <translation>--solve-url et --no-qr ne peuvent pas être donnés ensemble : l&apos;un ajoute des codes QR, l&apos;autre les retire</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>every page is a puzzle</source>
         <translation>chaque page est un casse-tête</translation>
     </message>
@@ -557,18 +588,33 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>its pages are sized by --paper</source>
         <translation>la taille de ses pages vient de --paper</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+40"/>
+        <location line="-46"/>
+        <location line="+47"/>
         <source>its tiles are sized by --tile-mm</source>
         <translation>la taille de ses cases vient de --tile-mm</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-42"/>
+        <source>--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1</source>
+        <translation>--puzzles écrit un fichier PDF ou JSON : -o prend un nom finissant par .pdf ou .json, pas %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--answers-file and --no-answers cannot both be given: the answers go to %1</source>
+        <translation>--answers-file et --no-answers ne peuvent pas être donnés ensemble : les solutions vont dans %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--answers-file %1 is the file -o writes: the pupils&apos; book and the teacher&apos;s file need two names</source>
+        <translation>--answers-file %1 est le fichier qu&apos;écrit -o : le cahier des élèves et le fichier de l&apos;enseignant ont besoin de deux noms</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>the code is the book&apos;s one puzzle</source>
         <translation>le code est l&apos;unique casse-tête du cahier</translation>
     </message>
@@ -623,7 +669,52 @@
         <translation>sa page de solution suit son casse-tête ; --no-answers la retire</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not &quot;-&quot;</source>
+        <translation>--puzzle-code écrit un fichier : -o prend un nom finissant par .pdf, .png, .svg ou .json, pas &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--diameter sets a game board&apos;s cells in px for PNG only; on paper --cell-mm sizes them, not %1</source>
+        <translation>--diameter fixe les cases d&apos;un plateau de jeu en px pour le PNG seulement ; sur papier, c&apos;est --cell-mm, pas pour %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--diameter and --cell-mm both size a PNG&apos;s cells: give one of them</source>
+        <translation>--diameter et --cell-mm fixent tous deux la taille des cases d&apos;un PNG : donnes-en un seul</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dpi only applies to a game board&apos;s PNG, not to %1</source>
+        <translation>--dpi ne s&apos;applique qu&apos;au PNG d&apos;un plateau de jeu, pas à %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--size only applies to a game board&apos;s PNG; %1 takes the board&apos;s own size</source>
+        <translation>--size ne s&apos;applique qu&apos;au PNG d&apos;un plateau de jeu ; %1 prend la taille propre du plateau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--landscape only applies to PDF output, not to %1</source>
+        <translation>--landscape ne s&apos;applique qu&apos;au PDF, pas à %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--overlap-mm only applies with --tile-pages</source>
+        <translation>--overlap-mm ne s&apos;applique qu&apos;avec --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--field only applies with --tile-pages</source>
+        <translation>--field ne s&apos;applique qu&apos;avec --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--field and --plain cannot both be given: --plain has no field</source>
+        <translation>--field et --plain ne peuvent pas être donnés ensemble : --plain n&apos;a pas de fond</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>a workbook holds puzzles</source>
         <translation>un cahier contient des casse-tête</translation>
     </message>
@@ -648,22 +739,73 @@
         <translation>la taille de ses cases vient de --cell-mm</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+12"/>
+        <location line="+63"/>
+        <source>-o %1: JSON is written only for a workbook, made with --puzzles</source>
+        <translation>-o %1 : le JSON n&apos;est écrit que pour un cahier, fait avec --puzzles</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on standard output</source>
+        <translation>un nom de fichier finissant par .png, .svg, .pdf ou .dxf, en majuscules ou minuscules, ou - pour le PNG sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a file name ending in .pdf, .png, .svg or .json, in any case</source>
+        <translation>un nom de fichier finissant par .pdf, .png, .svg ou .json, en majuscules ou minuscules</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file name ending in .pdf or .json, in any case</source>
+        <translation>un nom de fichier finissant par .pdf ou .json, en majuscules ou minuscules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output</source>
+        <translation>un nom de fichier finissant par .png, .svg ou .pdf, en majuscules ou minuscules, ou - pour le PNG sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-o is missing: -o takes %1</source>
+        <translation>-o manque : -o prend %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o takes %1, not %2</source>
+        <translation>-o prend %1, pas %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--cover and --no-cover cannot both be given</source>
+        <translation>--cover et --no-cover ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>a game board, made with --board</source>
         <translation>un plateau de jeu, fait avec --board</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <source>-o %1: DXF is written only for a game board, made with --board</source>
+        <translation>-o %1 : le DXF n&apos;est écrit que pour un plateau de jeu, fait avec --board</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>a workbook, made with --puzzles</source>
         <translation>un cahier, fait avec --puzzles</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+8"/>
+        <source>--landscape only applies to a workbook or a game board</source>
+        <translation>--landscape ne s&apos;applique qu&apos;à un cahier ou à un plateau de jeu</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>%1 takes %2, not %3</source>
         <translation>%1 prend %2, pas %3</translation>
     </message>
     <message>
-        <location line="-978"/>
+        <location line="-1056"/>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
@@ -798,7 +940,7 @@
         <translation>argument inattendu %1 après -- : le fichier à écrire va après -o (voir --help)</translation>
     </message>
     <message>
-        <location line="+319"/>
+        <location line="+397"/>
         <source>PDF only: %1 (default a4), portrait unless --landscape</source>
         <translation>PDF seulement : %1 (par défaut a4), à la française sauf avec --landscape</translation>
     </message>
