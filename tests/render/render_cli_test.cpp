@@ -185,26 +185,31 @@ TEST(RenderCli, PagesSpeakTheLanguageChosen) {
         QString lang;  // LANG
         QStringList poster;  // words on the poster's first page
         QString title;  // the puzzle sheet's
+        QString refusal;  // of --tiles 3, before the program reaches Qt
     };
     const std::vector<TCase> cases = {
         {{"--language", "de"},
          "C.UTF-8",
          {"So klebst du dieses Poster zusammen", "Felder 45,5 mm", "Blatt 2 liegt über dem rechten Rand von Blatt 1."},
-         "Tessaly-Rätselblatt"},
+         "Tessaly-Rätselblatt",
+         "--tiles nimmt 1, 7, 19, 37, 61 oder 91"},
         {{},
          "fr_FR.UTF-8",
          {"Comment assembler cette affiche", "cases de 45,5 mm",
           "La feuille 2 se pose sur le bord droit de la feuille 1."},
-         "Feuille de casse-tête Tessaly"},
+         "Feuille de casse-tête Tessaly",
+         "--tiles prend 1, 7, 19, 37, 61 ou 91"},
         // Mexico writes a decimal point: the region named is kept.
         {{"--language", "es_MX"},
          "de_DE.UTF-8",
          {"Cómo montar este póster", "casillas de 45.5 mm", "La hoja 2 va sobre el borde derecho de la hoja 1."},
-         "Hoja de rompecabezas de Tessaly"},
+         "Hoja de rompecabezas de Tessaly",
+         "--tiles lleva 1, 7, 19, 37, 61 o 91"},
         {{},
          "C.UTF-8",
          {"How to join this poster", "cells 45.5 mm across", "Sheet 2 lies over the right edge of sheet 1."},
-         "Tessaly puzzle sheet"},
+         "Tessaly puzzle sheet",
+         "--tiles takes 1, 7, 19, 37, 61 or 91"},
     };
     for (const TCase& c : cases) {
         const QTemporaryDir folder;
@@ -218,6 +223,10 @@ TEST(RenderCli, PagesSpeakTheLanguageChosen) {
         const TRun sheet =
             RunRender(c.language + QStringList{"--puzzle", "-o", "sheet.pdf"}, folder.path(), {}, environment);
         ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+        const TRun refused =
+            RunRender(c.language + QStringList{"--tiles", "3", "-o", "x.png"}, folder.path(), {}, environment);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.err.contains(c.refusal)) << refused.err.toStdString();
         const auto words =
             Poppler(QStringLiteral("pdftotext"), {folder.filePath(QStringLiteral("poster.pdf")), QStringLiteral("-")});
         const auto info = Poppler(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("sheet.pdf"))});
