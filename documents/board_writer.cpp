@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/board_writer.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QPageSize>
 #include <QPainter>
@@ -19,10 +21,12 @@ namespace tessaly {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Tessaly board");
-const QString kPuzzleTitle = QStringLiteral("Tessaly puzzle sheet");
-
-const QString kFieldTitle = QStringLiteral("Tessaly field");
+// The files' titles, in the language in use.
+QString BoardTitle(bool puzzle) {
+    return puzzle ? QCoreApplication::translate("BoardPages", "Tessaly puzzle sheet")
+                  : QCoreApplication::translate("BoardPages", "Tessaly board");
+}
+QString FieldTitle() { return QCoreApplication::translate("BoardPages", "Tessaly field"); }
 
 }  // namespace
 
@@ -49,8 +53,8 @@ std::optional<QString> DrawSvgArea(int width, int height, const QString& title, 
 
 std::optional<QString> DrawSvg(const TBoardJob& options, QIODevice& device) {
     return DrawSvgArea(
-        options.width, options.height, options.settings.hintMode ? kPuzzleTitle : kTitle,
-        QStringLiteral("Drawn by tessaly-render"),
+        options.width, options.height, BoardTitle(options.settings.hintMode),
+        QCoreApplication::translate("BoardPages", "Drawn by tessaly-render"),
         [&](TDrawingSurface& surface) { DrawBoard(surface, options.settings, options.style); }, device);
 }
 
@@ -60,7 +64,7 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
     TDeviceMap map{sheet.scale, sheet.originX, sheet.originY, sheet.pageWidth, sheet.pageHeight, std::nullopt};
     map.area =
         QRectF(sheet.margin, sheet.margin, sheet.pageWidth - 2 * sheet.margin, sheet.pageHeight - 2 * sheet.margin);
-    const TPdfInfo info{options.settings.hintMode ? kPuzzleTitle : kTitle, QStringLiteral("tessaly-render"),
+    const TPdfInfo info{BoardTitle(options.settings.hintMode), QStringLiteral("tessaly-render"),
                         PdfDateSeconds(kFixedPdfDate)};
     return WriteCompactPdf(QSizeF(page.width, page.height), info, kPdfPackLevel, device,
                            [&](QPainter& painter, TCompactPdf&) -> std::optional<QString> {
@@ -74,7 +78,7 @@ std::optional<QString> DrawPdf(const TBoardJob& options, QIODevice& device) {
 // The empty field on A4 as it prints: a drawing area's field inside the sheet's margins.
 std::optional<QString> DrawFieldPdf(int width, int height, QIODevice& device) {
     QPdfWriter pdf(&device);
-    SetUpPage(pdf, TPaper::A4, kFieldTitle);
+    SetUpPage(pdf, TPaper::A4, FieldTitle());
     const double margin = kSheetMarginMm * kPointsPerMm;
     const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
     return Paint(pdf, device, [&](QPainter& painter) {
@@ -159,7 +163,7 @@ std::optional<QString> WriteEmptyField(TOutputFormat format, int width, int heig
         case TOutputFormat::Svg:
             return ThroughBuffer(device, [&](QIODevice& buffer) {
                 return DrawSvgArea(
-                    width, height, kFieldTitle, {}, [](TDrawingSurface& surface) { ClearBoard(surface); }, buffer);
+                    width, height, FieldTitle(), {}, [](TDrawingSurface& surface) { ClearBoard(surface); }, buffer);
             });
         case TOutputFormat::Pdf:
             return PdfThroughBuffer(device, kFixedPdfDate,

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/game_board_writer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,12 +45,18 @@ constexpr double kMarkAlongMm = 8;  // a seam's marks beyond the crossing overla
 constexpr double kLabelInsetMm = 10;  // a sheet's label from the content's corner: clear of the crop marks
 constexpr double kHatchStepMm = 2;
 
-const QString kTitle = QStringLiteral("Tessaly game board");
+QString Title() { return QCoreApplication::translate("GameBoardPages", "Tessaly game board"); }
 // A board's page is mostly coordinates: level 1 writes the labelled Havannah board in 0.51 ms
 // against 0.61 ms at 4, for a file 3% larger.
 constexpr int kGameBoardPackLevel = 1;
 
 std::string Mm(double value) { return NumberText(std::round(value * 10) / 10, std::chars_format::general); }
+
+// Mm's number with the decimal point of the language in use ("27,5" in German): for the pages'
+// words, where messages keep Mm's.
+QString LocalMm(double value) {
+    return QString::fromStdString(Mm(value)).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 // Everything a job's files are drawn from.
 struct TLayout {
@@ -239,11 +247,12 @@ QFont MarginFont(double sizePt) {
     return font;
 }
 
-std::string SizeNote(const TLayout& layout) {
+QString SizeNote(const TLayout& layout) {
     const TGamePlan& plan = layout.plan;
-    std::string note = "cells " + Mm(plan.cellMm) + " mm across";
-    if (plan.scale < 1) note += ", scale " + Mm(plan.scale * 100) + " % of the " + Mm(layout.askedCellMm) + " mm asked";
-    return note;
+    if (plan.scale < 1)
+        return QCoreApplication::translate("GameBoardPages", "cells %1 mm across, scale %2 % of the %3 mm asked")
+            .arg(LocalMm(plan.cellMm), LocalMm(plan.scale * 100), LocalMm(layout.askedCellMm));
+    return QCoreApplication::translate("GameBoardPages", "cells %1 mm across").arg(LocalMm(plan.cellMm));
 }
 
 int SheetNumber(const TGamePlan& plan, int row, int column) { return row * plan.columns + column + 1; }
@@ -308,11 +317,12 @@ void PaintSheet(QPainter& painter, const TLayout& layout, const TGameBoardJob& j
     // Clear of the crop marks, which run down from the content's corners.
     const QRectF band(m + kLabelInsetMm * k, pageHeight - m + 2 * k, content.width() - 2 * kLabelInsetMm * k,
                       m - 4 * k);
-    std::string note = SizeNote(layout);
+    QString note = SizeNote(layout);
     if (tiled) {
         const int sheets = plan.rows * plan.columns, number = SheetNumber(plan, row, column);
-        note = "sheet " + std::to_string(number) + " of " + std::to_string(sheets) + ", " +
-               SheetLabel(row + 1, column + 1, plan.rows, plan.columns) + "; " + note;
+        note = QCoreApplication::translate("GameBoardPages", "sheet %1 of %2, %3; %4")
+                   .arg(QString::number(number), QString::number(sheets),
+                        QString::fromStdString(SheetLabel(row + 1, column + 1, plan.rows, plan.columns)), note);
         for (const QPointF corner :
              {content.topLeft(), content.topRight(), content.bottomLeft(), content.bottomRight()}) {
             const double sx = corner.x() < pageWidth / 2 ? -1 : 1, sy = corner.y() < pageHeight / 2 ? -1 : 1;
@@ -334,24 +344,28 @@ void PaintSheet(QPainter& painter, const TLayout& layout, const TGameBoardJob& j
         painter.setFont(MarginFont(8));
         if (column + 1 < plan.columns)
             StripWords(painter, right.center(), true,
-                       QStringLiteral("glue under sheet %1").arg(SheetNumber(plan, row, column + 1)));
+                       QCoreApplication::translate("GameBoardPages", "glue under sheet %1")
+                           .arg(SheetNumber(plan, row, column + 1)));
         if (row + 1 < plan.rows)
             StripWords(painter, bottom.center(), false,
-                       QStringLiteral("glue under sheet %1").arg(SheetNumber(plan, row + 1, column)));
+                       QCoreApplication::translate("GameBoardPages", "glue under sheet %1")
+                           .arg(SheetNumber(plan, row + 1, column)));
         QPen dashed(Qt::black, 0.6, Qt::DashLine);
         if (column > 0) {
             painter.setPen(dashed);
             painter.drawLine(QPointF(content.left(), content.top() + kCropToMm * k),
                              QPointF(content.left(), content.bottom() - kCropToMm * k));
             painter.setPen(QPen(Qt::black, 0.5));
-            StripWords(painter, QPointF(m / 2, content.center().y()), true, QStringLiteral("trim along this line"));
+            StripWords(painter, QPointF(m / 2, content.center().y()), true,
+                       QCoreApplication::translate("GameBoardPages", "trim along this line"));
         }
         if (row > 0) {
             painter.setPen(dashed);
             painter.drawLine(QPointF(content.left() + kCropToMm * k, content.top()),
                              QPointF(content.right() - kCropToMm * k, content.top()));
             painter.setPen(QPen(Qt::black, 0.5));
-            StripWords(painter, QPointF(content.center().x(), m / 2), false, QStringLiteral("trim along this line"));
+            StripWords(painter, QPointF(content.center().x(), m / 2), false,
+                       QCoreApplication::translate("GameBoardPages", "trim along this line"));
         }
         // Each seam's marks stand at the middle of its overlap, the same board points on both
         // sheets, far enough along the seam to stay out of the crossing overlaps and the words.
@@ -380,7 +394,7 @@ void PaintSheet(QPainter& painter, const TLayout& layout, const TGameBoardJob& j
                 painter.drawRect(QRectF(mapOrigin.x() + c * cell, mapOrigin.y() + r * cell, cell, cell));
             }
     }
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(note));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, note);
     painter.restore();
 }
 
@@ -455,7 +469,7 @@ std::optional<QString> DrawPages(const TLayout& layout, const TGameBoardJob& job
 }
 
 std::optional<QString> DrawPdf(const TLayout& layout, const TGameBoardJob& job, QIODevice& device) {
-    TPdfInfo info{kTitle, QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)};
+    TPdfInfo info{Title(), QStringLiteral("tessaly-render"), PdfDateSeconds(kFixedPdfDate)};
     info.actualSize = true;
     return WriteCompactPdf(QSizeF(layout.pageWidth, layout.pageHeight), info, kGameBoardPackLevel, device,
                            [&](QPainter& painter, TCompactPdf& pdf) {
@@ -477,8 +491,8 @@ std::optional<QString> DrawSvg(const TLayout& layout, QIODevice& device) {
     svg.setResolution(72);
     svg.setSize(QSize(w, h));
     svg.setViewBox(QRect(0, 0, w, h));
-    svg.setTitle(kTitle);
-    svg.setDescription(QString::fromStdString(SizeNote(layout)));
+    svg.setTitle(Title());
+    svg.setDescription(SizeNote(layout));
     return Paint(svg, device, [&](QPainter& painter) {
         DrawBoardAt(painter, layout, k, w / 2.0, h / 2.0, QRectF(0, 0, w, h), w, h);
     });
@@ -593,8 +607,12 @@ TCutSheet CutSheetOf(const TLayout& layout, const TGameBoardJob& job) {
 }  // namespace
 
 std::string SheetLabel(int row, int column, int rows, int columns) {
-    return "row " + std::to_string(row) + ", column " + std::to_string(column) + " of " + std::to_string(rows) +
-           " \u00d7 " + std::to_string(columns);
+    return QCoreApplication::translate("GameBoardPages", "row %1, column %2 of %3 \u00d7 %4")
+        .arg(row)
+        .arg(column)
+        .arg(rows)
+        .arg(columns)
+        .toStdString();
 }
 
 std::string PaperCaption(TPaper paper) { return paper == TPaper::A4 ? "A4" : "Letter"; }
@@ -603,26 +621,54 @@ double OutlineMm(double cellMm) { return std::clamp(kOutlineOfCell * cellMm, kMi
 
 std::vector<std::string> AssemblyLines(const TGamePlan& plan, double overlapMm, TPaper paper) {
     const int sheets = plan.rows * plan.columns;
-    std::vector<std::string> lines = {
-        "How to join this poster",
-        "Print at 100 % (actual size), not fit to page.",
-        std::to_string(sheets) + " sheets of " + PaperCaption(paper) + " in " + std::to_string(plan.rows) +
-            (plan.rows == 1 ? " row of " : " rows of ") + std::to_string(plan.columns) + "; cells " + Mm(plan.cellMm) +
-            " mm across; the board is " + Mm(plan.boardWidthMm) + " \u00d7 " + Mm(plan.boardHeightMm) + " mm.",
-        "The sheets overlap by " + Mm(overlapMm) + " mm. Each sheet lies over the sheets before it.",
-        "1. On every sheet but sheet 1, cut off the margin along \"trim along this line\".",
-        "2. Put glue on the shaded strip marked \"glue under sheet N\".",
-        "3. Lay sheet N on it, its marks \u2295 exactly over the same marks below."};
+    const QString paperName = QString::fromStdString(PaperCaption(paper));
+    const QString cells = LocalMm(plan.cellMm), width = LocalMm(plan.boardWidthMm),
+                  height = LocalMm(plan.boardHeightMm);
+    const QString layout =
+        plan.rows == 1
+            ? QCoreApplication::translate(
+                  "GameBoardPages", "%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 \u00d7 %6 mm.")
+                  .arg(QString::number(sheets), paperName, QString::number(plan.columns), cells, width, height)
+            : QCoreApplication::translate(
+                  "GameBoardPages",
+                  "%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 \u00d7 %7 mm.")
+                  .arg(QString::number(sheets), paperName, QString::number(plan.rows), QString::number(plan.columns),
+                       cells, width, height);
+    std::vector<QString> lines = {
+        QCoreApplication::translate("GameBoardPages", "How to join this poster"),
+        QCoreApplication::translate("GameBoardPages", "Print at 100 % (actual size), not fit to page."),
+        layout,
+        QCoreApplication::translate("GameBoardPages",
+                                    "The sheets overlap by %1 mm. Each sheet lies over the sheets before it.")
+            .arg(LocalMm(overlapMm)),
+        QCoreApplication::translate(
+            "GameBoardPages", "1. On every sheet but sheet 1, cut off the margin along \"trim along this line\"."),
+        QCoreApplication::translate("GameBoardPages", "2. Put glue on the shaded strip marked \"glue under sheet N\"."),
+        QCoreApplication::translate("GameBoardPages",
+                                    "3. Lay sheet N on it, its marks \u2295 exactly over the same marks below.")};
     for (int r = 0; r < plan.rows; ++r)
         for (int c = 0; c < plan.columns; ++c) {
             if (r == 0 && c == 0) continue;
-            std::string line = "Sheet " + std::to_string(r * plan.columns + c + 1) + " lies over";
-            if (c > 0) line += " the right edge of sheet " + std::to_string(r * plan.columns + c);
-            if (c > 0 && r > 0) line += " and";
-            if (r > 0) line += " the bottom edge of sheet " + std::to_string((r - 1) * plan.columns + c + 1);
-            lines.push_back(line + ".");
+            const QString sheet = QString::number(r * plan.columns + c + 1);
+            const QString left = QString::number(r * plan.columns + c);
+            const QString above = QString::number((r - 1) * plan.columns + c + 1);
+            if (c > 0 && r > 0)
+                lines.push_back(QCoreApplication::translate(
+                                    "GameBoardPages",
+                                    "Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.")
+                                    .arg(sheet, left, above));
+            else if (c > 0)
+                lines.push_back(
+                    QCoreApplication::translate("GameBoardPages", "Sheet %1 lies over the right edge of sheet %2.")
+                        .arg(sheet, left));
+            else
+                lines.push_back(
+                    QCoreApplication::translate("GameBoardPages", "Sheet %1 lies over the bottom edge of sheet %2.")
+                        .arg(sheet, above));
         }
-    return lines;
+    std::vector<std::string> out;
+    for (const QString& line : lines) out.push_back(line.toStdString());
+    return out;
 }
 
 std::ostream& operator<<(std::ostream& out, const TGamePlan& p) {

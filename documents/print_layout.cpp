@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/print_layout.h"
 
+#include <QLocale>
+
+#include <QCoreApplication>
+
 #include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
@@ -99,9 +103,9 @@ TPrintLayout PlanPrintField(int width, int height, const QRectF& printable, doub
 QString ScaleCaption(double fraction) {
     const double percent = fraction * 100;
     // Below 1 % two significant digits, so that even the largest boards say something true.
-    const QString number =
-        percent >= 1 ? QString::number(std::floor(percent), 'f', 0) : QString::number(percent, 'g', 2);
-    return QStringLiteral("Scaled to %1 %").arg(number);
+    QString number = percent >= 1 ? QString::number(std::floor(percent), 'f', 0) : QString::number(percent, 'g', 2);
+    number.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return QCoreApplication::translate("BoardPages", "Scaled to %1 %").arg(number);
 }
 
 void DrawPrintPage(QPainter& painter, const std::optional<TBoardSettings>& settings, const TDrawStyle& style,

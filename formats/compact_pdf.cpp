@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/compact_pdf.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
@@ -911,7 +912,7 @@ std::variant<QByteArray, QString> TCompactPdfEngine::Finish() {
     if (pageOpen_) EndPage();
     if (outOfMemory_) throw std::bad_alloc();
     if (!error_.isEmpty()) return error_;
-    if (pages_.empty()) return QStringLiteral("a PDF without pages");
+    if (pages_.empty()) return QCoreApplication::translate("Formats", "a PDF without pages");
 
     QByteArray out;
     std::vector<qsizetype> offsets;  // per object, from 1
@@ -1126,9 +1127,9 @@ std::optional<QString> WriteCompactPdf(QSizeF pagePt, TPdfInfo info, int packLev
             TCompactPdf pdf(pagePt, info, packLevel);
             {
                 QPainter painter;
-                if (!painter.begin(&pdf)) return QStringLiteral("cannot start drawing");
+                if (!painter.begin(&pdf)) return QCoreApplication::translate("Formats", "cannot start drawing");
                 const auto error = draw(painter, pdf);
-                if (!painter.end()) return QStringLiteral("cannot finish drawing");
+                if (!painter.end()) return QCoreApplication::translate("Formats", "cannot finish drawing");
                 if (error) return error;
             }
             const auto file = pdf.Finish();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/device_write.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <memory>
@@ -12,10 +13,10 @@ namespace tessaly {
 
 std::optional<QString> Paint(QPaintDevice& device, QIODevice& output, const std::function<void(QPainter&)>& paint) {
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&device)) return QStringLiteral("cannot start drawing");
+    if (!painter->begin(&device)) return QCoreApplication::translate("Formats", "cannot start drawing");
     try {
         paint(*painter);
-        if (!painter->end()) return QStringLiteral("cannot finish drawing");
+        if (!painter->end()) return QCoreApplication::translate("Formats", "cannot finish drawing");
         return std::nullopt;
     } catch (const std::bad_alloc&) {
     }
@@ -40,8 +41,9 @@ std::optional<QString> WriteBytes(QIODevice& device, const QByteArray& bytes) {
         const qint64 written = device.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
             const QString reason = device.errorString();
-            return reason.isEmpty() || reason == QStringLiteral("Unknown error") ? QStringLiteral("write failed")
-                                                                                 : reason;
+            return reason.isEmpty() || reason == QStringLiteral("Unknown error")
+                       ? QCoreApplication::translate("Formats", "write failed")
+                       : reason;
         }
         done += written;
     }

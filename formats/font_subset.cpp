@@ -5,6 +5,7 @@
 #include <hb-subset.h>
 #include <hb.h>
 
+#include <QCoreApplication>
 #include <QRawFont>
 #include <algorithm>
 #include <array>
@@ -200,7 +201,8 @@ QByteArray TFontProgram::FileOf(const QRawFont& font) {
 }
 
 std::variant<TFontProgram, QString> TFontProgram::Read(const QByteArray& file) {
-    if (file.size() > std::numeric_limits<int>::max()) return QStringLiteral("the font file is too large");
+    if (file.size() > std::numeric_limits<int>::max())
+        return QCoreApplication::translate("Formats", "the font file is too large");
     auto data = std::make_shared<TData>();
     data->file = file;
     const THbBlob blob(hb_blob_create_or_fail(data->file.constData(), static_cast<unsigned>(data->file.size()),
@@ -212,15 +214,15 @@ std::variant<TFontProgram, QString> TFontProgram::Read(const QByteArray& file) {
     const unsigned glyphs = hb_face_get_glyph_count(face);
     m.unitsPerEm = static_cast<int>(hb_face_get_upem(face));
     if (glyphs == 0 || !HasTable(face, "head") || !HasTable(face, "hmtx"))
-        return QStringLiteral("the font has no glyphs or no metrics");
-    if (glyphs > 0x10000) return QStringLiteral("the font has more glyphs than a PDF names");
+        return QCoreApplication::translate("Formats", "the font has no glyphs or no metrics");
+    if (glyphs > 0x10000) return QCoreApplication::translate("Formats", "the font has more glyphs than a PDF names");
     if (HasTable(face, "glyf") && HasTable(face, "loca")) {
         m.outlines = TOutlines::TrueType;
     } else if (HasTable(face, "CFF ")) {
-        if (CidKeyed(face)) return QStringLiteral("the font's CFF outlines are CID-keyed");
+        if (CidKeyed(face)) return QCoreApplication::translate("Formats", "the font's CFF outlines are CID-keyed");
         m.outlines = TOutlines::Cff;
     } else {
-        return QStringLiteral("the font has neither TrueType nor CFF outlines");
+        return QCoreApplication::translate("Formats", "the font has neither TrueType nor CFF outlines");
     }
     data->font.reset(hb_font_create(face));
     hb_font_t* font = data->font.get();
@@ -289,11 +291,11 @@ std::variant<QByteArray, QString> TFontProgram::Make(const std::set<TGlyphId>& g
     for (const TGlyphId g : glyphs) hb_set_add(keep, g);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
     const THbFace subset(hb_subset_or_fail(data_->face.get(), input.get()));
-    if (!subset) return QStringLiteral("the font cannot be subset");
+    if (!subset) return QCoreApplication::translate("Formats", "the font cannot be subset");
     const THbBlob blob(hb_face_reference_blob(subset.get()));
     unsigned length = 0;
     const char* bytes = hb_blob_get_data(blob.get(), &length);
-    if (length == 0) return QStringLiteral("the font cannot be subset");
+    if (length == 0) return QCoreApplication::translate("Formats", "the font cannot be subset");
     return QByteArray(bytes, static_cast<qsizetype>(length));
 }
 

@@ -3,6 +3,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -146,11 +147,13 @@ std::optional<QString> EnsureFonts(TFontNeeds needs) {
     };
     const bool hintsMissing = needs.hints && !HasGlyphs(QGuiApplication::font(), kHintText);
     if (!workbookMissing() && !hintsMissing) return std::nullopt;
-    const QString missing = workbookMissing()
-                                ? QStringLiteral("the font %1").arg(family)
-                                : QStringLiteral("the default font \"%1\"").arg(QGuiApplication::font().family());
+    const QString missing =
+        workbookMissing()
+            ? QCoreApplication::translate("Formats", "the font %1").arg(family)
+            : QCoreApplication::translate("Formats", "the default font \"%1\"").arg(QGuiApplication::font().family());
     const auto reason = [&] {
-        return QStringLiteral("%1 has no glyphs here, nor could fontconfig find %2").arg(missing, family);
+        return QCoreApplication::translate("Formats", "%1 has no glyphs here, nor could fontconfig find %2")
+            .arg(missing, family);
     };
     if (!LoadFamily(family)) return reason();
     if (workbookMissing()) return reason();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/safe_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <array>
@@ -221,13 +222,14 @@ std::optional<QString> WriteFileWhole(const QByteArray& path, const TDeviceWrite
 
     if (!target.ok()) {
         if (named && S_ISLNK(entry.st_mode))
-            return QStringLiteral("it is a symbolic link to a file that does not exist");
+            return QCoreApplication::translate("Formats", "it is a symbolic link to a file that does not exist");
         if (named) return Reason(ENOENT);
         return Replace(folder.get(), name, std::nullopt, write);
     }
     if (named && SameFile(entry, seen)) return Replace(folder.get(), name, seen, write);
     auto located = LocateFile(target.get(), seen);
-    if (!located) return QStringLiteral("the file its link leads to moved while it was being written");
+    if (!located)
+        return QCoreApplication::translate("Formats", "the file its link leads to moved while it was being written");
     return Replace(located->first.get(), located->second, seen, write);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,8 +124,29 @@ TLanguageChoice LanguageNamed(const QString& code, const QStringList& directorie
     }
     for (const QString& known : available)
         if (const std::optional<QLocale> locale = LocaleNamed(known, given)) return {TLanguage{known, *locale}, {}};
-    return {std::nullopt, QCoreApplication::translate("Language", "Tessaly does not speak \"%1\". It speaks %2.")
-                              .arg(given, QLocale().createSeparatedList(available))};
+    return {std::nullopt,
+            Translate("Language", QT_TRANSLATE_NOOP("Language", "Tessaly does not speak \"%1\". It speaks %2."))
+                .arg(given, QLocale().createSeparatedList(available))};
+}
+
+std::optional<TLanguage> LanguageOfArguments(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--") break;
+        std::optional<std::string> code;
+        if ((argument == "--language" || argument == "-language") && i + 1 < arguments.size()) code = arguments[i + 1];
+        for (const std::string_view prefix : {"--language=", "-language="})
+            if (argument.starts_with(prefix)) code = argument.substr(prefix.size());
+        if (code) return LanguageNamed(QString::fromStdString(*code)).language;
+    }
+    return std::nullopt;
+}
+
+TLanguage ChosenLanguage(const std::optional<std::string>& code) {
+    if (code)
+        if (const TLanguageChoice named = LanguageNamed(QString::fromStdString(*code)); named.language)
+            return *named.language;
+    return LanguageFromEnvironment();
 }
 
 TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& directories) {
@@ -150,6 +172,37 @@ TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& direct
     Replace(0, std::move(program));
     QLocale::setDefault(language.locale);
     return loaded;
+}
+
+namespace {
+
+std::unique_ptr<QTranslator>& EarlyTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+}  // namespace
+
+void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& directories) {
+    std::unique_ptr<QTranslator> program;
+    if (language.code != kEnglish) {
+        program = std::make_unique<QTranslator>();
+        bool found = false;
+        for (const QString& directory : directories)
+            if ((found = program->load(kCataloguePrefix + language.code, directory))) break;
+        if (!found) program.reset();
+    }
+    EarlyTranslator() = std::move(program);
+    QLocale::setDefault(language.locale);
+}
+
+QString Translate(const char* context, const char* source, const char* disambiguation) {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, source, disambiguation);
+    if (const std::unique_ptr<QTranslator>& early = EarlyTranslator()) {
+        QString said = early->translate(context, source, disambiguation);
+        if (!said.isEmpty()) return said;
+    }
+    return QString::fromUtf8(source);
 }
 
 QString MeasureText(double value, const QString& unit, int decimals) {

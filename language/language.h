@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <QDate>
 #include <QLocale>
@@ -37,6 +39,14 @@ TLanguage LanguageFromPreferences(const QStringList& preferred,
 // set of LC_ALL, LC_MESSAGES and LANG.
 TLanguage LanguageFromEnvironment();
 
+// What --language named when given (`code`, as the user typed it), else the environment's; the
+// environment's also for a code that names none of the languages.
+TLanguage ChosenLanguage(const std::optional<std::string>& code);
+
+// The language a --language (or -language, or either with '=') among a program's arguments
+// names, also where another of them is refused; nullopt without one, or for a code naming none.
+std::optional<TLanguage> LanguageOfArguments(const std::vector<std::string>& arguments);
+
 // What a code given by the user names ("de", "de_AT", "fr-CA", "DE", or a language's name in
 // English or in itself, "German" or "Deutsch"): the language, or why it names none of ours,
 // in the language in use.
@@ -58,6 +68,15 @@ std::ostream& operator<<(std::ostream& out, const TLanguageLoaded& loaded);
 // Puts `language`'s catalogues, the program's and Qt's, in place of any this installed before,
 // and makes its locale the default, so numbers and dates follow it. Needs a QCoreApplication.
 TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& directories = TranslationDirectories());
+
+// Before the application object exists (a command line read before any window system is
+// reached): `language`'s catalogue for Translate, and its locale as the default. Once the
+// application exists, UseLanguage installs the catalogues for everything.
+void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& directories = TranslationDirectories());
+
+// QCoreApplication::translate, and before the application exists the catalogue that
+// UseLanguageBeforeApplication loaded; the source itself where neither has it.
+QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
 
 // `value` rounded to `decimals` decimals, with its unit, as the default locale writes it:
 // "10,3 mm" in German, "10.3 mm" in English.

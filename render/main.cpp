@@ -16,6 +16,7 @@
 #include "render/write_output.h"
 #include "programs/command_text.h"
 #include "formats/fonts.h"
+#include "language/language.h"
 #include "programs/runtime_folder.h"
 #include "formats/safe_file.h"
 
@@ -135,7 +136,11 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     tessaly::RemoveTemporariesOnSignals();
     try {
-        const auto parsed = tessaly::ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc));
+        // The help, and the refusal of a language, speak the language chosen.
+        const std::vector<std::string> arguments(argv + 1, argv + argc);
+        tessaly::UseLanguageBeforeApplication(
+            tessaly::LanguageOfArguments(arguments).value_or(tessaly::LanguageFromEnvironment()));
+        const auto parsed = tessaly::ParseRenderOptions(arguments);
         if (const auto* exit = std::get_if<tessaly::TCliExit>(&parsed)) return Finish(*exit);
         const auto& options = std::get<tessaly::TRenderOptions>(parsed);
         if (const auto refused = tessaly::RefuseTerminal(options, isatty(STDOUT_FILENO) == 1)) return Finish(*refused);
@@ -151,6 +156,7 @@ int main(int argc, char** argv) {
             // every file it cannot parse straight to the descriptor, past Qt's handler.
             const TQuietStderr quiet;
             QGuiApplication app(qtArgc, argv);
+            tessaly::UseLanguage(tessaly::ChosenLanguage(options.language));
             missing = tessaly::EnsureFonts(tessaly::TextNeeded(options));
             if (!missing) {
                 quiet.Restore();

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "geometry/board_words.h"
+#include "language/language.h"
 #include "geometry/diameter_text.h"
 #include "puzzle/puzzle_code.h"
 #include "version/version.h"
@@ -68,6 +69,7 @@ enum class TOption {
     NoQr,
     PuzzleCode,
     Output,
+    Language,
     Help,
     Version
 };
@@ -77,12 +79,17 @@ const std::string kSolveUrlHelp =
     std::string("workbook pages: each puzzle's QR code opens URL#CODE, an http:// or https:// address ") +
     (*kSolveUrl ? "(default " + std::string(kSolveUrl) + ")" : std::string("(default: no QR code)"));
 
-// "a, b or c"
+// Named so that lupdate collects what it is called with.
+std::string translate(const char* context, const char* source) { return Translate(context, source).toStdString(); }
+
+// "a, b or c", in the language in use.
 std::string OneOf(const std::vector<std::string_view>& words) {
-    std::string out;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + std::string(words[i]);
-    return out;
+    if (words.size() < 2) return words.empty() ? std::string() : std::string(words.front());
+    std::string first;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) first += (i == 0 ? "" : ", ") + std::string(words[i]);
+    return QString::fromStdString(translate("RenderCommandLine", "%1 or %2"))
+        .arg(QString::fromStdString(first), QString::fromUtf8(words.back().data(), qsizetype(words.back().size())))
+        .toStdString();
 }
 
 template <typename T, std::size_t N>
@@ -97,86 +104,134 @@ const std::string kPaperHelp = "PDF only: " + OneOf(kPaperWords) + " (default a4
 
 // In TOption's order.
 const std::array<TCliOption, kOptionCount> kOptions{{
-    {"--tiles", "", "N", "1, 7, 19, 37, 61 or 91 tiles (default 19)"},
-    {"--shape", "", "S", "circles or hexagons (default circles)"},
+    {"--tiles", "", "N", QT_TRANSLATE_NOOP("RenderCommandLine", "1, 7, 19, 37, 61 or 91 tiles (default 19)")},
+    {"--shape", "", "S", QT_TRANSLATE_NOOP("RenderCommandLine", "circles or hexagons (default circles)")},
     {"--diameter", "", "N",
-     "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
-     "optional sign, as the window reads it; a negative one point-reflects the board"},
-    {"--orientation", "", "O", "row: a long row across; column: a long column down (default row)"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an "
+         "optional sign, as the window reads it; a negative one point-reflects the board")},
+    {"--orientation", "", "O",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "row: a long row across; column: a long column down (default row)")},
     {"--puzzle", "", "",
-     "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
-     "window's puzzle button does"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the "
+                       "window's puzzle button does")},
     {"--size", "", "WxH",
-     "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
-     "at most 67108864 px in all"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "drawing area for PNG and SVG (default 473x481, the window's); each side 1..16384 px, "
+                       "at most 67108864 px in all")},
     {"--paper", "", "P", kPaperHelp},
     {"--landscape", "", "",
-     "workbook and game board PDF: the paper's long side across (a game board without it takes the "
-     "direction that gives the larger cells)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook and game board PDF: the paper's long side across (a game board without it takes the "
+                       "direction that gives the larger cells)")},
     {"--tile-mm", "", "X",
-     "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
-     "board fills the page"},
-    {"--plain", "", "", "tiles on white paper: no field, white tiles, black outlines"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "PDF only: every tile X mm across, centre to centre of neighbours; without it the "
+                       "board fills the page")},
+    {"--plain", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "tiles on white paper: no field, white tiles, black outlines")},
     {"--touching", "", "",
-     "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
-     "(circles touch already)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out "
+                       "(circles touch already)")},
     {"--board", "", "NAME",
-     "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
-     "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, "
+                       "side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF")},
     {"--start", "", "S",
-     "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
-     "them (default its first)"},
-    {"--labels", "", "L", "board: coordinates none, inside (each cell's name) or outside (default outside)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has "
+                       "them (default its first)")},
+    {"--labels", "", "L",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board: coordinates none, inside (each cell's name) or outside (default outside)")},
     {"--cell-mm", "", "X",
-     "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
-     "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
-     "scaled down, its scale printed"},
-    {"--dpi", "", "N", "board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG's size"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, "
+         "SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is "
+         "scaled down, its scale printed")},
+    {"--dpi", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG's size")},
     {"--tile-pages", "", "",
-     "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
-     "and registration marks"},
-    {"--overlap-mm", "", "X", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)"},
-    {"--field", "", "", "board, --tile-pages: keep the field colour (left out by default to save ink)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, PDF: the true size over as many sheets as it needs (at most 100), with crop "
+                       "and registration marks")},
+    {"--overlap-mm", "", "X",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "board, --tile-pages: the sheets' overlap, 0 to 50 mm (default 10)")},
+    {"--field", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, --tile-pages: keep the field colour (left out by default to save ink)")},
     {"--cut", "", "",
-     "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
-     "engrave, as -o NAME.dxf gives"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to "
+                       "engrave, as -o NAME.dxf gives")},
     {"--inner", "", "E",
-     "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)"},
-    {"--kerf-mm", "", "K", "board, cutting files: the laser's kerf, 0 to 2 mm; the rim moves out by half of it"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)")},
+    {"--kerf-mm", "", "K",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "board, cutting files: the laser's kerf, 0 to 2 mm; the rim moves out by half of it")},
     {"--puzzles", "", "K",
-     "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
-     "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as "
+                       "JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter")},
     {"--level", "", "L",
-     "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
-     "in any case (default medium)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; "
+                       "in any case (default medium)")},
     {"--numbers", "", "N",
-     "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
-     "range (default 1)"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own "
+                       "range (default 1)")},
     {"--seed", "", "N",
-     "workbook: a decimal 64-bit number; the same seed and options make the same book "
-     "(default from the clock, printed on the cover)"},
-    {"--no-answers", "", "", "workbook: leave out the answer pages"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: a decimal 64-bit number; the same seed and options make the same book "
+                       "(default from the clock, printed on the cover)")},
+    {"--no-answers", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook: leave out the answer pages")},
     {"--answers-file", "", "FILE",
-     "workbook PDF: the pupils' book without answers goes to -o, the teacher's file with the key table, "
-     "the answers and any solutions to FILE.pdf"},
-    {"--per-page", "", "N", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)"},
-    {"--solutions", "", "", "workbook PDF: each puzzle's worked solution after the answers"},
-    {"--cover", "", "", "workbook PDF: a cover page for the teacher (the default above 4 puzzles)"},
-    {"--no-cover", "", "", "workbook PDF: no cover page"},
-    {"--title", "", "TEXT", "workbook: a title on every page and the cover, such as \"Class 6B, week 3\""},
-    {"--sets", "", "N", "workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)"},
-    {"--scratch", "", "", "workbook pages: a spare empty board by each puzzle where there is room"},
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "workbook PDF: the pupils' book without answers goes to -o, the teacher's file with the key table, "
+         "the answers and any solutions to FILE.pdf")},
+    {"--per-page", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)")},
+    {"--solutions", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook PDF: each puzzle's worked solution after the answers")},
+    {"--cover", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook PDF: a cover page for the teacher (the default above 4 puzzles)")},
+    {"--no-cover", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook PDF: no cover page")},
+    {"--title", "", "TEXT",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: a title on every page and the cover, such as \"Class 6B, week 3\"")},
+    {"--sets", "", "N",
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)")},
+    {"--scratch", "", "",
+     QT_TRANSLATE_NOOP("RenderCommandLine", "workbook pages: a spare empty board by each puzzle where there is room")},
     {"--solve-url", "", "URL", kSolveUrlHelp},
-    {"--no-qr", "", "", "workbook pages: no QR codes"},
+    {"--no-qr", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "workbook pages: no QR codes")},
     {"--puzzle-code", "", "CODE",
-     "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
-     "puzzle page and its answer page, in PDF, PNG, SVG or JSON"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook's "
+                       "puzzle page and its answer page, in PDF, PNG, SVG or JSON")},
     {"-o", "--output", "FILE",
-     "the file to write, in the format its extension names, in any case: .png, .svg or "
-     ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
-     "writes PNG to standard output"},
-    {"--help", "-h", "", "show this help and exit"},
-    {"--version", "", "", "show the version and the licence and exit"},
+     QT_TRANSLATE_NOOP("RenderCommandLine",
+                       "the file to write, in the format its extension names, in any case: .png, .svg or "
+                       ".pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - "
+                       "writes PNG to standard output")},
+    {"--language", "", "CODE",
+     QT_TRANSLATE_NOOP(
+         "RenderCommandLine",
+         "the language of the pages' words and of the messages: de, en, es or fr, with a region such as de_AT "
+         "(default: the environment's, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)")},
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("RenderCommandLine", "show this help and exit")},
+    {"--version", "", "", QT_TRANSLATE_NOOP("RenderCommandLine", "show the version and the licence and exit")},
 }};
 
 const TCliOption& Info(TOption option) { return kOptions[static_cast<std::size_t>(option)]; }
@@ -194,61 +249,65 @@ std::string LevelWords() {
 std::string Accepts(TOption option) {
     switch (option) {
         case TOption::Tiles:
-            return "1, 7, 19, 37, 61 or 91";
+            return translate("RenderCommandLine", "1, 7, 19, 37, 61 or 91");
         case TOption::Shape:
             return OneOf(kShapeWords);
         case TOption::Diameter:
-            return "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
-                   "with an optional sign and leading blanks";
+            return translate("RenderCommandLine",
+                             "an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, "
+                             "with an optional sign and leading blanks");
         case TOption::Orientation:
             return OneOf(kOrientationWords);
         case TOption::Size:
-            return "WxH, each side 1..16384 px and at most 67108864 px in all";
+            return translate("RenderCommandLine", "WxH, each side 1..16384 px and at most 67108864 px in all");
         case TOption::Paper:
             return OneOf(kPaperWords);
         case TOption::TileMm:
-            return "a number of mm such as 30 or 27.5";
+            return translate("RenderCommandLine", "a number of mm such as 30 or 27.5");
         case TOption::CellMm:
-            return "3 to 250 mm";
+            return translate("RenderCommandLine", "3 to 250 mm");
         case TOption::OverlapMm:
-            return "0 to 50 mm";
+            return translate("RenderCommandLine", "0 to 50 mm");
         case TOption::KerfMm:
-            return "0 to 2 mm";
+            return translate("RenderCommandLine", "0 to 2 mm");
         case TOption::Dpi:
-            return "a whole number of pixels per inch from 72 to 2400";
+            return translate("RenderCommandLine", "a whole number of pixels per inch from 72 to 2400");
         case TOption::Puzzles:
-            return "a number of puzzles from 1 to 500";
+            return translate("RenderCommandLine", "a number of puzzles from 1 to 500");
         case TOption::Level:
             return LevelWords();
         case TOption::Numbers:
-            return "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
-                   "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own";
+            return translate(
+                "RenderCommandLine",
+                "-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic "
+                "hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own");
         case TOption::Seed:
-            return "a decimal number from 0 to 18446744073709551615";
+            return translate("RenderCommandLine", "a decimal number from 0 to 18446744073709551615");
         case TOption::PuzzleCode:
-            return "a puzzle code such as 1:A10,E18,N16,O15,R3,S9";
+            return translate("RenderCommandLine", "a puzzle code such as 1:A10,E18,N16,O15,R3,S9");
         case TOption::Board:
-            return "a preset name, side:N or rhombus:NxM";
+            return translate("RenderCommandLine", "a preset name, side:N or rhombus:NxM");
         case TOption::Start:
-            return "standard, belgian-daisy, german-daisy or empty";
+            return translate("RenderCommandLine", "standard, belgian-daisy, german-daisy or empty");
         case TOption::Labels:
             return OneOf(kLabelWords);
         case TOption::Inner:
             return OneOf(kInnerWords);
         case TOption::PerPage:
-            return "1, 2, 4 or 6";
+            return translate("RenderCommandLine", "1, 2, 4 or 6");
         case TOption::Sets:
-            return "a number of sets from 1 to 26";
+            return translate("RenderCommandLine", "a number of sets from 1 to 26");
         case TOption::Title:
-            return "a line of text of at most 200 bytes, without control characters";
+            return translate("RenderCommandLine", "a line of text of at most 200 bytes, without control characters");
         case TOption::SolveUrl:
-            return "an address starting with http:// or https://, without blanks or '#', at most 200 bytes";
+            return translate("RenderCommandLine",
+                             "an address starting with http:// or https://, without blanks or '#', at most 200 bytes");
         case TOption::AnswersFile:
-            return "a file name ending in .pdf, in any case";
+            return translate("RenderCommandLine", "a file name ending in .pdf, in any case");
         case TOption::Output:
-            return "the file to write, or - for PNG on standard output";
+            return translate("RenderCommandLine", "the file to write, or - for PNG on standard output");
         default:
-            return "";
+            return translate("RenderCommandLine", "");
     }
 }
 
@@ -549,6 +608,16 @@ bool ReadOutput(std::string_view value, TValues& v) {
 
 bool Nothing(std::string_view, TValues&) { return true; }
 
+bool ReadLanguage(std::string_view value, TValues& v) {
+    const TLanguageChoice choice = LanguageNamed(QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+    if (!choice.language) {
+        v.refusal = choice.refusal.toStdString();
+        return false;
+    }
+    v.options.language = std::string(value);
+    return true;
+}
+
 bool ReadPuzzle(std::string_view, TValues& v) { return v.puzzle = true; }
 bool ReadPlain(std::string_view, TValues& v) { return v.options.style.plain = true; }
 bool ReadTouching(std::string_view, TValues& v) { return v.options.style.touching = true; }
@@ -576,33 +645,65 @@ bool ReadNoQr(std::string_view, TValues& v) {
 
 // In TOption's order; the switches without a value of their own are read by the modes.
 constexpr std::array<TReader, kOptionCount> kReaders{
-    ReadTiles,    ReadShape,     ReadDiameter,   ReadOrientation, ReadPuzzle, ReadSize,      ReadPaper,
-    Nothing,      ReadTileMm,    ReadPlain,      ReadTouching,    ReadBoard,  ReadStart,     ReadLabels,
-    ReadCellMm,   ReadDpi,       ReadTilePages,  ReadOverlapMm,   ReadField,  ReadCut,       ReadInner,
-    ReadKerfMm,   ReadPuzzles,   ReadLevel,      ReadNumbers,     ReadSeed,   ReadNoAnswers, ReadAnswersFile,
-    ReadPerPage,  ReadSolutions, ReadCover,      ReadNoCover,     ReadTitle,  ReadSets,      ReadScratch,
-    ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      Nothing,    Nothing,
+    ReadTiles,    ReadShape,     ReadDiameter,   ReadOrientation, ReadPuzzle,   ReadSize,      ReadPaper,
+    Nothing,      ReadTileMm,    ReadPlain,      ReadTouching,    ReadBoard,    ReadStart,     ReadLabels,
+    ReadCellMm,   ReadDpi,       ReadTilePages,  ReadOverlapMm,   ReadField,    ReadCut,       ReadInner,
+    ReadKerfMm,   ReadPuzzles,   ReadLevel,      ReadNumbers,     ReadSeed,     ReadNoAnswers, ReadAnswersFile,
+    ReadPerPage,  ReadSolutions, ReadCover,      ReadNoCover,     ReadTitle,    ReadSets,      ReadScratch,
+    ReadSolveUrl, ReadNoQr,      ReadPuzzleCode, ReadOutput,      ReadLanguage, Nothing,       Nothing,
 };
 
 // A mistake in the form of the command line, in this program's words.
 std::string Describe(const TArgumentError& error) {
     const auto option = static_cast<TOption>(error.option);
+    const QString name = QString::fromStdString(NameOf(option)), quoted = QString::fromStdString(Quote(error.text));
+    const auto said = [](const char* source) { return QString::fromStdString(translate("RenderCommandLine", source)); };
     switch (error.fault) {
         case TArgumentFault::UnknownOption:
-            return "unknown option " + Quote(error.text) + " (see --help)";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "unknown option %1 (see --help)"))
+                .arg(quoted)
+                .toStdString();
         case TArgumentFault::MissingValue:
-            return NameOf(option) + " needs a value: " + Accepts(option);
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 needs a value: %2"))
+                .arg(name, QString::fromStdString(Accepts(option)))
+                .toStdString();
         case TArgumentFault::UnexpectedValue:
-            return NameOf(option) + " takes no value, not " + Quote(error.text);
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 takes no value, not %2"))
+                .arg(name, quoted)
+                .toStdString();
         case TArgumentFault::Repeated:
-            return NameOf(option) + " is given more than once";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "%1 is given more than once")).arg(name).toStdString();
         case TArgumentFault::UnexpectedArgument:
-            return "unexpected argument " + Quote(error.text) + " (see --help)";
+            return said(QT_TRANSLATE_NOOP("RenderCommandLine", "unexpected argument %1 (see --help)"))
+                .arg(quoted)
+                .toStdString();
         case TArgumentFault::ArgumentAfterEnd:
-            return "unexpected argument " + Quote(error.text) +
-                   " after --: the file to write goes after -o (see --help)";
+            return said(QT_TRANSLATE_NOOP(
+                            "RenderCommandLine",
+                            "unexpected argument %1 after --: the file to write goes after -o (see --help)"))
+                .arg(quoted)
+                .toStdString();
     }
     return "";
+}
+
+// `pattern` in the language in use, %1, %2 ... filled in one pass.
+std::string Said(const char* pattern, std::initializer_list<std::string> args) {
+    const QString text = Translate("RenderCommandLine", pattern);
+    const std::vector<std::string> list(args);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
+            const auto n = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
+            if (n < list.size()) {
+                out += QString::fromStdString(list[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out.toStdString();
 }
 
 // Every refusal is one line whatever a lower layer's reason holds; what is escaped already stays as it is.
@@ -613,14 +714,22 @@ using TRefusals = std::initializer_list<std::pair<TOption, const char*>>;
 // The first of the refused options given, with the mode's name and why.
 std::optional<TCliExit> Refuse(const TValues& v, const std::string& mode, TRefusals refused) {
     for (const auto& [option, why] : refused)
-        if (v.Given(option)) return Bad(mode + " cannot be combined with " + NameOf(option) + ": " + why);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 cannot be combined with %2: %3"))
+                           .arg(QString::fromStdString(mode), QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", why)))
+                           .toStdString());
     return std::nullopt;
 }
 
 // The first of the options given that only the mode named can take.
 std::optional<TCliExit> RefuseOutside(const TValues& v, std::span<const TOption> only, const char* where) {
     for (const TOption option : only)
-        if (v.Given(option)) return Bad(NameOf(option) + " only applies to " + where);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 only applies to %2"))
+                           .arg(QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", where)))
+                           .toStdString());
     return std::nullopt;
 }
 
@@ -659,13 +768,21 @@ bool SameFile(const std::string& a, const std::string& b) {
 // The window's board as PNG or SVG.
 std::variant<TRenderOptions, TCliExit> ParseBoard(TValues& v) {
     TRenderOptions& options = v.options;
-    const std::string written = std::string(FormatName(options.format)) + " (" +
-                                (options.output.empty() ? "standard output" : Quote(options.output)) + ")";
-    if (v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
-    if (v.Given(TOption::TileMm)) return Bad("--tile-mm only applies to PDF output, not to " + written);
+    const std::string written =
+        std::string(FormatName(options.format)) + " (" +
+        (options.output.empty() ? translate("RenderCommandLine", "standard output") : Quote(options.output)) + ")";
+    if (v.Given(TOption::Paper))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--paper only applies to PDF output, not to %1"), {written}));
+    if (v.Given(TOption::TileMm))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--tile-mm only applies to PDF output, not to %1"), {written}));
     if (options.format == TOutputFormat::Png && options.style.touching)
-        return Bad("--touching only applies to PDF and SVG output, not to " + written +
-                   ": the PNG holds the window's pixels");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--touching only applies to PDF and SVG output, not to %1: the PNG holds the window's pixels"),
+                 {written}));
     if (v.puzzle) {
         options.settings.sizeIndex = kNineteenTilesIndex;
         options.settings.hintMode = true;
@@ -676,7 +793,10 @@ std::variant<TRenderOptions, TCliExit> ParseBoard(TValues& v) {
 // The window's board on a page.
 std::variant<TRenderOptions, TCliExit> ParseSheet(TValues& v) {
     TRenderOptions& options = v.options;
-    if (v.Given(TOption::Size)) return Bad("--size only applies to PNG and SVG output; a PDF page is sized by --paper");
+    if (v.Given(TOption::Size))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--size only applies to PNG and SVG output; a PDF page is sized by --paper"),
+                        {}));
     if (v.puzzle) {
         options.settings.sizeIndex = kNineteenTilesIndex;
         options.settings.hintMode = true;
@@ -701,7 +821,11 @@ std::optional<TCliExit> BookPages(TValues& v, bool json, TWorkbookJob& job) {
     if (json)
         if (const auto refused = RefuseForJson(v)) return refused;
     if (v.Given(TOption::SolveUrl) && v.Given(TOption::NoQr))
-        return Bad("--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out"),
+                 {}));
     job.answers = v.chosen.answers;
     job.cover = v.chosen.cover;
     job.title = v.chosen.title;
@@ -719,16 +843,19 @@ std::optional<TCliExit> BookPages(TValues& v, bool json, TWorkbookJob& job) {
 
 // A book of puzzles drawn at random: the options for other boards are refused by name.
 std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
-    if (const auto refused = Refuse(v, "--puzzles",
-                                    {{TOption::Puzzle, "every page is a puzzle"},
-                                     {TOption::Tiles, "its boards have 19 tiles"},
-                                     {TOption::Size, "its pages are sized by --paper"},
-                                     {TOption::Diameter, "its tiles are sized by --tile-mm"}}))
+    if (const auto refused =
+            Refuse(v, "--puzzles",
+                   {{TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "every page is a puzzle")},
+                    {TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "its boards have 19 tiles")},
+                    {TOption::Size, QT_TRANSLATE_NOOP("RenderCommandLine", "its pages are sized by --paper")},
+                    {TOption::Diameter, QT_TRANSLATE_NOOP("RenderCommandLine", "its tiles are sized by --tile-mm")}}))
         return *refused;
     const bool json = v.kind == TFileKind::Json;
     if (!json && v.kind != TFileKind::Pdf)
-        return Bad("--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not " +
-                   Quote(v.output));
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine",
+                              "--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1"),
+            {Quote(v.output)}));
     TRenderOptions& options = v.options;
     TWorkbookJob job;
     job.book = v.book;
@@ -740,11 +867,16 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
     job.format = json ? TWorkbookFormat::Json : TWorkbookFormat::Pdf;
     if (!options.answersFile.empty()) {
         if (v.Given(TOption::NoAnswers))
-            return Bad("--answers-file and --no-answers cannot both be given: the answers go to " +
-                       Quote(options.answersFile));
+            return Bad(
+                Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                       "--answers-file and --no-answers cannot both be given: the answers go to %1"),
+                     {Quote(options.answersFile)}));
         if (!json && SameFile(options.answersFile, options.output))
-            return Bad("--answers-file " + Quote(options.answersFile) + " is the file -o writes: the pupils' book " +
-                       "and the teacher's file need two names");
+            return Bad(Said(
+                QT_TRANSLATE_NOOP(
+                    "RenderCommandLine",
+                    "--answers-file %1 is the file -o writes: the pupils' book and the teacher's file need two names"),
+                {Quote(options.answersFile)}));
         job.part = TBookPart::Pupils;
     }
     if (const auto refused = BookPages(v, json, job)) return *refused;
@@ -756,22 +888,28 @@ std::variant<TRenderOptions, TCliExit> ParseWorkbook(TValues& v) {
 std::variant<TRenderOptions, TCliExit> ParseCodeBook(TValues& v) {
     if (const auto refused =
             Refuse(v, "--puzzle-code",
-                   {{TOption::Puzzles, "the code is the book's one puzzle"},
-                    {TOption::Level, "the code's givens set the level"},
-                    {TOption::Numbers, "the code names its numbers"},
-                    {TOption::Seed, "nothing is drawn at random"},
-                    {TOption::Puzzle, "the code is the puzzle"},
-                    {TOption::Tiles, "its board has 19 tiles"},
-                    {TOption::Size, "its pages are sized by --paper"},
-                    {TOption::Diameter, "its tiles are sized by --tile-mm"},
-                    {TOption::PerPage, "its page has one puzzle"},
-                    {TOption::Solutions, "its answer page is the solution"},
-                    {TOption::Cover, "a teacher's cover is for a book"},
-                    {TOption::Sets, "the code is one puzzle"},
-                    {TOption::AnswersFile, "its answer page follows its puzzle; --no-answers leaves it out"}}))
+                   {{TOption::Puzzles, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is the book's one puzzle")},
+                    {TOption::Level, QT_TRANSLATE_NOOP("RenderCommandLine", "the code's givens set the level")},
+                    {TOption::Numbers, QT_TRANSLATE_NOOP("RenderCommandLine", "the code names its numbers")},
+                    {TOption::Seed, QT_TRANSLATE_NOOP("RenderCommandLine", "nothing is drawn at random")},
+                    {TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is the puzzle")},
+                    {TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "its board has 19 tiles")},
+                    {TOption::Size, QT_TRANSLATE_NOOP("RenderCommandLine", "its pages are sized by --paper")},
+                    {TOption::Diameter, QT_TRANSLATE_NOOP("RenderCommandLine", "its tiles are sized by --tile-mm")},
+                    {TOption::PerPage, QT_TRANSLATE_NOOP("RenderCommandLine", "its page has one puzzle")},
+                    {TOption::Solutions, QT_TRANSLATE_NOOP("RenderCommandLine", "its answer page is the solution")},
+                    {TOption::Cover, QT_TRANSLATE_NOOP("RenderCommandLine", "a teacher's cover is for a book")},
+                    {TOption::Sets, QT_TRANSLATE_NOOP("RenderCommandLine", "the code is one puzzle")},
+                    {TOption::AnswersFile,
+                     QT_TRANSLATE_NOOP("RenderCommandLine",
+                                       "its answer page follows its puzzle; --no-answers leaves it out")}}))
         return *refused;
     if (v.kind == TFileKind::Stdout)
-        return Bad("--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\"");
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not \"-\""),
+                 {}));
     TRenderOptions& options = v.options;
     TWorkbookJob job;
     job.code = v.code;
@@ -792,18 +930,36 @@ std::optional<TCliExit> GameFormatRules(const TValues& v, const TGameBoardJob& g
     const bool png = game.format == TGameFormat::Png, pdf = game.format == TGameFormat::Pdf;
     const bool cutting = game.format == TGameFormat::Dxf || game.cut;
     if (!png && v.Given(TOption::Diameter))
-        return Bad("--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not " +
-                   written);
+        return Bad(
+            Said(QT_TRANSLATE_NOOP(
+                     "RenderCommandLine",
+                     "--diameter sets a game board's cells in px for PNG only; on paper --cell-mm sizes them, not %1"),
+                 {written}));
     if (png && v.Given(TOption::Diameter) && v.Given(TOption::CellMm))
-        return Bad("--diameter and --cell-mm both size a PNG's cells: give one of them");
-    if (!png && v.Given(TOption::Dpi)) return Bad("--dpi only applies to a game board's PNG, not to " + written);
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--diameter and --cell-mm both size a PNG's cells: give one of them"),
+                        {}));
+    if (!png && v.Given(TOption::Dpi))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--dpi only applies to a game board's PNG, not to %1"),
+                        {written}));
     if (!png && v.Given(TOption::Size))
-        return Bad("--size only applies to a game board's PNG; " + written + " takes the board's own size");
-    if (!pdf && v.Given(TOption::Paper)) return Bad("--paper only applies to PDF output, not to " + written);
-    if (!pdf && v.Given(TOption::Landscape)) return Bad("--landscape only applies to PDF output, not to " + written);
-    if (v.Given(TOption::OverlapMm) && !game.tilePages) return Bad("--overlap-mm only applies with --tile-pages");
-    if (v.Given(TOption::Field) && !game.tilePages) return Bad("--field only applies with --tile-pages");
-    if (game.field && game.plain) return Bad("--field and --plain cannot both be given: --plain has no field");
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine",
+                                          "--size only applies to a game board's PNG; %1 takes the board's own size"),
+                        {written}));
+    if (!pdf && v.Given(TOption::Paper))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--paper only applies to PDF output, not to %1"), {written}));
+    if (!pdf && v.Given(TOption::Landscape))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--landscape only applies to PDF output, not to %1"),
+                        {written}));
+    if (v.Given(TOption::OverlapMm) && !game.tilePages)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--overlap-mm only applies with --tile-pages"), {}));
+    if (v.Given(TOption::Field) && !game.tilePages)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--field only applies with --tile-pages"), {}));
+    if (game.field && game.plain)
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "--field and --plain cannot both be given: --plain has no field"),
+            {}));
     for (const TOption option : {TOption::Inner, TOption::KerfMm})
         if (v.Given(option) && !cutting)
             return Bad(NameOf(option) + " only applies to cutting files: -o NAME.dxf, or --cut with SVG");
@@ -812,19 +968,26 @@ std::optional<TCliExit> GameFormatRules(const TValues& v, const TGameBoardJob& g
 
 // A game board: the options of the other boards and of workbooks are refused by name.
 std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
-    constexpr const char* kBook = "a workbook holds puzzles";
-    if (const auto refused = Refuse(v, "--board",
-                                    {{TOption::Tiles, "the board names its cells"},
-                                     {TOption::Puzzle, "the puzzle sheet is a board of its own"},
-                                     {TOption::Touching, "its hexagonal cells touch already"},
-                                     {TOption::TileMm, "its cells are sized by --cell-mm"},
-                                     {TOption::Puzzles, kBook},
-                                     {TOption::PuzzleCode, kBook}}))
+    constexpr const char* kBook = QT_TRANSLATE_NOOP("RenderCommandLine", "a workbook holds puzzles");
+    if (const auto refused =
+            Refuse(v, "--board",
+                   {{TOption::Tiles, QT_TRANSLATE_NOOP("RenderCommandLine", "the board names its cells")},
+                    {TOption::Puzzle, QT_TRANSLATE_NOOP("RenderCommandLine", "the puzzle sheet is a board of its own")},
+                    {TOption::Touching, QT_TRANSLATE_NOOP("RenderCommandLine", "its hexagonal cells touch already")},
+                    {TOption::TileMm, QT_TRANSLATE_NOOP("RenderCommandLine", "its cells are sized by --cell-mm")},
+                    {TOption::Puzzles, kBook},
+                    {TOption::PuzzleCode, kBook}}))
         return *refused;
     for (const TOption option : kBookOnly)
-        if (v.Given(option)) return Bad("--board cannot be combined with " + NameOf(option) + ": " + kBook);
+        if (v.Given(option))
+            return Bad(QString::fromStdString(translate("RenderCommandLine", "%1 cannot be combined with %2: %3"))
+                           .arg(QStringLiteral("--board"), QString::fromStdString(NameOf(option)),
+                                QString::fromStdString(translate("RenderCommandLine", kBook)))
+                           .toStdString());
     if (v.kind == TFileKind::Json)
-        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: JSON is written only for a workbook, made with --puzzles"),
+            {Quote(v.output)}));
     TRenderOptions& options = v.options;
     TGameBoardJob game = v.game;
     game.format = v.kind == TFileKind::Dxf               ? TGameFormat::Dxf
@@ -851,29 +1014,46 @@ std::variant<TRenderOptions, TCliExit> ParseGameBoard(TValues& v) {
 // Which of the five the options make, once every value is read.
 std::variant<TRenderOptions, TCliExit> ChooseMode(TValues& v) {
     const std::string outputs =
-        v.Given(TOption::Board)        ? "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
-                                         "standard output"
-        : v.Given(TOption::PuzzleCode) ? "a file name ending in .pdf, .png, .svg or .json, in any case"
+        v.Given(TOption::Board)
+            ? translate("RenderCommandLine",
+                        "a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on "
+                        "standard output")
+        : v.Given(TOption::PuzzleCode)
+            ? translate("RenderCommandLine", "a file name ending in .pdf, .png, .svg or .json, in any case")
         : v.Given(TOption::Puzzles)
-            ? "a file name ending in .pdf or .json, in any case"
-            : "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output";
-    if (!v.Given(TOption::Output)) return Bad("-o is missing: -o takes " + outputs);
-    if (v.kind == TFileKind::Other) return Bad("-o takes " + outputs + ", not " + Quote(v.output));
-    if (v.Given(TOption::Cover) && v.Given(TOption::NoCover)) return Bad("--cover and --no-cover cannot both be given");
+            ? translate("RenderCommandLine", "a file name ending in .pdf or .json, in any case")
+            : translate("RenderCommandLine",
+                        "a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output");
+    if (!v.Given(TOption::Output))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "-o is missing: -o takes %1"), {outputs}));
+    if (v.kind == TFileKind::Other)
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "-o takes %1, not %2"), {outputs, Quote(v.output)}));
+    if (v.Given(TOption::Cover) && v.Given(TOption::NoCover))
+        return Bad(Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--cover and --no-cover cannot both be given"), {}));
     v.options.output = v.kind == TFileKind::Stdout ? std::string() : v.output;
     v.options.format = v.kind == TFileKind::Svg   ? TOutputFormat::Svg
                        : v.kind == TFileKind::Pdf ? TOutputFormat::Pdf
                                                   : TOutputFormat::Png;
     if (v.Given(TOption::Board)) return ParseGameBoard(v);
-    if (const auto refused = RefuseOutside(v, kGameOnly, "a game board, made with --board")) return *refused;
+    if (const auto refused =
+            RefuseOutside(v, kGameOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a game board, made with --board")))
+        return *refused;
     if (v.kind == TFileKind::Dxf)
-        return Bad("-o " + Quote(v.output) + ": DXF is written only for a game board, made with --board");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: DXF is written only for a game board, made with --board"),
+            {Quote(v.output)}));
     if (v.Given(TOption::PuzzleCode)) return ParseCodeBook(v);
     if (v.Given(TOption::Puzzles)) return ParseWorkbook(v);
-    if (const auto refused = RefuseOutside(v, kBookOnly, "a workbook, made with --puzzles")) return *refused;
+    if (const auto refused =
+            RefuseOutside(v, kBookOnly, QT_TRANSLATE_NOOP("RenderCommandLine", "a workbook, made with --puzzles")))
+        return *refused;
     if (v.kind == TFileKind::Json)
-        return Bad("-o " + Quote(v.output) + ": JSON is written only for a workbook, made with --puzzles");
-    if (v.Given(TOption::Landscape)) return Bad("--landscape only applies to a workbook or a game board");
+        return Bad(Said(
+            QT_TRANSLATE_NOOP("RenderCommandLine", "-o %1: JSON is written only for a workbook, made with --puzzles"),
+            {Quote(v.output)}));
+    if (v.Given(TOption::Landscape))
+        return Bad(
+            Said(QT_TRANSLATE_NOOP("RenderCommandLine", "--landscape only applies to a workbook or a game board"), {}));
     return v.kind == TFileKind::Pdf ? ParseSheet(v) : ParseBoard(v);
 }
 
@@ -888,30 +1068,65 @@ const std::string& RenderVersion() {
     return kText;
 }
 
-const std::string& RenderUsage() {
-    static const std::string kUsage = [] {
-        constexpr std::size_t kTextColumn = 21;  // characters before an option's text
-        std::string out =
-            "Usage: tessaly-render [OPTION]... -o FILE\n"
-            "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of\n"
-            "magic-hexagon puzzles or a game board, without a window.\n"
-            "\n";
-        out += UsageOptions(kOptions, kTextColumn) + "\n";
-        for (const std::string_view paragraph :
-             {"A value follows its option as the next argument or after '=' (--tiles=7); a long option may "
-              "have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds "
-              "exactly the pixels the window shows for the same settings and drawing area. On a PDF page the "
-              "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
-              "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
-              "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
-              "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
-              "output (-o -) is refused when that is a terminal.",
-              "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
-              "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM."})
-            out += WrapParagraph(paragraph, "", "") + "\n";
-        return out + "tessaly-render " + kVersion + ", free software under GPL-3.0-or-later.\n";
-    }();
-    return kUsage;
+namespace {
+
+std::string OptionHelp(std::size_t option) {
+    if (option == static_cast<std::size_t>(TOption::Paper)) {
+        std::vector<std::string_view> papers;
+        for (const auto& paper : kPaperWords) papers.push_back(paper.word);
+        return QString::fromStdString(
+                   translate("RenderCommandLine", "PDF only: %1 (default a4), portrait unless --landscape"))
+            .arg(QString::fromStdString(OneOf(papers)))
+            .toStdString();
+    }
+    if (option == static_cast<std::size_t>(TOption::SolveUrl))
+        return *kSolveUrl ? QString::fromStdString(translate("RenderCommandLine",
+                                                             "workbook pages: each puzzle's QR code opens URL#CODE, "
+                                                             "an http:// or https:// address (default %1)"))
+                                .arg(QString::fromUtf8(kSolveUrl))
+                                .toStdString()
+                          : translate("RenderCommandLine",
+                                      "workbook pages: each puzzle's QR code opens URL#CODE, an "
+                                      "http:// or https:// address (default: no QR code)");
+    return Translate("RenderCommandLine", std::string(kOptions[option].help).c_str()).toStdString();
+}
+
+}  // namespace
+
+std::string RenderUsage() {
+    constexpr std::size_t kTextColumn = 21;  // characters before an option's text
+    // The options' texts in the language in use, kept alive while the usage is written.
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < kOptions.size(); ++i) texts.push_back(OptionHelp(i));
+    std::vector<TCliOption> options(kOptions.begin(), kOptions.end());
+    for (std::size_t i = 0; i < options.size(); ++i) options[i].help = texts[i];
+    std::string out = translate("RenderCommandLine", "Usage: tessaly-render [OPTION]... -o FILE") + "\n" +
+                      WrapParagraph(translate("RenderCommandLine",
+                                              "Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a "
+                                              "workbook of magic-hexagon puzzles or a game board, without a window."),
+                                    "", "") +
+                      "\n";
+    out += UsageOptions(options, kTextColumn) + "\n";
+    for (const std::string& paragraph :
+         {translate("RenderCommandLine",
+                    "A value follows its option as the next argument or after '=' (--tiles=7); a long option may "
+                    "have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds "
+                    "exactly the pixels the window shows for the same settings and drawing area. On a PDF page the "
+                    "money-green field fills the area inside 15 mm margins and the board is centred on it; a "
+                    "--diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses "
+                    "it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an "
+                    "interrupt among them, an existing file of that name is left as it was. PNG onto standard "
+                    "output (-o -) is refused when that is a terminal."),
+          translate("RenderCommandLine",
+                    "Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad "
+                    "arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.")})
+        out += WrapParagraph(paragraph, "", "") + "\n";
+    return out +
+           QString::fromStdString(
+               translate("RenderCommandLine", "tessaly-render %1, free software under GPL-3.0-or-later."))
+               .arg(QString::fromUtf8(kVersion))
+               .toStdString() +
+           "\n";
 }
 
 std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std::string>& args) {
@@ -928,7 +1143,10 @@ std::variant<TRenderOptions, TCliExit> ParseRenderOptions(const std::vector<std:
         if (!kReaders[given.option](given.value, values))
             return Bad(!values.refusal.empty()
                            ? values.refusal
-                           : NameOf(option) + " takes " + Accepts(option) + ", not " + Quote(given.value));
+                           : QString::fromStdString(translate("RenderCommandLine", "%1 takes %2, not %3"))
+                                 .arg(QString::fromStdString(NameOf(option)), QString::fromStdString(Accepts(option)),
+                                      QString::fromStdString(Quote(given.value)))
+                                 .toStdString());
     }
     return ChooseMode(values);
 }

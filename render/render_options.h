@@ -24,6 +24,7 @@ struct TRenderOptions : TBoardJob {
     std::optional<TWorkbookJob> workbook;  // --puzzles: a book of puzzles instead of one board
     std::optional<TGameBoardJob> game;  // --board: a game's board instead
     std::string answersFile;  // set: the workbook's teacher's file, while output takes the pupils' book
+    std::optional<std::string> language;  // --language, as given and accepted by LanguageNamed
 };
 
 // How the program ends: status 0 with the usage or version for standard output (or nothing),
@@ -44,7 +45,7 @@ inline constexpr std::size_t kMaxTitle = 200;  // bytes: a line across a page
 std::span<const TCliOption> RenderCliOptions();
 
 // Every line at most kUsageColumns characters long.
-const std::string& RenderUsage();
+std::string RenderUsage();  // in the language in use
 
 // "tessaly-render <version>" and the licence, two lines.
 const std::string& RenderVersion();

@@ -2,6 +2,7 @@
 #include "render/write_output.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -17,6 +18,8 @@ namespace {
 
 const std::string kPrefix = "tessaly-render: ";
 
+std::string Words(const QString& text) { return text.toStdString(); }
+
 // Straight to the descriptor, past stdio's buffer, so that every failure comes with its errno.
 std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
     const char* data = bytes.constData();
@@ -24,7 +27,9 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
     while (left > 0) {
         const ssize_t written = ::write(STDOUT_FILENO, data, left);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return written < 0 ? std::strerror(errno) : "nothing was written";
+        if (written <= 0)
+            return written < 0 ? std::strerror(errno)
+                               : Words(QCoreApplication::translate("RenderOutput", "nothing was written"));
         data += written;
         left -= static_cast<std::size_t>(written);
     }
@@ -33,7 +38,8 @@ std::optional<std::string> WriteStandardOutput(const QByteArray& bytes) {
 
 // The name as given, escaped: it may hold any byte but NUL.
 TCliExit CannotWrite(const std::string& output, const QString& reason) {
-    return {1, kPrefix + "cannot write " + Quote(output) + ": " + OneLine(reason.toStdString())};
+    return {1, kPrefix + OneLine(Words(QCoreApplication::translate("RenderOutput", "cannot write %1: %2")
+                                           .arg(QString::fromStdString(Quote(output)), reason)))};
 }
 
 TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output, const std::string& answersFile) {
@@ -88,9 +94,11 @@ TCliExit WriteBoard(const TRenderOptions& options) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (const auto error = options.game ? WriteGameBoard(*options.game, buffer) : WritePng(options, buffer))
-            return {1, kPrefix + "cannot draw: " + OneLine(error->toStdString())};
+            return {1, kPrefix +
+                           OneLine(Words(QCoreApplication::translate("RenderOutput", "cannot draw: %1").arg(*error)))};
         if (const auto error = WriteStandardOutput(bytes))
-            return {1, kPrefix + "cannot write standard output: " + *error};
+            return {1, kPrefix + Words(QCoreApplication::translate("RenderOutput", "cannot write standard output: %1")
+                                           .arg(QString::fromStdString(*error)))};
         return {0, ""};
     }
 

@@ -2,24 +2,1005 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BoardExport</name>
+    <message>
+        <location filename="../ui/board_export.cpp" line="+32"/>
+        <source>nothing is drawn yet</source>
+        <translation>todavía no hay nada dibujado</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The printer &quot;%1&quot; is not available.</source>
+        <translation>La impresora «%1» no está disponible.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The printer &quot;%1&quot; could not start printing.</source>
+        <translation>La impresora «%1» no ha podido empezar a imprimir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The printer &quot;%1&quot; reported an error while printing.</source>
+        <translation>La impresora «%1» ha avisado de un error al imprimir.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The board could not be printed to &quot;%1&quot;: %2</source>
+        <translation>No se ha podido imprimir el tablero en «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BoardPages</name>
+    <message>
+        <location filename="../documents/board_writer.cpp" line="+26"/>
+        <location filename="../ui/board_export.cpp" line="-6"/>
+        <source>Tessaly puzzle sheet</source>
+        <translation>Hoja de rompecabezas de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/board_export.cpp" line="+1"/>
+        <source>Tessaly board</source>
+        <translation>Tablero de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/board_export.cpp" line="-2"/>
+        <source>Tessaly field</source>
+        <translation>Fondo de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Drawn by tessaly-render</source>
+        <translation>Dibujado por tessaly-render</translation>
+    </message>
+    <message>
+        <location filename="../documents/print_layout.cpp" line="+108"/>
+        <source>Scaled to %1 %</source>
+        <translation>Reducido al %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <location filename="../formats/compact_pdf.cpp" line="+915"/>
+        <source>a PDF without pages</source>
+        <translation>un PDF sin páginas</translation>
+    </message>
+    <message>
+        <location line="+215"/>
+        <location filename="../formats/device_write.cpp" line="+16"/>
+        <source>cannot start drawing</source>
+        <translation>no se puede empezar a dibujar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../formats/device_write.cpp" line="+3"/>
+        <source>cannot finish drawing</source>
+        <translation>no se puede terminar de dibujar</translation>
+    </message>
+    <message>
+        <location filename="../formats/device_write.cpp" line="+26"/>
+        <source>write failed</source>
+        <translation>no se ha podido escribir</translation>
+    </message>
+    <message>
+        <location filename="../formats/font_subset.cpp" line="+205"/>
+        <source>the font file is too large</source>
+        <translation>el archivo de la fuente es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the font has no glyphs or no metrics</source>
+        <translation>la fuente no tiene glifos o no tiene medidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the font has more glyphs than a PDF names</source>
+        <translation>la fuente tiene más glifos de los que un PDF puede nombrar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the font&apos;s CFF outlines are CID-keyed</source>
+        <translation>los contornos CFF de la fuente están indexados por CID</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the font has neither TrueType nor CFF outlines</source>
+        <translation>la fuente no tiene contornos TrueType ni CFF</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <location line="+4"/>
+        <source>the font cannot be subset</source>
+        <translation>no se puede extraer un subconjunto de la fuente</translation>
+    </message>
+    <message>
+        <location filename="../formats/fonts.cpp" line="+152"/>
+        <source>the font %1</source>
+        <translation>la fuente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the default font &quot;%1&quot;</source>
+        <translation>la fuente predeterminada «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 has no glyphs here, nor could fontconfig find %2</source>
+        <translation>%1 no tiene glifos aquí, y fontconfig no ha encontrado %2</translation>
+    </message>
+    <message>
+        <location filename="../formats/safe_file.cpp" line="+225"/>
+        <source>it is a symbolic link to a file that does not exist</source>
+        <translation>es un enlace simbólico a un archivo que no existe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the file its link leads to moved while it was being written</source>
+        <translation>el archivo al que lleva su enlace se ha movido mientras se escribía</translation>
+    </message>
+</context>
+<context>
+    <name>GameBoard</name>
+    <message>
+        <location filename="../ui/game_board_output.cpp" line="+38"/>
+        <source>%1 × %2 %3 sheets</source>
+        <translation>%1 × %2 hojas %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> (%1 rows of %2)</source>
+        <translation> (%1 filas de %2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>turned</source>
+        <translation>apaisada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>upright</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells fit on one %2 sheet, %3.</source>
+        <translation>Las casillas de %1 mm caben en una hoja %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells need %2, %3, and a first page that shows how to join them.</source>
+        <translation>Las casillas de %1 mm necesitan %2, %3, y una primera página que explica cómo unirlas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>On %1, %2: cells %3 mm across.</source>
+        <translation>En %1, %2: casillas de %3 mm de ancho.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 mm cells do not fit on one %2 sheet: the board shrinks to %3 mm cells.</source>
+        <translation>Las casillas de %1 mm no caben en una hoja %2: el tablero se reduce a casillas de %3 mm.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>As a poster, %1 mm cells need %2.</source>
+        <translation>Como póster, las casillas de %1 mm necesitan %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>A poster with %1 mm cells would need more than %2 sheets. Choose smaller cells.</source>
+        <translation>Un póster con casillas de %1 mm necesitaría más de %2 hojas. Elige casillas más pequeñas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A picture with %1 mm cells is too large for a PNG file. Choose smaller cells, or save it as PDF or SVG.</source>
+        <translation>Una imagen con casillas de %1 mm es demasiado grande para un archivo PNG. Elige casillas más pequeñas o guárdala como PDF o SVG.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The cell size must be %1 to %2 mm.</source>
+        <translation>El tamaño de las casillas tiene que ser de %1 a %2 mm.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The laser&apos;s kerf must be 0 to %1 mm.</source>
+        <translation>El ancho de corte del láser tiene que ser de 0 a %1 mm.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board cannot be made with these choices.</source>
+        <translation>El tablero no se puede hacer con estas opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>GameBoardPages</name>
+    <message>
+        <location filename="../documents/game_board_writer.cpp" line="+48"/>
+        <source>Tessaly game board</source>
+        <translation>Tablero de juego de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>cells %1 mm across, scale %2 % of the %3 mm asked</source>
+        <translation>casillas de %1 mm, escala del %2 % de los %3 mm pedidos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cells %1 mm across</source>
+        <translation>casillas de %1 mm</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>sheet %1 of %2, %3; %4</source>
+        <translation>hoja %1 de %2, %3; %4</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>glue under sheet %1</source>
+        <translation>pegamento bajo la hoja %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+8"/>
+        <source>trim along this line</source>
+        <translation>cortar por esta línea</translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <source>row %1, column %2 of %3 × %4</source>
+        <translation>fila %1, columna %2 de %3 × %4</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 sheets of %2 in 1 row of %3; cells %4 mm across; the board is %5 × %6 mm.</source>
+        <translation>%1 hojas %2 en 1 fila de %3; casillas de %4 mm; el tablero mide %5 × %6 mm.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 sheets of %2 in %3 rows of %4; cells %5 mm across; the board is %6 × %7 mm.</source>
+        <translation>%1 hojas %2 en %3 filas de %4; casillas de %5 mm; el tablero mide %6 × %7 mm.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>How to join this poster</source>
+        <translation>Cómo montar este póster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print at 100 % (actual size), not fit to page.</source>
+        <translation>Imprime al 100 % (tamaño real), sin «ajustar a la página».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The sheets overlap by %1 mm. Each sheet lies over the sheets before it.</source>
+        <translation>Las hojas se solapan %1 mm. Cada hoja va encima de las anteriores.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1. On every sheet but sheet 1, cut off the margin along &quot;trim along this line&quot;.</source>
+        <translation>1. En todas las hojas menos la hoja 1, corta el margen por «cortar por esta línea».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2. Put glue on the shaded strip marked &quot;glue under sheet N&quot;.</source>
+        <translation>2. Pon pegamento en la franja gris marcada «pegamento bajo la hoja N».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3. Lay sheet N on it, its marks ⊕ exactly over the same marks below.</source>
+        <translation>3. Pon la hoja N encima, con sus marcas ⊕ justo sobre las mismas marcas de debajo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sheet %1 lies over the right edge of sheet %2 and the bottom edge of sheet %3.</source>
+        <translation>La hoja %1 va sobre el borde derecho de la hoja %2 y el borde inferior de la hoja %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sheet %1 lies over the right edge of sheet %2.</source>
+        <translation>La hoja %1 va sobre el borde derecho de la hoja %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sheet %1 lies over the bottom edge of sheet %2.</source>
+        <translation>La hoja %1 va sobre el borde inferior de la hoja %2.</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+122"/>
+        <location filename="../language/language.cpp" line="+128"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly no conoce el idioma «%1». Tessaly habla %2.</translation>
     </message>
 </context>
 <context>
-    <name>QCommandLineParser</name>
+    <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+535"/>
-        <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation>Valor inesperado tras «%1».</translation>
+        <location filename="../render/render_options.cpp" line="+107"/>
+        <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
+        <translation>1, 7, 19, 37, 61 o 91 casillas (por defecto 19)</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Missing value after &apos;%1&apos;.</source>
-        <translation>Falta valor tras «%1».</translation>
+        <location line="+1"/>
+        <source>circles or hexagons (default circles)</source>
+        <translation>circles (círculos) o hexagons (hexágonos) (por defecto circles)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tile diameter in px, a 32-bit integer (default 36): decimal, or hexadecimal after $, x or 0x, with an optional sign, as the window reads it; a negative one point-reflects the board</source>
+        <translation>diámetro de las casillas en px, un entero de 32 bits (por defecto 36): decimal, o hexadecimal tras $, x o 0x, con signo o sin él, como lo lee la ventana; uno negativo refleja el tablero respecto a su centro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row: a long row across; column: a long column down (default row)</source>
+        <translation>row: una fila larga a lo ancho; column: una columna larga hacia abajo (por defecto row)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the puzzle sheet: 19 tiles with the corner hints; it overrides --tiles, as the window&apos;s puzzle button does</source>
+        <translation>la hoja del rompecabezas: 19 casillas con las pistas de las esquinas; manda sobre --tiles, como el botón del rompecabezas de la ventana</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>drawing area for PNG and SVG (default 473x481, the window&apos;s); each side 1..16384 px, at most 67108864 px in all</source>
+        <translation>área de dibujo para PNG y SVG (por defecto 473x481, la de la ventana); cada lado 1..16384 px, como mucho 67108864 px en total</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook and game board PDF: the paper&apos;s long side across (a game board without it takes the direction that gives the larger cells)</source>
+        <translation>PDF de cuaderno y de tablero de juego: el lado largo del papel a lo ancho (sin esta opción, un tablero de juego toma la dirección que da las casillas más grandes)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>PDF only: every tile X mm across, centre to centre of neighbours; without it the board fills the page</source>
+        <translation>solo PDF: cada casilla de X mm de ancho, de centro a centro de las vecinas; sin esta opción el tablero llena la página</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tiles on white paper: no field, white tiles, black outlines</source>
+        <translation>casillas sobre papel blanco: sin fondo, casillas blancas, contornos negros</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF and SVG: hexagons sized so that neighbours share their edges, for cutting out (circles touch already)</source>
+        <translation>PDF y SVG: hexágonos de un tamaño tal que las vecinas comparten sus bordes, para recortarlos (los círculos ya se tocan)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a game board instead: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (a hexagon of side N) or rhombus:NxM, N and M 1..40; PNG, SVG, PDF or DXF</source>
+        <translation>un tablero de juego en su lugar: abalone, glinski, havannah8, havannah10, hex11, hex13, hex19, side:N (un hexágono de lado N) o rhombus:NxM, N y M 1..40; PNG, SVG, PDF o DXF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: the pieces, standard, belgian-daisy, german-daisy or empty, as the board has them (default its first)</source>
+        <translation>tablero: las piezas, standard, belgian-daisy, german-daisy o empty, según las que tenga el tablero (por defecto la primera)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board: coordinates none, inside (each cell&apos;s name) or outside (default outside)</source>
+        <translation>tablero: coordenadas none (ninguna), inside (el nombre de cada casilla) u outside (alrededor) (por defecto outside)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board: a cell X mm across its flats on paper, 3 to 250 (default: PDF fills the page, SVG and DXF 20); a PNG takes it at --dpi instead of --diameter; a board larger than the page is scaled down, its scale printed</source>
+        <translation>tablero: una casilla de X mm entre sus lados en el papel, de 3 a 250 (por defecto: el PDF llena la página, SVG y DXF 20); un PNG la toma a --dpi en lugar de --diameter; un tablero más grande que la página se reduce y se imprime su escala</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>board PNG: pixels per inch, 72 to 2400 (default 300), for --cell-mm and the PNG&apos;s size</source>
+        <translation>PNG de tablero: píxeles por pulgada, de 72 a 2400 (por defecto 300), para --cell-mm y el tamaño del PNG</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, PDF: the true size over as many sheets as it needs (at most 100), with crop and registration marks</source>
+        <translation>tablero, PDF: el tamaño real en tantas hojas como haga falta (como mucho 100), con marcas de corte y de registro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, --tile-pages: the sheets&apos; overlap, 0 to 50 mm (default 10)</source>
+        <translation>tablero, --tile-pages: el solapamiento de las hojas, de 0 a 50 mm (por defecto 10)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>board, --tile-pages: keep the field colour (left out by default to save ink)</source>
+        <translation>tablero, --tile-pages: conservar el color del fondo (se omite por defecto para ahorrar tinta)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>board, SVG: cutting lines, each shared edge once, and a group of labels and pieces to engrave, as -o NAME.dxf gives</source>
+        <translation>tablero, SVG: líneas de corte, cada borde compartido una vez, y un grupo de nombres y piezas para grabar, como los da -o NAME.dxf</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files (DXF, --cut): the edges between cells cut, score or none (default score)</source>
+        <translation>tablero, archivos de corte (DXF, --cut): los bordes entre casillas cut (cortados), score (marcados) o none (ninguno) (por defecto score)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>board, cutting files: the laser&apos;s kerf, 0 to 2 mm; the rim moves out by half of it</source>
+        <translation>tablero, archivos de corte: el ancho de corte del láser, de 0 a 2 mm; el borde se aleja la mitad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a workbook of K magic-hexagon puzzles (1 to 500), then their answers, as PDF, or as JSON with -o NAME.json; not with --puzzle, --tiles, --size or --diameter</source>
+        <translation>un cuaderno de K rompecabezas del hexágono mágico (de 1 a 500) y después sus soluciones, en PDF, o en JSON con -o NAME.json; no con --puzzle, --tiles, --size o --diameter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: easy, medium, hard, expert or challenge, or climb from easy up to expert; in any case (default medium)</source>
+        <translation>cuaderno: easy, medium, hard, expert o challenge, o climb de easy hasta expert; en mayúsculas o minúsculas (por defecto medium)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: the smallest number, -19, -14, -9, -4 or 1, or mixed: each puzzle its own range (default 1)</source>
+        <translation>cuaderno: el número más pequeño, -19, -14, -9, -4 o 1, o mixed: cada rompecabezas con sus propios números (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>workbook: a decimal 64-bit number; the same seed and options make the same book (default from the clock, printed on the cover)</source>
+        <translation>cuaderno: un número decimal de 64 bits; la misma semilla y las mismas opciones hacen el mismo cuaderno (por defecto del reloj, impreso en la portada)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: leave out the answer pages</source>
+        <translation>cuaderno: sin las páginas de soluciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: the pupils&apos; book without answers goes to -o, the teacher&apos;s file with the key table, the answers and any solutions to FILE.pdf</source>
+        <translation>PDF de cuaderno: el cuaderno de los alumnos sin soluciones va a -o, el archivo del docente con la tabla de claves, las soluciones y las resoluciones a FILE.pdf</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook: 1, 2, 4 or 6 puzzles a puzzle page (default 1)</source>
+        <translation>cuaderno: 1, 2, 4 o 6 rompecabezas por página (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: each puzzle&apos;s worked solution after the answers</source>
+        <translation>PDF de cuaderno: la resolución paso a paso de cada rompecabezas tras las soluciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: a cover page for the teacher (the default above 4 puzzles)</source>
+        <translation>PDF de cuaderno: una portada para el docente (por defecto con más de 4 rompecabezas)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook PDF: no cover page</source>
+        <translation>PDF de cuaderno: sin portada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook: a title on every page and the cover, such as &quot;Class 6B, week 3&quot;</source>
+        <translation>cuaderno: un título en cada página y en la portada, por ejemplo «6.º B, semana 3»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook: N different sets of the same make, 1 to 26, Set A, Set B ... (default 1)</source>
+        <translation>cuaderno: N series distintas del mismo tipo, de 1 a 26, Set A, Set B ... (por defecto 1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>workbook pages: a spare empty board by each puzzle where there is room</source>
+        <translation>páginas de cuaderno: un tablero vacío de repuesto junto a cada rompecabezas donde haya sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>workbook pages: no QR codes</source>
+        <translation>páginas de cuaderno: sin códigos QR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>one puzzle by its code, such as 1:A10,E18,N16,O15,R3,S9, as a workbook&apos;s puzzle page and its answer page, in PDF, PNG, SVG or JSON</source>
+        <translation>un rompecabezas por su código, por ejemplo 1:A10,E18,N16,O15,R3,S9, como página de rompecabezas de un cuaderno con su página de solución, en PDF, PNG, SVG o JSON</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the file to write, in the format its extension names, in any case: .png, .svg or .pdf; with --puzzles .pdf or .json; with --puzzle-code .pdf, .png, .svg or .json; - writes PNG to standard output</source>
+        <translation>el archivo que escribir, en el formato que nombra su extensión, en mayúsculas o minúsculas: .png, .svg o .pdf; con --puzzles .pdf o .json; con --puzzle-code .pdf, .png, .svg o .json; - escribe el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the language of the pages&apos; words and of the messages: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>el idioma de las palabras de las páginas y de los mensajes: de, en, es o fr, con una región como de_AT (si no, el del entorno, tal como lo dan LANGUAGE, LC_ALL, LC_MESSAGES o LANG)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and the licence and exit</source>
+        <translation>muestra la versión y la licencia y termina</translation>
+    </message>
+    <message>
+        <location line="+484"/>
+        <location line="+265"/>
+        <source>%1 cannot be combined with %2: %3</source>
+        <translation>%1 no se puede combinar con %2: %3</translation>
+    </message>
+    <message>
+        <location line="-254"/>
+        <source>%1 only applies to %2</source>
+        <translation>%1 solo sirve para %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>standard output</source>
+        <translation>salida estándar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+175"/>
+        <source>--paper only applies to PDF output, not to %1</source>
+        <translation>--paper solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <source>--tile-mm only applies to PDF output, not to %1</source>
+        <translation>--tile-mm solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--touching only applies to PDF and SVG output, not to %1: the PNG holds the window&apos;s pixels</source>
+        <translation>--touching solo sirve para PDF y SVG, no para %1: el PNG contiene los píxeles de la ventana</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--size only applies to PNG and SVG output; a PDF page is sized by --paper</source>
+        <translation>--size solo sirve para PNG y SVG; el tamaño de una página PDF lo da --paper</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--solve-url and --no-qr cannot both be given: one adds QR codes, the other leaves them out</source>
+        <translation>--solve-url y --no-qr no se pueden dar juntos: uno añade códigos QR y el otro los quita</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>every page is a puzzle</source>
+        <translation>cada página es un rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its boards have 19 tiles</source>
+        <translation>sus tableros tienen 19 casillas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <source>its pages are sized by --paper</source>
+        <translation>el tamaño de sus páginas lo da --paper</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <location line="+47"/>
+        <source>its tiles are sized by --tile-mm</source>
+        <translation>el tamaño de sus casillas lo da --tile-mm</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>--puzzles writes a PDF or a JSON file: -o takes a name ending in .pdf or .json, not %1</source>
+        <translation>--puzzles escribe un archivo PDF o JSON: -o lleva un nombre que termine en .pdf o .json, no %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>--answers-file and --no-answers cannot both be given: the answers go to %1</source>
+        <translation>--answers-file y --no-answers no se pueden dar juntos: las soluciones van a %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--answers-file %1 is the file -o writes: the pupils&apos; book and the teacher&apos;s file need two names</source>
+        <translation>--answers-file %1 es el archivo que escribe -o: el cuaderno de los alumnos y el archivo del docente necesitan dos nombres</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>the code is the book&apos;s one puzzle</source>
+        <translation>el código es el único rompecabezas del cuaderno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code&apos;s givens set the level</source>
+        <translation>los números dados del código fijan el nivel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code names its numbers</source>
+        <translation>el código nombra sus números</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing is drawn at random</source>
+        <translation>nada se elige al azar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is the puzzle</source>
+        <translation>el código es el rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its board has 19 tiles</source>
+        <translation>su tablero tiene 19 casillas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its page has one puzzle</source>
+        <translation>su página tiene un rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its answer page is the solution</source>
+        <translation>su página de solución es la solución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a teacher&apos;s cover is for a book</source>
+        <translation>una portada para el docente es para un cuaderno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the code is one puzzle</source>
+        <translation>el código es un solo rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its answer page follows its puzzle; --no-answers leaves it out</source>
+        <translation>su página de solución sigue a su rompecabezas; --no-answers la quita</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--puzzle-code writes a file: -o takes a name ending in .pdf, .png, .svg or .json, not &quot;-&quot;</source>
+        <translation>--puzzle-code escribe un archivo: -o lleva un nombre que termine en .pdf, .png, .svg o .json, no &quot;-&quot;</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--diameter sets a game board&apos;s cells in px for PNG only; on paper --cell-mm sizes them, not %1</source>
+        <translation>--diameter fija las casillas de un tablero de juego en px solo para PNG; en papel las fija --cell-mm, no para %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--diameter and --cell-mm both size a PNG&apos;s cells: give one of them</source>
+        <translation>--diameter y --cell-mm fijan los dos el tamaño de las casillas de un PNG: da solo uno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dpi only applies to a game board&apos;s PNG, not to %1</source>
+        <translation>--dpi solo sirve para el PNG de un tablero de juego, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--size only applies to a game board&apos;s PNG; %1 takes the board&apos;s own size</source>
+        <translation>--size solo sirve para el PNG de un tablero de juego; %1 toma el tamaño propio del tablero</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--landscape only applies to PDF output, not to %1</source>
+        <translation>--landscape solo sirve para PDF, no para %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--overlap-mm only applies with --tile-pages</source>
+        <translation>--overlap-mm solo sirve con --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--field only applies with --tile-pages</source>
+        <translation>--field solo sirve con --tile-pages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--field and --plain cannot both be given: --plain has no field</source>
+        <translation>--field y --plain no se pueden dar juntos: --plain no tiene fondo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>a workbook holds puzzles</source>
+        <translation>un cuaderno contiene rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board names its cells</source>
+        <translation>el tablero fija sus casillas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the puzzle sheet is a board of its own</source>
+        <translation>la hoja del rompecabezas es un tablero aparte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its hexagonal cells touch already</source>
+        <translation>sus casillas hexagonales ya se tocan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its cells are sized by --cell-mm</source>
+        <translation>el tamaño de sus casillas lo da --cell-mm</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+63"/>
+        <source>-o %1: JSON is written only for a workbook, made with --puzzles</source>
+        <translation>-o %1: el JSON solo se escribe para un cuaderno, hecho con --puzzles</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>a file name ending in .png, .svg, .pdf or .dxf, in any case, or - for PNG on standard output</source>
+        <translation>un nombre de archivo que termine en .png, .svg, .pdf o .dxf, en mayúsculas o minúsculas, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a file name ending in .pdf, .png, .svg or .json, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf, .png, .svg o .json, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a file name ending in .pdf or .json, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf o .json, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a file name ending in .png, .svg or .pdf, in any case, or - for PNG on standard output</source>
+        <translation>un nombre de archivo que termine en .png, .svg o .pdf, en mayúsculas o minúsculas, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>-o is missing: -o takes %1</source>
+        <translation>falta -o: -o lleva %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-o takes %1, not %2</source>
+        <translation>-o lleva %1, no %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--cover and --no-cover cannot both be given</source>
+        <translation>--cover y --no-cover no se pueden dar juntos</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a game board, made with --board</source>
+        <translation>un tablero de juego, hecho con --board</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>-o %1: DXF is written only for a game board, made with --board</source>
+        <translation>-o %1: el DXF solo se escribe para un tablero de juego, hecho con --board</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a workbook, made with --puzzles</source>
+        <translation>un cuaderno, hecho con --puzzles</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--landscape only applies to a workbook or a game board</source>
+        <translation>--landscape solo sirve para un cuaderno o un tablero de juego</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>%1 takes %2, not %3</source>
+        <translation>%1 lleva %2, no %3</translation>
+    </message>
+    <message>
+        <location line="-1056"/>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location line="+162"/>
+        <source>1, 7, 19, 37, 61 or 91</source>
+        <translation>1, 7, 19, 37, 61 o 91</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an integer from -2147483648 to 2147483647, decimal or hexadecimal after $, x or 0x, with an optional sign and leading blanks</source>
+        <translation>un entero de -2147483648 a 2147483647, decimal o hexadecimal tras $, x o 0x, con signo o sin él y con espacios delante o sin ellos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>WxH, each side 1..16384 px and at most 67108864 px in all</source>
+        <translation>WxH, cada lado 1..16384 px y como mucho 67108864 px en total</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a number of mm such as 30 or 27.5</source>
+        <translation>un número de mm como 30 o 27.5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 to 250 mm</source>
+        <translation>de 3 a 250 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 50 mm</source>
+        <translation>de 0 a 50 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 to 2 mm</source>
+        <translation>de 0 a 2 mm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a whole number of pixels per inch from 72 to 2400</source>
+        <translation>un número entero de píxeles por pulgada de 72 a 2400</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of puzzles from 1 to 500</source>
+        <translation>un número de rompecabezas de 1 a 500</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>-19, -14, -9, -4 or 1, the smallest number of one of the five ranges that have magic hexagons: -19 to -1, -14 to 4, -9 to 9, -4 to 14 or 1 to 19; or mixed, each puzzle its own</source>
+        <translation>-19, -14, -9, -4 o 1, el número más pequeño de uno de los cinco rangos que tienen hexágonos mágicos: de -19 a -1, de -14 a 4, de -9 a 9, de -4 a 14 o de 1 a 19; o mixed, cada rompecabezas el suyo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a decimal number from 0 to 18446744073709551615</source>
+        <translation>un número decimal de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a puzzle code such as 1:A10,E18,N16,O15,R3,S9</source>
+        <translation>un código de rompecabezas como 1:A10,E18,N16,O15,R3,S9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a preset name, side:N or rhombus:NxM</source>
+        <translation>el nombre de un tablero, side:N o rhombus:NxM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard, belgian-daisy, german-daisy or empty</source>
+        <translation>standard, belgian-daisy, german-daisy o empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1, 2, 4 or 6</source>
+        <translation>1, 2, 4 o 6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a number of sets from 1 to 26</source>
+        <translation>un número de series de 1 a 26</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a line of text of at most 200 bytes, without control characters</source>
+        <translation>una línea de texto de como mucho 200 bytes, sin caracteres de control</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an address starting with http:// or https://, without blanks or &apos;#&apos;, at most 200 bytes</source>
+        <translation>una dirección que empiece por http:// o https://, sin espacios ni &apos;#&apos;, de como mucho 200 bytes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a file name ending in .pdf, in any case</source>
+        <translation>un nombre de archivo que termine en .pdf, en mayúsculas o minúsculas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the file to write, or - for PNG on standard output</source>
+        <translation>el archivo que escribir, o - para el PNG en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+355"/>
+        <source>unknown option %1 (see --help)</source>
+        <translation>opción desconocida %1 (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 takes no value, not %2</source>
+        <translation>%1 no lleva valor, tampoco %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is given more than once</source>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 (see --help)</source>
+        <translation>argumento inesperado %1 (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unexpected argument %1 after --: the file to write goes after -o (see --help)</source>
+        <translation>argumento inesperado %1 después de --: el archivo que escribir va tras -o (ver --help)</translation>
+    </message>
+    <message>
+        <location line="+397"/>
+        <source>PDF only: %1 (default a4), portrait unless --landscape</source>
+        <translation>solo PDF: %1 (por defecto a4), vertical salvo con --landscape</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default %1)</source>
+        <translation>páginas de cuaderno: el código QR de cada rompecabezas abre URL#CODE, una dirección http:// o https:// (por defecto %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>workbook pages: each puzzle&apos;s QR code opens URL#CODE, an http:// or https:// address (default: no QR code)</source>
+        <translation>páginas de cuaderno: el código QR de cada rompecabezas abre URL#CODE, una dirección http:// o https:// (por defecto: sin código QR)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Usage: tessaly-render [OPTION]... -o FILE</source>
+        <translation>Uso: tessaly-render [OPCIÓN]... -o FILE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draws a Tessaly board, the 19-tile puzzle sheet with its hints, a workbook of magic-hexagon puzzles or a game board, without a window.</source>
+        <translation>Dibuja sin ventana un tablero de Tessaly, la hoja del rompecabezas de 19 casillas con sus pistas, un cuaderno de rompecabezas del hexágono mágico o un tablero de juego.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A value follows its option as the next argument or after &apos;=&apos; (--tiles=7); a long option may have one dash (-tiles 7); each option may be given once, and -- ends the options. A PNG holds exactly the pixels the window shows for the same settings and drawing area. On a PDF page the money-green field fills the area inside 15 mm margins and the board is centred on it; a --diameter of -1, 0 or 1 gives tiles of no size, drawn at one pt per px, and --tile-mm refuses it. The file is written whole or not at all: on any failure, a full disk, a memory limit or an interrupt among them, an existing file of that name is left as it was. PNG onto standard output (-o -) is refused when that is a terminal.</source>
+        <translation>Un valor sigue a su opción como argumento siguiente o tras &apos;=&apos; (--tiles=7); una opción larga puede llevar un solo guion (-tiles 7); cada opción puede darse una vez, y -- termina las opciones. Un PNG contiene exactamente los píxeles que muestra la ventana con los mismos ajustes y la misma área de dibujo. En una página PDF el fondo verde billete llena el área dentro de márgenes de 15 mm y el tablero va centrado en ella; un --diameter de -1, 0 o 1 da casillas sin tamaño, dibujadas a un pt por px, y --tile-mm lo rechaza. El archivo se escribe entero o no se escribe: ante cualquier fallo, incluidos un disco lleno, un límite de memoria o una interrupción, un archivo existente con ese nombre queda como estaba. El PNG en la salida estándar (-o -) se rechaza cuando esta es un terminal.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Exit status: 0 written, 1 the file could not be written (or the help could not be), 2 bad arguments; 129, 130 or 143 when ended by SIGHUP, SIGINT or SIGTERM.</source>
+        <translation>Estado de salida: 0 escrito, 1 no se pudo escribir el archivo (o la ayuda), 2 argumentos incorrectos; 129, 130 o 143 si terminó por SIGHUP, SIGINT o SIGTERM.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>tessaly-render %1, free software under GPL-3.0-or-later.</source>
+        <translation>tessaly-render %1, software libre bajo GPL-3.0-or-later.</translation>
+    </message>
+</context>
+<context>
+    <name>RenderOutput</name>
+    <message>
+        <location filename="../render/write_output.cpp" line="+32"/>
+        <source>nothing was written</source>
+        <translation>no se ha escrito nada</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>cannot draw: %1</source>
+        <translation>no se puede dibujar: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot write standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -130,6 +1111,1048 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <location line="+78"/>
         <source>Tessaly, by the Tessaly authors. Visit the project&apos;s web page</source>
         <translation>Tessaly, de los autores de Tessaly. Visita la página web del proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>TGameBoardDialog</name>
+    <message>
+        <location filename="../ui/game_board_dialog.cpp" line="+47"/>
+        <source>Abalone</source>
+        <translation>Abalone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gliński&apos;s hexagonal chess</source>
+        <translation>Ajedrez hexagonal de Gliński</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Havannah, side 8</source>
+        <translation>Havannah, lado 8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Havannah, side 10</source>
+        <translation>Havannah, lado 10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 11 × 11</source>
+        <translation>Hex 11 × 11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 13 × 13</source>
+        <translation>Hex 13 × 13</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hex 19 × 19</source>
+        <translation>Hex 19 × 19</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Standard opening</source>
+        <translation>Apertura estándar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Belgian daisy</source>
+        <translation>Margarita belga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German daisy</source>
+        <translation>Margarita alemana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Empty</source>
+        <translation>Vacío</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Hexagon of side N</source>
+        <translation>Hexágono de lado N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus N × M</source>
+        <translation>Rombo N × M</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Hexagon of side %1</source>
+        <translation>Hexágono de lado %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rhombus %1 × %2</source>
+        <translation>Rombo %1 × %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 cells, %3</source>
+        <translation>%1: %2 casillas, %3</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DXF drawing (*.dxf)</source>
+        <translation>Dibujo DXF (*.dxf)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingWords</name>
+    <message>
+        <location filename="../language/teaching_words_tr.cpp" line="+23"/>
+        <source>%1 and %2</source>
+        <comment>list.two</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>list.more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 adds up to %2: %3 = %4, so %5 is %4.</source>
+        <comment>last-empty.reason</comment>
+        <translation>La línea %1 suma %2: %3 = %4, así que %5 es %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 need %3 between them on line %4: %5 = %3.</source>
+        <comment>pair.need</comment>
+        <translation>%1 y %2 necesitan sumar %3 entre las dos en la línea %4: %5 = %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Of the numbers left, only %1 make %2, so %3 and %4 are %5 and %6 in some order.</source>
+        <comment>pair.only</comment>
+        <translation>De los números que quedan, solo %1 suman %2, así que %3 y %4 son %5 y %6, en algún orden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 and %2 are %3 and %4 in some order.</source>
+        <comment>pair.known</comment>
+        <translation>%1 y %2 son %3 y %4, en algún orden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 need %3 on line %4, and of the numbers left only %5 make %3.</source>
+        <comment>pair.inline</comment>
+        <translation>%1 y %2 necesitan %3 en la línea %4, y de los números que quedan solo %5 suman %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If %1 were %2, %3, so %1 is %4.</source>
+        <comment>try.if-so</comment>
+        <translation>Si %1 fuera %2, %3, así que %1 es %4.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>If %1 were %2, %3, and %4, so %1 is %5.</source>
+        <comment>try.if-chain-so</comment>
+        <translation>Si %1 fuera %2, %3 y %4, así que %1 es %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 would be %2</source>
+        <comment>try.forced</comment>
+        <translation>%1 sería %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would add up to %2, not %3</source>
+        <comment>break.wrong-sum</comment>
+        <translation>la línea %1 sumaría %2, no %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %2 is already in %4</source>
+        <comment>break.used</comment>
+        <translation>la línea %1 necesitaría %2 en %3, pero %2 ya está en %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line %1 would need %2 in %3 as well</source>
+        <comment>break.twice</comment>
+        <translation>la línea %1 necesitaría %2 también en %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %2 must go in %4 or %5</source>
+        <comment>break.reserved</comment>
+        <translation>la línea %1 necesitaría %2 en %3, pero %2 tiene que ir en %4 o %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, but %3 must be %4 or %5</source>
+        <comment>break.outside-pair</comment>
+        <translation>la línea %1 necesitaría %2 en %3, pero %3 tiene que ser %4 o %5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 would need %2 in %3, less than the lowest number, %4</source>
+        <comment>break.too-small</comment>
+        <translation>la línea %1 necesitaría %2 en %3, menos que el número más pequeño, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 in %3, more than the highest number, %4</source>
+        <comment>break.too-large</comment>
+        <translation>la línea %1 necesitaría %2 en %3, más que el número más grande, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3 and %4, which no two numbers left make</source>
+        <comment>break.no-pair</comment>
+        <translation>la línea %1 necesitaría %2 entre %3 y %4, y ningún par de los números que quedan lo suma</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3, less than the smallest numbers left make: %4</source>
+        <comment>break.too-little</comment>
+        <translation>la línea %1 necesitaría %2 entre %3, menos de lo que suman los números más pequeños que quedan: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 would need %2 from %3, more than the largest numbers left make: %4</source>
+        <comment>break.too-much</comment>
+        <translation>la línea %1 necesitaría %2 entre %3, más de lo que suman los números más grandes que quedan: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Try both numbers for %1: %2 and %3.</source>
+        <comment>try-both.cases</comment>
+        <translation>Prueba los dos números para %1: %2 y %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 can only go in %2.</source>
+        <comment>only-place.head</comment>
+        <translation>%1 solo puede ir en %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Anywhere else it does not fit: %1.</source>
+        <comment>only-place.else</comment>
+        <translation>En cualquier otro sitio no encaja: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1 needs %2 from %3 and %4, and %5 = %6 is not left for the other</source>
+        <comment>only-place.refuse-two</comment>
+        <translation>la línea %1 necesita %2 entre %3 y %4, y %5 = %6 no queda para la otra casilla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 needs %2 from %3, and with %4 the other two would need %5, which no two numbers left make</source>
+        <comment>only-place.refuse-no-pair</comment>
+        <translation>la línea %1 necesita %2 entre %3, y con %4 las otras dos necesitarían %5, que ningún par de los números que quedan suma</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>line %1 needs %2 from %3, and with %4 the others would need %5, less than %6</source>
+        <comment>only-place.refuse-little</comment>
+        <translation>la línea %1 necesita %2 entre %3, y con %4 las otras necesitarían %5, menos que %6</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 needs %2 from %3, and with %4 the others would need %5, more than %6</source>
+        <comment>only-place.refuse-much</comment>
+        <translation>la línea %1 necesita %2 entre %3, y con %4 las otras necesitarían %5, más que %6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 are %3 and %4</source>
+        <comment>only-place.taken-pair</comment>
+        <translation>%1 y %2 son %3 y %4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No technique goes on here; trying every case shows that %1 is %2.</source>
+        <comment>reveal.reason</comment>
+        <translation>Aquí no sirve ningún truco; probando todos los casos se ve que %1 es %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look at line %1.</source>
+        <comment>nudge.line</comment>
+        <translation>Mira la línea %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Look at %1, where lines %2 and %3 cross.</source>
+        <comment>nudge.cross</comment>
+        <translation>Mira %1, donde se cruzan las líneas %2 y %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Where can %1 go?</source>
+        <comment>nudge.only-place</comment>
+        <translation>¿Dónde puede ir el %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Try %2 in %1 and see what happens.</source>
+        <comment>nudge.try</comment>
+        <translation>Prueba %2 en %1 y mira qué pasa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Try both numbers for %1: %2 and %3.</source>
+        <comment>nudge.try-both</comment>
+        <translation>Prueba los dos números para %1: %2 y %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No technique goes on here. Ask again to see %1.</source>
+        <comment>nudge.reveal</comment>
+        <translation>Aquí no sirve ningún truco. Vuelve a pedir para ver %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is %2.</source>
+        <comment>done.place</comment>
+        <translation>%1 es %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 are %3 or %4: both are pencilled in.</source>
+        <comment>done.pair</comment>
+        <translation>%1 y %2 son %3 o %4: los dos están apuntados a lápiz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>One of your numbers does not fit: look at line %1.</source>
+        <comment>wrong.nudge</comment>
+        <translation>Uno de tus números no encaja: mira la línea %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 does not fit: its number is not right.</source>
+        <comment>wrong.tile</comment>
+        <translation>%1 no encaja: su número no es el correcto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is cleared.</source>
+        <comment>wrong.cleared</comment>
+        <translation>%1 se ha borrado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is also in %2.</source>
+        <comment>repeat.also-in</comment>
+        <translation>%1 también está en %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start with a line that has one empty tile.</source>
+        <comment>start.easy</comment>
+        <translation>Empieza por una línea que tenga una sola casilla vacía.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start with a line that has two empty tiles: which two numbers left make what it needs?</source>
+        <comment>start.medium</comment>
+        <translation>Empieza por una línea que tenga dos casillas vacías: ¿qué dos números de los que quedan suman lo que le falta?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give; where they stop, ask where a number can go, or try one.</source>
+        <comment>start.hard</comment>
+        <translation>Rellena lo que dan las líneas; cuando ya no ayuden, pregúntate dónde puede ir un número, o prueba uno.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give, then try a number of a pair and follow it until a line breaks.</source>
+        <comment>start.expert</comment>
+        <translation>Rellena lo que dan las líneas, luego prueba un número de una pareja y síguelo hasta que una línea no cuadre.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fill what the lines give, then try both numbers of a pair, one after the other.</source>
+        <comment>start.challenge</comment>
+        <translation>Rellena lo que dan las líneas, luego prueba los dos números de una pareja, uno tras otro.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solved: every line adds up to %1.</source>
+        <comment>solved</comment>
+        <translation>Resuelto: cada línea suma %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TessalyCommandLine</name>
+    <message>
+        <location filename="../ui/command_line.cpp" line="+23"/>
+        <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
+        <translation>abre solo la ventana donde se resuelve un hexágono mágico: la partida que se dejó allí la última vez, o el rompecabezas de CODE, por ejemplo 1:A10,E18,N16,O15,R3,S9 (el número más pequeño y luego las letras y los números dados); un código con números negativos va tal cual (--solve -9:A1,G6,I8,P-3,R-4) o tras &apos;=&apos;</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the language of the window&apos;s words: de, en, es or fr, with a region such as de_AT (default: the environment&apos;s, as LANGUAGE, LC_ALL, LC_MESSAGES or LANG give it)</source>
+        <translation>el idioma de las palabras de la ventana: de, en, es o fr, con una región como de_AT (si no, el del entorno, tal como lo dan LANGUAGE, LC_ALL, LC_MESSAGES o LANG)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>show this help and exit</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>show the version and licence and exit</source>
+        <translation>muestra la versión y la licencia y termina</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>tessaly: %1 Try &apos;tessaly --help&apos;.</source>
+        <translation>tessaly: %1 Prueba &apos;tessaly --help&apos;.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>unknown option %1.</source>
+        <translation>opción desconocida %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 needs a value.</source>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 takes no value, not %2.</source>
+        <translation>%1 no lleva valor, tampoco %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is given more than once.</source>
+        <translation>%1 aparece más de una vez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1.</source>
+        <translation>argumento inesperado %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected argument %1 after --.</source>
+        <translation>argumento inesperado %1 después de --.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Usage: tessaly [OPTION]...</source>
+        <translation>Uso: tessaly [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens the Tessaly window, which draws hexagonal boards of round or hexagonal tiles and the 19-tile magic hexagon puzzle sheet with its hints.</source>
+        <translation>Abre la ventana de Tessaly, que dibuja tableros hexagonales de casillas redondas o hexagonales y la hoja del rompecabezas del hexágono mágico de 19 casillas con sus pistas.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A long option may have one dash (-solve); each option may be given once. Qt&apos;s own options are accepted as well, such as -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y and -reverse.</source>
+        <translation>Una opción larga puede llevar un solo guion (-solve); cada opción puede darse una vez. También se aceptan las opciones propias de Qt, como -platform NAME, -style NAME, -qwindowgeometry WxH+X+Y y -reverse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exit status: 0 the window was closed, or the help or version shown; 1 the help or version could not be written; 2 bad arguments. tessaly-render draws the same boards into PNG, SVG and PDF files.</source>
+        <translation>Estado de salida: 0 se cerró la ventana, o se mostró la ayuda o la versión; 1 no se pudo escribir la ayuda o la versión; 2 argumentos incorrectos. tessaly-render dibuja los mismos tableros en archivos PNG, SVG y PDF.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>tessaly: %1</source>
+        <translation>tessaly: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>tessaly: the puzzle code %1 is refused: %2.</source>
+        <translation>tessaly: el código de rompecabezas %1 no vale: %2.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>tessaly: cannot write standard output: %1</source>
+        <translation>tessaly: no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TGameBoardDialog</name>
+    <message>
+        <location filename="../ui/game_board_dialog.cpp" line="+28"/>
+        <source>Tessaly — Game board</source>
+        <translation>Tessaly — Tablero de juego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game board</source>
+        <translation>Tablero de juego</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> cells</source>
+        <translation> casillas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside each cell</source>
+        <translation>Dentro de cada casilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Around the board</source>
+        <translation>Alrededor del tablero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hexagons</source>
+        <translation>Hexágonos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Circles</source>
+        <translation>Círculos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As the game is drawn</source>
+        <translation>Como se dibuja el juego</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Long row across</source>
+        <translation>Fila larga a lo ancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Long column down</source>
+        <translation>Columna larga hacia abajo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+26"/>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>Pl&amp;ain paper</source>
+        <translation>Papel &amp;sencillo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cells on white paper, without the field, to save ink</source>
+        <translation>Casillas sobre papel blanco, sin el fondo, para ahorrar tinta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The way with larger cells</source>
+        <translation>Como las casillas salgan más grandes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Upright</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turned on its side</source>
+        <translation>Apaisada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post&amp;er: true size over several sheets</source>
+        <translation>Pós&amp;ter: tamaño real en varias hojas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving as PDF and printing: the cells as large as asked, the board cut into sheets that you glue together; the first page shows how</source>
+        <translation>Al guardar como PDF y al imprimir: las casillas tan grandes como se piden, el tablero repartido en hojas que pegas juntas; la primera página explica cómo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Laser &amp;cutting lines (SVG)</source>
+        <translation>Líneas de corte lá&amp;ser (SVG)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saving as SVG: the rim to cut in red, the lines between cells in blue, the names to engrave in black, each shade a layer of its own, as a DXF file has them</source>
+        <translation>Al guardar como SVG: el borde para cortar en rojo, las líneas entre casillas en azul, los nombres para grabar en negro, cada color en su propia capa, como en un archivo DXF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scored (blue)</source>
+        <translation>Marcadas (azul)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cut through (red)</source>
+        <translation>Cortadas (rojo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left out</source>
+        <translation>Sin ellas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>How wide the laser burns: the rim moves out by half of it, so the board keeps its size</source>
+        <translation>Lo ancho que quema el láser: el borde se aleja la mitad, para que el tablero conserve su tamaño</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Make a poster &amp;instead</source>
+        <translation>Hacer un póster en su l&amp;ugar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation>Imp&amp;rimir…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save…</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Board:</source>
+        <translation>&amp;Tablero:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Si&amp;de:</source>
+        <translation>&amp;Lado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus &amp;N:</source>
+        <translation>Rombo &amp;N:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rhombus &amp;M:</source>
+        <translation>Rombo &amp;M:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;tart:</source>
+        <translation>&amp;Inicio:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Labels:</source>
+        <translation>&amp;Etiquetas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell s&amp;hape:</source>
+        <translation>&amp;Forma de las casillas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Orientation:</source>
+        <translation>&amp;Orientación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cell si&amp;ze:</source>
+        <translation>Tama&amp;ño de las casillas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plain paper</source>
+        <translation>Papel sencillo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pape&amp;r:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pa&amp;ge:</source>
+        <translation>Pá&amp;gina:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Poster</source>
+        <translation>Póster</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cells on paper</source>
+        <translation>Casillas en papel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Laser cutting lines</source>
+        <translation>Líneas de corte láser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lines bet&amp;ween cells:</source>
+        <translation>Líneas entre &amp;casillas:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Laser &amp;kerf:</source>
+        <translation>Cor&amp;te del láser:</translation>
+    </message>
+    <message>
+        <location line="+178"/>
+        <location line="+29"/>
+        <location line="+11"/>
+        <source>Save game board as</source>
+        <translation>Guardar el tablero de juego como</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The board could not be saved as &quot;%1&quot;.</source>
+        <translation>No se ha podido guardar el tablero como «%1».</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Print game board</source>
+        <translation>Imprimir el tablero de juego</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TSolveWindow</name>
+    <message>
+        <location filename="../ui/solve_window.cpp" line="+47"/>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time played</source>
+        <translation>Tiempo jugado</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;New puzzle</source>
+        <translation>&amp;Nuevo rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Enter code…</source>
+        <translation>&amp;Escribir código…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent puzz&amp;les</source>
+        <translation>Rompecabezas recien&amp;tes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy code</source>
+        <translation>&amp;Copiar código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print…</source>
+        <translation>Imp&amp;rimir…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chec&amp;k</source>
+        <translation>Co&amp;mprobar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Reveal cell</source>
+        <translation>&amp;Descubrir casilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Res&amp;tart</source>
+        <translation>&amp;Volver a empezar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Re&amp;do</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pencil &amp;marks</source>
+        <translation>Notas a &amp;lápiz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T&amp;imer</source>
+        <translation>Cron&amp;ómetro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pencil marks on or off (Space on the board, %1)</source>
+        <translation>Notas a lápiz sí o no (Espacio en el tablero, %1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The level of a new puzzle</source>
+        <translation>El nivel de un rompecabezas nuevo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The numbers of a new puzzle</source>
+        <translation>Los números de un rompecabezas nuevo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recent puzzles</source>
+        <translation>Rompecabezas recientes</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
+        <translation>Rompecabezas %1 — %2, los números %3; cada línea suma %4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
+        <translation>Rompecabezas %1: escribe una letra para elegir una casilla, luego un número e Intro.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Enter a puzzle code</source>
+        <translation>Escribir un código de rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Puzzle code, for example %1:</source>
+        <translation>Código del rompecabezas, por ejemplo %1:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>That code is refused: %1.</source>
+        <translation>Ese código no vale: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copied the code %1.</source>
+        <translation>Se ha copiado el código %1.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check: nothing entered yet.</source>
+        <translation>Comprobar: todavía no has escrito nada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check: all %1 of your numbers are right.</source>
+        <translation>Comprobar: tus %1 números están todos bien.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Check: %1 of your %2 numbers %3 wrong: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is already right.</source>
+        <translation>%1 ya está bien.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2.</source>
+        <translation>%1 es %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Started again from the givens; Undo brings your numbers back.</source>
+        <translation>Se ha vuelto a empezar desde los números dados; Deshacer recupera tus números.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pencil marks on: numbers are noted, not placed.</source>
+        <translation>Notas a lápiz activadas: los números se apuntan, no se colocan.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pencil marks off: numbers are placed.</source>
+        <translation>Notas a lápiz desactivadas: los números se colocan.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 is not one of the numbers %2.</source>
+        <translation>%1 no es uno de los números %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+79"/>
+        <source>%1 is given.</source>
+        <translation>%1 viene dada.</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>The puzzle could not be printed: %1</source>
+        <translation>No se ha podido imprimir el rompecabezas: %1</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>%1, used</source>
+        <translation>%1, usado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is on the board</source>
+        <translation>%1 está en el tablero</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Place %1</source>
+        <translation>Colocar %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Press %1 for a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not solved any more.</source>
+        <translation>Ya no está resuelto.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Solved%1 in %2 with %3 %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New %1 puzzle</source>
+        <translation>Nuevo rompecabezas %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Time %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <location line="+15"/>
+        <source>This puzzle was played on in another window: that game is shown here.</source>
+        <translation>Este rompecabezas se siguió jugando en otra ventana: esa partida se muestra aquí.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The game is saved now.</source>
+        <translation>La partida ya está guardada.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No puzzles played yet</source>
+        <translation>Todavía no se ha jugado ningún rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1, solved</source>
+        <translation>%1, resuelto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, %2 of %3 placed</source>
+        <translation>%1, %2 de %3 colocados</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "ui/board_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
@@ -28,7 +29,7 @@ namespace {
 constexpr double kWindowDpi = 96;
 
 std::optional<QString> WriteRasterPng(const QImage& raster, QIODevice& device) {
-    if (raster.isNull()) return QStringLiteral("nothing is drawn yet");
+    if (raster.isNull()) return QCoreApplication::translate("BoardExport", "nothing is drawn yet");
     return WriteImagePng(raster, device, kWindowDpi * raster.devicePixelRatio());
 }
 
@@ -56,11 +57,11 @@ std::unique_ptr<QMimeData> BoardMimeData(const TShownBoard& board) {
 QString FileFilter(TOutputFormat format) {
     switch (format) {
         case TOutputFormat::Png:
-            return QStringLiteral("PNG image (*.png)");
+            return QCoreApplication::translate("BoardExport", "PNG image (*.png)");
         case TOutputFormat::Svg:
-            return QStringLiteral("SVG drawing (*.svg)");
+            return QCoreApplication::translate("BoardExport", "SVG drawing (*.svg)");
         case TOutputFormat::Pdf:
-            return QStringLiteral("PDF document (*.pdf)");
+            return QCoreApplication::translate("BoardExport", "PDF document (*.pdf)");
     }
     return {};
 }
@@ -106,18 +107,22 @@ std::optional<QString> SaveBoardFile(const TShownBoard& board, TOutputFormat for
 }
 
 std::optional<QString> PaintBoardPage(QPrinter& printer, const TShownBoard& board, bool plain) {
-    if (!printer.isValid()) return QStringLiteral("The printer \"%1\" is not available.").arg(printer.printerName());
+    if (!printer.isValid())
+        return QCoreApplication::translate("BoardExport", "The printer \"%1\" is not available.")
+            .arg(printer.printerName());
     // Device units are points, as in the PDF writer: the outlines' cosmetic pen is 1 pt wide.
     printer.setResolution(72);
     QPainter painter;
     if (!painter.begin(&printer))
-        return QStringLiteral("The printer \"%1\" could not start printing.").arg(printer.printerName());
+        return QCoreApplication::translate("BoardExport", "The printer \"%1\" could not start printing.")
+            .arg(printer.printerName());
     const QRectF printable(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     TDrawStyle style;
     style.plain = plain;
     DrawPrintPage(painter, board.settings, style, printable, printer.resolution(), board.width, board.height);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("The printer \"%1\" reported an error while printing.").arg(printer.printerName());
+        return QCoreApplication::translate("BoardExport", "The printer \"%1\" reported an error while printing.")
+            .arg(printer.printerName());
     return std::nullopt;
 }
 
@@ -126,14 +131,15 @@ std::optional<QString> PrintBoardTo(QPrinter& printer, const TShownBoard& board,
     if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) return PaintBoardPage(printer, board, plain);
     TDrawStyle style;
     style.plain = plain;
-    const QString title = !board.settings            ? QStringLiteral("Tessaly field")
-                          : board.settings->hintMode ? QStringLiteral("Tessaly puzzle sheet")
-                                                     : QStringLiteral("Tessaly board");
+    const QString title = !board.settings            ? QCoreApplication::translate("BoardPages", "Tessaly field")
+                          : board.settings->hintMode ? QCoreApplication::translate("BoardPages", "Tessaly puzzle sheet")
+                                                     : QCoreApplication::translate("BoardPages", "Tessaly board");
     const auto error = WriteFileWhole(file, [&](QIODevice& device) {
         return WritePrintPdf(device, printer.pageLayout(), title, board.settings, style, board.width, board.height);
     });
     if (!error) return std::nullopt;
-    return QStringLiteral("The board could not be printed to \"%1\": %2").arg(QDir::toNativeSeparators(file), *error);
+    return QCoreApplication::translate("BoardExport", "The board could not be printed to \"%1\": %2")
+        .arg(QDir::toNativeSeparators(file), *error);
 }
 
 }  // namespace tessaly

@@ -25,13 +25,15 @@ struct TCommandLineExit {
 struct TLaunch {
     bool solve = false;  // the solving window alone
     std::optional<std::string> code;  // with that puzzle, already read as valid
+    std::optional<std::string> language;  // --language, already accepted by LanguageNamed
 
     friend bool operator==(const TLaunch&, const TLaunch&) = default;
 };
 
 // The arguments after the program's name, as bytes. `--solve [CODE]` opens the solving window;
-// a bad code ends the program with its reason. Long options take one dash or two, a value
-// follows as the next argument or after '=', and each option may be given once.
+// a bad code ends the program with its reason, and so does a `--language CODE` that names none
+// of the program's languages. Long options take one dash or two, a value follows as the next
+// argument or after '=', and each option may be given once.
 std::variant<TCommandLineExit, TLaunch> ParseArguments(const std::vector<std::string>& arguments);
 // The same from Qt's strings, as UTF-8.
 std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& arguments);
@@ -39,7 +41,7 @@ std::variant<TCommandLineExit, TLaunch> ParseCommandLine(const QStringList& argu
 // The program's own options, in the usage's order, and the usage: every line at most
 // kUsageColumns characters long.
 std::span<const TCliOption> TessalyCliOptions();
-const QString& TessalyUsage();
+QString TessalyUsage();  // in the language in use
 
 // The arguments after the program's name. Qt's own options (-platform NAME, -style NAME,
 // -reverse, ...) are accepted and left for QApplication; --help, --version and anything

@@ -2,6 +2,7 @@
 #include "ui/game_board_output.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QPageLayout>
 #include <QPainter>
@@ -25,7 +26,10 @@ TGameBoardJob PrinterJob(const QPrinter& printer, const TGameBoardChoice& choice
 }
 
 // 12.3, 30: a tenth of a mm at most.
-QString Mm(double value) { return QString::number(std::round(value * 10) / 10); }
+// In the language's form: "27,5" in German.
+QString Mm(double value) {
+    return QString::number(std::round(value * 10) / 10).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 QString Paper(TPaper paper) { return QString::fromStdString(PaperCaption(paper)); }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <optional>
 
+#include "language/language.h"
 #include "ui/app_identity.h"
 #include "ui/command_line.h"
 #include "ui/form1.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     std::optional<tessaly::TPlatformStart> start(std::in_place);
     QApplication app(argc, argv);
     start.reset();
+    tessaly::UseLanguage(tessaly::ChosenLanguage(launch.language));
     tessaly::SetAppIdentity();
     if (launch.solve) return tessaly::RunSolveWindow(launch.code);
     tessaly::TForm1 Form1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "man_page_options.h"
+#include "language/language.h"
 #include "render/render_options.h"
 #include "ui/command_line.h"
 #include "programs/command_text.h"
@@ -185,8 +186,90 @@ TEST(TessalyCommandLine, SolveTakesItsCodeInEveryForm) {
     for (const TCase& c : cases) {
         const auto parsed = ParseArguments(c.args);
         ASSERT_TRUE(std::holds_alternative<TLaunch>(parsed)) << c.args.front() << ": " << TessalyMessage(c.args);
-        EXPECT_EQ(std::get<TLaunch>(parsed), (TLaunch{true, c.code})) << c.args.front();
+        EXPECT_EQ(std::get<TLaunch>(parsed), (TLaunch{true, c.code, std::nullopt})) << c.args.front();
     }
+}
+
+// Both programs take the same codes, keep the code as given for the program to install, and refuse
+// a language they do not speak with the reason and status 2.
+TEST(LanguageOption, BothProgramsTakeOurLanguagesAndRefuseOthers) {
+    struct TCase {
+        std::vector<std::string> args;  // after --language
+        std::optional<std::string> taken;  // nullopt: refused
+    };
+    const std::vector<TCase> cases = {
+        {{"de"}, "de"},
+        {{"de_AT"}, "de_AT"},
+        {{"fr-CA"}, "fr-CA"},
+        {{"ES"}, "ES"},
+        {{"de_DE.UTF-8"}, "de_DE.UTF-8"},
+        {{"Deutsch"}, "Deutsch"},
+        {{"en"}, "en"},
+        {{"it"}, std::nullopt},
+        {{""}, std::nullopt},
+    };
+    const std::string reason = LanguageNamed(QStringLiteral("it")).refusal.toStdString();
+    ASSERT_TRUE(reason.starts_with("Tessaly does not speak \"it\". It speaks de, en, es,")) << reason;
+    for (const TCase& c : cases) {
+        const auto window = ParseArguments({"--language", c.args.front()});
+        std::vector<std::string> render = {"--language", c.args.front(), "-o", "x.png"};
+        const auto pages = ParseRenderOptions(render);
+        if (c.taken) {
+            ASSERT_TRUE(std::holds_alternative<TLaunch>(window)) << c.args.front();
+            EXPECT_EQ(std::get<TLaunch>(window).language, c.taken);
+            ASSERT_TRUE(std::holds_alternative<TRenderOptions>(pages)) << RenderMessage(render);
+            EXPECT_EQ(std::get<TRenderOptions>(pages).language, c.taken);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<TCommandLineExit>(window)) << c.args.front();
+        EXPECT_EQ(std::get<TCommandLineExit>(window).status, 2);
+        ASSERT_TRUE(std::holds_alternative<TCliExit>(pages)) << c.args.front();
+        EXPECT_EQ(std::get<TCliExit>(pages).status, 2);
+        if (c.args.front() == "it") {
+            EXPECT_EQ(std::get<TCommandLineExit>(window).text.toStdString(), "tessaly: " + reason + "\n");
+            EXPECT_EQ(std::get<TCliExit>(pages).message, "tessaly-render: " + reason);
+        }
+    }
+    EXPECT_FALSE(std::get<TLaunch>(ParseArguments({"--solve"})).language);
+}
+
+// Read before the window exists, the help and the refusals speak the language chosen; English
+// stays the source's.
+TEST(LanguageOption, BothHelpsAndTheRefusalsSpeakTheLanguageChosenBeforeTheWindow) {
+    struct TCase {
+        const char* code;
+        std::string usage, unknown, refusal;  // refusal: of --language it, its start
+        std::string tiles;  // tessaly-render's refusal of --tiles 3
+    };
+    const std::vector<TCase> cases = {
+        {"de", "Aufruf: tessaly [OPTION]...\n", "tessaly: unbekannte Option \"--x\". Siehe 'tessaly --help'.\n",
+         "tessaly: Die Sprache „it“ kennt Tessaly nicht.", "--tiles nimmt 1, 7, 19, 37, 61 oder 91, nicht \"3\""},
+        {"fr", "Utilisation : tessaly [OPTION]...\n", "tessaly : option inconnue \"--x\". Voir 'tessaly --help'.\n",
+         "tessaly : Tessaly ne connaît pas la langue «\u00a0it\u00a0».",
+         "--tiles prend 1, 7, 19, 37, 61 ou 91, pas \"3\""},
+        {"es", "Uso: tessaly [OPCIÓN]...\n", "tessaly: opción desconocida \"--x\". Prueba 'tessaly --help'.\n",
+         "tessaly: Tessaly no conoce el idioma «it».", "--tiles lleva 1, 7, 19, 37, 61 o 91, no \"3\""},
+        {"en", "Usage: tessaly [OPTION]...\n", "tessaly: unknown option \"--x\". Try 'tessaly --help'.\n",
+         "tessaly: Tessaly does not speak \"it\".", "--tiles takes 1, 7, 19, 37, 61 or 91, not \"3\""},
+    };
+    const std::string english = TessalyUsage().toStdString(), renderEnglish = RenderUsage();
+    for (const TCase& c : cases) {
+        UseLanguageBeforeApplication(*LanguageNamed(QString::fromLatin1(c.code)).language);
+        const std::string usage = TessalyUsage().toStdString();
+        EXPECT_TRUE(usage.starts_with(c.usage)) << c.code << ": " << usage;
+        EXPECT_EQ(UsageFaults(usage, TessalyCliOptions()), std::vector<std::string>{}) << c.code;
+        const std::string render = RenderUsage();
+        const std::string renderStart = c.usage.substr(0, c.usage.find("tessaly")) + "tessaly-render [OP";
+        EXPECT_TRUE(render.starts_with(renderStart)) << c.code << ": " << render;
+        EXPECT_EQ(UsageFaults(render, RenderCliOptions()), std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(TessalyMessage({"--x"}), c.unknown) << c.code;
+        const std::string refused = TessalyMessage({"--language", "it"});
+        EXPECT_TRUE(refused.starts_with(c.refusal)) << c.code << ": " << refused;
+        EXPECT_EQ(RenderMessage({"--tiles", "3", "-o", "x.png"}), "tessaly-render: " + c.tiles) << c.code;
+    }
+    EXPECT_EQ(TessalyUsage().toStdString(), english);
+    EXPECT_EQ(RenderUsage(), renderEnglish);
+    UseLanguageBeforeApplication(TLanguage{});
 }
 
 TEST(TessalyUsage, EveryLineFitsEightyColumnsAndTheManualPageListsTheSameOptions) {

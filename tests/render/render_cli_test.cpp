@@ -168,6 +168,76 @@ TEST(RenderCli, BadArgumentsExitTwoWithOneLineAndWriteNothing) {
     }
 }
 
+// A poppler tool's standard output; nullopt when the tool is missing or fails.
+std::optional<QString> Poppler(const QString& tool, const QStringList& args) {
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The poster's words and its measures, the sheet's title, in the language --language or the
+// environment names; English stays the source's.
+TEST(RenderCli, PagesSpeakTheLanguageChosen) {
+    struct TCase {
+        QStringList language;  // arguments
+        QString lang;  // LANG
+        QStringList poster;  // words on the poster's first page
+        QString title;  // the puzzle sheet's
+        QString refusal;  // of --tiles 3, before the program reaches Qt
+    };
+    const std::vector<TCase> cases = {
+        {{"--language", "de"},
+         "C.UTF-8",
+         {"So klebst du dieses Poster zusammen", "Felder 45,5 mm", "Blatt 2 liegt über dem rechten Rand von Blatt 1."},
+         "Tessaly-Rätselblatt",
+         "--tiles nimmt 1, 7, 19, 37, 61 oder 91"},
+        {{},
+         "fr_FR.UTF-8",
+         {"Comment assembler cette affiche", "cases de 45,5 mm",
+          "La feuille 2 se pose sur le bord droit de la feuille 1."},
+         "Feuille de casse-tête Tessaly",
+         "--tiles prend 1, 7, 19, 37, 61 ou 91"},
+        // Mexico writes a decimal point: the region named is kept.
+        {{"--language", "es_MX"},
+         "de_DE.UTF-8",
+         {"Cómo montar este póster", "casillas de 45.5 mm", "La hoja 2 va sobre el borde derecho de la hoja 1."},
+         "Hoja de rompecabezas de Tessaly",
+         "--tiles lleva 1, 7, 19, 37, 61 o 91"},
+        {{},
+         "C.UTF-8",
+         {"How to join this poster", "cells 45.5 mm across", "Sheet 2 lies over the right edge of sheet 1."},
+         "Tessaly puzzle sheet",
+         "--tiles takes 1, 7, 19, 37, 61 or 91"},
+    };
+    for (const TCase& c : cases) {
+        const QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), c.lang);
+        const TRun poster = RunRender(
+            c.language + QStringList{"--board", "abalone", "--tile-pages", "--cell-mm", "45.5", "-o", "poster.pdf"},
+            folder.path(), {}, environment);
+        ASSERT_EQ(poster.status, 0) << poster.err.toStdString();
+        const TRun sheet =
+            RunRender(c.language + QStringList{"--puzzle", "-o", "sheet.pdf"}, folder.path(), {}, environment);
+        ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+        const TRun refused =
+            RunRender(c.language + QStringList{"--tiles", "3", "-o", "x.png"}, folder.path(), {}, environment);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.err.contains(c.refusal)) << refused.err.toStdString();
+        const auto words =
+            Poppler(QStringLiteral("pdftotext"), {folder.filePath(QStringLiteral("poster.pdf")), QStringLiteral("-")});
+        const auto info = Poppler(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("sheet.pdf"))});
+        if (!words || !info) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are needed";
+        for (const QString& expected : c.poster)
+            EXPECT_TRUE(words->simplified().contains(expected))
+                << c.lang.toStdString() << ": " << expected.toStdString();
+        EXPECT_TRUE(info->contains(QStringLiteral("Title:") + QString(11, u' ') + c.title)) << info->toStdString();
+    }
+}
+
 TEST(RenderCli, HelpGoesToStandardOutput) {
     QTemporaryDir folder;
     const TRun run = RunRender({"--tiles", "20", "--help"}, folder.path());

@@ -61,7 +61,7 @@ trap 'rm -rf "$work"' EXIT
 for code in $built; do
   cp "translations/tessaly_$code.ts" "$work/tessaly_$code.ts"
   # As update_translations runs it, but keeping what has gone from the sources, to count it.
-  "$lupdate" -silent -locations relative -source-language en "@$list" -ts "$work/tessaly_$code.ts" \
+  "$lupdate" -silent -locations relative -source-language en -I "$PWD" "@$list" -ts "$work/tessaly_$code.ts" \
     >"$work/lupdate-$code.log" 2>&1 || { cat "$work/lupdate-$code.log" >&2; fail "lupdate on tessaly_$code.ts"; }
   if grep -v '^\s*$' "$work/lupdate-$code.log" >/dev/null; then sed 's/^/  lupdate: /' "$work/lupdate-$code.log"; fi
 
