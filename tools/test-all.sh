@@ -37,6 +37,9 @@ for step in "${steps[@]}"; do
     # Installing and removing the package needs root, and so does the namespace Orca runs in.
     if { [ "$step" = package-check ] || [ "$step" = orca-check ]; } && [ "$(id -u)" -ne 0 ]; then
         sudo TESSALY_REQUIRE_ALL=1 "tools/ci/$step.sh" build
+    elif [ "$step" = translations-check ]; then
+        # The catalogues are complete: an unfinished or out-of-date one fails.
+        "tools/ci/$step.sh" build --strict
     else
         "tools/ci/$step.sh" build
     fi

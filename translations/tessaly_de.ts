@@ -1595,6 +1595,185 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
 </context>
 <context>
+    <name>tessaly::TBoardActions</name>
+    <message>
+        <location filename="../ui/board_actions.cpp" line="+52"/>
+        <source>&amp;Copy board</source>
+        <translation>Brett &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save board as…</source>
+        <translation>Brett &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print board…</source>
+        <translation>Brett &amp;drucken…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print pre&amp;view…</source>
+        <translation>Druck&amp;vorschau…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solve a pu&amp;zzle…</source>
+        <translation>&amp;Rätsel lösen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game &amp;board…</source>
+        <translation>Spiel&amp;brett…</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+33"/>
+        <location line="+12"/>
+        <source>Save board as</source>
+        <translation>Brett speichern unter</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ gibt es schon. Möchtest du es ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The board could not be saved as &quot;%1&quot;.</source>
+        <translation>Das Brett konnte nicht als „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Plain paper</source>
+        <translation>Schlichtes Papier</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+27"/>
+        <source>Tiles on white paper, without the green field, to save ink</source>
+        <translation>Felder auf weißem Papier, ohne den grünen Hintergrund, um Tinte zu sparen</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Print board</source>
+        <translation>Brett drucken</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TForm1</name>
+    <message>
+        <location filename="../ui/form1.cpp" line="+139"/>
+        <source>&amp;Board</source>
+        <translation>&amp;Brett</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Puzzles</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Make the puzzle sheet</source>
+        <translation>Rätselblatt &amp;erstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Game boards</source>
+        <translation>&amp;Spielbretter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;About Tessaly</source>
+        <translation>Ü&amp;ber Tessaly</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Tab, Shift+Tab: the next or the previous control</source>
+        <translation>Tab, Umschalt+Tab: zum nächsten oder zum vorigen Bedienelement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter: press the button that has the focus</source>
+        <translation>Leertaste, Eingabe: den ausgewählten Knopf drücken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys: choose in a group; Up and Down change the diameter</source>
+        <translation>Pfeiltasten: in einer Gruppe wählen; Hoch und Runter ändern den Durchmesser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: copy the board (in a text field, its selected text)</source>
+        <translation>%1: das Brett kopieren (in einem Textfeld den markierten Text)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: save the board</source>
+        <translation>%1: das Brett speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: print the board</source>
+        <translation>%1: das Brett drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu key, %1: the board&apos;s menu</source>
+        <translation>Menütaste, %1: das Menü des Bretts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, Alt: the menu bar; Alt and an underlined letter open a menu</source>
+        <translation>%1, Alt: die Menüleiste; Alt und ein unterstrichener Buchstabe öffnen ein Menü</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the project&apos;s web page</source>
+        <translation>%1: die Webseite des Projekts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: this list of keys</source>
+        <translation>%1: diese Liste der Tasten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessaly %1
+Hexagonal boards, the 19 tile puzzle sheet to print, puzzles to solve on screen and game boards.
+Copyright (C) 2026 The Tessaly authors
+Licence: GPL-3.0-or-later
+Web page: %2</source>
+        <translation>Tessaly %1
+Sechseckige Bretter, das Rätselblatt mit 19 Feldern zum Ausdrucken, Rätsel zum Lösen am Bildschirm und Spielbretter.
+Copyright (C) 2026 Die Tessaly-Autoren
+Lizenz: GPL-3.0-or-later
+Webseite: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About Tessaly</source>
+        <translation>Über Tessaly</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
@@ -1873,17 +2052,22 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+47"/>
+        <location filename="../ui/solve_window.cpp" line="+50"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+95"/>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Status line</source>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Time played</source>
         <translation>Gespielte Zeit</translation>
     </message>
@@ -1919,6 +2103,11 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
     <message>
         <location line="+1"/>
+        <source>Copy &amp;link</source>
+        <translation>Link k&amp;opieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Print…</source>
         <translation>&amp;Drucken…</translation>
     </message>
@@ -1969,6 +2158,21 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
     <message>
         <location line="+1"/>
+        <source>C&amp;lear tile</source>
+        <translation>&amp;Feld leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All line sums</source>
+        <translation>Alle Reihensu&amp;mmen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>Tasten&amp;hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -2003,17 +2207,46 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>Letzte Rätsel</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation>Rätsel %1 – %2, die Zahlen %3; jede Reihe ergibt %4</translation>
+        <location line="+497"/>
+        <source>%1 Press %2 for a new one.</source>
+        <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
+        <translation>%1 Mit %2 bekommst du ein neues Rätsel.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation>Rätsel %1: Tippe einen Buchstaben, um ein Feld zu wählen, dann eine Zahl und Enter.</translation>
+        <location line="+16"/>
+        <source>Solved, the answer shown, in %1.</source>
+        <translation>Gelöst in %1, die Lösung wurde gezeigt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>Solved in %1 without hints.</source>
+        <translation>Gelöst in %1 ohne Tipps.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Solved in %1 with 1 hint.</source>
+        <translation>Gelöst in %1 mit 1 Tipp.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Solved in %1 with %n hints.</source>
+        <translation>
+            <numerusform>Gelöst in %1 mit %n Tipp.</numerusform>
+            <numerusform>Gelöst in %1 mit %n Tipps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Time %1</source>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time %1 (paused)</source>
+        <translation>Zeit %1 (Pause)</translation>
+    </message>
+    <message>
+        <location line="-410"/>
         <source>Enter a puzzle code</source>
         <translation>Rätselcode eingeben</translation>
     </message>
@@ -2028,12 +2261,12 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>Dieser Code geht nicht: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Copied the code %1.</source>
         <translation>Der Code %1 ist kopiert.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+76"/>
         <source>Check: nothing entered yet.</source>
         <translation>Prüfen: Noch ist nichts eingetragen.</translation>
     </message>
@@ -2043,12 +2276,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>Prüfen: Alle %1 deiner Zahlen stimmen.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Check: %1 of your %2 numbers %3 wrong: %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>%1 is already right.</source>
         <translation>%1 stimmt schon.</translation>
     </message>
@@ -2063,7 +2291,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>Neu angefangen mit den vorgegebenen Zahlen; Rückgängig holt deine Zahlen zurück.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
         <translation>Bleistift an: Zahlen werden notiert, nicht eingetragen.</translation>
     </message>
@@ -2078,18 +2306,103 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>%1 gehört nicht zu den Zahlen %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+79"/>
+        <location line="-127"/>
+        <location line="+131"/>
+        <location line="+119"/>
         <source>%1 is given.</source>
         <translation>%1 ist vorgegeben.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-320"/>
+        <source>Puzzle %1 — %2, the numbers %3, each number once; every line adds up to %4</source>
+        <translation>Rätsel %1 — %2, die Zahlen %3, jede Zahl einmal; jede Reihe ergibt %4</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Puzzle %1. Letters pick a tile, numbers and Enter write, question mark for a hint, F1 for all keys.</source>
+        <translation>Rätsel %1. Buchstaben wählen ein Feld, Zahlen und Eingabe tragen ein, das Fragezeichen gibt einen Tipp, F1 zeigt alle Tasten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1.</source>
+        <translation>Rätsel %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Copied the code %1. %2 copies the link to the page.</source>
+        <translation>Der Code %1 ist kopiert. %2 kopiert den Link zur Seite.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copied the link %1.</source>
+        <translation>Der Link %1 ist kopiert.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 cleared.</source>
+        <translation>Feld %1 ist geleert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All line sums shown.</source>
+        <translation>Alle Reihensummen werden gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Line sums shown for the lines through the tile.</source>
+        <translation>Die Summen der Reihen durch das Feld werden gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keys: a letter A to S picks a tile; the arrows move. Type a number and Enter to write it; Delete clears. Space: pencil marks on or off. Question mark: a hint, asked up to three times. Equals: the sums of the tile&apos;s lines. Ctrl+K: check. Ctrl+Z and Ctrl+Y: undo and redo. Ctrl+L: all line sums. Ctrl+N: a new puzzle.</source>
+        <translation>Tasten: Ein Buchstabe von A bis S wählt ein Feld; die Pfeile gehen weiter. Tippe eine Zahl und Eingabe, um sie einzutragen; Entf leert. Leertaste: Bleistift an oder aus. Fragezeichen: ein Tipp, bis zu dreimal. Gleichheitszeichen: die Summen der Reihen durch das Feld. Strg+K: prüfen. Strg+Z und Strg+Y: rückgängig und wiederholen. Strg+L: alle Reihensummen. Strg+N: ein neues Rätsel.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Check: 1 of your %1 numbers is wrong: %2.</source>
+        <translation>Prüfen: 1 von deinen %1 Zahlen ist falsch: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Check: %n of your %1 numbers are wrong: %2.</source>
+        <translation>
+            <numerusform>Prüfen: %n von deinen %1 Zahlen ist falsch: %2.</numerusform>
+            <numerusform>Prüfen: %n von deinen %1 Zahlen sind falsch: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Line %1 complete and right.</source>
+        <translation>Reihe %1 ist voll und stimmt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete, but a number is in it twice.</source>
+        <translation>Reihe %1 ist voll, aber eine Zahl steht zweimal darin.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete and wrong: it adds up to %2, not %3.</source>
+        <translation>Reihe %1 ist voll und falsch: Sie ergibt %2, nicht %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The puzzle could not be printed: %1</source>
         <translation>Das Rätsel konnte nicht gedruckt werden: %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+125"/>
         <source>%1, used</source>
         <translation>%1, benutzt</translation>
     </message>
@@ -2104,32 +2417,17 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>%1 eintragen</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> Press %1 for a new one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>Not solved any more.</source>
         <translation>Nicht mehr gelöst.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Solved%1 in %2 with %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>New %1 puzzle</source>
         <translation>Neues Rätsel: %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Time %1%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+144"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
         <translation>Dieses Rätsel wurde in einem anderen Fenster weitergespielt: Dieses Spiel siehst du jetzt hier.</translation>

@@ -1595,6 +1595,185 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
 </context>
 <context>
+    <name>tessaly::TBoardActions</name>
+    <message>
+        <location filename="../ui/board_actions.cpp" line="+52"/>
+        <source>&amp;Copy board</source>
+        <translation>&amp;Copiar tablero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save board as…</source>
+        <translation>&amp;Guardar tablero como…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print board…</source>
+        <translation>&amp;Imprimir tablero…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print pre&amp;view…</source>
+        <translation>&amp;Vista previa…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solve a pu&amp;zzle…</source>
+        <translation>&amp;Resolver un rompecabezas…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game &amp;board…</source>
+        <translation>&amp;Tablero de juego…</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+33"/>
+        <location line="+12"/>
+        <source>Save board as</source>
+        <translation>Guardar tablero como</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The board could not be saved as &quot;%1&quot;.</source>
+        <translation>No se ha podido guardar el tablero como «%1».</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Plain paper</source>
+        <translation>Papel sencillo</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+27"/>
+        <source>Tiles on white paper, without the green field, to save ink</source>
+        <translation>Casillas sobre papel blanco, sin el fondo verde, para ahorrar tinta</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Print board</source>
+        <translation>Imprimir tablero</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TForm1</name>
+    <message>
+        <location filename="../ui/form1.cpp" line="+139"/>
+        <source>&amp;Board</source>
+        <translation>&amp;Tablero</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Puzzles</source>
+        <translation>&amp;Rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Make the puzzle sheet</source>
+        <translation>&amp;Hacer la hoja de rompecabezas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Game boards</source>
+        <translation>Tableros de &amp;juego</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;About Tessaly</source>
+        <translation>&amp;Acerca de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Tab, Shift+Tab: the next or the previous control</source>
+        <translation>Tab, Mayús+Tab: el control siguiente o el anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter: press the button that has the focus</source>
+        <translation>Espacio, Intro: pulsar el botón seleccionado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys: choose in a group; Up and Down change the diameter</source>
+        <translation>Flechas: elegir en un grupo; Arriba y Abajo cambian el diámetro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: copy the board (in a text field, its selected text)</source>
+        <translation>%1: copiar el tablero (en un campo de texto, el texto seleccionado)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: save the board</source>
+        <translation>%1: guardar el tablero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: print the board</source>
+        <translation>%1: imprimir el tablero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu key, %1: the board&apos;s menu</source>
+        <translation>Tecla de menú, %1: el menú del tablero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, Alt: the menu bar; Alt and an underlined letter open a menu</source>
+        <translation>%1, Alt: la barra de menús; Alt y una letra subrayada abren un menú</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the project&apos;s web page</source>
+        <translation>%1: la página web del proyecto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: this list of keys</source>
+        <translation>%1: esta lista de teclas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessaly %1
+Hexagonal boards, the 19 tile puzzle sheet to print, puzzles to solve on screen and game boards.
+Copyright (C) 2026 The Tessaly authors
+Licence: GPL-3.0-or-later
+Web page: %2</source>
+        <translation>Tessaly %1
+Tableros hexagonales, la hoja del rompecabezas de 19 casillas para imprimir, rompecabezas para resolver en pantalla y tableros de juego.
+Copyright (C) 2026 Los autores de Tessaly
+Licencia: GPL-3.0-or-later
+Página web: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About Tessaly</source>
+        <translation>Acerca de Tessaly</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
@@ -1873,17 +2052,22 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+47"/>
+        <location filename="../ui/solve_window.cpp" line="+50"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+95"/>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Status line</source>
         <translation>Línea de estado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Time played</source>
         <translation>Tiempo jugado</translation>
     </message>
@@ -1919,6 +2103,11 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+1"/>
+        <source>Copy &amp;link</source>
+        <translation>Cop&amp;iar enlace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Print…</source>
         <translation>Imp&amp;rimir…</translation>
     </message>
@@ -1969,6 +2158,21 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+1"/>
+        <source>C&amp;lear tile</source>
+        <translation>&amp;Borrar casilla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All line sums</source>
+        <translation>Todas las &amp;sumas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>Tecl&amp;as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2003,17 +2207,46 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Rompecabezas recientes</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation>Rompecabezas %1 — %2, los números %3; cada línea suma %4</translation>
+        <location line="+497"/>
+        <source>%1 Press %2 for a new one.</source>
+        <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
+        <translation>%1 Pulsa %2 para empezar otro.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation>Rompecabezas %1: escribe una letra para elegir una casilla, luego un número e Intro.</translation>
+        <location line="+16"/>
+        <source>Solved, the answer shown, in %1.</source>
+        <translation>Resuelto en %1, con la solución mostrada.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>Solved in %1 without hints.</source>
+        <translation>Resuelto en %1 sin pistas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Solved in %1 with 1 hint.</source>
+        <translation>Resuelto en %1 con 1 pista.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Solved in %1 with %n hints.</source>
+        <translation>
+            <numerusform>Resuelto en %1 con %n pista.</numerusform>
+            <numerusform>Resuelto en %1 con %n pistas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Time %1</source>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time %1 (paused)</source>
+        <translation>Tiempo %1 (en pausa)</translation>
+    </message>
+    <message>
+        <location line="-410"/>
         <source>Enter a puzzle code</source>
         <translation>Escribir un código de rompecabezas</translation>
     </message>
@@ -2028,12 +2261,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Ese código no vale: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Copied the code %1.</source>
         <translation>Se ha copiado el código %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+76"/>
         <source>Check: nothing entered yet.</source>
         <translation>Comprobar: todavía no has escrito nada.</translation>
     </message>
@@ -2043,12 +2276,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Comprobar: tus %1 números están todos bien.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Check: %1 of your %2 numbers %3 wrong: %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>%1 is already right.</source>
         <translation>%1 ya está bien.</translation>
     </message>
@@ -2063,7 +2291,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Se ha vuelto a empezar desde los números dados; Deshacer recupera tus números.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
         <translation>Notas a lápiz activadas: los números se apuntan, no se colocan.</translation>
     </message>
@@ -2078,18 +2306,103 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>%1 no es uno de los números %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+79"/>
+        <location line="-127"/>
+        <location line="+131"/>
+        <location line="+119"/>
         <source>%1 is given.</source>
         <translation>%1 viene dada.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-320"/>
+        <source>Puzzle %1 — %2, the numbers %3, each number once; every line adds up to %4</source>
+        <translation>Rompecabezas %1 — %2, los números %3, cada número una vez; cada línea suma %4</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Puzzle %1. Letters pick a tile, numbers and Enter write, question mark for a hint, F1 for all keys.</source>
+        <translation>Rompecabezas %1. Las letras eligen una casilla, los números e Intro escriben, el signo de interrogación da una pista, F1 muestra todas las teclas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1.</source>
+        <translation>Rompecabezas %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Copied the code %1. %2 copies the link to the page.</source>
+        <translation>Código %1 copiado. %2 copia el enlace a la página.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copied the link %1.</source>
+        <translation>Enlace %1 copiado.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 cleared.</source>
+        <translation>Casilla %1 borrada.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All line sums shown.</source>
+        <translation>Se muestran todas las sumas de las líneas.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Line sums shown for the lines through the tile.</source>
+        <translation>Se muestran las sumas de las líneas que pasan por la casilla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keys: a letter A to S picks a tile; the arrows move. Type a number and Enter to write it; Delete clears. Space: pencil marks on or off. Question mark: a hint, asked up to three times. Equals: the sums of the tile&apos;s lines. Ctrl+K: check. Ctrl+Z and Ctrl+Y: undo and redo. Ctrl+L: all line sums. Ctrl+N: a new puzzle.</source>
+        <translation>Teclas: una letra de la A a la S elige una casilla; las flechas mueven. Escribe un número e Intro para ponerlo; Supr borra. Espacio: notas a lápiz sí o no. Signo de interrogación: una pista, hasta tres veces. Igual: las sumas de las líneas de la casilla. Ctrl+K: comprobar. Ctrl+Z y Ctrl+Y: deshacer y rehacer. Ctrl+L: todas las sumas de las líneas. Ctrl+N: un rompecabezas nuevo.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source>Hint: %1</source>
+        <translation>Pista: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Check: 1 of your %1 numbers is wrong: %2.</source>
+        <translation>Comprobar: 1 de tus %1 números está mal: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Check: %n of your %1 numbers are wrong: %2.</source>
+        <translation>
+            <numerusform>Comprobar: %n de tus %1 números está mal: %2.</numerusform>
+            <numerusform>Comprobar: %n de tus %1 números están mal: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Line %1 complete and right.</source>
+        <translation>Línea %1 completa y correcta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete, but a number is in it twice.</source>
+        <translation>Línea %1 completa, pero un número está dos veces.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete and wrong: it adds up to %2, not %3.</source>
+        <translation>Línea %1 completa y mal: suma %2, no %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The puzzle could not be printed: %1</source>
         <translation>No se ha podido imprimir el rompecabezas: %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+125"/>
         <source>%1, used</source>
         <translation>%1, usado</translation>
     </message>
@@ -2104,32 +2417,17 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Colocar %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> Press %1 for a new one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>Not solved any more.</source>
         <translation>Ya no está resuelto.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Solved%1 in %2 with %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>New %1 puzzle</source>
         <translation>Nuevo rompecabezas %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Time %1%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+144"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
         <translation>Este rompecabezas se siguió jugando en otra ventana: esa partida se muestra aquí.</translation>

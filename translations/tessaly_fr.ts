@@ -1595,6 +1595,185 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
 </context>
 <context>
+    <name>tessaly::TBoardActions</name>
+    <message>
+        <location filename="../ui/board_actions.cpp" line="+52"/>
+        <source>&amp;Copy board</source>
+        <translation>&amp;Copier le plateau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save board as…</source>
+        <translation>&amp;Enregistrer le plateau sous…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print board…</source>
+        <translation>&amp;Imprimer le plateau…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print pre&amp;view…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Solve a pu&amp;zzle…</source>
+        <translation>Résoudre un casse-&amp;tête…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game &amp;board…</source>
+        <translation>Plateau de &amp;jeu…</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+33"/>
+        <location line="+12"/>
+        <source>Save board as</source>
+        <translation>Enregistrer le plateau sous</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>«&#xa0;%1&#xa0;» existe déjà. Veux-tu le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The board could not be saved as &quot;%1&quot;.</source>
+        <translation>Le plateau n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Plain paper</source>
+        <translation>Papier uni</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <location line="+27"/>
+        <source>Tiles on white paper, without the green field, to save ink</source>
+        <translation>Les cases sur du papier blanc, sans le fond vert, pour économiser l’encre</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Print board</source>
+        <translation>Imprimer le plateau</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TForm1</name>
+    <message>
+        <location filename="../ui/form1.cpp" line="+139"/>
+        <source>&amp;Board</source>
+        <translation>&amp;Plateau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Puzzles</source>
+        <translation>&amp;Casse-tête</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Make the puzzle sheet</source>
+        <translation>&amp;Faire la feuille de casse-tête</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Game boards</source>
+        <translation>Plateaux de &amp;jeu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>&amp;Touches</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;About Tessaly</source>
+        <translation>À &amp;propos de Tessaly</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Tab, Shift+Tab: the next or the previous control</source>
+        <translation>Tab, Maj+Tab&#xa0;: la commande suivante ou la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space, Enter: press the button that has the focus</source>
+        <translation>Espace, Entrée&#xa0;: appuyer sur le bouton sélectionné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arrow keys: choose in a group; Up and Down change the diameter</source>
+        <translation>Flèches&#xa0;: choisir dans un groupe&#xa0;; Haut et Bas changent le diamètre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: copy the board (in a text field, its selected text)</source>
+        <translation>%1&#xa0;: copier le plateau (dans un champ de texte, le texte sélectionné)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: save the board</source>
+        <translation>%1&#xa0;: enregistrer le plateau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: print the board</source>
+        <translation>%1&#xa0;: imprimer le plateau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Menu key, %1: the board&apos;s menu</source>
+        <translation>Touche Menu, %1&#xa0;: le menu du plateau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, Alt: the menu bar; Alt and an underlined letter open a menu</source>
+        <translation>%1, Alt&#xa0;: la barre de menus&#xa0;; Alt et une lettre soulignée ouvrent un menu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the project&apos;s web page</source>
+        <translation>%1&#xa0;: la page web du projet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: this list of keys</source>
+        <translation>%1&#xa0;: cette liste de touches</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tessaly %1
+Hexagonal boards, the 19 tile puzzle sheet to print, puzzles to solve on screen and game boards.
+Copyright (C) 2026 The Tessaly authors
+Licence: GPL-3.0-or-later
+Web page: %2</source>
+        <translation>Tessaly %1
+Des plateaux hexagonaux, la feuille du casse-tête à 19 cases à imprimer, des casse-tête à résoudre à l’écran et des plateaux de jeu.
+Copyright (C) 2026 Les auteurs de Tessaly
+Licence&#xa0;: GPL-3.0-or-later
+Page web&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>About Tessaly</source>
+        <translation>À propos de Tessaly</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TGameBoardDialog</name>
     <message>
         <location filename="../ui/game_board_dialog.cpp" line="+28"/>
@@ -1873,17 +2052,22 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+47"/>
+        <location filename="../ui/solve_window.cpp" line="+50"/>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+95"/>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Status line</source>
         <translation>Ligne d&apos;état</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Time played</source>
         <translation>Temps de jeu</translation>
     </message>
@@ -1919,6 +2103,11 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+1"/>
+        <source>Copy &amp;link</source>
+        <translation>Copier le &amp;lien</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Print…</source>
         <translation>&amp;Imprimer…</translation>
     </message>
@@ -1969,6 +2158,21 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+1"/>
+        <source>C&amp;lear tile</source>
+        <translation>E&amp;ffacer la case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All line sums</source>
+        <translation>&amp;Toutes les sommes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Keys</source>
+        <translation>T&amp;ouches</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2003,17 +2207,46 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Casse-tête récents</translation>
     </message>
     <message>
-        <location line="+106"/>
-        <source>Puzzle %1 — %2, the numbers %3; every line adds up to %4</source>
-        <translation>Casse-tête %1 — %2, les nombres %3&#xa0;; chaque ligne a pour somme %4</translation>
+        <location line="+497"/>
+        <source>%1 Press %2 for a new one.</source>
+        <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
+        <translation>%1 Appuie sur %2 pour en avoir un nouveau.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Puzzle %1: type a letter to pick a cell, then a number and Enter.</source>
-        <translation>Casse-tête %1&#xa0;: tape une lettre pour choisir une case, puis un nombre et Entrée.</translation>
+        <location line="+16"/>
+        <source>Solved, the answer shown, in %1.</source>
+        <translation>Résolu en %1, avec la solution montrée.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>Solved in %1 without hints.</source>
+        <translation>Résolu en %1 sans indice.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Solved in %1 with 1 hint.</source>
+        <translation>Résolu en %1 avec 1 indice.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Solved in %1 with %n hints.</source>
+        <translation>
+            <numerusform>Résolu en %1 avec %n indice.</numerusform>
+            <numerusform>Résolu en %1 avec %n indices.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Time %1</source>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time %1 (paused)</source>
+        <translation>Temps %1 (en pause)</translation>
+    </message>
+    <message>
+        <location line="-410"/>
         <source>Enter a puzzle code</source>
         <translation>Entrer un code de casse-tête</translation>
     </message>
@@ -2028,12 +2261,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Ce code n&apos;est pas accepté&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Copied the code %1.</source>
         <translation>Le code %1 est copié.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+76"/>
         <source>Check: nothing entered yet.</source>
         <translation>Vérifier&#xa0;: rien n&apos;est encore écrit.</translation>
     </message>
@@ -2043,12 +2276,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Vérifier&#xa0;: tes %1 nombres sont tous justes.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Check: %1 of your %2 numbers %3 wrong: %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>%1 is already right.</source>
         <translation>%1 est déjà juste.</translation>
     </message>
@@ -2063,7 +2291,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>On recommence avec les nombres donnés&#xa0;; Annuler ramène tes nombres.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Pencil marks on: numbers are noted, not placed.</source>
         <translation>Notes au crayon&#xa0;: les nombres sont notés, pas placés.</translation>
     </message>
@@ -2078,18 +2306,103 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>%1 ne fait pas partie des nombres %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+79"/>
+        <location line="-127"/>
+        <location line="+131"/>
+        <location line="+119"/>
         <source>%1 is given.</source>
         <translation>%1 est donnée.</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-320"/>
+        <source>Puzzle %1 — %2, the numbers %3, each number once; every line adds up to %4</source>
+        <translation>Casse-tête %1 — %2, les nombres %3, chaque nombre une fois&#xa0;; chaque ligne a pour somme %4</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Puzzle %1. Letters pick a tile, numbers and Enter write, question mark for a hint, F1 for all keys.</source>
+        <translation>Casse-tête %1. Les lettres choisissent une case, les nombres et Entrée écrivent, le point d’interrogation donne un indice, F1 montre toutes les touches.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1.</source>
+        <translation>Casse-tête %1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Copied the code %1. %2 copies the link to the page.</source>
+        <translation>Code %1 copié. %2 copie le lien vers la page.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copied the link %1.</source>
+        <translation>Lien %1 copié.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 cleared.</source>
+        <translation>Case %1 effacée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>All line sums shown.</source>
+        <translation>Toutes les sommes des lignes sont affichées.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Line sums shown for the lines through the tile.</source>
+        <translation>Les sommes des lignes qui passent par la case sont affichées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keys: a letter A to S picks a tile; the arrows move. Type a number and Enter to write it; Delete clears. Space: pencil marks on or off. Question mark: a hint, asked up to three times. Equals: the sums of the tile&apos;s lines. Ctrl+K: check. Ctrl+Z and Ctrl+Y: undo and redo. Ctrl+L: all line sums. Ctrl+N: a new puzzle.</source>
+        <translation>Touches&#xa0;: une lettre de A à S choisit une case&#xa0;; les flèches déplacent. Tape un nombre puis Entrée pour l’écrire&#xa0;; Suppr efface. Espace&#xa0;: notes au crayon oui ou non. Point d’interrogation&#xa0;: un indice, jusqu’à trois fois. Égal&#xa0;: les sommes des lignes de la case. Ctrl+K&#xa0;: vérifier. Ctrl+Z et Ctrl+Y&#xa0;: annuler et rétablir. Ctrl+L&#xa0;: toutes les sommes des lignes. Ctrl+N&#xa0;: un nouveau casse-tête.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source>Hint: %1</source>
+        <translation>Indice&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Check: 1 of your %1 numbers is wrong: %2.</source>
+        <translation>Vérifier&#xa0;: 1 de tes %1 nombres est faux&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Check: %n of your %1 numbers are wrong: %2.</source>
+        <translation>
+            <numerusform>Vérifier&#xa0;: %n de tes %1 nombres est faux&#xa0;: %2.</numerusform>
+            <numerusform>Vérifier&#xa0;: %n de tes %1 nombres sont faux&#xa0;: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Line %1 complete and right.</source>
+        <translation>Ligne %1 complète et juste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete, but a number is in it twice.</source>
+        <translation>Ligne %1 complète, mais un nombre y est deux fois.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line %1 complete and wrong: it adds up to %2, not %3.</source>
+        <translation>Ligne %1 complète et fausse&#xa0;: sa somme est %2, pas %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The puzzle could not be printed: %1</source>
         <translation>Le casse-tête n&apos;a pas pu être imprimé&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+125"/>
         <source>%1, used</source>
         <translation>%1, utilisé</translation>
     </message>
@@ -2104,32 +2417,17 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Placer %1</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> Press %1 for a new one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+18"/>
         <source>Not solved any more.</source>
         <translation>Ce n&apos;est plus résolu.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Solved%1 in %2 with %3 %4.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+17"/>
         <source>New %1 puzzle</source>
         <translation>Nouveau casse-tête %1</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Time %1%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+144"/>
         <location line="+15"/>
         <source>This puzzle was played on in another window: that game is shown here.</source>
         <translation>Ce casse-tête a continué dans une autre fenêtre&#xa0;: c&apos;est cette partie qui est montrée ici.</translation>

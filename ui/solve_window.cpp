@@ -517,10 +517,12 @@ void TSolveWindow::Check() {
     }
     QStringList letters;
     for (int cell : wrong) letters << Letter(cell);
-    Announce(tr("Check: %1 of your %2 numbers %3 wrong: %4.")
-                 .arg(wrong.size())
-                 .arg(entries)
-                 .arg(QLatin1String(wrong.size() == 1 ? "is" : "are"), letters.join(QStringLiteral(", "))));
+    // English has no catalogue to give it numerus forms, so one wrong number is a message of its
+    // own; the %n message's numerus forms word every other count in each language.
+    const QString named = letters.join(QStringLiteral(", "));
+    const int count = static_cast<int>(wrong.size());
+    Announce(count == 1 ? tr("Check: 1 of your %1 numbers is wrong: %2.").arg(entries).arg(named)
+                        : tr("Check: %n of your %1 numbers are wrong: %2.", nullptr, count).arg(entries).arg(named));
 }
 
 void TSolveWindow::RevealCell() {
@@ -765,9 +767,9 @@ void TSolveWindow::Changed() {
         wasSolved_ = true;
         FollowClock();
         ShowSolved();
-        Announce(
-            bannerText_.text() +
-            tr(" Press %1 for a new one.").arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
+        //: %1 is the solved line ("Solved in 1:05 without hints."), %2 the key for a new puzzle.
+        Announce(tr("%1 Press %2 for a new one.")
+                     .arg(bannerText_.text(), QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText)));
     } else if (!solved && wasSolved_) {
         wasSolved_ = false;
         banner_.hide();
@@ -786,7 +788,8 @@ void TSolveWindow::ShowSolved() {
     else if (hints == 0)
         bannerText_.setText(tr("Solved in %1 without hints.").arg(time));
     else
-        bannerText_.setText(tr("Solved in %1 with %n hint(s).", nullptr, hints).arg(time));
+        bannerText_.setText(hints == 1 ? tr("Solved in %1 with 1 hint.").arg(time)
+                                       : tr("Solved in %1 with %n hints.", nullptr, hints).arg(time));
     again_.setText(tr("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
     banner_.show();
 }
@@ -827,7 +830,8 @@ void TSolveWindow::FollowClock() {
 
 void TSolveWindow::ShowClock() {
     clock_.setVisible(timer_.isChecked());
-    clock_.setText(tr("Time %1%2").arg(Clock(ElapsedMs()), QLatin1String(running_.isValid() ? "" : " (paused)")));
+    const QString time = Clock(ElapsedMs());
+    clock_.setText(running_.isValid() ? tr("Time %1").arg(time) : tr("Time %1 (paused)").arg(time));
 }
 
 bool TSolveWindow::event(QEvent* event) {
