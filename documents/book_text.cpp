@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/book_text.h"
+#include "language/teaching_words_tr.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -82,34 +82,8 @@ double FittingSize(QStringView text, double width, double points, double smalles
     return std::max(smallest, std::floor(points * width / wide));
 }
 
-QString PhraseText(const TPhrase& phrase) {
-    if (phrase.id == TPhraseId::Text) return QString::fromStdString(phrase.text);
-    // Null-terminated copies: translate() reads C strings.
-    const std::string english(EnglishPattern(phrase.id)), key(PhraseKey(phrase.id));
-    const QString pattern = QCoreApplication::translate(kTeachingWordsContext, english.c_str(), key.c_str());
-    // One pass, as English() fills a pattern: an argument's own text is never read for %n again.
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern[i + 1] >= QLatin1Char('1') &&
-            pattern[i + 1] <= QLatin1Char('9')) {
-            const auto n = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
-            if (n < phrase.args.size()) out += PhraseText(phrase.args[n]);
-            ++i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
-}
+QString PhraseText(const TPhrase& phrase) { return TranslatedPhrase(phrase); }
 
-QString PhraseText(const std::vector<TPhrase>& sentences) {
-    QString out;
-    for (const TPhrase& sentence : sentences) {
-        if (!out.isEmpty()) out += QLatin1Char(' ');
-        out += PhraseText(sentence);
-    }
-    return out;
-}
+QString PhraseText(const std::vector<TPhrase>& sentences) { return TranslatedPhrases(sentences); }
 
 }  // namespace tessaly

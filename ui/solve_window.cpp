@@ -27,6 +27,7 @@
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
 #include "documents/workbook.h"
+#include "language/teaching_words_tr.h"
 #include "version/version.h"
 
 namespace tessaly {
@@ -69,20 +70,8 @@ QString Letter(int cell) { return QString(QChar::fromLatin1(MagicLetter(cell)));
 
 QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A phrase in the catalogue's words: its whole pattern translated by its English text, then filled.
-QString PhraseText(const TPhrase& phrase) {
-    if (phrase.id == TPhraseId::Text) return FromStd(phrase.text);
-    const std::string_view english = EnglishPattern(phrase.id);
-    QString out = QCoreApplication::translate("TeachingWords", std::string(english).c_str());
-    for (const TPhrase& arg : phrase.args) out = out.arg(PhraseText(arg));
-    return out;
-}
-
-QString PhrasesText(const std::vector<TPhrase>& phrases) {
-    QStringList parts;
-    for (const TPhrase& phrase : phrases) parts << PhraseText(phrase);
-    return parts.join(QLatin1Char(' '));
-}
+QString PhraseText(const TPhrase& phrase) { return TranslatedPhrase(phrase); }
+QString PhrasesText(const std::vector<TPhrase>& phrases) { return TranslatedPhrases(phrases); }
 
 QString LineText(int line) { return FromStd(LineLetters(line)); }
 
