@@ -29,8 +29,16 @@ constexpr int kEnDashAdvance = 556;  // U+2013, both weights: the teaching words
 constexpr int kUnknownAdvance = 1000;
 constexpr double kSlack = 1.01;  // Qt rounds each advance to its device's grid
 
+// The letters of U+00C0 to U+00FF that the face sets as wide as a plain letter: the translations'
+// accented letters, "à" as "a". A zero for the others (× ÷ Æ Þ ß …).
+constexpr char kLatin1Base[] = "AAAAAA\0CEEEEIIII\0NOOOOO\0OUUUUY\0\0aaaaaa\0ceeeeiiii\0nooooo\0ouuuuy\0y";
+static_assert(sizeof(kLatin1Base) == 0x40 + 1);
+
 int Advance(char16_t c, bool bold) {
     if (c >= 0x20 && c <= 0x7E) return (bold ? kBold : kRegular)[static_cast<std::size_t>(c - 0x20)];
+    if (c == 0xA0) return Advance(u' ', bold);  // the blank French sets before a colon
+    if (c >= 0xC0 && c <= 0xFF && kLatin1Base[c - 0xC0] != 0)
+        return Advance(static_cast<char16_t>(kLatin1Base[c - 0xC0]), bold);
     if (c == u'\u2212') return kMinusAdvance;
     if (c == u'\u2013') return kEnDashAdvance;
     if (c >= 0xDC00 && c <= 0xDFFF) return 0;  // the second half of a pair: counted with the first

@@ -7,10 +7,17 @@
 
 #include "geometry/outline.h"
 #include "formats/number_text.h"
+#include "language/language.h"
 
 namespace tessaly {
 
 namespace {
+
+// Named so that lupdate collects what it is called with; the renderer plans its sheet before
+// its application exists, which Translate allows for.
+QString translate(const char* context, const char* source) { return Translate(context, source); }
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // The even number of board px nearest to `extent` pt at `scale` pt/px, so that its middle is whole.
 int FieldSide(double extent, double scale) {
@@ -65,18 +72,25 @@ std::variant<TSheet, std::string> PlanSheet(const TBoardSettings& settings, TPap
     double scale = 1;  // tiles of radius 0 have nothing to scale: 1 px = 1 pt, as on a 72 dpi screen
     if (tileMm) {
         if (radius == 0)
-            return "--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not " +
-                   std::to_string(settings.diameter);
+            return translate("SheetLayout",
+                             "--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not %1")
+                .arg(settings.diameter)
+                .toStdString();
         scale = *tileMm * kPointsPerMm / pitch;
         // Near 1e-307 mm (sooner for tiles of many px) the pt per px underflow, and the page
         // would be laid out at a scale of 0.
         if (!std::isnormal(scale))
-            return "--tile-mm " + NumberText(*tileMm, std::chars_format::general) + " is too small to draw";
+            return translate("SheetLayout", "--tile-mm %1 is too small to draw")
+                .arg(Utf8(NumberText(*tileMm, std::chars_format::general)))
+                .toStdString();
         if (fitScale && scale > *fitScale * (1 + 1e-12)) {
             const double largest = std::floor(*fitScale * pitch / kPointsPerMm * 10) / 10;
-            return "--tile-mm " + NumberText(*tileMm, std::chars_format::general) + " does not fit on " +
-                   std::string(PaperName(paper)) + " within " + NumberText(kSheetMarginMm, std::chars_format::general) +
-                   " mm margins; the largest that fits is " + NumberText(largest, std::chars_format::fixed, 1);
+            return translate("SheetLayout",
+                             "--tile-mm %1 does not fit on %2 within %3 mm margins; the largest that fits is %4")
+                .arg(Utf8(NumberText(*tileMm, std::chars_format::general)), Utf8(std::string(PaperName(paper))),
+                     Utf8(NumberText(kSheetMarginMm, std::chars_format::general)),
+                     Utf8(NumberText(largest, std::chars_format::fixed, 1)))
+                .toStdString();
         }
     } else if (radius != 0 && fitScale) {
         scale = *fitScale;

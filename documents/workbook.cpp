@@ -22,6 +22,8 @@
 #include <unordered_map>
 
 #include "drawing/board_drawer.h"
+#include "language/language.h"
+#include "language/refusal_words.h"
 #include "puzzle/puzzle_code.h"
 #include "puzzle/teaching.h"
 #include "puzzle/teaching_words.h"
@@ -62,6 +64,12 @@ constexpr double kAnswerLabelHeight = 14;  // pt
 constexpr double kOutlineReach = 1;  // pt: an outline's half width, and some
 constexpr double kMinPitch = kWorkbookMinTileMm * kPointsPerMm;  // pt
 
+// Named so that lupdate collects what it is called with; the renderer plans pages before its
+// application exists, which Translate allows for.
+QString translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1) {
+    return Translate(context, source, disambiguation, n);
+}
+
 TBoardSettings BoardSettings(const TWorkbookJob& job) {
     return {job.shape, kNineteenTilesIndex, kBoardDiameter, job.book.orientation, false};
 }
@@ -97,12 +105,13 @@ QString Number(int value) { return QString::fromStdString(SignedText(value)); }
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 // The short name where room is short (answer labels, the cover's counts), the sheet's label in full elsewhere.
-QString Level(TLevel level) { return Latin1(LevelName(level)); }
-QString LevelInFull(TLevel level) { return Latin1(LevelLabel(level)); }
-QString SetName(int set) { return QStringLiteral("Set %1").arg(QChar(SetLetter(set))); }
+QString Level(TLevel level) { return LevelWord(level); }
+QString LevelInFull(TLevel level) { return LevelLabelWord(level); }
+QString SetName(int set) { return translate("Workbook", "Set %1").arg(QChar(SetLetter(set))); }
 QString Heading(const TWorkbookJob& job) {
-    return job.title.empty() ? QStringLiteral("Magic hexagons") : QString::fromStdString(job.title);
+    return job.title.empty() ? translate("Workbook", "Magic hexagons") : QString::fromStdString(job.title);
 }
+QString BookName() { return translate("Workbook", "Magic hexagon puzzles"); }
 
 // How a book's many texts reach their device: on the book's own PDF the lines and the boards'
 // numbers go out without Qt's layout, and what is the same on many pages is drawn once. What
@@ -268,9 +277,8 @@ void DrawDirections(QPainter& painter, const TWorkbookJob& job, const QRectF& bo
     painter.restore();
 }
 
-QString PageLine(const QString& kind, int page, int pages) {
-    return QStringLiteral("%1 %2 of %3").arg(kind).arg(page).arg(pages);
-}
+// pattern: "Page %1 of %2", and the like.
+QString PageLine(const QString& pattern, int page, int pages) { return pattern.arg(page).arg(pages); }
 
 // The footer's three parts, the middle one (the book's title on pages without a heading of it)
 // set smaller where it would meet the others.
@@ -326,7 +334,7 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const TWorkbook
                      const TMagicPuzzle& puzzle, const TBookOutput& out) {
     const TLabelPlace place = LabelOf(layout, slot);
     const QRectF& box = place.text;
-    const QString title = QStringLiteral("Puzzle %1").arg(puzzle.number);
+    const QString title = translate("Workbook", "Puzzle %1").arg(puzzle.number);
     Line(painter, out, FittingSize(title, box.width(), 14, 8, true), true, QPointF(box.left(), box.top() + 13), title);
     double y = box.top() + kPuzzleTitleRow;
     if (place.beside) {
@@ -347,7 +355,8 @@ void DrawPuzzleLabel(QPainter& painter, const TWorkbookJob& job, const TWorkbook
         }
     }
     const QRectF& code = layout.codes[slot];
-    const auto [lines, size] = CodeLines(QStringLiteral("Code ") + Utf8(CodeOf(puzzle)), code.width(), code.height());
+    const auto [lines, size] =
+        CodeLines(translate("Workbook", "Code %1").arg(Utf8(CodeOf(puzzle))), code.width(), code.height());
     const double leading = kCodeLeading * size / kCodePoints;
     // A band's code stands under the board's middle; a column's at the column's foot.
     double baseline =
@@ -374,8 +383,8 @@ void DrawHeading(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayo
     const QRectF& name = layout.nameLine;
     const double lineY = name.bottom() - 4;  // pt: the baseline written on
     const double dateX = name.left() + name.width() * 0.6;
-    Line(painter, out, 11, false, QPointF(name.left(), lineY - 3), QStringLiteral("Name"));
-    Line(painter, out, 11, false, QPointF(dateX, lineY - 3), QStringLiteral("Date"));
+    Line(painter, out, 11, false, QPointF(name.left(), lineY - 3), translate("Workbook", "Name"));
+    Line(painter, out, 11, false, QPointF(dateX, lineY - 3), translate("Workbook", "Date"));
     painter.setPen(QPen(Qt::black, 0.5));
     painter.drawLine(QPointF(name.left() + 34, lineY), QPointF(dateX - 10, lineY));
     painter.drawLine(QPointF(dateX + 30, lineY), QPointF(name.right(), lineY));
@@ -393,7 +402,7 @@ std::vector<std::string> RuleTexts(const TWorkbookJob& job) {
 }
 
 // "How to start:" in bold, and beside it each level's text, wrapped with a hanging indent.
-QString StartLabel() { return QStringLiteral("How to start:"); }
+QString StartLabel() { return translate("Workbook", "How to start:"); }
 constexpr double kStartLabelGap = 5;  // pt
 
 double StartIndent(double points) { return TextWidth(StartLabel(), points, true) + kStartLabelGap; }
@@ -452,7 +461,7 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
             const QRectF& scratch = layout.scratch[i];
             DrawBookBoard(painter, job, layout, scratch, layout.pitch, out, {}, {},
                           kScratchBoardForms + static_cast<int>(i));
-            const QString caption = QStringLiteral("Rough work");
+            const QString caption = translate("Workbook", "Rough work");
             Line(painter, out, kCodePoints, false,
                  QPointF(scratch.center().x() - TextWidth(caption, kCodePoints) / 2, scratch.bottom() + kCodePoints),
                  caption);
@@ -462,7 +471,8 @@ void DrawPuzzlePage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
 
 // A heading across the top of a teacher's page, with the set it is about.
 void DrawPageTitle(QPainter& painter, const TBookOutput& out, const QString& text, std::optional<int> set) {
-    const QString whole = set ? text + QStringLiteral(", ") + SetName(*set) : text;
+    const QString whole =
+        set ? translate("Workbook", "%1, %2", "a page's title and its set").arg(text, SetName(*set)) : text;
     Line(painter, out, 20, true, QPointF(kMargin, kMargin + 21), whole);
 }
 
@@ -470,11 +480,13 @@ void DrawAnswerPage(QPainter& painter, const TWorkbookJob& job, const TWorkbookL
                     const std::vector<TMagicPuzzle>& puzzles, std::size_t first, std::size_t last, int set,
                     const TBookOutput& out) {
     painter.setPen(Qt::black);
-    DrawPageTitle(painter, out, QStringLiteral("Answers"), job.sets > 1 ? std::optional(set) : std::nullopt);
+    DrawPageTitle(painter, out, translate("Workbook", "Answers"), job.sets > 1 ? std::optional(set) : std::nullopt);
     for (std::size_t i = 0; i < layout.answerBoards.size() && first + i < last; ++i) {
         const TMagicPuzzle& puzzle = puzzles[first + i];
         const QRectF& board = layout.answerBoards[i];
-        const QString label = QStringLiteral("%1 %2").arg(puzzle.number).arg(Level(puzzle.level));
+        const QString label = translate("Workbook", "%1 %2", "an answer's label: the puzzle's number and level")
+                                  .arg(puzzle.number)
+                                  .arg(Level(puzzle.level));
         const double baseline = board.top() - kAnswerLabelHeight / 2 + 3.5;
         Line(painter, out, 10, true, QPointF(board.left(), baseline), label);
         DrawStars(painter, QPointF(board.left() + TextWidth(label, 10, true) + 5, baseline - 3.5), 9, puzzle.stars);
@@ -512,14 +524,16 @@ std::pair<double, double> KeyFlexColumns(const TWorkbookLayout& layout) {
 void DrawKeyPage(QPainter& painter, const TWorkbookLayout& layout, const std::vector<TMagicPuzzle>& puzzles,
                  std::size_t first, int perSet, const TBookOutput& out) {
     painter.setPen(Qt::black);
-    DrawPageTitle(painter, out, QStringLiteral("Answer key"), std::nullopt);
+    DrawPageTitle(painter, out, translate("Workbook", "Answer key"), std::nullopt);
     const auto [codeWidth, answerWidth] = KeyFlexColumns(layout);
     std::array<double, 6> x{};
     x[0] = kMargin;
     for (std::size_t c = 1; c < 5; ++c) x[c] = x[c - 1] + kKeyColumns[c - 1];
     x[5] = x[4] + codeWidth;
-    const std::array<QString, 6> heads{QStringLiteral("Puzzle"), QStringLiteral("Set"),  QStringLiteral("Level"),
-                                       QStringLiteral("Stars"),  QStringLiteral("Code"), QStringLiteral("Answer")};
+    const std::array<QString, 6> heads{
+        translate("Workbook", "Puzzle", "key table"), translate("Workbook", "Set", "key table"),
+        translate("Workbook", "Level", "key table"),  translate("Workbook", "Stars", "key table"),
+        translate("Workbook", "Code", "key table"),   translate("Workbook", "Answer", "key table")};
     const double headY = kMargin + kKeyTop - 8;
     for (std::size_t c = 0; c < heads.size(); ++c) Line(painter, out, kKeyPoints, true, QPointF(x[c], headY), heads[c]);
     painter.setPen(QPen(Qt::black, 0.5));
@@ -597,26 +611,29 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
                const std::vector<TMagicPuzzle>& puzzles, const TBookPages& pages, const TTeacherPages& where,
                const TBookOutput& out) {
     std::vector<TParagraph> paragraphs;
-    paragraphs.push_back({job.title.empty() ? QStringLiteral("Magic hexagon puzzles") : Heading(job), 24, true, 4});
-    if (!job.title.empty()) paragraphs.push_back({QStringLiteral("Magic hexagon puzzles"), 14, true, 2});
-    paragraphs.push_back({QStringLiteral("For the teacher: keep this page"), 12, false, 16});
+    paragraphs.push_back({job.title.empty() ? BookName() : Heading(job), 24, true, 4});
+    if (!job.title.empty()) paragraphs.push_back({BookName(), 14, true, 2});
+    paragraphs.push_back({translate("Workbook", "For the teacher: keep this page"), 12, false, 16});
     const int perSet =
         job.sets > 1 ? (static_cast<int>(puzzles.size()) + job.sets - 1) / job.sets : static_cast<int>(puzzles.size());
     std::map<TLevel, int> levels;
     for (const TMagicPuzzle& puzzle : puzzles) ++levels[puzzle.level];
     QStringList levelText;
-    for (const auto& [level, count] : levels) levelText << QStringLiteral("%1 %2").arg(count).arg(Level(level));
+    for (const auto& [level, count] : levels)
+        levelText << translate("Workbook", "%1 %2", "the cover's count of a level: how many, the level")
+                         .arg(count)
+                         .arg(Level(level));
     if (job.part == TBookPart::Teacher) {
         TWorkbookJob pupils = job;
         pupils.part = TBookPart::Pupils;
-        paragraphs.push_back({QStringLiteral("%1 puzzles, %2 a page, in the pupils' book of %3 puzzle pages.")
-                                  .arg(puzzles.size())
+        paragraphs.push_back({translate("Workbook", "%n puzzles, %1 a page, in the pupils' book of %2 puzzle pages.",
+                                        nullptr, static_cast<int>(puzzles.size()))
                                   .arg(job.perPage)
                                   .arg(WorkbookPages(pupils, static_cast<int>(puzzles.size())).puzzle),
                               12, false, 6});
     } else {
-        paragraphs.push_back({QStringLiteral("%1 puzzles, %2 a page, on puzzle pages 1 to %3 (pages %4 to %5).")
-                                  .arg(puzzles.size())
+        paragraphs.push_back({translate("Workbook", "%n puzzles, %1 a page, on puzzle pages 1 to %2 (pages %3 to %4).",
+                                        nullptr, static_cast<int>(puzzles.size()))
                                   .arg(job.perPage)
                                   .arg(pages.puzzle)
                                   .arg(pages.cover + 1)
@@ -624,46 +641,54 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
                               12, false, 6});
     }
     if (job.sets > 1)
-        paragraphs.push_back({QStringLiteral("%1 sets, %2 to %3, of %4 puzzles each, all different: give each table "
-                                             "its own set, so that neighbours cannot copy. Each set has its own "
-                                             "pages, and every page names its set.")
+        paragraphs.push_back({translate("Workbook",
+                                        "%1 sets, %2 to %3, of %n puzzles each, all different: give each table "
+                                        "its own set, so that neighbours cannot copy. Each set has its own "
+                                        "pages, and every page names its set.",
+                                        nullptr, perSet)
                                   .arg(job.sets)
                                   .arg(SetName(0))
-                                  .arg(SetName(job.sets - 1))
-                                  .arg(perSet),
+                                  .arg(SetName(job.sets - 1)),
                               12, false, 6});
-    paragraphs.push_back({QStringLiteral("Levels: %1.").arg(levelText.join(QStringLiteral(", "))), 12, false, 6});
+    paragraphs.push_back(
+        {translate("Workbook", "Levels: %1.").arg(levelText.join(translate("Workbook", ", ", "between the levels"))),
+         12, false, 6});
     std::map<int, int> ranges;  // puzzles by their lowest number
     for (const TMagicPuzzle& puzzle : puzzles) ++ranges[puzzle.lowest];
     for (const auto& [lowest, count] : ranges)
-        paragraphs.push_back({QStringLiteral("%1 to %2 (%3 %4): every line adds up to %5. %6")
-                                  .arg(Number(lowest))
-                                  .arg(Number(lowest + kMagicValues - 1))
-                                  .arg(count)
-                                  .arg(count == 1 ? QStringLiteral("puzzle") : QStringLiteral("puzzles"))
-                                  .arg(Number(MagicLineSum(lowest).value_or(0)))
-                                  .arg(Utf8(RangeNote(lowest))),
-                              12, false, 6});
+        paragraphs.push_back(
+            {(count == 1 ? translate("Workbook", "%1 to %2 (1 puzzle): every line adds up to %3. %4")
+                         : translate("Workbook", "%1 to %2 (%n puzzles): every line adds up to %3. %4", nullptr, count))
+                 .arg(Number(lowest))
+                 .arg(Number(lowest + kMagicValues - 1))
+                 .arg(Number(MagicLineSum(lowest).value_or(0)))
+                 .arg(Utf8(RangeNote(lowest))),
+             12, false, 6});
     QStringList variety;
     for (int lowest : kMagicRanges) {
         const int boards = CountArrangements(lowest).boards;
-        variety << QStringLiteral("%1 to %2: %3").arg(Number(lowest), Number(lowest + kMagicValues - 1)).arg(boards);
+        variety << translate("Workbook", "%1 to %2: %3", "a range and how many magic hexagons it has")
+                       .arg(Number(lowest), Number(lowest + kMagicValues - 1))
+                       .arg(boards);
     }
-    paragraphs.push_back({QStringLiteral("Magic hexagons in each range: %1. The ranges with many give a class "
-                                         "puzzles whose answers differ; mixed ranges give the most variety.")
-                              .arg(variety.join(QStringLiteral(", "))),
+    paragraphs.push_back({translate("Workbook",
+                                    "Magic hexagons in each range: %1. The ranges with many give a class "
+                                    "puzzles whose answers differ; mixed ranges give the most variety.")
+                              .arg(variety.join(translate("Workbook", ", ", "between the ranges"))),
                           12, false, 6});
     if (where.firstKey > 0)
         paragraphs.push_back(
-            {QStringLiteral("The answer key from page %1: every puzzle's code and its answer by letter.")
+            {translate("Workbook", "The answer key from page %1: every puzzle's code and its answer by letter.")
                  .arg(where.firstKey),
              12, false, 6});
     if (where.firstAnswer > 0)
         paragraphs.push_back(
-            {QStringLiteral("Answers from page %1: the given numbers in bold.").arg(where.firstAnswer), 12, false, 6});
+            {translate("Workbook", "Answers from page %1: the given numbers in bold.").arg(where.firstAnswer), 12,
+             false, 6});
     if (where.firstSolution > 0)
-        paragraphs.push_back({QStringLiteral("Worked solutions from page %1.").arg(where.firstSolution), 12, false, 6});
-    paragraphs.push_back({QStringLiteral("To make this book again:"), 12, true, 4});
+        paragraphs.push_back(
+            {translate("Workbook", "Worked solutions from page %1.").arg(where.firstSolution), 12, false, 6});
+    paragraphs.push_back({translate("Workbook", "To make this book again:"), 12, true, 4});
     paragraphs.push_back(
         {QStringLiteral("tessaly-render ") + Utf8(WorkbookOptions(job) + " -o book.pdf"), 10, false, 0});
     // Broken between options only: a blank never falls inside one.
@@ -753,16 +778,20 @@ std::vector<QString> StartTexts(const std::vector<TMagicPuzzle>& puzzles, std::s
         QString which;
         const bool run = numbers.back() - numbers.front() + 1 == static_cast<int>(numbers.size());
         if (numbers.size() == 1)
-            which = QStringLiteral("Puzzle %1").arg(numbers.front());
+            which = translate("Workbook", "Puzzle %1: %2", "how to start").arg(numbers.front()).arg(start);
         else if (numbers.size() > 2 && run)
-            which = QStringLiteral("Puzzles %1 to %2").arg(numbers.front()).arg(numbers.back());
+            which = translate("Workbook", "Puzzles %1 to %2: %3", "how to start")
+                        .arg(numbers.front())
+                        .arg(numbers.back())
+                        .arg(start);
         else {
             QStringList items;
             for (const int n : numbers) items << QString::number(n);
             const QString last = items.takeLast();
-            which = QStringLiteral("Puzzles %1 and %2").arg(items.join(QStringLiteral(", ")), last);
+            which = translate("Workbook", "Puzzles %1 and %2: %3", "how to start")
+                        .arg(items.join(translate("Workbook", ", ", "between puzzles' numbers")), last, start);
         }
-        out.push_back(which + QStringLiteral(": ") + start);
+        out.push_back(which);
     }
     return out;
 }
@@ -795,10 +824,12 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
         const TMagicPuzzle& puzzle = puzzles[p];
         std::vector<TSolutionBlock> blocks;
         const QString heading = job.sets > 1
-                                    ? QStringLiteral("Puzzle %1, %2, %3")
+                                    ? translate("Workbook", "Puzzle %1, %2, %3", "number, set, level")
                                           .arg(puzzle.number)
                                           .arg(SetName(static_cast<int>(p) / perSet), LevelInFull(puzzle.level))
-                                    : QStringLiteral("Puzzle %1, %2").arg(puzzle.number).arg(LevelInFull(puzzle.level));
+                                    : translate("Workbook", "Puzzle %1, %2", "number, level")
+                                          .arg(puzzle.number)
+                                          .arg(LevelInFull(puzzle.level));
         blocks.push_back({{heading}, {}, true, headingMetrics.height() + 6, static_cast<int>(p)});
         int step = 0;
         for (const QString& sentences : SolutionSteps(puzzle, job.book.orientation)) {
@@ -818,7 +849,7 @@ std::vector<std::vector<TSolutionBlock>> PlanSolutions(QPainter& painter, const 
                 used = 0;
                 if (b > 0) {
                     TSolutionBlock again = blocks.front();
-                    again.lines.front() += QStringLiteral(", continued");
+                    again.lines.front() = translate("Workbook", "%1, continued").arg(again.lines.front());
                     pages.back().push_back(again);
                     used += again.height;
                 }
@@ -835,11 +866,11 @@ void DrawSolutionPage(QPainter& painter, const TWorkbookJob& job, const TWorkboo
                       const std::vector<TSolutionBlock>& blocks, const TBookOutput& out) {
     const double width = layout.pageWidth - 2 * kMargin;
     painter.setPen(Qt::black);
-    DrawPageTitle(painter, out, QStringLiteral("Worked solutions"), std::nullopt);
+    DrawPageTitle(painter, out, translate("Workbook", "Worked solutions"), std::nullopt);
     // The steps name tiles by letter: a key board of the letters at the top right.
     const QRectF key(kMargin + width - kKeyWidth, kMargin - 4, kKeyWidth, kKeyWidth);
     LineToRight(painter, out, 9, false, QPointF(key.left() - kGap, kMargin + 45),
-                QStringLiteral("The tiles' letters:"));
+                translate("Workbook", "The tiles' letters:"));
     TCellTexts letters;
     for (int cell = 0; cell < kMagicCells; ++cell) letters[static_cast<std::size_t>(cell)] = QChar(MagicLetter(cell));
     out.repeat(kKeyBoardForm, [&] { DrawBookBoard(painter, job, layout, key, FitPitch(job, key), out, letters); });
@@ -894,7 +925,7 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     if (!solutions.empty()) where.firstSolution = before + 1;
     const QString title = Utf8(job.title);
     int page = 0;
-    const auto bookPage = [&] { return PageLine(QStringLiteral("Page"), page, total); };
+    const auto bookPage = [&] { return PageLine(translate("Workbook", "Page %1 of %2"), page, total); };
     if (pages.cover > 0) {
         nextPage(page++);
         DrawCover(painter, job, layout, puzzles, pages, where, out);
@@ -904,7 +935,8 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
     for (int sheet = 0; sheet < pages.key; ++sheet) {
         nextPage(page++);
         DrawKeyPage(painter, layout, puzzles, static_cast<std::size_t>(sheet * rows), perSet, out);
-        DrawFooter(painter, out, layout, bookPage(), PageLine(QStringLiteral("Key page"), sheet + 1, pages.key), title);
+        DrawFooter(painter, out, layout, bookPage(),
+                   PageLine(translate("Workbook", "Key page %1 of %2"), sheet + 1, pages.key), title);
     }
     if (PuzzlesIn(job))
         for (int set = 0; set < sets; ++set) {
@@ -915,10 +947,11 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
                 const int from = first + sheet * perPage;
                 DrawPuzzlePage(painter, job, layout, puzzles, static_cast<std::size_t>(from),
                                static_cast<std::size_t>(std::min(last, from + perPage)), set, out);
-                const QString answers = AnswersIn(job)
-                                            ? QStringLiteral("Answers on page %1").arg(AnswerPageOf(job, count, from))
-                                            : QString();
-                DrawFooter(painter, out, layout, answers, PageLine(QStringLiteral("Puzzle page"), sheet + 1, sheets));
+                const QString answers =
+                    AnswersIn(job) ? translate("Workbook", "Answers on page %1").arg(AnswerPageOf(job, count, from))
+                                   : QString();
+                DrawFooter(painter, out, layout, answers,
+                           PageLine(translate("Workbook", "Puzzle page %1 of %2"), sheet + 1, sheets));
             }
         }
     if (AnswersIn(job)) {
@@ -930,17 +963,17 @@ void DrawBook(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout&
                 DrawAnswerPage(painter, job, layout, puzzles, static_cast<std::size_t>(from),
                                static_cast<std::size_t>(last), set, out);
                 DrawFooter(painter, out, layout, bookPage(),
-                           PageLine(QStringLiteral("Answer page"), ++answerSheet, pages.answer), title);
+                           PageLine(translate("Workbook", "Answer page %1 of %2"), ++answerSheet, pages.answer), title);
             }
         }
     }
     for (std::size_t sheet = 0; sheet < solutions.size(); ++sheet) {
         nextPage(page++);
         DrawSolutionPage(painter, job, layout, solutions[sheet], out);
-        DrawFooter(
-            painter, out, layout, bookPage(),
-            PageLine(QStringLiteral("Solution page"), static_cast<int>(sheet) + 1, static_cast<int>(solutions.size())),
-            title);
+        DrawFooter(painter, out, layout, bookPage(),
+                   PageLine(translate("Workbook", "Solution page %1 of %2"), static_cast<int>(sheet) + 1,
+                            static_cast<int>(solutions.size())),
+                   title);
     }
 }
 
@@ -1000,7 +1033,7 @@ std::optional<QString> WritePdfBook(const TWorkbookJob& job, const std::vector<T
     if (const auto* reason = std::get_if<std::string>(&planned)) return QString::fromStdString(*reason);
     const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
     const TPageSize page = BookPage(job);
-    const QString title = job.title.empty() ? QStringLiteral("Magic hexagon puzzles") : Utf8(job.title);
+    const QString title = job.title.empty() ? BookName() : Utf8(job.title);
     return WriteCompactPdf(
         QSizeF(page.width, page.height), {title, QStringLiteral("tessaly-render"), PdfDateSeconds(BookDate(job))},
         kPdfPackLevel, device, [&](QPainter& painter, TCompactPdf& pdf) -> std::optional<QString> {
@@ -1071,7 +1104,7 @@ std::optional<QString> WriteStackedBook(const TWorkbookJob& job, const std::vect
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setResolution(72);  // one SVG unit a pt
-        svg.setTitle(QStringLiteral("Magic hexagon puzzle"));
+        svg.setTitle(translate("Workbook", "Magic hexagon puzzle"));
         return draw(svg);
     });
 }
@@ -1115,34 +1148,51 @@ void Indented(const TJson& value, int depth, std::string& out) {
 }  // namespace
 
 std::string WorkbookRule(std::optional<int> lowest, TOrientation orientation) {
-    const std::string lines = orientation == TOrientation::LongColumn
-                                  ? " There are 15 lines: 5 down, 5 slanting up and 5 slanting down."
-                                  : " There are 15 lines: 5 across, 5 slanting up and 5 slanting down.";
+    const QString lines =
+        orientation == TOrientation::LongColumn
+            ? translate("Workbook", "There are 15 lines: 5 down, 5 slanting up and 5 slanting down.")
+            : translate("Workbook", "There are 15 lines: 5 across, 5 slanting up and 5 slanting down.");
     if (!lowest)
-        return "Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of "
-               "tiles from edge to edge adds up to the sum named there." +
-               lines;
+        return translate("Workbook",
+                         "Write each of the 19 numbers named beside a puzzle once, one in each tile, so "
+                         "that every line of tiles from edge to edge adds up to the sum named there. %1")
+            .arg(lines)
+            .toStdString();
     const int sum = MagicLineSum(*lowest).value_or(0);
-    return "Write each of the numbers " + SignedText(*lowest) + " to " + SignedText(*lowest + kMagicValues - 1) +
-           " once, one in each tile, so that every line of tiles from edge to edge adds up to " + SignedText(sum) +
-           "." + lines;
+    return translate("Workbook",
+                     "Write each of the numbers %1 to %2 once, one in each tile, so that every line of "
+                     "tiles from edge to edge adds up to %3. %4")
+        .arg(Number(*lowest), Number(*lowest + kMagicValues - 1), Number(sum), lines)
+        .toStdString();
 }
 
 std::string WorkbookSum(int lowest, bool withNumbers) {
-    const std::string sum = "Every line adds up to " + SignedText(MagicLineSum(lowest).value_or(0)) + ".";
-    if (!withNumbers) return sum;
-    return "Numbers " + SignedText(lowest) + " to " + SignedText(lowest + kMagicValues - 1) + ". " + sum;
+    const QString sum = Number(MagicLineSum(lowest).value_or(0));
+    if (!withNumbers) return translate("Workbook", "Every line adds up to %1.").arg(sum).toStdString();
+    return translate("Workbook", "Numbers %1 to %2. Every line adds up to %3.")
+        .arg(Number(lowest), Number(lowest + kMagicValues - 1), sum)
+        .toStdString();
 }
 
 std::string RangeNote(int lowest) {
     constexpr int kImages = 12;  // a magic hexagon turned six ways, and each mirrored
     const int boards = CountArrangements(lowest).boards;
-    const std::string range = "the numbers " + SignedText(lowest) + " to " + SignedText(lowest + kMagicValues - 1);
+    const QString from = Number(lowest), to = Number(lowest + kMagicValues - 1);
     if (boards == 1)
-        return "With " + range + " there is only one magic hexagon, seen in " + std::to_string(kImages) +
-               " images (turned and mirrored): every puzzle has it as its answer, so pupils can copy answers.";
-    return "With " + range + " there are " + std::to_string(boards) + " different magic hexagons, each seen in " +
-           std::to_string(kImages) + " images (turned and mirrored). A class challenge: how many can you find?";
+        return translate("Workbook",
+                         "With the numbers %1 to %2 there is only one magic hexagon, seen in %3 images "
+                         "(turned and mirrored): every puzzle has it as its answer, so pupils can copy "
+                         "answers.")
+            .arg(from, to)
+            .arg(kImages)
+            .toStdString();
+    return translate("Workbook",
+                     "With the numbers %1 to %2 there are %3 different magic hexagons, each seen in %4 "
+                     "images (turned and mirrored). A class challenge: how many can you find?")
+        .arg(from, to)
+        .arg(boards)
+        .arg(kImages)
+        .toStdString();
 }
 
 std::string WorkbookOptions(const TWorkbookJob& job) {
@@ -1257,11 +1307,10 @@ int StartLineCount(const std::vector<std::vector<QString>>& pages, double width,
 
 // The widest code a book of this job may print, for the room it is given.
 QString WidestCode(const TWorkbookJob& job) {
-    QString code = QStringLiteral("Code ") +
-                   (job.book.mixed ? QStringLiteral("-19") : QString::number(job.book.lowest)) + QLatin1Char(':');
+    QString code = (job.book.mixed ? QStringLiteral("-19") : QString::number(job.book.lowest)) + QLatin1Char(':');
     for (int i = 0; i < kCodeItemsPlanned; ++i) code += QStringLiteral("M-19,");
     code.chop(1);
-    return code;
+    return translate("Workbook", "Code %1").arg(code);
 }
 
 std::vector<QString> SumTexts(const TWorkbookJob& job) {
@@ -1313,10 +1362,11 @@ TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int colu
             // The sum on the title's line where it fits there, else below it.
             double widestSum = 0;
             for (const QString& sum : sums) widestSum = std::max(widestSum, TextWidth(sum, kSumPoints));
-            const bool oneLine = TitleRowWidth(QStringLiteral("Puzzle ") +
-                                               QString(QString::number(job.book.count).size(), QLatin1Char('0'))) +
-                                     widestSum <=
-                                 text;
+            const bool oneLine =
+                TitleRowWidth(translate("Workbook", "Puzzle %1")
+                                  .arg(QString(QString::number(job.book.count).size(), QLatin1Char('0')))) +
+                    widestSum <=
+                text;
             const double band =
                 std::max(kPuzzleTitleRow + (oneLine ? 0 : MostLines(sums, text, kSumPoints) * kSumLeading) + 3,
                          qr ? qrSide + 3 : 0);
@@ -1358,12 +1408,15 @@ TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int colu
 
 std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job) {
     if (std::find(kPerPageChoices.begin(), kPerPageChoices.end(), job.perPage) == kPerPageChoices.end())
-        return "--per-page takes 1, 2, 4 or 6, not " + std::to_string(job.perPage);
+        return translate("Workbook", "--per-page takes 1, 2, 4 or 6, not %1").arg(job.perPage).toStdString();
     if (job.paper == TPaper::A5 && job.perPage > 2)
-        return "--per-page " + std::to_string(job.perPage) +
-               " does not fit on a5: a5 takes 1 or 2 puzzles a page, so that tiles stay large enough to write in";
+        return translate("Workbook",
+                         "--per-page %1 does not fit on a5: a5 takes 1 or 2 puzzles a page, so that tiles "
+                         "stay large enough to write in")
+            .arg(job.perPage)
+            .toStdString();
     if (job.sets < 1 || job.sets > kMaxSets)
-        return "--sets takes 1 to " + std::to_string(kMaxSets) + ", not " + std::to_string(job.sets);
+        return translate("Workbook", "--sets takes 1 to %1, not %2").arg(kMaxSets).arg(job.sets).toStdString();
     const TPageSize page = BookPage(job);
     const double pageWidth = page.width, pageHeight = page.height;
     const double width = pageWidth - 2 * kMargin;
@@ -1377,7 +1430,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     layout.diagram = QRectF(kMargin + width - kDiagramWidth, kMargin, kDiagramWidth, diagramHeight);
     const double textWidth = width - kDiagramWidth - kGap;
     // The heading shares its row with the name and date while it fits in the row's first third.
-    const QString heading = Heading(job) + (job.sets > 1 ? QStringLiteral("    Set W") : QString());
+    const QString heading =
+        Heading(job) + (job.sets > 1 ? QStringLiteral("    ") + translate("Workbook", "Set %1").arg(u'W') : QString());
     const double besideRoom = textWidth * 0.36 - 8;
     double headingHeight = kHeadingRow;
     layout.headingPoints = FittingSize(heading, besideRoom, kHeadingPoints, 12, true);
@@ -1387,9 +1441,11 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     } else {
         layout.headingPoints = FittingSize(heading, textWidth, kHeadingPoints, kSmallestHeading, true);
         if (TextWidth(heading, layout.headingPoints, true) > textWidth)
-            return "--title \"" + job.title + "\" does not fit across a puzzle page of " +
-                   std::string(PaperName(job.paper)) + " even in " +
-                   NumberText(kSmallestHeading, std::chars_format::general) + " pt: shorten it";
+            return translate("Workbook",
+                             "--title \"%1\" does not fit across a puzzle page of %2 even in %3 pt: shorten it")
+                .arg(Utf8(job.title), Latin1(PaperName(job.paper)),
+                     Utf8(NumberText(kSmallestHeading, std::chars_format::general)))
+                .toStdString();
         layout.heading = QRectF(kMargin, kMargin, textWidth, kHeadingRow - 4);
         layout.nameLine = QRectF(kMargin, kMargin + kHeadingRow - 4, textWidth, kNameRow);
         headingHeight += kNameRow - 4;
@@ -1422,7 +1478,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     std::vector<TStartPlace> places{atTop(kRulePoints)};
     // Where that leaves the tiles too small or no room for rough work: a page of one text whose
     // text fits in the footer's middle in the footer's 9 pt stands there; else all in 9 pt above.
-    const double footSide = TextWidth(QStringLiteral("Puzzle page 00000 of 00000"), kFooterPoints) + 12;
+    const double footSide =
+        TextWidth(translate("Workbook", "Puzzle page %1 of %2").arg(u"00000", u"00000"), kFooterPoints) + 12;
     const QRectF foot(kMargin + footSide, pageHeight - kMargin - kFooterHeight, width - 2 * footSide, kFooterHeight);
     if (std::all_of(starts.begin(), starts.end(), [](const auto& texts) { return texts.size() == 1; }) &&
         StartLineCount(starts, foot.width(), kFooterPoints) == 1)
@@ -1473,7 +1530,8 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     }
     layout.start = place->start;
     layout.rule = QRectF(kMargin, ruleTop, textWidth, place->inColumn ? ruleHeight : textBottom - ruleTop);
-    if (grid.boards.empty()) return "the page has no room for " + std::to_string(job.perPage) + " puzzles";
+    if (grid.boards.empty())
+        return translate("Workbook", "the page has no room for %n puzzles", nullptr, job.perPage).toStdString();
     layout.boards = std::move(grid.boards);
     layout.labels = std::move(grid.labels);
     layout.codes = std::move(grid.codes);
@@ -1489,13 +1547,30 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
         const double scale = layout.pitch / kBoardDiameter;
         const double side = std::max(place->area.width(), place->area.height());
         if (!std::isnormal(scale) || side / scale > kMaxFieldPx)
-            return "--tile-mm " + NumberText(*job.tileMm, std::chars_format::general) + " is too small to draw";
+            return translate("Workbook", "--tile-mm %1 is too small to draw")
+                .arg(Utf8(NumberText(*job.tileMm, std::chars_format::general)))
+                .toStdString();
         if (layout.pitch > fit * (1 + 1e-12)) {
             const double largest = std::floor(fit / kPointsPerMm * 10) / 10;
-            return "--tile-mm " + Decimal(*job.tileMm) + " does not fit on " + std::string(PaperName(job.paper)) +
-                   (job.landscape ? " landscape" : "") +
-                   (job.perPage == 1 ? std::string() : " at " + std::to_string(job.perPage) + " puzzles a page") +
-                   " below the title and the rule; the largest that fits is " + Decimal(largest);
+            const QString tile = Utf8(Decimal(*job.tileMm)), paper = Latin1(PaperName(job.paper));
+            const QString most = Utf8(Decimal(largest));
+            if (job.perPage == 1)
+                return (job.landscape ? translate("Workbook",
+                                                  "--tile-mm %1 does not fit on %2 landscape below the title "
+                                                  "and the rule; the largest that fits is %3")
+                                      : translate("Workbook",
+                                                  "--tile-mm %1 does not fit on %2 below the title and the "
+                                                  "rule; the largest that fits is %3"))
+                    .arg(tile, paper, most)
+                    .toStdString();
+            return (job.landscape ? translate("Workbook",
+                                              "--tile-mm %1 does not fit on %2 landscape at %3 puzzles a page "
+                                              "below the title and the rule; the largest that fits is %4")
+                                  : translate("Workbook",
+                                              "--tile-mm %1 does not fit on %2 at %3 puzzles a page below "
+                                              "the title and the rule; the largest that fits is %4"))
+                .arg(tile, paper, QString::number(job.perPage), most)
+                .toStdString();
         }
     }
 
@@ -1627,8 +1702,8 @@ std::optional<QString> WritePuzzlePdf(const TWorkbookJob& job, const TMagicPuzzl
 }
 
 std::optional<QString> WriteCodeBook(const TWorkbookJob& job, QIODevice& device) {
-    const auto read = ReadPuzzleCode(job.code);
-    if (const auto* reason = std::get_if<std::string>(&read)) return QString::fromStdString(*reason);
+    const auto read = ParsePuzzleCode(job.code);
+    if (const auto* refusal = std::get_if<TRefusal>(&read)) return RefusalText(*refusal);
     const TCodedPuzzle& coded = std::get<TCodedPuzzle>(read);
     TWorkbookJob one = job;
     one.code = PuzzleCode(coded);

@@ -196,13 +196,16 @@ void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& 
     QLocale::setDefault(language.locale);
 }
 
-QString Translate(const char* context, const char* source, const char* disambiguation) {
-    if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, source, disambiguation);
-    if (const std::unique_ptr<QTranslator>& early = EarlyTranslator()) {
-        QString said = early->translate(context, source, disambiguation);
-        if (!said.isEmpty()) return said;
-    }
-    return QString::fromUtf8(source);
+QString Translate(const char* context, const char* source, const char* disambiguation, int n) {
+    if (QCoreApplication::instance() != nullptr) return QCoreApplication::translate(context, source, disambiguation, n);
+    QString said;
+    if (const std::unique_ptr<QTranslator>& early = EarlyTranslator())
+        said = early->translate(context, source, disambiguation, n);
+    if (said.isEmpty()) said = QString::fromUtf8(source);
+    // As QCoreApplication::translate fills it in.
+    if (n >= 0)
+        said.replace(QStringLiteral("%Ln"), QLocale().toString(n)).replace(QStringLiteral("%n"), QString::number(n));
+    return said;
 }
 
 QString MeasureText(double value, const QString& unit, int decimals) {

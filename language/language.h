@@ -75,8 +75,9 @@ TLanguageLoaded UseLanguage(const TLanguage& language, const QStringList& direct
 void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& directories = TranslationDirectories());
 
 // QCoreApplication::translate, and before the application exists the catalogue that
-// UseLanguageBeforeApplication loaded; the source itself where neither has it.
-QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
+// UseLanguageBeforeApplication loaded; the source itself where neither has it. With n >= 0 the
+// plural form for n, its %n written as n.
+QString Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
 
 // `value` rounded to `decimals` decimals, with its unit, as the default locale writes it:
 // "10,3 mm" in German, "10.3 mm" in English.

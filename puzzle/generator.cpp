@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "puzzle/magic_hexagon.h"
+#include "puzzle/puzzle_code.h"
 #include "puzzle/random.h"
 #include "puzzle/tables.h"
 #include "puzzle/teaching.h"
@@ -140,17 +141,6 @@ std::optional<TMagicPuzzle> MakePuzzle(detail::TRandom& random, TLevel level, co
     return repeat;
 }
 
-std::string RangeText(int lowest) {
-    return "the numbers from " + std::to_string(lowest) + " to " + std::to_string(lowest + 18);
-}
-
-std::string LevelsText(const std::vector<TLevel>& levels) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < levels.size(); ++i) out << (i ? ", " : " ") << levels[i];
-    if (levels.empty()) out << " none";
-    return out.str();
-}
-
 // Puzzle i of n takes level i * k / n of k in even runs; a book shorter than k spreads from the
 // first level to the last instead, so that two puzzles already span them.
 std::size_t LevelIndex(int i, int n, std::size_t k) {
@@ -187,20 +177,19 @@ std::vector<TLevel> SupportedLevels(int lowest, TOrientation orientation) {
     return levels;
 }
 
-std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request) {
+std::variant<std::vector<TMagicPuzzle>, TRefusal> MakeBookOrRefusal(const TBookRequest& request) {
     if (request.count < 1 || request.count > kMaxBook)
-        return "a book holds 1 to " + std::to_string(kMaxBook) + " puzzles, not " + std::to_string(request.count);
+        return Refused(TRefusalId::BookSize, {NumberArg(kMaxBook), NumberArg(request.count)});
     if (!request.climb && (request.level < TLevel::Easy || request.level > TLevel::Challenge))
-        return "unknown level " + std::to_string(static_cast<int>(request.level));
+        return Refused(TRefusalId::UnknownLevel, {NumberArg(static_cast<int>(request.level))});
     std::vector<int> ranges;
     if (request.mixed) {
         ranges.assign(kMagicRanges.begin(), kMagicRanges.end());
     } else {
-        if (!MagicLineSum(request.lowest))
-            return RangeText(request.lowest) +
-                   " have no whole line sum: the lowest number must be 1 more than a multiple of 5";
+        const std::vector<TRefusalArg> range{NumberArg(request.lowest), NumberArg(request.lowest + 18)};
+        if (!MagicLineSum(request.lowest)) return Refused(TRefusalId::NoWholeSum, range);
         if (detail::RangeTables(request.lowest, request.orientation).arrangements.empty())
-            return RangeText(request.lowest) + " have no magic arrangement, so no level can be reached";
+            return Refused(TRefusalId::NoLevelReached, range);
         ranges.push_back(request.lowest);
     }
 
@@ -228,8 +217,7 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
                     any.push_back(level);
                     break;
                 }
-        return "no range of a mixed book reaches " + std::string(LevelName(levels.front())) + "; they reach" +
-               LevelsText(any);
+        return Refused(TRefusalId::MixedUnreached, {LevelArg(levels.front()), LevelsArg(std::move(any))});
     }
 
     // Each level (and a climb) draws its own stream, so one seed's books do not open on one answer.
@@ -246,12 +234,10 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest
         const auto& tables = detail::RangeTables(lowest, request.orientation);
         std::optional<TMagicPuzzle> puzzle =
             MakePuzzle(random, level, tables, request.orientation, decks[lowest], seen);
-        if (!puzzle) {
-            std::ostringstream reason;
-            reason << "no " << level << " puzzle for " << RangeText(lowest) << " within " << kAnswers * kTriesPerAnswer
-                   << " tries; that range supports" << LevelsText(SupportedLevels(lowest, request.orientation));
-            return reason.str();
-        }
+        if (!puzzle)
+            return Refused(TRefusalId::NoPuzzleFound, {LevelArg(level), NumberArg(lowest), NumberArg(lowest + 18),
+                                                       NumberArg(kAnswers * kTriesPerAnswer),
+                                                       LevelsArg(SupportedLevels(lowest, request.orientation))});
         puzzle->number = n;
         seen.insert({lowest, puzzle->givens});
         book.push_back(std::move(*puzzle));

@@ -65,19 +65,18 @@ std::string PuzzleCode(int lowest, const TCellValues& givens) {
 
 std::string PuzzleCode(const TCodedPuzzle& puzzle) { return PuzzleCode(puzzle.lowest, puzzle.givens); }
 
-std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
+std::variant<TCodedPuzzle, TRefusal> ParsePuzzleCode(std::string_view text) {
     const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos)
-        return std::string("a puzzle code is the lowest number, a colon and the givens, e.g. ") +
-               std::string(kSixCornerCode);
+    if (colon == std::string_view::npos) return Refused(TRefusalId::CodeForm, {TextArg(std::string(kSixCornerCode))});
     const std::string_view head = Trim(text.substr(0, colon));
     const std::optional<long long> lowest = Whole(head);
-    if (!lowest) return Quoted(head) + (TooLarge(head) ? " is too large" : " is not a whole number");
+    if (!lowest)
+        return Refused(TooLarge(head) ? TRefusalId::LowestTooLarge : TRefusalId::LowestNotWhole,
+                       {TextArg(Quoted(head))});
     if (*lowest < -kFarthestLowest || *lowest > kFarthestLowest)
-        return "the numbers from " + std::string(head) + " on have no magic arrangement";
+        return Refused(TRefusalId::RangeFarOff, {TextArg(std::string(head))});
     if (MagicArrangements(static_cast<int>(*lowest)).empty())
-        return "the numbers from " + std::to_string(*lowest) + " to " + std::to_string(*lowest + kMagicValues - 1) +
-               " have no magic arrangement";
+        return Refused(TRefusalId::RangeNoArrangement, {NumberArg(*lowest), NumberArg(*lowest + kMagicValues - 1)});
     TCodedPuzzle puzzle;
     puzzle.lowest = static_cast<int>(*lowest);
     const int highest = puzzle.lowest + kMagicValues - 1;
@@ -87,22 +86,23 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
         while (true) {
             const std::size_t comma = rest.find(',');
             const std::string_view item = Trim(rest.substr(0, comma));
-            if (item.empty()) return std::string("an item between commas is empty");
+            if (item.empty()) return Refused(TRefusalId::ItemEmpty, {});
             const char letter = item.front();
             const int cell = letter >= 'a' && letter <= 's'   ? letter - 'a'
                              : letter >= 'A' && letter <= 'S' ? letter - 'A'
                                                               : -1;
-            if (cell < 0) return Quoted(item) + " does not start with a letter from A to S";
-            const std::optional<long long> number = Whole(item.substr(1));
-            if (!number)
-                return Quoted(item) +
-                       (TooLarge(item.substr(1)) ? ": the number is too large" : " is not a letter and a whole number");
-            if (puzzle.givens[cell]) return std::string(1, MagicLetter(cell)) + " is given twice";
-            if (*number < puzzle.lowest || *number > highest)
-                return std::to_string(*number) + " is outside the numbers " + std::to_string(puzzle.lowest) + " to " +
-                       std::to_string(highest);
-            const int value = static_cast<int>(*number);
-            if (seen[value - puzzle.lowest]) return std::to_string(value) + " is given twice";
+            if (cell < 0) return Refused(TRefusalId::ItemNoLetter, {TextArg(Quoted(item))});
+            const std::optional<long long> given = Whole(item.substr(1));
+            if (!given)
+                return Refused(TooLarge(item.substr(1)) ? TRefusalId::ItemNumberTooLarge : TRefusalId::ItemNotNumber,
+                               {TextArg(Quoted(item))});
+            if (puzzle.givens[cell])
+                return Refused(TRefusalId::LetterTwice, {TextArg(std::string(1, MagicLetter(cell)))});
+            if (*given < puzzle.lowest || *given > highest)
+                return Refused(TRefusalId::NumberOutside,
+                               {NumberArg(*given), NumberArg(puzzle.lowest), NumberArg(highest)});
+            const int value = static_cast<int>(*given);
+            if (seen[value - puzzle.lowest]) return Refused(TRefusalId::NumberTwice, {NumberArg(value)});
             seen[value - puzzle.lowest] = true;
             puzzle.givens[cell] = value;
             if (comma == std::string_view::npos) break;
@@ -110,10 +110,146 @@ std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
         }
     }
     const int answers = CountAgreeing(puzzle.givens, puzzle.lowest);
-    if (answers == 0) return std::string("these givens have no answer");
-    if (answers > 1) return "these givens have " + std::to_string(answers) + " answers, a puzzle has one";
+    if (answers == 0) return Refused(TRefusalId::NoAnswer, {});
+    if (answers > 1) return Refused(TRefusalId::ManyAnswers, {}, answers);
     puzzle.answer = *FirstAgreeing(puzzle.givens, puzzle.lowest);
     return puzzle;
+}
+
+std::variant<TCodedPuzzle, std::string> ReadPuzzleCode(std::string_view text) {
+    auto read = ParsePuzzleCode(text);
+    if (const auto* refusal = std::get_if<TRefusal>(&read)) return English(*refusal);
+    return std::get<TCodedPuzzle>(std::move(read));
+}
+
+std::variant<std::vector<TMagicPuzzle>, std::string> MakeBook(const TBookRequest& request) {
+    auto made = MakeBookOrRefusal(request);
+    if (const auto* refusal = std::get_if<TRefusal>(&made)) return English(*refusal);
+    return std::get<std::vector<TMagicPuzzle>>(std::move(made));
+}
+
+TRefusalArg TextArg(std::string text) {
+    TRefusalArg arg;
+    arg.text = std::move(text);
+    return arg;
+}
+
+TRefusalArg NumberArg(long long number) {
+    TRefusalArg arg;
+    arg.kind = TRefusalArg::TKind::Number;
+    arg.number = number;
+    return arg;
+}
+
+TRefusalArg LevelArg(TLevel level) {
+    TRefusalArg arg;
+    arg.kind = TRefusalArg::TKind::Level;
+    arg.levels = {level};
+    return arg;
+}
+
+TRefusalArg LevelsArg(std::vector<TLevel> levels) {
+    TRefusalArg arg;
+    arg.kind = TRefusalArg::TKind::Levels;
+    arg.levels = std::move(levels);
+    return arg;
+}
+
+TRefusal Refused(TRefusalId id, std::vector<TRefusalArg> args, std::optional<long long> count) {
+    TRefusal refusal;
+    refusal.id = id;
+    refusal.args = std::move(args);
+    refusal.count = count;
+    return refusal;
+}
+
+namespace {
+
+struct TRefusalWords {
+    TRefusalId id;
+    std::string_view key, english;
+};
+
+constexpr TRefusalWords kRefusalWords[] = {
+    {TRefusalId::CodeForm, "code.form", "a puzzle code is the lowest number, a colon and the givens, e.g. %1"},
+    {TRefusalId::LowestTooLarge, "code.lowest-too-large", "%1 is too large"},
+    {TRefusalId::LowestNotWhole, "code.lowest-not-whole", "%1 is not a whole number"},
+    {TRefusalId::RangeFarOff, "code.range-far-off", "the numbers from %1 on have no magic arrangement"},
+    {TRefusalId::RangeNoArrangement, "code.range-no-arrangement",
+     "the numbers from %1 to %2 have no magic arrangement"},
+    {TRefusalId::ItemEmpty, "code.item-empty", "an item between commas is empty"},
+    {TRefusalId::ItemNoLetter, "code.item-no-letter", "%1 does not start with a letter from A to S"},
+    {TRefusalId::ItemNumberTooLarge, "code.item-number-too-large", "%1: the number is too large"},
+    {TRefusalId::ItemNotNumber, "code.item-not-number", "%1 is not a letter and a whole number"},
+    {TRefusalId::LetterTwice, "code.letter-twice", "%1 is given twice"},
+    {TRefusalId::NumberOutside, "code.number-outside", "%1 is outside the numbers %2 to %3"},
+    {TRefusalId::NumberTwice, "code.number-twice", "%1 is given twice"},
+    {TRefusalId::NoAnswer, "code.no-answer", "these givens have no answer"},
+    {TRefusalId::ManyAnswers, "code.many-answers", "these givens have %n answers, a puzzle has one"},
+    {TRefusalId::BookSize, "book.size", "a book holds 1 to %1 puzzles, not %2"},
+    {TRefusalId::UnknownLevel, "book.unknown-level", "unknown level %1"},
+    {TRefusalId::NoWholeSum, "book.no-whole-sum",
+     "the numbers from %1 to %2 have no whole line sum: the lowest number must be 1 more than a multiple of 5"},
+    {TRefusalId::NoLevelReached, "book.no-level-reached",
+     "the numbers from %1 to %2 have no magic arrangement, so no level can be reached"},
+    {TRefusalId::MixedUnreached, "book.mixed-unreached", "no range of a mixed book reaches %1; they reach %2"},
+    {TRefusalId::NoPuzzleFound, "book.no-puzzle-found",
+     "no %1 puzzle for the numbers from %2 to %3 within %4 tries; that range supports %5"},
+};
+
+const TRefusalWords& WordsOf(TRefusalId id) {
+    for (const TRefusalWords& w : kRefusalWords)
+        if (w.id == id) return w;
+    return kRefusalWords[0];
+}
+
+}  // namespace
+
+std::string_view RefusalKey(TRefusalId id) { return WordsOf(id).key; }
+std::string_view EnglishPattern(TRefusalId id) { return WordsOf(id).english; }
+
+std::string English(const TRefusalArg& arg) {
+    switch (arg.kind) {
+        case TRefusalArg::TKind::Text:
+            return arg.text;
+        case TRefusalArg::TKind::Number:
+            return std::to_string(arg.number);
+        case TRefusalArg::TKind::Level:
+            return arg.levels.empty() ? std::string() : std::string(LevelName(arg.levels.front()));
+        case TRefusalArg::TKind::Levels:
+            break;
+    }
+    if (arg.levels.empty()) return "none";
+    std::string out;
+    for (const TLevel level : arg.levels) out += (out.empty() ? "" : ", ") + std::string(LevelName(level));
+    return out;
+}
+
+std::string English(const TRefusal& refusal) {
+    const std::string_view pattern = EnglishPattern(refusal.id);
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            const char next = pattern[i + 1];
+            if (next == 'n') {
+                out += std::to_string(refusal.count.value_or(0));
+                ++i;
+                continue;
+            }
+            if (next >= '1' && next <= '9') {
+                const auto n = static_cast<std::size_t>(next - '1');
+                if (n < refusal.args.size()) out += English(refusal.args[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const TRefusal& refusal) {
+    return out << RefusalKey(refusal.id) << ": " << English(refusal);
 }
 
 TMagicPuzzle BookPuzzle(const TCodedPuzzle& puzzle, int number, TOrientation orientation) {

@@ -14,6 +14,7 @@
 
 #include "geometry/board_words.h"
 #include "language/language.h"
+#include "language/refusal_words.h"
 #include "geometry/diameter_text.h"
 #include "puzzle/puzzle_code.h"
 #include "version/version.h"
@@ -590,10 +591,11 @@ bool ReadSolveUrl(std::string_view value, TValues& v) {
 }
 
 bool ReadPuzzleCode(std::string_view value, TValues& v) {
-    const auto read = tessaly::ReadPuzzleCode(value);
-    if (const auto* reason = std::get_if<std::string>(&read)) {
+    const auto read = tessaly::ParsePuzzleCode(value);
+    if (const auto* refusal = std::get_if<TRefusal>(&read)) {
         // The reason quotes pieces of the code escaped already.
-        v.refusal = NameOf(TOption::PuzzleCode) + " " + Quote(value) + ": " + OneLine(*reason);
+        v.refusal =
+            NameOf(TOption::PuzzleCode) + " " + Quote(value) + ": " + OneLine(RefusalText(*refusal).toStdString());
         return false;
     }
     v.code = PuzzleCode(std::get<TCodedPuzzle>(read));

@@ -11,6 +11,7 @@
 #include "programs/command_text.h"
 #include "documents/game_board_writer.h"
 #include "documents/workbook.h"
+#include "language/refusal_words.h"
 
 namespace tessaly {
 
@@ -50,9 +51,10 @@ TCliExit WriteWorkbook(const TWorkbookJob& job, const std::string& output, const
         return {0, ""};
     }
     // The puzzles come first: a level the range cannot reach is a bad argument, and nothing is written.
-    const auto book = MakeBook(job.book);
-    if (const auto* reason = std::get_if<std::string>(&book))
-        return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " + OneLine(*reason)};
+    const auto book = MakeBookOrRefusal(job.book);
+    if (const auto* refusal = std::get_if<TRefusal>(&book))
+        return {2, kPrefix + "--level " + std::string(LevelName(job.book.level)) + ": " +
+                       OneLine(RefusalText(*refusal).toStdString())};
     const auto& puzzles = std::get<std::vector<TMagicPuzzle>>(book);
     // The teacher's file is written while the pupils' book is still a temporary: should it fail,
     // neither file changes.

@@ -333,9 +333,183 @@
     </message>
 </context>
 <context>
+    <name>PuzzleRefusals</name>
+    <message>
+        <location filename="../language/refusal_words.cpp" line="+27"/>
+        <source>a puzzle code is the lowest number, a colon and the givens, e.g. %1</source>
+        <comment>code.form</comment>
+        <translation>ein Rätselcode ist die kleinste Zahl, ein Doppelpunkt und die Vorgaben, zum Beispiel %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is too large</source>
+        <comment>code.lowest-too-large</comment>
+        <translation>%1 ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a whole number</source>
+        <comment>code.lowest-not-whole</comment>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 on have no magic arrangement</source>
+        <comment>code.range-far-off</comment>
+        <translation>die Zahlen ab %1 lassen sich nicht magisch anordnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the numbers from %1 to %2 have no magic arrangement</source>
+        <comment>code.range-no-arrangement</comment>
+        <translation>die Zahlen von %1 bis %2 lassen sich nicht magisch anordnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>an item between commas is empty</source>
+        <comment>code.item-empty</comment>
+        <translation>zwischen zwei Kommas steht nichts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 does not start with a letter from A to S</source>
+        <comment>code.item-no-letter</comment>
+        <translation>%1 fängt nicht mit einem Buchstaben von A bis S an</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the number is too large</source>
+        <comment>code.item-number-too-large</comment>
+        <translation>%1: Die Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a letter and a whole number</source>
+        <comment>code.item-not-number</comment>
+        <translation>%1 ist kein Buchstabe mit einer ganzen Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.letter-twice</comment>
+        <translation>Feld %1 ist zweimal vorgegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is outside the numbers %2 to %3</source>
+        <comment>code.number-outside</comment>
+        <translation>%1 liegt nicht zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.number-twice</comment>
+        <translation>die Zahl %1 ist zweimal vorgegeben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>these givens have no answer</source>
+        <comment>code.no-answer</comment>
+        <translation>zu diesen Vorgaben gibt es keine Lösung</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>these givens have %n answers, a puzzle has one</source>
+        <comment>code.many-answers</comment>
+        <translation>
+            <numerusform>zu diesen Vorgaben gibt es %n Lösung, ein Rätsel hat genau eine</numerusform>
+            <numerusform>zu diesen Vorgaben gibt es %n Lösungen, ein Rätsel hat genau eine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a book holds 1 to %1 puzzles, not %2</source>
+        <comment>book.size</comment>
+        <translation>ein Heft hat 1 bis %1 Rätsel, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown level %1</source>
+        <comment>book.unknown-level</comment>
+        <translation>unbekannte Stufe %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 to %2 have no whole line sum: the lowest number must be 1 more than a multiple of 5</source>
+        <comment>book.no-whole-sum</comment>
+        <translation>die Zahlen von %1 bis %2 ergeben keine ganze Summe je Reihe: Die kleinste Zahl muss 1 mehr als ein Vielfaches von 5 sein</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the numbers from %1 to %2 have no magic arrangement, so no level can be reached</source>
+        <comment>book.no-level-reached</comment>
+        <translation>die Zahlen von %1 bis %2 lassen sich nicht magisch anordnen, also gibt es keine Stufe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no range of a mixed book reaches %1; they reach %2</source>
+        <comment>book.mixed-unreached</comment>
+        <translation>kein Zahlenbereich eines gemischten Hefts erreicht die Stufe %1; sie erreichen: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no %1 puzzle for the numbers from %2 to %3 within %4 tries; that range supports %5</source>
+        <comment>book.no-puzzle-found</comment>
+        <translation>kein Rätsel der Stufe %1 für die Zahlen von %2 bis %3 in %4 Versuchen; dieser Bereich hat die Stufen: %5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>easy</source>
+        <comment>level</comment>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>medium</source>
+        <comment>level</comment>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hard</source>
+        <comment>level</comment>
+        <translation>schwer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>expert</source>
+        <comment>level</comment>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>challenge</source>
+        <comment>level</comment>
+        <translation>Knobelei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>challenge: may need trying cases</source>
+        <comment>level in full</comment>
+        <translation>Knobelei: Vielleicht musst du Fälle ausprobieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <comment>no levels</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between levels</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+107"/>
+        <location filename="../render/render_options.cpp" line="+108"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 oder 91 Felder (Standard 19)</translation>
     </message>
@@ -535,7 +709,7 @@
         <translation>Version und Lizenz zeigen und beenden</translation>
     </message>
     <message>
-        <location line="+484"/>
+        <location line="+485"/>
         <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 geht nicht zusammen mit %2: %3</translation>
@@ -805,7 +979,7 @@
         <translation>%1 nimmt %2, nicht %3</translation>
     </message>
     <message>
-        <location line="-1056"/>
+        <location line="-1057"/>
         <source>%1 or %2</source>
         <translation>%1 oder %2</translation>
     </message>
@@ -910,7 +1084,7 @@
         <translation>die zu schreibende Datei oder - für PNG auf die Standardausgabe</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+356"/>
         <source>unknown option %1 (see --help)</source>
         <translation>unbekannte Option %1 (siehe --help)</translation>
     </message>
@@ -983,7 +1157,7 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+32"/>
+        <location filename="../render/write_output.cpp" line="+33"/>
         <source>nothing was written</source>
         <translation>es wurde nichts geschrieben</translation>
     </message>
@@ -993,7 +1167,7 @@
         <translation>kann %1 nicht schreiben: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>cannot draw: %1</source>
         <translation>kann nicht zeichnen: %1</translation>
     </message>
@@ -1001,6 +1175,24 @@
         <location line="+2"/>
         <source>cannot write standard output: %1</source>
         <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <location filename="../documents/sheet_layout.cpp" line="+75"/>
+        <source>--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not %1</source>
+        <translation>--tile-mm braucht Felder mit einer Größe, einen --diameter von mindestens 2 oder höchstens -2, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 ist zu klein zum Zeichnen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 within %3 mm margins; the largest that fits is %4</source>
+        <translation>--tile-mm %1 passt nicht auf %2 mit %3 mm Rand; am größten passt %4</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1696,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
 <context>
     <name>TessalyCommandLine</name>
     <message>
-        <location filename="../ui/command_line.cpp" line="+23"/>
+        <location filename="../ui/command_line.cpp" line="+24"/>
         <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
         <translation>öffnet nur das Fenster, in dem man ein magisches Sechseck löst: das zuletzt dort gelassene Spiel oder das Rätsel von CODE, etwa 1:A10,E18,N16,O15,R3,S9 (die kleinste Zahl, dann Buchstaben und Zahlen der Vorgaben); ein Code mit negativen Zahlen folgt so, wie er ist (--solve -9:A1,G6,I8,P-3,R-4), oder nach &apos;=&apos;</translation>
     </message>
@@ -1584,7 +1776,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>tessaly: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>tessaly: the puzzle code %1 is refused: %2.</source>
         <translation>tessaly: Der Rätselcode %1 geht nicht: %2.</translation>
     </message>
@@ -1592,6 +1784,375 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly: kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../documents/workbook.cpp" line="+110"/>
+        <location line="+1324"/>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <location line="-1322"/>
+        <source>Magic hexagons</source>
+        <translation>Magische Sechsecke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Magic hexagon puzzles</source>
+        <translation>Rätsel mit magischen Sechsecken</translation>
+    </message>
+    <message>
+        <location line="+223"/>
+        <location line="+1029"/>
+        <source>Puzzle %1</source>
+        <translation>Rätsel %1</translation>
+    </message>
+    <message>
+        <location line="-1007"/>
+        <location line="+954"/>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <location line="-927"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>How to start:</source>
+        <translation>So fängst du an:</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Rough work</source>
+        <translation>Nebenrechnung</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, %2</source>
+        <comment>a page&apos;s title and its set</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Answers</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2</source>
+        <comment>an answer&apos;s label: the puzzle&apos;s number and level</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Answer key</source>
+        <translation>Lösungsschlüssel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Puzzle</source>
+        <comment>key table</comment>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set</source>
+        <comment>key table</comment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <comment>key table</comment>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stars</source>
+        <comment>key table</comment>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <comment>key table</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer</source>
+        <comment>key table</comment>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>For the teacher: keep this page</source>
+        <translation>Für die Lehrkraft: Dieses Blatt behalten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <comment>the cover&apos;s count of a level: how many, the level</comment>
+        <translation>%2: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
+        <translation>
+            <numerusform>%1 Serien, %2 bis %3, mit je %n Rätsel, alle verschieden: Geben Sie jedem Tisch seine eigene Serie, damit Nachbarn nicht abschreiben können. Jede Serie hat eigene Seiten, und jede Seite nennt ihre Serie.</numerusform>
+            <numerusform>%1 Serien, %2 bis %3, mit je %n Rätseln, alle verschieden: Geben Sie jedem Tisch seine eigene Serie, damit Nachbarn nicht abschreiben können. Jede Serie hat eigene Seiten, und jede Seite nennt ihre Serie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Levels: %1.</source>
+        <translation>Stufen: %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <comment>between the levels</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 to %2 (1 puzzle): every line adds up to %3. %4</source>
+        <translation>%1 bis %2 (1 Rätsel): Jede Reihe ergibt %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 to %2 (%n puzzles): every line adds up to %3. %4</source>
+        <translation>
+            <numerusform>%1 bis %2 (%n Rätsel): Jede Reihe ergibt %3. %4</numerusform>
+            <numerusform>%1 bis %2 (%n Rätsel): Jede Reihe ergibt %3. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2: %3</source>
+        <comment>a range and how many magic hexagons it has</comment>
+        <translation>%1 bis %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagons in each range: %1. The ranges with many give a class puzzles whose answers differ; mixed ranges give the most variety.</source>
+        <translation>Magische Sechsecke je Zahlenbereich: %1. Bereiche mit vielen geben einer Klasse Rätsel mit verschiedenen Lösungen; gemischte Bereiche bringen die meiste Abwechslung.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <comment>between the ranges</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The answer key from page %1: every puzzle&apos;s code and its answer by letter.</source>
+        <translation>Der Lösungsschlüssel ab Seite %1: der Code jedes Rätsels und seine Lösung nach Buchstaben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers from page %1: the given numbers in bold.</source>
+        <translation>Lösungen ab Seite %1: die vorgegebenen Zahlen fett.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Worked solutions from page %1.</source>
+        <translation>Lösungswege ab Seite %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To make this book again:</source>
+        <translation>So entsteht dieses Heft noch einmal:</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Puzzle %1: %2</source>
+        <comment>how to start</comment>
+        <translation>Rätsel %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzles %1 to %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Rätsel %1 bis %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Puzzles %1 and %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Rätsel %1 und %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between puzzles&apos; numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Puzzle %1, %2, %3</source>
+        <comment>number, set, level</comment>
+        <translation>Rätsel %1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1, %2</source>
+        <comment>number, level</comment>
+        <translation>Rätsel %1, %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, continued</source>
+        <translation>%1, Fortsetzung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Worked solutions</source>
+        <translation>Lösungswege</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tiles&apos; letters:</source>
+        <translation>Die Buchstaben der Felder:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Key page %1 of %2</source>
+        <translation>Schlüsselseite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answers on page %1</source>
+        <translation>Lösungen auf Seite %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+528"/>
+        <source>Puzzle page %1 of %2</source>
+        <translation>Rätselseite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="-516"/>
+        <source>Answer page %1 of %2</source>
+        <translation>Lösungsseite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Solution page %1 of %2</source>
+        <translation>Lösungswegseite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Magic hexagon puzzle</source>
+        <translation>Rätsel mit magischem Sechseck</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>There are 15 lines: 5 down, 5 slanting up and 5 slanting down.</source>
+        <translation>Es gibt 15 Reihen: 5 nach unten, 5 schräg nach oben und 5 schräg nach unten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are 15 lines: 5 across, 5 slanting up and 5 slanting down.</source>
+        <translation>Es gibt 15 Reihen: 5 waagrecht, 5 schräg nach oben und 5 schräg nach unten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of tiles from edge to edge adds up to the sum named there. %1</source>
+        <translation>Schreib jede der 19 Zahlen, die neben einem Rätsel stehen, genau einmal auf, eine in jedes Feld, sodass jede Reihe von Feldern von Rand zu Rand die Summe ergibt, die dort steht. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Write each of the numbers %1 to %2 once, one in each tile, so that every line of tiles from edge to edge adds up to %3. %4</source>
+        <translation>Schreib jede der Zahlen von %1 bis %2 genau einmal auf, eine in jedes Feld, sodass jede Reihe von Feldern von Rand zu Rand %3 ergibt. %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every line adds up to %1.</source>
+        <translation>Jede Reihe ergibt %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers %1 to %2. Every line adds up to %3.</source>
+        <translation>Zahlen %1 bis %2. Jede Reihe ergibt %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>With the numbers %1 to %2 there is only one magic hexagon, seen in %3 images (turned and mirrored): every puzzle has it as its answer, so pupils can copy answers.</source>
+        <translation>Mit den Zahlen von %1 bis %2 gibt es nur ein magisches Sechseck, in %3 Bildern (gedreht und gespiegelt): Jedes Rätsel hat es als Lösung, also können Schüler Lösungen abschreiben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With the numbers %1 to %2 there are %3 different magic hexagons, each seen in %4 images (turned and mirrored). A class challenge: how many can you find?</source>
+        <translation>Mit den Zahlen von %1 bis %2 gibt es %3 verschiedene magische Sechsecke, jedes in %4 Bildern (gedreht und gespiegelt). Eine Aufgabe für die Klasse: Wie viele findet ihr?</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>--per-page takes 1, 2, 4 or 6, not %1</source>
+        <translation>--per-page nimmt 1, 2, 4 oder 6, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--per-page %1 does not fit on a5: a5 takes 1 or 2 puzzles a page, so that tiles stay large enough to write in</source>
+        <translation>--per-page %1 passt nicht auf a5: a5 nimmt 1 oder 2 Rätsel pro Seite, damit die Felder groß genug zum Hineinschreiben bleiben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--sets takes 1 to %1, not %2</source>
+        <translation>--sets nimmt 1 bis %1, nicht %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--title &quot;%1&quot; does not fit across a puzzle page of %2 even in %3 pt: shorten it</source>
+        <translation>--title „%1“ passt selbst in %3 pt nicht quer über eine Rätselseite von %2: Kürze ihn</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>the page has no room for %n puzzles</source>
+        <translation>
+            <numerusform>auf der Seite ist kein Platz für %n Rätsel</numerusform>
+            <numerusform>auf der Seite ist kein Platz für %n Rätsel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 ist zu klein zum Zeichnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 does not fit on %2 landscape below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 passt auf %2 quer nicht unter den Titel und die Regel; am größten passt %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 passt auf %2 nicht unter den Titel und die Regel; am größten passt %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 landscape at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 passt auf %2 quer bei %3 Rätseln pro Seite nicht unter den Titel und die Regel; am größten passt %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 passt auf %2 bei %3 Rätseln pro Seite nicht unter den Titel und die Regel; am größten passt %4</translation>
     </message>
 </context>
 <context>
@@ -2052,12 +2613,12 @@ Webseite: %2</translation>
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+50"/>
+        <location filename="../ui/solve_window.cpp" line="+52"/>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+83"/>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
@@ -2207,7 +2768,7 @@ Webseite: %2</translation>
         <translation>Letzte Rätsel</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+500"/>
         <source>%1 Press %2 for a new one.</source>
         <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
         <translation>%1 Mit %2 bekommst du ein neues Rätsel.</translation>

@@ -333,9 +333,183 @@
     </message>
 </context>
 <context>
+    <name>PuzzleRefusals</name>
+    <message>
+        <location filename="../language/refusal_words.cpp" line="+27"/>
+        <source>a puzzle code is the lowest number, a colon and the givens, e.g. %1</source>
+        <comment>code.form</comment>
+        <translation>un código de rompecabezas es el número más pequeño, dos puntos y los números dados, por ejemplo %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is too large</source>
+        <comment>code.lowest-too-large</comment>
+        <translation>%1 es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a whole number</source>
+        <comment>code.lowest-not-whole</comment>
+        <translation>%1 no es un número entero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 on have no magic arrangement</source>
+        <comment>code.range-far-off</comment>
+        <translation>los números desde %1 no tienen ninguna disposición mágica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the numbers from %1 to %2 have no magic arrangement</source>
+        <comment>code.range-no-arrangement</comment>
+        <translation>los números del %1 al %2 no tienen ninguna disposición mágica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>an item between commas is empty</source>
+        <comment>code.item-empty</comment>
+        <translation>entre dos comas no hay nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 does not start with a letter from A to S</source>
+        <comment>code.item-no-letter</comment>
+        <translation>%1 no empieza por una letra de la A a la S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the number is too large</source>
+        <comment>code.item-number-too-large</comment>
+        <translation>%1: el número es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a letter and a whole number</source>
+        <comment>code.item-not-number</comment>
+        <translation>%1 no es una letra seguida de un número entero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.letter-twice</comment>
+        <translation>la casilla %1 está dada dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is outside the numbers %2 to %3</source>
+        <comment>code.number-outside</comment>
+        <translation>%1 no está entre %2 y %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.number-twice</comment>
+        <translation>el número %1 está dado dos veces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>these givens have no answer</source>
+        <comment>code.no-answer</comment>
+        <translation>estos números dados no tienen solución</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>these givens have %n answers, a puzzle has one</source>
+        <comment>code.many-answers</comment>
+        <translation>
+            <numerusform>estos números dados tienen %n solución, un rompecabezas tiene una sola</numerusform>
+            <numerusform>estos números dados tienen %n soluciones, un rompecabezas tiene una sola</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a book holds 1 to %1 puzzles, not %2</source>
+        <comment>book.size</comment>
+        <translation>un cuaderno tiene de 1 a %1 rompecabezas, no %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown level %1</source>
+        <comment>book.unknown-level</comment>
+        <translation>nivel desconocido %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 to %2 have no whole line sum: the lowest number must be 1 more than a multiple of 5</source>
+        <comment>book.no-whole-sum</comment>
+        <translation>los números del %1 al %2 no dan una suma entera por línea: el número más pequeño debe ser 1 más que un múltiplo de 5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the numbers from %1 to %2 have no magic arrangement, so no level can be reached</source>
+        <comment>book.no-level-reached</comment>
+        <translation>los números del %1 al %2 no tienen ninguna disposición mágica, así que no hay ningún nivel posible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no range of a mixed book reaches %1; they reach %2</source>
+        <comment>book.mixed-unreached</comment>
+        <translation>ningún rango de un cuaderno mezclado llega al nivel %1; llegan a: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no %1 puzzle for the numbers from %2 to %3 within %4 tries; that range supports %5</source>
+        <comment>book.no-puzzle-found</comment>
+        <translation>ningún rompecabezas de nivel %1 para los números del %2 al %3 en %4 intentos; ese rango tiene los niveles: %5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>easy</source>
+        <comment>level</comment>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>medium</source>
+        <comment>level</comment>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hard</source>
+        <comment>level</comment>
+        <translation>difícil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>expert</source>
+        <comment>level</comment>
+        <translation>experto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>challenge</source>
+        <comment>level</comment>
+        <translation>desafío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>challenge: may need trying cases</source>
+        <comment>level in full</comment>
+        <translation>desafío: quizá haya que probar casos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <comment>no levels</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between levels</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+107"/>
+        <location filename="../render/render_options.cpp" line="+108"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 o 91 casillas (por defecto 19)</translation>
     </message>
@@ -535,7 +709,7 @@
         <translation>muestra la versión y la licencia y termina</translation>
     </message>
     <message>
-        <location line="+484"/>
+        <location line="+485"/>
         <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 no se puede combinar con %2: %3</translation>
@@ -805,7 +979,7 @@
         <translation>%1 lleva %2, no %3</translation>
     </message>
     <message>
-        <location line="-1056"/>
+        <location line="-1057"/>
         <source>%1 or %2</source>
         <translation>%1 o %2</translation>
     </message>
@@ -910,7 +1084,7 @@
         <translation>el archivo que escribir, o - para el PNG en la salida estándar</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+356"/>
         <source>unknown option %1 (see --help)</source>
         <translation>opción desconocida %1 (ver --help)</translation>
     </message>
@@ -983,7 +1157,7 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+32"/>
+        <location filename="../render/write_output.cpp" line="+33"/>
         <source>nothing was written</source>
         <translation>no se ha escrito nada</translation>
     </message>
@@ -993,7 +1167,7 @@
         <translation>no se puede escribir %1: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>cannot draw: %1</source>
         <translation>no se puede dibujar: %1</translation>
     </message>
@@ -1001,6 +1175,24 @@
         <location line="+2"/>
         <source>cannot write standard output: %1</source>
         <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <location filename="../documents/sheet_layout.cpp" line="+75"/>
+        <source>--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not %1</source>
+        <translation>--tile-mm necesita casillas con tamaño, un --diameter de al menos 2 o como mucho -2, no %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 es demasiado pequeño para dibujarlo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 within %3 mm margins; the largest that fits is %4</source>
+        <translation>--tile-mm %1 no cabe en %2 con márgenes de %3 mm; el mayor que cabe es %4</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1696,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
 <context>
     <name>TessalyCommandLine</name>
     <message>
-        <location filename="../ui/command_line.cpp" line="+23"/>
+        <location filename="../ui/command_line.cpp" line="+24"/>
         <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
         <translation>abre solo la ventana donde se resuelve un hexágono mágico: la partida que se dejó allí la última vez, o el rompecabezas de CODE, por ejemplo 1:A10,E18,N16,O15,R3,S9 (el número más pequeño y luego las letras y los números dados); un código con números negativos va tal cual (--solve -9:A1,G6,I8,P-3,R-4) o tras &apos;=&apos;</translation>
     </message>
@@ -1584,7 +1776,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>tessaly: %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>tessaly: the puzzle code %1 is refused: %2.</source>
         <translation>tessaly: el código de rompecabezas %1 no vale: %2.</translation>
     </message>
@@ -1592,6 +1784,375 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly: no se puede escribir en la salida estándar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../documents/workbook.cpp" line="+110"/>
+        <location line="+1324"/>
+        <source>Set %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <location line="-1322"/>
+        <source>Magic hexagons</source>
+        <translation>Hexágonos mágicos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Magic hexagon puzzles</source>
+        <translation>Rompecabezas de hexágonos mágicos</translation>
+    </message>
+    <message>
+        <location line="+223"/>
+        <location line="+1029"/>
+        <source>Puzzle %1</source>
+        <translation>Rompecabezas %1</translation>
+    </message>
+    <message>
+        <location line="-1007"/>
+        <location line="+954"/>
+        <source>Code %1</source>
+        <translation>Código %1</translation>
+    </message>
+    <message>
+        <location line="-927"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>How to start:</source>
+        <translation>Para empezar:</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Rough work</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, %2</source>
+        <comment>a page&apos;s title and its set</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Answers</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2</source>
+        <comment>an answer&apos;s label: the puzzle&apos;s number and level</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Answer key</source>
+        <translation>Clave de soluciones</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Puzzle</source>
+        <comment>key table</comment>
+        <translation>Núm.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set</source>
+        <comment>key table</comment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <comment>key table</comment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stars</source>
+        <comment>key table</comment>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <comment>key table</comment>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer</source>
+        <comment>key table</comment>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>For the teacher: keep this page</source>
+        <translation>Para el docente: guarde esta página</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <comment>the cover&apos;s count of a level: how many, the level</comment>
+        <translation>%2: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
+        <translation>
+            <numerusform>%1 series, de la %2 a la %3, de %n rompecabezas cada una, todas distintas: dé a cada mesa su propia serie, para que los vecinos no puedan copiar. Cada serie tiene sus propias páginas, y cada página nombra su serie.</numerusform>
+            <numerusform>%1 series, de la %2 a la %3, de %n rompecabezas cada una, todas distintas: dé a cada mesa su propia serie, para que los vecinos no puedan copiar. Cada serie tiene sus propias páginas, y cada página nombra su serie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Levels: %1.</source>
+        <translation>Niveles: %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <comment>between the levels</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 to %2 (1 puzzle): every line adds up to %3. %4</source>
+        <translation>%1 a %2 (1 rompecabezas): cada línea suma %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 to %2 (%n puzzles): every line adds up to %3. %4</source>
+        <translation>
+            <numerusform>%1 a %2 (%n rompecabezas): cada línea suma %3. %4</numerusform>
+            <numerusform>%1 a %2 (%n rompecabezas): cada línea suma %3. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2: %3</source>
+        <comment>a range and how many magic hexagons it has</comment>
+        <translation>%1 a %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagons in each range: %1. The ranges with many give a class puzzles whose answers differ; mixed ranges give the most variety.</source>
+        <translation>Hexágonos mágicos por rango de números: %1. Los rangos con muchos dan a una clase rompecabezas con soluciones distintas; los rangos mezclados dan la mayor variedad.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <comment>between the ranges</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The answer key from page %1: every puzzle&apos;s code and its answer by letter.</source>
+        <translation>La clave de soluciones desde la página %1: el código de cada rompecabezas y su solución letra por letra.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers from page %1: the given numbers in bold.</source>
+        <translation>Soluciones desde la página %1: los números dados en negrita.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Worked solutions from page %1.</source>
+        <translation>Soluciones paso a paso desde la página %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To make this book again:</source>
+        <translation>Para hacer de nuevo este cuaderno:</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Puzzle %1: %2</source>
+        <comment>how to start</comment>
+        <translation>Rompecabezas %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzles %1 to %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Rompecabezas %1 a %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Puzzles %1 and %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Rompecabezas %1 y %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between puzzles&apos; numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Puzzle %1, %2, %3</source>
+        <comment>number, set, level</comment>
+        <translation>Rompecabezas %1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1, %2</source>
+        <comment>number, level</comment>
+        <translation>Rompecabezas %1, %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, continued</source>
+        <translation>%1, continuación</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Worked solutions</source>
+        <translation>Soluciones paso a paso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tiles&apos; letters:</source>
+        <translation>Las letras de las casillas:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Key page %1 of %2</source>
+        <translation>Página de la clave %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answers on page %1</source>
+        <translation>Soluciones en la página %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+528"/>
+        <source>Puzzle page %1 of %2</source>
+        <translation>Página de rompecabezas %1 de %2</translation>
+    </message>
+    <message>
+        <location line="-516"/>
+        <source>Answer page %1 of %2</source>
+        <translation>Página de soluciones %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Solution page %1 of %2</source>
+        <translation>Página de pasos %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Magic hexagon puzzle</source>
+        <translation>Rompecabezas de hexágono mágico</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>There are 15 lines: 5 down, 5 slanting up and 5 slanting down.</source>
+        <translation>Hay 15 líneas: 5 hacia abajo, 5 en diagonal hacia arriba y 5 en diagonal hacia abajo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are 15 lines: 5 across, 5 slanting up and 5 slanting down.</source>
+        <translation>Hay 15 líneas: 5 horizontales, 5 en diagonal hacia arriba y 5 en diagonal hacia abajo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of tiles from edge to edge adds up to the sum named there. %1</source>
+        <translation>Escribe una vez cada uno de los 19 números indicados junto a un rompecabezas, uno en cada casilla, de modo que cada línea de casillas de borde a borde sume lo que allí se indica. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Write each of the numbers %1 to %2 once, one in each tile, so that every line of tiles from edge to edge adds up to %3. %4</source>
+        <translation>Escribe una vez cada uno de los números del %1 al %2, uno en cada casilla, de modo que cada línea de casillas de borde a borde sume %3. %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every line adds up to %1.</source>
+        <translation>Cada línea suma %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers %1 to %2. Every line adds up to %3.</source>
+        <translation>Números del %1 al %2. Cada línea suma %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>With the numbers %1 to %2 there is only one magic hexagon, seen in %3 images (turned and mirrored): every puzzle has it as its answer, so pupils can copy answers.</source>
+        <translation>Con los números del %1 al %2 hay un solo hexágono mágico, visto en %3 imágenes (girado y reflejado): todos los rompecabezas lo tienen como solución, así que los alumnos pueden copiar soluciones.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With the numbers %1 to %2 there are %3 different magic hexagons, each seen in %4 images (turned and mirrored). A class challenge: how many can you find?</source>
+        <translation>Con los números del %1 al %2 hay %3 hexágonos mágicos distintos, cada uno visto en %4 imágenes (girado y reflejado). Un desafío para la clase: ¿cuántos encontráis?</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>--per-page takes 1, 2, 4 or 6, not %1</source>
+        <translation>--per-page admite 1, 2, 4 o 6, no %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--per-page %1 does not fit on a5: a5 takes 1 or 2 puzzles a page, so that tiles stay large enough to write in</source>
+        <translation>--per-page %1 no cabe en a5: a5 admite 1 o 2 rompecabezas por página, para que las casillas sigan siendo lo bastante grandes para escribir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--sets takes 1 to %1, not %2</source>
+        <translation>--sets admite de 1 a %1, no %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--title &quot;%1&quot; does not fit across a puzzle page of %2 even in %3 pt: shorten it</source>
+        <translation>--title «%1» no cabe a lo ancho de una página de rompecabezas de %2 ni siquiera en %3 pt: acórtalo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>the page has no room for %n puzzles</source>
+        <translation>
+            <numerusform>la página no tiene sitio para %n rompecabezas</numerusform>
+            <numerusform>la página no tiene sitio para %n rompecabezas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 es demasiado pequeño para dibujarlo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 does not fit on %2 landscape below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 no cabe en %2 apaisado bajo el título y la regla; el mayor que cabe es %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 no cabe en %2 bajo el título y la regla; el mayor que cabe es %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 landscape at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 no cabe en %2 apaisado con %3 rompecabezas por página bajo el título y la regla; el mayor que cabe es %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 no cabe en %2 con %3 rompecabezas por página bajo el título y la regla; el mayor que cabe es %4</translation>
     </message>
 </context>
 <context>
@@ -2052,12 +2613,12 @@ Página web: %2</translation>
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+50"/>
+        <location filename="../ui/solve_window.cpp" line="+52"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+83"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
@@ -2207,7 +2768,7 @@ Página web: %2</translation>
         <translation>Rompecabezas recientes</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+500"/>
         <source>%1 Press %2 for a new one.</source>
         <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
         <translation>%1 Pulsa %2 para empezar otro.</translation>

@@ -333,9 +333,183 @@
     </message>
 </context>
 <context>
+    <name>PuzzleRefusals</name>
+    <message>
+        <location filename="../language/refusal_words.cpp" line="+27"/>
+        <source>a puzzle code is the lowest number, a colon and the givens, e.g. %1</source>
+        <comment>code.form</comment>
+        <translation>un code de casse-tête est le plus petit nombre, deux-points et les nombres donnés, par exemple %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is too large</source>
+        <comment>code.lowest-too-large</comment>
+        <translation>%1 est trop grand</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a whole number</source>
+        <comment>code.lowest-not-whole</comment>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 on have no magic arrangement</source>
+        <comment>code.range-far-off</comment>
+        <translation>les nombres à partir de %1 n&apos;ont aucune disposition magique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the numbers from %1 to %2 have no magic arrangement</source>
+        <comment>code.range-no-arrangement</comment>
+        <translation>les nombres de %1 à %2 n&apos;ont aucune disposition magique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>an item between commas is empty</source>
+        <comment>code.item-empty</comment>
+        <translation>entre deux virgules, il n&apos;y a rien</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 does not start with a letter from A to S</source>
+        <comment>code.item-no-letter</comment>
+        <translation>%1 ne commence pas par une lettre de A à S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: the number is too large</source>
+        <comment>code.item-number-too-large</comment>
+        <translation>%1&#xa0;: le nombre est trop grand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a letter and a whole number</source>
+        <comment>code.item-not-number</comment>
+        <translation>%1 n&apos;est pas une lettre suivie d&apos;un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.letter-twice</comment>
+        <translation>la case %1 est donnée deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is outside the numbers %2 to %3</source>
+        <comment>code.number-outside</comment>
+        <translation>%1 n&apos;est pas entre %2 et %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is given twice</source>
+        <comment>code.number-twice</comment>
+        <translation>le nombre %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>these givens have no answer</source>
+        <comment>code.no-answer</comment>
+        <translation>ces nombres donnés n&apos;ont aucune solution</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>these givens have %n answers, a puzzle has one</source>
+        <comment>code.many-answers</comment>
+        <translation>
+            <numerusform>ces nombres donnés ont %n solution, un casse-tête en a une seule</numerusform>
+            <numerusform>ces nombres donnés ont %n solutions, un casse-tête en a une seule</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a book holds 1 to %1 puzzles, not %2</source>
+        <comment>book.size</comment>
+        <translation>un cahier contient de 1 à %1 casse-tête, pas %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown level %1</source>
+        <comment>book.unknown-level</comment>
+        <translation>niveau inconnu %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the numbers from %1 to %2 have no whole line sum: the lowest number must be 1 more than a multiple of 5</source>
+        <comment>book.no-whole-sum</comment>
+        <translation>les nombres de %1 à %2 ne donnent pas de somme entière par ligne&#xa0;: le plus petit nombre doit valoir 1 de plus qu&apos;un multiple de 5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the numbers from %1 to %2 have no magic arrangement, so no level can be reached</source>
+        <comment>book.no-level-reached</comment>
+        <translation>les nombres de %1 à %2 n&apos;ont aucune disposition magique, donc aucun niveau n&apos;est possible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no range of a mixed book reaches %1; they reach %2</source>
+        <comment>book.mixed-unreached</comment>
+        <translation>aucune plage d&apos;un cahier mélangé n&apos;atteint le niveau %1&#xa0;; elles atteignent&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no %1 puzzle for the numbers from %2 to %3 within %4 tries; that range supports %5</source>
+        <comment>book.no-puzzle-found</comment>
+        <translation>aucun casse-tête de niveau %1 pour les nombres de %2 à %3 en %4 essais&#xa0;; cette plage a les niveaux&#xa0;: %5</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>easy</source>
+        <comment>level</comment>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>medium</source>
+        <comment>level</comment>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hard</source>
+        <comment>level</comment>
+        <translation>difficile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>expert</source>
+        <comment>level</comment>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>challenge</source>
+        <comment>level</comment>
+        <translation>défi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>challenge: may need trying cases</source>
+        <comment>level in full</comment>
+        <translation>défi&#xa0;: il faudra peut-être essayer des cas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none</source>
+        <comment>no levels</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between levels</comment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>RenderCommandLine</name>
     <message>
-        <location filename="../render/render_options.cpp" line="+107"/>
+        <location filename="../render/render_options.cpp" line="+108"/>
         <source>1, 7, 19, 37, 61 or 91 tiles (default 19)</source>
         <translation>1, 7, 19, 37, 61 ou 91 cases (par défaut 19)</translation>
     </message>
@@ -535,7 +709,7 @@
         <translation>affiche la version et la licence et quitte</translation>
     </message>
     <message>
-        <location line="+484"/>
+        <location line="+485"/>
         <location line="+265"/>
         <source>%1 cannot be combined with %2: %3</source>
         <translation>%1 ne peut pas aller avec %2 : %3</translation>
@@ -805,7 +979,7 @@
         <translation>%1 prend %2, pas %3</translation>
     </message>
     <message>
-        <location line="-1056"/>
+        <location line="-1057"/>
         <source>%1 or %2</source>
         <translation>%1 ou %2</translation>
     </message>
@@ -910,7 +1084,7 @@
         <translation>le fichier à écrire, ou - pour le PNG sur la sortie standard</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+356"/>
         <source>unknown option %1 (see --help)</source>
         <translation>option inconnue %1 (voir --help)</translation>
     </message>
@@ -983,7 +1157,7 @@
 <context>
     <name>RenderOutput</name>
     <message>
-        <location filename="../render/write_output.cpp" line="+32"/>
+        <location filename="../render/write_output.cpp" line="+33"/>
         <source>nothing was written</source>
         <translation>rien n&apos;a été écrit</translation>
     </message>
@@ -993,7 +1167,7 @@
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>cannot draw: %1</source>
         <translation>impossible de dessiner&#xa0;: %1</translation>
     </message>
@@ -1001,6 +1175,24 @@
         <location line="+2"/>
         <source>cannot write standard output: %1</source>
         <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <location filename="../documents/sheet_layout.cpp" line="+75"/>
+        <source>--tile-mm needs tiles of some size, a --diameter of at least 2 or at most -2, not %1</source>
+        <translation>--tile-mm demande des cases d&apos;une certaine taille, un --diameter d&apos;au moins 2 ou d&apos;au plus -2, pas %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 est trop petit pour être dessiné</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 within %3 mm margins; the largest that fits is %4</source>
+        <translation>--tile-mm %1 ne tient pas sur %2 avec des marges de %3 mm&#xa0;; le plus grand qui tient est %4</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1696,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
 <context>
     <name>TessalyCommandLine</name>
     <message>
-        <location filename="../ui/command_line.cpp" line="+23"/>
+        <location filename="../ui/command_line.cpp" line="+24"/>
         <source>open the window that plays a magic hexagon puzzle alone: the game left there last, or the puzzle of CODE, such as 1:A10,E18,N16,O15,R3,S9 (the lowest number, then letters and numbers of the givens); a code of a negative range follows as it is (--solve -9:A1,G6,I8,P-3,R-4) or after &apos;=&apos;</source>
         <translation>ouvre seule la fenêtre où l&apos;on résout un hexagone magique : la partie laissée là en dernier, ou le casse-tête de CODE, par exemple 1:A10,E18,N16,O15,R3,S9 (le plus petit nombre, puis les lettres et les nombres donnés) ; un code à nombres négatifs suit tel quel (--solve -9:A1,G6,I8,P-3,R-4) ou après &apos;=&apos;</translation>
     </message>
@@ -1584,7 +1776,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>tessaly : %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>tessaly: the puzzle code %1 is refused: %2.</source>
         <translation>tessaly : le code de casse-tête %1 est refusé : %2.</translation>
     </message>
@@ -1592,6 +1784,375 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <location line="+44"/>
         <source>tessaly: cannot write standard output: %1</source>
         <translation>tessaly : impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <location filename="../documents/workbook.cpp" line="+110"/>
+        <location line="+1324"/>
+        <source>Set %1</source>
+        <translation>Série %1</translation>
+    </message>
+    <message>
+        <location line="-1322"/>
+        <source>Magic hexagons</source>
+        <translation>Hexagones magiques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Magic hexagon puzzles</source>
+        <translation>Casse-tête d&apos;hexagones magiques</translation>
+    </message>
+    <message>
+        <location line="+223"/>
+        <location line="+1029"/>
+        <source>Puzzle %1</source>
+        <translation>Casse-tête %1</translation>
+    </message>
+    <message>
+        <location line="-1007"/>
+        <location line="+954"/>
+        <source>Code %1</source>
+        <translation>Code %1</translation>
+    </message>
+    <message>
+        <location line="-927"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>How to start:</source>
+        <translation>Pour commencer&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Rough work</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, %2</source>
+        <comment>a page&apos;s title and its set</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Answers</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %2</source>
+        <comment>an answer&apos;s label: the puzzle&apos;s number and level</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Puzzle</source>
+        <comment>key table</comment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set</source>
+        <comment>key table</comment>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level</source>
+        <comment>key table</comment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stars</source>
+        <comment>key table</comment>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <comment>key table</comment>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer</source>
+        <comment>key table</comment>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>For the teacher: keep this page</source>
+        <translation>Pour l&apos;enseignant&#xa0;: gardez cette page</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <comment>the cover&apos;s count of a level: how many, the level</comment>
+        <translation>%2&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+21"/>
+        <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
+        <translation>
+            <numerusform>%1 séries, de %2 à %3, de %n casse-tête chacune, toutes différentes&#xa0;: donnez à chaque table sa propre série, pour que les voisins ne puissent pas copier. Chaque série a ses propres pages, et chaque page nomme sa série.</numerusform>
+            <numerusform>%1 séries, de %2 à %3, de %n casse-tête chacune, toutes différentes&#xa0;: donnez à chaque table sa propre série, pour que les voisins ne puissent pas copier. Chaque série a ses propres pages, et chaque page nomme sa série.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Levels: %1.</source>
+        <translation>Niveaux&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <comment>between the levels</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 to %2 (1 puzzle): every line adds up to %3. %4</source>
+        <translation>%1 à %2 (1 casse-tête)&#xa0;: chaque ligne a pour somme %3. %4</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 to %2 (%n puzzles): every line adds up to %3. %4</source>
+        <translation>
+            <numerusform>%1 à %2 (%n casse-tête)&#xa0;: chaque ligne a pour somme %3. %4</numerusform>
+            <numerusform>%1 à %2 (%n casse-tête)&#xa0;: chaque ligne a pour somme %3. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2: %3</source>
+        <comment>a range and how many magic hexagons it has</comment>
+        <translation>%1 à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagons in each range: %1. The ranges with many give a class puzzles whose answers differ; mixed ranges give the most variety.</source>
+        <translation>Hexagones magiques par plage de nombres&#xa0;: %1. Les plages qui en ont beaucoup donnent à une classe des casse-tête aux solutions différentes&#xa0;; les plages mélangées donnent le plus de variété.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <comment>between the ranges</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The answer key from page %1: every puzzle&apos;s code and its answer by letter.</source>
+        <translation>Le corrigé à partir de la page %1&#xa0;: le code de chaque casse-tête et sa solution lettre par lettre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Answers from page %1: the given numbers in bold.</source>
+        <translation>Solutions à partir de la page %1&#xa0;: les nombres donnés en gras.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Worked solutions from page %1.</source>
+        <translation>Solutions détaillées à partir de la page %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>To make this book again:</source>
+        <translation>Pour refaire ce cahier&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Puzzle %1: %2</source>
+        <comment>how to start</comment>
+        <translation>Casse-tête %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Puzzles %1 to %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Casse-tête %1 à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Puzzles %1 and %2: %3</source>
+        <comment>how to start</comment>
+        <translation>Casse-tête %1 et %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <comment>between puzzles&apos; numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Puzzle %1, %2, %3</source>
+        <comment>number, set, level</comment>
+        <translation>Casse-tête %1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puzzle %1, %2</source>
+        <comment>number, level</comment>
+        <translation>Casse-tête %1, %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1, continued</source>
+        <translation>%1, suite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Worked solutions</source>
+        <translation>Solutions détaillées</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tiles&apos; letters:</source>
+        <translation>Les lettres des cases&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Key page %1 of %2</source>
+        <translation>Page du corrigé %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Answers on page %1</source>
+        <translation>Solutions à la page %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+528"/>
+        <source>Puzzle page %1 of %2</source>
+        <translation>Page de casse-tête %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="-516"/>
+        <source>Answer page %1 of %2</source>
+        <translation>Page de solutions %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Solution page %1 of %2</source>
+        <translation>Page de solutions détaillées %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+133"/>
+        <source>Magic hexagon puzzle</source>
+        <translation>Casse-tête d&apos;hexagone magique</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>There are 15 lines: 5 down, 5 slanting up and 5 slanting down.</source>
+        <translation>Il y a 15 lignes&#xa0;: 5 vers le bas, 5 en biais vers le haut et 5 en biais vers le bas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There are 15 lines: 5 across, 5 slanting up and 5 slanting down.</source>
+        <translation>Il y a 15 lignes&#xa0;: 5 à l&apos;horizontale, 5 en biais vers le haut et 5 en biais vers le bas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write each of the 19 numbers named beside a puzzle once, one in each tile, so that every line of tiles from edge to edge adds up to the sum named there. %1</source>
+        <translation>Écris une fois chacun des 19 nombres indiqués à côté d&apos;un casse-tête, un dans chaque case, de sorte que chaque ligne de cases d&apos;un bord à l&apos;autre ait pour somme celle qui y est indiquée. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Write each of the numbers %1 to %2 once, one in each tile, so that every line of tiles from edge to edge adds up to %3. %4</source>
+        <translation>Écris une fois chacun des nombres de %1 à %2, un dans chaque case, de sorte que chaque ligne de cases d&apos;un bord à l&apos;autre ait pour somme %3. %4</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Every line adds up to %1.</source>
+        <translation>Chaque ligne a pour somme %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers %1 to %2. Every line adds up to %3.</source>
+        <translation>Nombres de %1 à %2. Chaque ligne a pour somme %3.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>With the numbers %1 to %2 there is only one magic hexagon, seen in %3 images (turned and mirrored): every puzzle has it as its answer, so pupils can copy answers.</source>
+        <translation>Avec les nombres de %1 à %2, il n&apos;y a qu&apos;un hexagone magique, vu en %3 images (tourné et retourné)&#xa0;: chaque casse-tête l&apos;a pour solution, les élèves peuvent donc copier les solutions.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>With the numbers %1 to %2 there are %3 different magic hexagons, each seen in %4 images (turned and mirrored). A class challenge: how many can you find?</source>
+        <translation>Avec les nombres de %1 à %2, il y a %3 hexagones magiques différents, chacun vu en %4 images (tourné et retourné). Un défi pour la classe&#xa0;: combien en trouverez-vous&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>--per-page takes 1, 2, 4 or 6, not %1</source>
+        <translation>--per-page prend 1, 2, 4 ou 6, pas %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--per-page %1 does not fit on a5: a5 takes 1 or 2 puzzles a page, so that tiles stay large enough to write in</source>
+        <translation>--per-page %1 ne tient pas sur a5&#xa0;: a5 prend 1 ou 2 casse-tête par page, pour que les cases restent assez grandes pour y écrire</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--sets takes 1 to %1, not %2</source>
+        <translation>--sets prend de 1 à %1, pas %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>--title &quot;%1&quot; does not fit across a puzzle page of %2 even in %3 pt: shorten it</source>
+        <translation>--title «&#xa0;%1&#xa0;» ne tient pas en largeur sur une page de casse-tête de %2, même en %3 pt&#xa0;: raccourcis-le</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>the page has no room for %n puzzles</source>
+        <translation>
+            <numerusform>la page n&apos;a pas de place pour %n casse-tête</numerusform>
+            <numerusform>la page n&apos;a pas de place pour %n casse-tête</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>--tile-mm %1 is too small to draw</source>
+        <translation>--tile-mm %1 est trop petit pour être dessiné</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--tile-mm %1 does not fit on %2 landscape below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 ne tient pas sur %2 à l&apos;italienne sous le titre et la règle&#xa0;; le plus grand qui tient est %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 below the title and the rule; the largest that fits is %3</source>
+        <translation>--tile-mm %1 ne tient pas sur %2 sous le titre et la règle&#xa0;; le plus grand qui tient est %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--tile-mm %1 does not fit on %2 landscape at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 ne tient pas sur %2 à l&apos;italienne à %3 casse-tête par page sous le titre et la règle&#xa0;; le plus grand qui tient est %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tile-mm %1 does not fit on %2 at %3 puzzles a page below the title and the rule; the largest that fits is %4</source>
+        <translation>--tile-mm %1 ne tient pas sur %2 à %3 casse-tête par page sous le titre et la règle&#xa0;; le plus grand qui tient est %4</translation>
     </message>
 </context>
 <context>
@@ -2052,12 +2613,12 @@ Page web&#xa0;: %2</translation>
 <context>
     <name>tessaly::TSolveWindow</name>
     <message>
-        <location filename="../ui/solve_window.cpp" line="+50"/>
+        <location filename="../ui/solve_window.cpp" line="+52"/>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+83"/>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -2207,7 +2768,7 @@ Page web&#xa0;: %2</translation>
         <translation>Casse-tête récents</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+500"/>
         <source>%1 Press %2 for a new one.</source>
         <extracomment>%1 is the solved line (&quot;Solved in 1:05 without hints.&quot;), %2 the key for a new puzzle.</extracomment>
         <translation>%1 Appuie sur %2 pour en avoir un nouveau.</translation>

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "language/language.h"
+#include "language/refusal_words.h"
 #include "puzzle/puzzle_code.h"
 #include "ui/app_identity.h"
 #include "programs/command_text.h"
@@ -161,11 +162,12 @@ std::variant<TCommandLineExit, TLaunch> ParseArguments(const std::vector<std::st
         if (given.option != static_cast<std::size_t>(TOption::Solve)) continue;
         launch.solve = true;
         if (!given.valued) continue;
-        const auto read = ReadPuzzleCode(given.value);
-        if (const auto* reason = std::get_if<std::string>(&read))
-            return TCommandLineExit{2, translate("TessalyCommandLine", "tessaly: the puzzle code %1 is refused: %2.")
-                                               .arg(Text(Quote(given.value)), Text(OneLine(*reason))) +
-                                           u'\n'};
+        const auto read = ParsePuzzleCode(given.value);
+        if (const auto* refusal = std::get_if<TRefusal>(&read))
+            return TCommandLineExit{
+                2, translate("TessalyCommandLine", "tessaly: the puzzle code %1 is refused: %2.")
+                           .arg(Text(Quote(given.value)), Text(OneLine(RefusalText(*refusal).toStdString()))) +
+                       u'\n'};
         launch.code = PuzzleCode(std::get<TCodedPuzzle>(read));
     }
     return launch;

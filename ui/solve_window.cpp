@@ -27,6 +27,7 @@
 #include "ui/solve_accessible.h"
 #include "ui/window_place.h"
 #include "documents/workbook.h"
+#include "language/refusal_words.h"
 #include "language/teaching_words_tr.h"
 #include "version/version.h"
 
@@ -334,6 +335,9 @@ void TSolveWindow::Open(const std::optional<std::string>& code) {
 }
 
 std::optional<QString> TSolveWindow::StartCode(std::string_view code) {
+    // The session's reason is the code's, in English; the pupil reads it in the window's language.
+    if (const auto parsed = ParsePuzzleCode(code); const auto* refusal = std::get_if<TRefusal>(&parsed))
+        return RefusalText(*refusal);
     auto read = TSolveSession::FromCode(code);
     if (auto* reason = std::get_if<std::string>(&read)) return FromStd(*reason);
     TSolveSession& session = std::get<TSolveSession>(read);
