@@ -623,17 +623,18 @@ void DrawCover(QPainter& painter, const TWorkbookJob& job, const TWorkbookLayout
         levelText << translate("Workbook", "%1 %2", "the cover's count of a level: how many, the level")
                          .arg(count)
                          .arg(Level(level));
+    const int puzzleCount = static_cast<int>(puzzles.size());
     if (job.part == TBookPart::Teacher) {
         TWorkbookJob pupils = job;
         pupils.part = TBookPart::Pupils;
         paragraphs.push_back({translate("Workbook", "%n puzzles, %1 a page, in the pupils' book of %2 puzzle pages.",
-                                        nullptr, static_cast<int>(puzzles.size()))
+                                        nullptr, puzzleCount)
                                   .arg(job.perPage)
-                                  .arg(WorkbookPages(pupils, static_cast<int>(puzzles.size())).puzzle),
+                                  .arg(WorkbookPages(pupils, puzzleCount).puzzle),
                               12, false, 6});
     } else {
         paragraphs.push_back({translate("Workbook", "%n puzzles, %1 a page, on puzzle pages 1 to %2 (pages %3 to %4).",
-                                        nullptr, static_cast<int>(puzzles.size()))
+                                        nullptr, puzzleCount)
                                   .arg(job.perPage)
                                   .arg(pages.puzzle)
                                   .arg(pages.cover + 1)

@@ -1790,12 +1790,12 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1324"/>
+        <location line="+1325"/>
         <source>Set %1</source>
         <translation>Serie %1</translation>
     </message>
     <message>
-        <location line="-1322"/>
+        <location line="-1323"/>
         <source>Magic hexagons</source>
         <translation>Magische Sechsecke</translation>
     </message>
@@ -1806,18 +1806,18 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1029"/>
+        <location line="+1030"/>
         <source>Puzzle %1</source>
         <translation>Rätsel %1</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+954"/>
+        <location line="-1008"/>
+        <location line="+955"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location line="-927"/>
+        <location line="-928"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -1906,7 +1906,23 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>%2: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+7"/>
+        <source>%n puzzles, %1 a page, in the pupils&apos; book of %2 puzzle pages.</source>
+        <translation>
+            <numerusform>%n Rätsel, %1 pro Seite, im Heft der Schüler mit %2 Rätselseiten.</numerusform>
+            <numerusform>%n Rätsel, %1 pro Seite, im Heft der Schüler mit %2 Rätselseiten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n puzzles, %1 a page, on puzzle pages 1 to %2 (pages %3 to %4).</source>
+        <translation>
+            <numerusform>%n Rätsel, %1 pro Seite, auf den Rätselseiten 1 bis %2 (Seiten %3 bis %4).</numerusform>
+            <numerusform>%n Rätsel, %1 pro Seite, auf den Rätselseiten 1 bis %2 (Seiten %3 bis %4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
         <translation>
             <numerusform>%1 Serien, %2 bis %3, mit je %n Rätsel, alle verschieden: Geben Sie jedem Tisch seine eigene Serie, damit Nachbarn nicht abschreiben können. Jede Serie hat eigene Seiten, und jede Seite nennt ihre Serie.</numerusform>

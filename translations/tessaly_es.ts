@@ -1790,12 +1790,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1324"/>
+        <location line="+1325"/>
         <source>Set %1</source>
         <translation>Serie %1</translation>
     </message>
     <message>
-        <location line="-1322"/>
+        <location line="-1323"/>
         <source>Magic hexagons</source>
         <translation>Hexágonos mágicos</translation>
     </message>
@@ -1806,18 +1806,18 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1029"/>
+        <location line="+1030"/>
         <source>Puzzle %1</source>
         <translation>Rompecabezas %1</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+954"/>
+        <location line="-1008"/>
+        <location line="+955"/>
         <source>Code %1</source>
         <translation>Código %1</translation>
     </message>
     <message>
-        <location line="-927"/>
+        <location line="-928"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1906,7 +1906,23 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>%2: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+7"/>
+        <source>%n puzzles, %1 a page, in the pupils&apos; book of %2 puzzle pages.</source>
+        <translation>
+            <numerusform>%n rompecabezas, %1 por página, en el cuaderno de los alumnos de %2 páginas de rompecabezas.</numerusform>
+            <numerusform>%n rompecabezas, %1 por página, en el cuaderno de los alumnos de %2 páginas de rompecabezas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n puzzles, %1 a page, on puzzle pages 1 to %2 (pages %3 to %4).</source>
+        <translation>
+            <numerusform>%n rompecabezas, %1 por página, en las páginas de rompecabezas 1 a %2 (páginas %3 a %4).</numerusform>
+            <numerusform>%n rompecabezas, %1 por página, en las páginas de rompecabezas 1 a %2 (páginas %3 a %4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
         <translation>
             <numerusform>%1 series, de la %2 a la %3, de %n rompecabezas cada una, todas distintas: dé a cada mesa su propia serie, para que los vecinos no puedan copiar. Cada serie tiene sus propias páginas, y cada página nombra su serie.</numerusform>

@@ -1790,12 +1790,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1324"/>
+        <location line="+1325"/>
         <source>Set %1</source>
         <translation>Série %1</translation>
     </message>
     <message>
-        <location line="-1322"/>
+        <location line="-1323"/>
         <source>Magic hexagons</source>
         <translation>Hexagones magiques</translation>
     </message>
@@ -1806,18 +1806,18 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1029"/>
+        <location line="+1030"/>
         <source>Puzzle %1</source>
         <translation>Casse-tête %1</translation>
     </message>
     <message>
-        <location line="-1007"/>
-        <location line="+954"/>
+        <location line="-1008"/>
+        <location line="+955"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location line="-927"/>
+        <location line="-928"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1906,7 +1906,23 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>%2&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
+        <location line="+7"/>
+        <source>%n puzzles, %1 a page, in the pupils&apos; book of %2 puzzle pages.</source>
+        <translation>
+            <numerusform>%n casse-tête, %1 par page, dans le cahier des élèves de %2 pages de casse-tête.</numerusform>
+            <numerusform>%n casse-tête, %1 par page, dans le cahier des élèves de %2 pages de casse-tête.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n puzzles, %1 a page, on puzzle pages 1 to %2 (pages %3 to %4).</source>
+        <translation>
+            <numerusform>%n casse-tête, %1 par page, sur les pages de casse-tête 1 à %2 (pages %3 à %4).</numerusform>
+            <numerusform>%n casse-tête, %1 par page, sur les pages de casse-tête 1 à %2 (pages %3 à %4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%1 sets, %2 to %3, of %n puzzles each, all different: give each table its own set, so that neighbours cannot copy. Each set has its own pages, and every page names its set.</source>
         <translation>
             <numerusform>%1 séries, de %2 à %3, de %n casse-tête chacune, toutes différentes&#xa0;: donnez à chaque table sa propre série, pour que les voisins ne puissent pas copier. Chaque série a ses propres pages, et chaque page nomme sa série.</numerusform>
