@@ -535,7 +535,11 @@ void DrawKeyPage(QPainter& painter, const TWorkbookLayout& layout, const std::ve
         translate("Workbook", "Level", "key table"),  translate("Workbook", "Stars", "key table"),
         translate("Workbook", "Code", "key table"),   translate("Workbook", "Answer", "key table")};
     const double headY = kMargin + kKeyTop - 8;
-    for (std::size_t c = 0; c < heads.size(); ++c) Line(painter, out, kKeyPoints, true, QPointF(x[c], headY), heads[c]);
+    // A language's longer heads are set smaller rather than run into the next column.
+    for (std::size_t c = 0; c < heads.size(); ++c) {
+        const double room = c < kKeyColumns.size() ? kKeyColumns[c] - 2 : c == 4 ? codeWidth : answerWidth;
+        Line(painter, out, FittingSize(heads[c], room, kKeyPoints, 5, true), true, QPointF(x[c], headY), heads[c]);
+    }
     painter.setPen(QPen(Qt::black, 0.5));
     painter.drawLine(QPointF(kMargin, headY + 3), QPointF(layout.pageWidth - kMargin, headY + 3));
     const int rows = KeyRowsPerPage(layout);

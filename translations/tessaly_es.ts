@@ -1790,12 +1790,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1325"/>
+        <location line="+1329"/>
         <source>Set %1</source>
         <translation>Serie %1</translation>
     </message>
     <message>
-        <location line="-1323"/>
+        <location line="-1327"/>
         <source>Magic hexagons</source>
         <translation>Hexágonos mágicos</translation>
     </message>
@@ -1806,18 +1806,18 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1030"/>
+        <location line="+1034"/>
         <source>Puzzle %1</source>
         <translation>Rompecabezas %1</translation>
     </message>
     <message>
-        <location line="-1008"/>
-        <location line="+955"/>
+        <location line="-1012"/>
+        <location line="+959"/>
         <source>Code %1</source>
         <translation>Código %1</translation>
     </message>
     <message>
-        <location line="-928"/>
+        <location line="-932"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -1895,7 +1895,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Solución</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>For the teacher: keep this page</source>
         <translation>Para el docente: guarde esta página</translation>
     </message>

@@ -1790,12 +1790,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1325"/>
+        <location line="+1329"/>
         <source>Set %1</source>
         <translation>Série %1</translation>
     </message>
     <message>
-        <location line="-1323"/>
+        <location line="-1327"/>
         <source>Magic hexagons</source>
         <translation>Hexagones magiques</translation>
     </message>
@@ -1806,18 +1806,18 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1030"/>
+        <location line="+1034"/>
         <source>Puzzle %1</source>
         <translation>Casse-tête %1</translation>
     </message>
     <message>
-        <location line="-1008"/>
-        <location line="+955"/>
+        <location line="-1012"/>
+        <location line="+959"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
     </message>
     <message>
-        <location line="-928"/>
+        <location line="-932"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -1895,7 +1895,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Solution</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>For the teacher: keep this page</source>
         <translation>Pour l&apos;enseignant&#xa0;: gardez cette page</translation>
     </message>
