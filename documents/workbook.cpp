@@ -1594,9 +1594,10 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
 }
 
 std::variant<std::vector<TMagicPuzzle>, std::string> MakeWorkbookPuzzles(const TWorkbookJob& job) {
-    auto first = MakeBook(job.book);
-    if (std::holds_alternative<std::string>(first) || job.sets <= 1) return first;
+    auto first = MakeBookOrRefusal(job.book);
+    if (const auto* refusal = std::get_if<TRefusal>(&first)) return RefusalText(*refusal).toStdString();
     std::vector<TMagicPuzzle> all = std::get<std::vector<TMagicPuzzle>>(std::move(first));
+    if (job.sets <= 1) return all;
     std::set<std::pair<int, TCellValues>> seen;
     for (const TMagicPuzzle& p : all) seen.insert({p.lowest, p.givens});
     // Each set's seed, and each retry's, drawn from the book's by a splitmix step.
@@ -1611,8 +1612,8 @@ std::variant<std::vector<TMagicPuzzle>, std::string> MakeWorkbookPuzzles(const T
     for (int set = 1; set < std::clamp(job.sets, 1, kMaxSets); ++set) {
         TBookRequest request = job.book;
         request.seed = next();
-        auto made = MakeBook(request);
-        if (const auto* reason = std::get_if<std::string>(&made)) return *reason;
+        auto made = MakeBookOrRefusal(request);
+        if (const auto* refusal = std::get_if<TRefusal>(&made)) return RefusalText(*refusal).toStdString();
         for (TMagicPuzzle& puzzle : std::get<std::vector<TMagicPuzzle>>(made)) {
             for (int retry = 0; retry < kRetries && seen.contains({puzzle.lowest, puzzle.givens}); ++retry) {
                 TBookRequest one = request;
