@@ -53,10 +53,6 @@ QString RangeText(int lowest) {
         .arg(drawn(lowest), drawn(lowest + kMagicValues - 1));
 }
 
-QString LevelText(TLevel level) {
-    return QString::fromLatin1(LevelName(level).data(), static_cast<qsizetype>(LevelName(level).size()));
-}
-
 QString Clock(qint64 ms) {
     const qint64 s = ms / 1000;
     if (s >= 3600)
@@ -247,7 +243,7 @@ void TSolveWindow::SetupActions() {
     timer_.setCheckable(true);
     timer_.setChecked(true);
 
-    for (TLevel level : kAllLevels) level_.addItem(LevelText(level), static_cast<int>(level));
+    for (TLevel level : kAllLevels) level_.addItem(LevelWord(level), static_cast<int>(level));
     for (int lowest : kRanges) range_.addItem(RangeText(lowest), lowest);
     level_.setAccessibleName(tr("Level"));
     range_.setAccessibleName(tr("Numbers"));
@@ -373,7 +369,7 @@ void TSolveWindow::StartSession(TSolveSession session, qint64 changedMs, qint64 
     level_.setCurrentIndex(level_.findData(static_cast<int>(graded.level)));
     if (const int range = range_.findData(session_->Lowest()); range >= 0) range_.setCurrentIndex(range);
     info_.setText(tr("Puzzle %1 \u2014 %2, the numbers %3, each number once; every line adds up to %4")
-                      .arg(FromStd(session_->Code()), LevelText(graded.level), RangeText(session_->Lowest()),
+                      .arg(FromStd(session_->Code()), LevelWord(graded.level), RangeText(session_->Lowest()),
                            QString::number(session_->LineSum()).replace(QLatin1Char('-'), QChar(0x2212))));
     SetupNumbers();
     board_.SetSession(&*session_);
@@ -783,7 +779,7 @@ void TSolveWindow::ShowSolved() {
     else
         bannerText_.setText(hints == 1 ? tr("Solved in %1 with 1 hint.").arg(time)
                                        : tr("Solved in %1 with %n hints.", nullptr, hints).arg(time));
-    again_.setText(tr("New %1 puzzle").arg(LevelText(BookPuzzle(session_->Puzzle()).level)));
+    again_.setText(tr("New %1 puzzle").arg(LevelWord(BookPuzzle(session_->Puzzle()).level)));
     banner_.show();
 }
 
@@ -972,7 +968,7 @@ void TSolveWindow::FillRecent() {
             open += !s.IsGiven(cell);
             placed += s.Entries()[cell].has_value();
         }
-        const QString level = LevelText(BookPuzzle(s.Puzzle()).level);
+        const QString level = LevelWord(BookPuzzle(s.Puzzle()).level);
         const QString state =
             s.Solved() ? tr("%1, solved").arg(level) : tr("%1, %2 of %3 placed").arg(level).arg(placed).arg(open);
         QAction* item = recentMenu_.addAction(QStringLiteral("%1 \u2014 %2").arg(FromStd(s.Code()), state));
