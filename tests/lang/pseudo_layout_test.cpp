@@ -28,6 +28,7 @@
 #include <QTextDocument>
 #include <set>
 #include <utility>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "language/language.h"
@@ -87,6 +88,7 @@ public:
             if (auto* combo = qobject_cast<QComboBox*>(widget)) CheckComboBox(*combo);
             if (auto* tabs = qobject_cast<QTabBar*>(widget)) CheckTabBar(*tabs);
             if (auto* bar = qobject_cast<QMenuBar*>(widget)) CheckMenuBar(*bar);
+            if (auto* bar = qobject_cast<QToolBar*>(widget)) CheckToolBar(*bar);
         }
         for (QMenu* menu : root.findChildren<QMenu*>()) CheckMenu(*menu);
 
@@ -254,6 +256,18 @@ private:
         }
     }
 
+    // What does not fit in a tool bar goes behind its extension button.
+    void CheckToolBar(const QToolBar& bar) {
+        const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (more != nullptr && more->isVisible()) {
+            QStringList hidden;
+            for (QAction* action : bar.actions())
+                if (QWidget* button = bar.widgetForAction(action); button != nullptr && !button->isVisible())
+                    hidden << action->text();
+            Report(bar, hidden.join(QStringLiteral(", ")), QStringLiteral("behind the extension button"));
+        }
+    }
+
     // A menu sizes itself to its widest item; it is cut only at the screen's edge.
     void CheckMenu(QMenu& menu) {
         const QRect screen = menu.screen()->availableGeometry();
@@ -277,12 +291,18 @@ protected:
     }
     void TearDown() override { UseLanguage(TLanguage{}); }
 
+    // TESSALY_LAYOUT_PICTURES=FOLDER keeps a picture of each window checked, to look at.
     void ExpectWhole(QWidget& window) {
+        if (const QString folder = qEnvironmentVariable("TESSALY_LAYOUT_PICTURES"); !folder.isEmpty())
+            window.grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                   .arg(folder, window.objectName(), QString::fromLatin1(GetParam()))
+                                   .arg(++pictures_));
         const QStringList problems = TClipFinder().Find(window);
         EXPECT_TRUE(problems.isEmpty()) << GetParam() << ":\n" << problems.join(u'\n').toStdString();
     }
 
     TLanguageLoaded loaded_;
+    int pictures_ = 0;
 };
 
 // The panel's controls that overlap, by name: the design's own are a pixel here and there.
@@ -316,14 +336,13 @@ TEST_P(TLanguageLayout, TheMainWindowShowsEveryCaptionWhole) {
             EXPECT_EQ(panel.findChild<QWidget*>(control->objectName())->geometry(), control->geometry())
                 << control->objectName().toStdString();
     }
-    if (!qEnvironmentVariableIsEmpty("TESSALY_LAYOUT_PICTURES"))
-        form.grab().save(qEnvironmentVariable("TESSALY_LAYOUT_PICTURES") +
-                         QStringLiteral("/form1-%1.png").arg(GetParam()));
 }
 
 TEST_P(TLanguageLayout, TheSolvingWindowShowsEveryCaptionWhole) {
     TSolveWindow window;
     window.Open(std::string(kSixCorners));
+    // Its size on a desktop of 1920 x 1080; offscreen's screen of 800 x 600 bounds it smaller.
+    window.resize(1040, 760);
     window.show();
     QApplication::processEvents();
     ExpectWhole(window);
@@ -350,7 +369,7 @@ TEST_P(TLanguageLayout, TheGameBoardDialogShowsEveryCaptionWhole) {
     ExpectWhole(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TLanguageLayout, testing::Values("en", "pseudo", "de", "fr", "es"),
+INSTANTIATE_TEST_SUITE_P(PseudoLayout, TLanguageLayout, testing::Values("en", "pseudo", "de", "fr", "es"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
