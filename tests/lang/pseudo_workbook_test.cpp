@@ -72,7 +72,8 @@ TEST(PseudoWorkbook, EveryPageIsLegibleInTheLongerWords) {
         ASSERT_FALSE(error) << c.what << ": " << error->toStdString();
         const auto pages = test::TracePdf(buffer.data());
         ASSERT_FALSE(pages.empty()) << c.what;
-        // The pseudo-translation's words reached the pages: its padding ends every message with "ŵ".
+        // The pseudo-translation's words reached the pages: "ŵ", which English never writes, is in the
+        // padding of every message of 16 letters or more.
         int pseudo = 0;
         for (const test::TTracePage& page : pages)
             for (const test::TTraceGlyph& glyph : page.glyphs) pseudo += glyph.text == QStringLiteral("ŵ");
