@@ -91,7 +91,6 @@ public:
             if (auto* bar = qobject_cast<QToolBar*>(widget)) CheckToolBar(*bar);
         }
         for (QMenu* menu : root.findChildren<QMenu*>()) CheckMenu(*menu);
-
         return problems_;
     }
 
