@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board maker</source>
+        <translation>Brettbauer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tile pixel diameter</source>
+        <translation>Felddurchmesser in Pixeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Any whole number of pixels; hexadecimal can be pasted after &quot;$&quot;, &quot;x&quot; or &quot;0x&quot;</source>
+        <translation>Jede ganze Zahl von Pixeln; eine Hexadezimalzahl kannst du nach „$“, „x“ oder „0x“ einfügen</translation>
+    </message>
+    <message>
+        <location line="+326"/>
+        <source>Introduction</source>
+        <translation>Einleitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture of the 19-tile board</source>
+        <translation>Bild des Bretts mit 19 Feldern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hexagonal tiles numbered 1 to 19 in reading order</source>
+        <translation>Sechseckige Felder, von 1 bis 19 in Leserichtung nummeriert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Increase</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Opens the project&apos;s web page (%1)</source>
+        <translation>Öffnet die Webseite des Projekts (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BoardExport</name>
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>

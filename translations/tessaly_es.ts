@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board maker</source>
+        <translation>Creador de tableros</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tile pixel diameter</source>
+        <translation>Diámetro de casilla en píxeles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Any whole number of pixels; hexadecimal can be pasted after &quot;$&quot;, &quot;x&quot; or &quot;0x&quot;</source>
+        <translation>Cualquier número entero de píxeles; puedes pegar un número hexadecimal después de «$», «x» o «0x»</translation>
+    </message>
+    <message>
+        <location line="+326"/>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture of the 19-tile board</source>
+        <translation>Imagen del tablero de 19 casillas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hexagonal tiles numbered 1 to 19 in reading order</source>
+        <translation>Casillas hexagonales numeradas del 1 al 19 en orden de lectura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease</source>
+        <translation>Disminuir</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Opens the project&apos;s web page (%1)</source>
+        <translation>Abre la página web del proyecto (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BoardExport</name>
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Board maker</source>
+        <translation>Fabrique de plateaux</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tile pixel diameter</source>
+        <translation>Diamètre des cases en pixels</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Any whole number of pixels; hexadecimal can be pasted after &quot;$&quot;, &quot;x&quot; or &quot;0x&quot;</source>
+        <translation>N’importe quel nombre entier de pixels&#xa0;; tu peux coller un nombre hexadécimal après «&#xa0;$&#xa0;», «&#xa0;x&#xa0;» ou «&#xa0;0x&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+326"/>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture of the 19-tile board</source>
+        <translation>Image du plateau à 19 cases</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hexagonal tiles numbered 1 to 19 in reading order</source>
+        <translation>Cases hexagonales numérotées de 1 à 19 dans le sens de la lecture</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Opens the project&apos;s web page (%1)</source>
+        <translation>Ouvre la page web du projet (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BoardExport</name>
     <message>
         <location filename="../ui/board_export.cpp" line="+32"/>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QColor>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QKeyEvent>
@@ -32,14 +33,17 @@ namespace tessaly {
 
 namespace {
 
-const QString kBoardName = QStringLiteral("Board");
-const QString kPanelName = QStringLiteral("Board maker");
+// Read when asked, not once at start: the language is chosen after static initialisation.
+QString BoardName() { return QCoreApplication::translate("Accessibility", "Board"); }
+QString PanelName() { return QCoreApplication::translate("Accessibility", "Board maker"); }
 // Marks the window's one panel: Qt reads every QFrame as a frame, which a screen reader takes
 // for a window of its own.
 constexpr char kPanelProperty[] = "tessalyPanel";
-const QString kDiameterName = QStringLiteral("Tile pixel diameter");
-const QString kDiameterDescription =
-    QStringLiteral("Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
+QString DiameterName() { return QCoreApplication::translate("Accessibility", "Tile pixel diameter"); }
+QString DiameterDescription() {
+    return QCoreApplication::translate(
+        "Accessibility", "Any whole number of pixels; hexadecimal can be pasted after \"$\", \"x\" or \"0x\"");
+}
 constexpr double kMinContrast = 4.5;  // WCAG AA for text of this size
 const QColor kFooterBackground(255, 255, 255);
 
@@ -81,7 +85,7 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return kBoardName;
+                return BoardName();
             case QAccessible::Description:
                 if (auto* describer = widget()->findChild<TBoardDescriber*>(QString(), Qt::FindDirectChildrenOnly))
                     return describer->description();
@@ -104,9 +108,9 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return kDiameterName;
+                return DiameterName();
             case QAccessible::Description:
-                return kDiameterDescription;
+                return DiameterDescription();
             case QAccessible::Value:
                 return field().text();
             default:
@@ -183,7 +187,7 @@ public:
     explicit TPanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return kPanelName;
+        if (t == QAccessible::Name) return PanelName();
         return QAccessibleWidget::text(t);
     }
 };
@@ -363,14 +367,15 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     ReplaceEarlyInterface<TPanelAccessible>(form.Panel1);
 
     new TBoardDescriber(*form.Image1);
-    form.Memo1->setAccessibleName(QStringLiteral("Introduction"));
-    form.Image2->setAccessibleName(QStringLiteral("Picture of the 19-tile board"));
-    form.Image2->setAccessibleDescription(QStringLiteral("Hexagonal tiles numbered 1 to 19 in reading order"));
+    form.Memo1->setAccessibleName(QCoreApplication::translate("Accessibility", "Introduction"));
+    form.Image2->setAccessibleName(QCoreApplication::translate("Accessibility", "Picture of the 19-tile board"));
+    form.Image2->setAccessibleDescription(
+        QCoreApplication::translate("Accessibility", "Hexagonal tiles numbered 1 to 19 in reading order"));
     // The text inside the spin button is what takes the focus: a screen reader names it too.
-    form.DiameterEdt->lineEdit()->setAccessibleName(kDiameterName);
-    form.DiameterEdt->lineEdit()->setAccessibleDescription(kDiameterDescription);
-    form.DiameterEdt->upButton()->setAccessibleName(QStringLiteral("Increase"));
-    form.DiameterEdt->downButton()->setAccessibleName(QStringLiteral("Decrease"));
+    form.DiameterEdt->lineEdit()->setAccessibleName(DiameterName());
+    form.DiameterEdt->lineEdit()->setAccessibleDescription(DiameterDescription());
+    form.DiameterEdt->upButton()->setAccessibleName(QCoreApplication::translate("Accessibility", "Increase"));
+    form.DiameterEdt->downButton()->setAccessibleName(QCoreApplication::translate("Accessibility", "Decrease"));
     QObject::connect(form.DiameterEdt->lineEdit(), &QLineEdit::textChanged, form.DiameterEdt,
                      [field = form.DiameterEdt] {
                          QAccessibleValueChangeEvent event(field, field->value());
@@ -384,7 +389,7 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     form.Memo1->setPalette(memo);
     new TWindowKeeper(window, *form.StaticText1);
 
-    actions.menu().setAccessibleName(kBoardName);
+    actions.menu().setAccessibleName(BoardName());
     new TFirstItemFocus(actions.menu());
     if (auto* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
         for (QAction* title : bar->actions())
@@ -401,7 +406,7 @@ void MakeAccessible(QWidget& window, Ui::TForm1& form, TBoardActions& actions) {
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(kFooterShortcut)), &window);
     QObject::connect(shortcut, &QShortcut::activated, form.StaticText1, &TClickLabel::activate);
     form.StaticText1->setToolTip(
-        QStringLiteral("Opens the project's web page (%1)")
+        QCoreApplication::translate("Accessibility", "Opens the project's web page (%1)")
             .arg(QKeySequence(QString::fromLatin1(kFooterShortcut)).toString(QKeySequence::NativeText)));
 }
 

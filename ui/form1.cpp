@@ -22,6 +22,7 @@
 #include "ui/accessibility.h"
 #include "ui/app_identity.h"
 #include "ui/board_actions.h"
+#include "ui/caption_fit.h"
 #include "ui/dialog_focus.h"
 #include "ui/jpeg_decode.h"
 #include "ui_TForm1.h"
@@ -113,6 +114,7 @@ TForm1::TForm1(TLinkOpener& linkOpener, QWidget* parent)
     footer.setUnderline(true);
     ui_->StaticText1->setFont(footer);
     FitLabelText(*ui_->Label1);
+    FitCaptions(*this, *ui_);
 
     ui_->Image2->setPixmap(BoardPicture(ui_->Image2->size(), ui_->Image2->devicePixelRatioF()));
 

@@ -3,7 +3,8 @@
 # Checks the solving window through a real assistive-technology client: starts the built
 # `tessaly --solve` on the six-corner sheet under Xvfb inside a D-Bus session of its own with
 # the accessibility bus, then reads the board's 19 cells with pyatspi and follows the focus
-# as keys typed with xdotool move it (tools/ci/atspi_solve_check.py).
+# as keys typed with xdotool move it (tools/ci/atspi_solve_check.py); then once more in each of
+# the catalogues' languages, against the catalogue's words.
 # usage: tools/ci/atspi-solve-check.sh BUILD_DIR   (from the repository root)
 # Needs at-spi2-core, python3-pyatspi, dbus, xvfb and xdotool.
 set -euo pipefail
@@ -28,18 +29,39 @@ build=$2
 . tools/ci/a11y_bus.sh
 start_a11y_desktop
 
-# Qt turns its AT-SPI bridge on only when the desktop reports a screen reader; no desktop here.
-# A configuration folder of its own: no stored game to resume.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_CONFIG_HOME="$work/config" \
-  "$build/ui/tessaly" --solve 1:A10,E18,N16,O15,R3,S9 >"$work/tessaly.log" 2>&1 &
-app_pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name 'Solve$' 2>/dev/null | head -n 1)
-[ -n "$wid" ] || { cat "$work/tessaly.log" >&2; fail "the solving window did not appear"; }
-# No window manager: the window gets the input focus from xdotool.
-timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-
+# Each language in a window of its own, English first: `check LANGUAGE [ARGUMENTS...]`.
 status=0
-SOLVE_WINDOW=$wid timeout 60 /usr/bin/python3 tools/ci/atspi_solve_check.py || status=$?
-kill -0 "$app_pid" 2>/dev/null || { echo "atspi-solve-check: tessaly exited early:" >&2; cat "$work/tessaly.log" >&2; status=1; }
-[ "$status" -eq 0 ] && echo "atspi-solve-check: ok: the solving window reads as it should through AT-SPI"
+check() {
+  local language=$1 result=0 wid
+  shift
+  # Qt turns its AT-SPI bridge on only when the desktop reports a screen reader; no desktop here.
+  # A configuration folder of its own: no stored game to resume.
+  rm -rf "$work/config"
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 XDG_CONFIG_HOME="$work/config" \
+    "$build/ui/tessaly" --language "$language" --solve 1:A10,E18,N16,O15,R3,S9 >"$work/tessaly-$language.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+  if [ -z "$wid" ]; then
+    cat "$work/tessaly-$language.log" >&2
+    echo "atspi-solve-check: FAIL: the solving window did not appear in $language" >&2
+    result=1
+  else
+    # No window manager: the window gets the input focus from xdotool.
+    timeout 5 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+    SOLVE_WINDOW=$wid timeout 60 /usr/bin/python3 tools/ci/atspi_solve_check.py "$@" || result=$?
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      echo "atspi-solve-check: tessaly --language $language exited early:" >&2
+      cat "$work/tessaly-$language.log" >&2
+      result=1
+    fi
+  fi
+  kill "$app_pid" 2>/dev/null
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+  [ "$result" -eq 0 ] && echo "atspi-solve-check: ok: the solving window reads as it should through AT-SPI in $language"
+  [ "$result" -eq 0 ] || status=1
+}
+check en
+languages=$(/usr/bin/python3 -c 'import sys; sys.path.insert(0, "tools/ci"); import atspi_common; print(*atspi_common.LANGUAGES)')
+for language in $languages; do check "$language" --language "$language"; done
 exit "$status"

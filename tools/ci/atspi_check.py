@@ -6,14 +6,19 @@ keys, every control's name and role, the diameter field's value and description 
 focused text too), what the commands control, the drawing area's description before and
 after a command pressed through its AT-SPI action, and a value set through the value
 interface.
+With --language CODE, for a window started with that language: every control, menu and item
+named, and the diameter's, the picture's and the footer's descriptions, in the catalogue's
+words, and no name or description left in the English of a message it translates.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
+usage: atspi_check.py [--language CODE]
 Exit 0 pass, 1 fail."""
 import sys
 
 import pyatspi
 
 import atspi_common
-from atspi_common import TIMEOUT, fail, failures, find_app, pump, wait_for, walk
+from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, find_app, find_said, pump,
+                          wait_for, walk)
 
 atspi_common.check_name = "atspi-check"
 
@@ -42,6 +47,35 @@ def press(node):
     action = node.queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
 
+
+# Every control a user meets, as (name, role), and the menus with their items.
+EXPECTED = [
+    ("Tessaly", "frame"),
+    ("Board maker", "panel"),
+    ("Introduction", "text"),
+    ("Board", "image"),
+    ("Tile pixel diameter:", "label"),
+    ("Tile pixel diameter", "spin button"),
+    ("Increase", "push button"),
+    ("Decrease", "push button"),
+    ("Tile shape", "panel"),
+    ("Circles", "radio button"),
+    ("Hexagons", "radio button"),
+    ("Number of tiles in board", "panel"),
+    ("1", "radio button"),
+    ("7", "radio button"),
+    ("19", "radio button"),
+    ("37", "radio button"),
+    ("61", "radio button"),
+    ("91", "radio button"),
+    ("Board orientation", "panel"),
+    ("Long row", "radio button"),
+    ("Long column", "radio button"),
+    ("Picture of the 19-tile board", "image"),
+    ("Make empty board", "push button"),
+    ("Make 19 tile puzzle board with hints", "push button"),
+    ("Tessaly, by the Tessaly authors. Visit the project's web page", "link"),
+]
 
 MENUS = [
     ("Board", ["Copy board", "Save board as\u2026", "Print board\u2026", "Print preview\u2026"]),
@@ -84,7 +118,51 @@ def check_menu_bar(nodes):
             print("atspi-check: ok: menu %r opens with %s" % (name, " or ".join(b for b in bindings if b)))
 
 
+# The contexts of the catalogue whose words the window shows.
+WINDOW_CONTEXTS = {"TForm1", "tessaly::TForm1", "tessaly::TBoardActions", "Accessibility"}
+DIAMETER_DESCRIPTION = 'Any whole number of pixels; hexadecimal can be pasted after "$", "x" or "0x"'
+
+
+def check_language(language):
+    catalogue = Catalogue(language, WINDOW_CONTEXTS)
+    app = wait_for("the application named tessaly", find_app)
+    if app is None or failures:
+        return 1
+    boards = catalogue.said("Board")
+    wait_for("the drawing area", lambda: any(n.name in boards and n.getRoleName() == "image" for n in walk(app, [])))
+    nodes = walk(app, [])
+    named = EXPECTED + [(title, "menu item") for title, _ in MENUS]
+    named += [(item, "menu item") for _, items in MENUS for item in items]
+    for english, role in named:
+        node = find_said(nodes, catalogue, english, role)
+        if node is not None:
+            print("atspi-check: ok: %s: %s %r for %r" % (language, role, node.name, english))
+
+    described = [
+        ("Tile pixel diameter", "spin button", DIAMETER_DESCRIPTION),
+        ("Tile pixel diameter", "text", DIAMETER_DESCRIPTION),
+        ("Picture of the 19-tile board", "image", "Hexagonal tiles numbered 1 to 19 in reading order"),
+        ("Tessaly, by the Tessaly authors. Visit the project's web page", "link", "Opens the project's web page (%1)"),
+    ]
+    for english, role, description in described:
+        node = find_said(nodes, catalogue, english, role)
+        if node is None:
+            continue
+        if catalogue.matches(description, node.description):
+            print("atspi-check: ok: %s: %s %r described as %r" % (language, role, node.name, node.description))
+        else:
+            fail("%s: %s %r is described as %r, want %s"
+                 % (language, role, node.name, node.description, sorted(catalogue.said(description))))
+    check_leftovers(catalogue, nodes, "the window")
+    return 1 if failures else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--language"] and len(sys.argv) == 3 and sys.argv[2] in LANGUAGES:
+        return check_language(sys.argv[2])
+    if len(sys.argv) > 1:
+        print("usage: atspi_check.py [--language %s]" % "|".join(LANGUAGES), file=sys.stderr)
+        return 2
     app = wait_for("the application named tessaly", find_app)
     if app is None:
         return 1
@@ -101,32 +179,7 @@ def main():
     if inner_frames:
         fail("frames inside the window: %s" % [n.name for n in inner_frames])
 
-    expected = [
-        ("Tessaly", "frame"),
-        ("Board maker", "panel"),
-        ("Introduction", "text"),
-        ("Board", "image"),
-        ("Tile pixel diameter:", "label"),
-        ("Tile pixel diameter", "spin button"),
-        ("Tile shape", "panel"),
-        ("Circles", "radio button"),
-        ("Hexagons", "radio button"),
-        ("Number of tiles in board", "panel"),
-        ("1", "radio button"),
-        ("7", "radio button"),
-        ("19", "radio button"),
-        ("37", "radio button"),
-        ("61", "radio button"),
-        ("91", "radio button"),
-        ("Board orientation", "panel"),
-        ("Long row", "radio button"),
-        ("Long column", "radio button"),
-        ("Picture of the 19-tile board", "image"),
-        ("Make empty board", "push button"),
-        ("Make 19 tile puzzle board with hints", "push button"),
-        ("Tessaly, by the Tessaly authors. Visit the project's web page", "link"),
-    ]
-    for name, role in expected:
+    for name, role in EXPECTED:
         if find(nodes, name, role) is not None:
             print("atspi-check: ok: %s %r" % (role, name))
 

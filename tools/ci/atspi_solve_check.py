@@ -4,7 +4,11 @@
 as a screen reader does: the board is a table of 19 cells, each named with its letter, place
 and content; keys typed with xdotool move the focus from cell to cell, a number typed shows
 in the cell's name, and a hint is announced on the status line.
+With --language CODE, for a window started with that language: the tool bars, their commands,
+the hint heading and the lines' descriptions in the catalogue's words, a hint asked for with ?
+said in them, and no name or description left in the English of a message it translates.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
+usage: atspi_solve_check.py [--language CODE]
 Exit 0 pass, 1 fail."""
 import subprocess
 import sys
@@ -12,7 +16,8 @@ import sys
 import pyatspi
 
 import atspi_common
-from atspi_common import TIMEOUT, fail, failures, find_app, pump, wait_for, walk
+from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, find_app, find_said, pump,
+                          wait_for, walk)
 
 atspi_common.check_name = "atspi-solve-check"
 
@@ -39,8 +44,8 @@ def cells(board):
     return [board.getChildAtIndex(i) for i in range(board.childCount)]
 
 
-def status_line(app):
-    lines = [n for n in walk(app, []) if n.getRoleName() == "label" and n.description == "Status line"]
+def status_line(app, descriptions=("Status line",)):
+    lines = [n for n in walk(app, []) if n.getRoleName() == "label" and n.description in descriptions]
     return lines[0].name if lines else None
 
 
@@ -56,7 +61,68 @@ def keys(*args):
     subprocess.run(["xdotool"] + list(args), check=True)
 
 
+# The contexts of the catalogue whose words the window shows.
+WINDOW_CONTEXTS = {"tessaly::TSolveWindow", "TeachingWords"}
+NAMED = [
+    ("Game", "tool bar"), ("Play", "tool bar"),
+    ("New puzzle", "push button"), ("Enter code\u2026", "push button"), ("Recent puzzles", "push button"),
+    ("Copy code", "push button"), ("Copy link", "push button"), ("Print\u2026", "push button"), ("Timer", "check box"),
+    ("Hint", "push button"), ("Check", "push button"), ("Reveal cell", "push button"), ("Solve", "push button"),
+    ("Restart", "push button"), ("Undo", "push button"), ("Redo", "push button"), ("Pencil marks", "check box"),
+    ("Clear tile", "push button"), ("All line sums", "check box"), ("Keys", "push button"),
+    ("Hint", "label"),
+]
+DESCRIBED = [
+    ("label", "Status line"), ("label", "Time played"),
+    ("combo box", "The level of a new puzzle"), ("combo box", "The numbers of a new puzzle"),
+]
+
+
+def check_language(language):
+    catalogue = Catalogue(language, WINDOW_CONTEXTS)
+    app = wait_for("the application named tessaly", find_app)
+    if app is None or failures:
+        return 1
+    if wait_for("the board, a table", lambda: any(n.getRoleName() == "table" for n in walk(app, []))) is None:
+        return 1
+    nodes = walk(app, [])
+    for english, role in NAMED:
+        node = find_said(nodes, catalogue, english, role)
+        if node is not None:
+            print("atspi-solve-check: ok: %s: %s %r for %r" % (language, role, node.name, english))
+    for role, english in DESCRIBED:
+        said = catalogue.said(english)
+        if len([n for n in nodes if n.getRoleName() == role and n.description in said]) != 1:
+            fail("%s: no single %s described as %s (for %r)" % (language, role, sorted(said), english))
+        else:
+            print("atspi-solve-check: ok: %s: a %s described as %r" % (language, role, ", ".join(said)))
+
+    # The hint, as the status line says it: the catalogue's "Hint: %1" around the hint's words.
+    statuses = catalogue.said("Status line")
+    keys("type", "--delay", "50", "?")
+    said = wait_for("a hint on the status line in " + language,
+                    lambda: catalogue.matches("Hint: %1", status_line(app, statuses) or "") and status_line(app, statuses))
+    hint = []
+    if said:
+        print("atspi-solve-check: ok: %s: the status line says %r" % (language, said))
+        for translation in catalogue.said("Hint: %1"):
+            words = atspi_common.pattern(translation).fullmatch(said)
+            if words:
+                hint = [words.group(1)]
+    for text, source in catalogue.leftovers(hint):
+        fail("the hint in %s reads %r, the English of %r" % (language, text, source))
+    # The board's own words (its name, description and cells) do not go through the catalogue yet.
+    check_leftovers(catalogue, [n for n in walk(app, []) if n.getRoleName() not in ("table", "table cell")],
+                    "the solving window")
+    return 1 if failures else 0
+
+
 def main():
+    if sys.argv[1:2] == ["--language"] and len(sys.argv) == 3 and sys.argv[2] in LANGUAGES:
+        return check_language(sys.argv[2])
+    if len(sys.argv) > 1:
+        print("usage: atspi_solve_check.py [--language %s]" % "|".join(LANGUAGES), file=sys.stderr)
+        return 2
     app = wait_for("the application named tessaly", find_app)
     if app is None:
         return 1
