@@ -2295,7 +2295,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
 <context>
     <name>tessaly::TForm1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+139"/>
+        <location filename="../ui/form1.cpp" line="+141"/>
         <source>&amp;Board</source>
         <translation>&amp;Brett</translation>
     </message>
@@ -2687,7 +2687,7 @@ Webseite: %2</translation>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+79"/>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>

@@ -2295,7 +2295,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
 <context>
     <name>tessaly::TForm1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+139"/>
+        <location filename="../ui/form1.cpp" line="+141"/>
         <source>&amp;Board</source>
         <translation>&amp;Tablero</translation>
     </message>
@@ -2687,7 +2687,7 @@ Página web: %2</translation>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+79"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>

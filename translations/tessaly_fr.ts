@@ -2295,7 +2295,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
 <context>
     <name>tessaly::TForm1</name>
     <message>
-        <location filename="../ui/form1.cpp" line="+139"/>
+        <location filename="../ui/form1.cpp" line="+141"/>
         <source>&amp;Board</source>
         <translation>&amp;Plateau</translation>
     </message>
@@ -2687,7 +2687,7 @@ Page web&#xa0;: %2</translation>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+79"/>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
