@@ -129,8 +129,8 @@ TEST(ClassSets, EveryLayoutHasRoomForItsParts) {
 }
 
 // Every combination a teacher can ask for, each page's glyphs read back: none cut by a clip
-// or the page's edge, none on another text's glyphs. Rough work, QR codes, sets, titles and
-// the three copies take turns over the table.
+// or the page's edge, none on another text's glyphs. Rough work, QR codes, sets, titles, the
+// three copies and climbing books (two levels a page) take turns over the table.
 TEST(ClassSets, EveryLayoutIsLegible) {
     if (!test::HaveMutool()) GTEST_SKIP() << "mutool (mupdf-tools) is missing";
     int books = 0;
@@ -141,13 +141,15 @@ TEST(ClassSets, EveryLayoutIsLegible) {
         job.scratch = i % 2 == 0;
         job.solveUrl = i % 3 == 0 ? "https://example.org/tessaly/" : "";
         job.sets = 1 + static_cast<int>(i % 3);
-        job.book.count = 5;
+        job.book.climb = i % 7 == 0;
+        job.book.count = job.book.climb ? 12 : 5;
         job.title = i % 4 == 0 ? "Class 6B, week 3: magic hexagons for the whole class" : i % 4 == 1 ? "6B" : "";
         job.part = std::array{TBookPart::Whole, TBookPart::Pupils, TBookPart::Teacher}[i % 3];
         job.solutions = true;
         job.cover = true;
         ++books;
-        const std::string what = Describe(job) + ", sets " + std::to_string(job.sets) + ", title \"" + job.title + "\"";
+        const std::string what = Describe(job) + (job.book.climb ? ", climbing" : "") + ", sets " +
+                                 std::to_string(job.sets) + ", title \"" + job.title + "\"";
         const auto planned = PlanWorkbook(job);
         ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(planned)) << what << ": " << std::get<std::string>(planned);
         const auto pages = test::TracePdf(Written(job));
