@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -22,11 +23,23 @@ std::optional<TQrCode> EncodeQr(std::string_view text) {
     return code;
 }
 
+// At a printer's or a scanner's 150 dpi a module of about two dots blurs into its neighbours
+// unless it is two dots exactly, on their grid: such a code's modules are made so, on the grid of
+// the page's dots from its top left corner, where it keeps three of its quiet zone's modules on
+// every side.
+constexpr double kDot = 72.0 / 150;  // pt
+
 void DrawQr(QPainter& painter, const TQrCode& code, const QRectF& box) {
     const int modules = code.width + 2 * kQrQuietModules;
-    const double side = std::min(box.width(), box.height()), module = side / modules;  // pt
-    const QPointF origin =
+    const double side = std::min(box.width(), box.height());
+    double module = side / modules;  // pt
+    QPointF origin =
         box.center() - QPointF(side, side) / 2 + QPointF(kQrQuietModules * module, kQrQuietModules * module);
+    if (std::abs(module / kDot - 2) < 0.25 && (code.width + 2 * (kQrQuietModules - 1)) * 2 * kDot <= side) {
+        module = 2 * kDot;
+        const QPointF corner = box.center() - QPointF(code.width, code.width) * module / 2;
+        origin = QPointF(std::round(corner.x() / kDot) * kDot, std::round(corner.y() / kDot) * kDot);
+    }
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);

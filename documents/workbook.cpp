@@ -1337,11 +1337,17 @@ double CodeRows(const TWorkbookJob& job, double width) {
            2;
 }
 
+// Where a puzzle's label goes: in a band above its board, its code below the board; the same
+// with the QR code and the code in a narrow column right of the board, under the band's end; or
+// all in a column left of the board.
+enum class TLabels { Band, BandAndCodeColumn, Column };
+
 // A puzzle page's boards in a grid of columns × rows, each with its label above or beside it
 // and, where asked, an empty board for rough work beside or below it.
-TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int columns, int rows, bool beside,
+TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int columns, int rows, TLabels labels,
                            TScratch scratch, double qrSide) {
     TWorkbookLayout layout;
+    const bool beside = labels == TLabels::Column;
     const double cellWidth = area.width() / columns, cellHeight = area.height() / rows;
     const bool qr = !job.solveUrl.empty();
     const std::vector<QString> sums = SumTexts(job);
@@ -1374,25 +1380,35 @@ TWorkbookLayout GridLayout(const TWorkbookJob& job, const QRectF& area, int colu
                 text;
             const double band =
                 std::max(kPuzzleTitleRow + (oneLine ? 0 : MostLines(sums, text, kSumPoints) * kSumLeading) + 3,
-                         qr ? qrSide + 3 : 0);
-            const double codeWidth = scratch == TScratch::Right ? inner.width() / 2 : inner.width();
-            const double codeHeight = CodeRows(job, codeWidth);
-            boards = inner.adjusted(0, band, 0, -codeHeight);
-            code = QRectF(inner.left(), inner.bottom() - codeHeight, codeWidth, codeHeight);
+                         qr && labels == TLabels::Band ? qrSide + 3 : 0);
+            if (labels == TLabels::BandAndCodeColumn) {
+                // The QR code's quiet zone is the blank between it and the board.
+                const double codeHeight = CodeRows(job, qrSide);
+                if (qrSide + 3 + codeHeight > inner.height()) return {};
+                boards = inner.adjusted(0, band, -qrSide, 0);
+                code = QRectF(inner.right() - qrSide, inner.top() + qrSide + 3, qrSide, codeHeight);
+            } else {
+                const double codeWidth = scratch == TScratch::Right ? inner.width() / 2 : inner.width();
+                const double codeHeight = CodeRows(job, codeWidth);
+                boards = inner.adjusted(0, band, 0, -codeHeight);
+                code = QRectF(inner.left(), inner.bottom() - codeHeight, codeWidth, codeHeight);
+            }
             if (qr) qrBox = QRectF(inner.right() - qrSide, inner.top(), qrSide, qrSide);
         }
         QRectF board = boards, spare;
         const double captionRow = kCodeLeading + 2;
+        const bool codeBelow = labels == TLabels::Band;
         if (scratch == TScratch::Right) {
             board.setWidth(boards.width() / 2);
             spare =
-                QRectF(board.right(), boards.top(), boards.width() / 2, boards.height() - (beside ? captionRow : 0));
-            if (!beside) code.setWidth(board.width()), code.moveLeft(board.left());
+                QRectF(board.right(), boards.top(), boards.width() / 2, boards.height() - (codeBelow ? 0 : captionRow));
+            if (codeBelow) code.setWidth(board.width()), code.moveLeft(board.left());
         } else if (scratch == TScratch::Below) {
             const double each = (boards.height() - captionRow - code.height() - kGap) / 2;
             board.setHeight(each);
-            if (!beside) code.moveTop(board.bottom());
-            spare = QRectF(boards.left(), board.bottom() + (beside ? 0 : code.height()) + kGap, boards.width(), each);
+            if (codeBelow) code.moveTop(board.bottom());
+            spare =
+                QRectF(boards.left(), board.bottom() + (codeBelow ? code.height() : 0) + kGap, boards.width(), each);
         }
         if (board.width() <= 0 || board.height() <= 0) return {};
         layout.boards.push_back(board);
@@ -1495,18 +1511,24 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     // with a spare board by each puzzle where the tiles stay large enough.
     // A QR code is some 20 mm, a little smaller where the tiles would otherwise be too small.
     const double needed = job.tileMm ? *job.tileMm * kPointsPerMm : kMinPitch;
+    bool qrColumn = false;  // also the QR code and the code beside the board
     const auto best = [&](const QRectF& area, TScratch scratch) {
         TWorkbookLayout chosen;
-        for (const double qrMm : {kQrSideMm, kQrSideMm * 0.85, kQrSideMm * 0.75}) {
+        const auto grids = [&](std::initializer_list<TLabels> kinds, double qrSide) {
             for (int columns = 1; columns <= job.perPage; ++columns) {
                 const int rows = (job.perPage + columns - 1) / columns;
                 if ((columns - 1) * rows >= job.perPage || columns * (rows - 1) >= job.perPage) continue;
-                for (const bool beside : {false, true}) {
-                    TWorkbookLayout candidate =
-                        GridLayout(job, area, columns, rows, beside, scratch, qrMm * kPointsPerMm);
+                for (const TLabels labels : kinds) {
+                    TWorkbookLayout candidate = GridLayout(job, area, columns, rows, labels, scratch, qrSide);
                     if (candidate.pitch > chosen.pitch * (1 + 1e-9)) chosen = std::move(candidate);
                 }
             }
+        };
+        for (const double qrMm : {kQrSideMm, kQrSideMm * 0.85, kQrSideMm * 0.75}) {
+            if (qrColumn)
+                grids({TLabels::Band, TLabels::Column, TLabels::BandAndCodeColumn}, qrMm * kPointsPerMm);
+            else
+                grids({TLabels::Band, TLabels::Column}, qrMm * kPointsPerMm);
             if (job.solveUrl.empty() || chosen.pitch >= needed * (1 - 1e-12)) break;
         }
         return chosen;
@@ -1524,14 +1546,20 @@ std::variant<TWorkbookLayout, std::string> PlanWorkbook(const TWorkbookJob& job)
     const auto enough = [&](const TWorkbookLayout& grid) {
         return grid.pitch >= needed * (1 - 1e-12) && (!job.scratch || !grid.scratch.empty());
     };
-    // The first place that is good enough, else the one with the largest tiles.
+    // The first place that is good enough, else the one with the largest tiles; the QR code beside
+    // the board only where no place is good enough with it above.
     TWorkbookLayout grid;
     const TStartPlace* place = nullptr;
-    for (const TStartPlace& p : places) {
-        TWorkbookLayout candidate = arrange(p.area);
-        const bool good = enough(candidate);
-        if (good || !place || candidate.pitch > grid.pitch * (1 + 1e-9)) grid = std::move(candidate), place = &p;
-        if (good) break;
+    bool good = false;
+    for (const bool column : {false, true}) {
+        qrColumn = column;
+        for (const TStartPlace& p : places) {
+            TWorkbookLayout candidate = arrange(p.area);
+            good = enough(candidate);
+            if (good || !place || candidate.pitch > grid.pitch * (1 + 1e-9)) grid = std::move(candidate), place = &p;
+            if (good) break;
+        }
+        if (good || job.solveUrl.empty()) break;
     }
     layout.start = place->start;
     layout.rule = QRectF(kMargin, ruleTop, textWidth, place->inColumn ? ruleHeight : textBottom - ruleTop);

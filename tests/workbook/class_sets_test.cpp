@@ -106,10 +106,7 @@ TEST(ClassSets, EveryLayoutHasRoomForItsParts) {
                 ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(planned))
                     << what << ": " << std::get<std::string>(planned);
                 const TWorkbookLayout& layout = std::get<TWorkbookLayout>(planned);
-                // Known short: six a page on letter landscape with QR codes has room for one line
-                // of "How to start" (in the footer), not for a climbing page's two.
-                const bool tightest = climb && qr && job.perPage == 6 && job.paper == TPaper::Letter && job.landscape;
-                EXPECT_GE(layout.pitch / kPointsPerMm, (tightest ? 13.4 : kWorkbookMinTileMm) - 1e-9) << what;
+                EXPECT_GE(layout.pitch / kPointsPerMm, kWorkbookMinTileMm - 1e-9) << what;
                 EXPECT_EQ(layout.pageWidth > layout.pageHeight, job.landscape) << what;
                 std::vector<QRectF> parts{layout.heading, layout.rule, layout.diagram, layout.start};
                 for (const auto* list : {&layout.boards, &layout.codes, &layout.scratch, &layout.qr})
@@ -132,8 +129,8 @@ TEST(ClassSets, EveryLayoutHasRoomForItsParts) {
 }
 
 // Every combination a teacher can ask for, each page's glyphs read back: none cut by a clip
-// or the page's edge, none on another text's glyphs. Rough work, QR codes, sets, titles and
-// the three copies take turns over the table.
+// or the page's edge, none on another text's glyphs. Rough work, QR codes, sets, titles, the
+// three copies and climbing books (two levels a page) take turns over the table.
 TEST(ClassSets, EveryLayoutIsLegible) {
     if (!test::HaveMutool()) GTEST_SKIP() << "mutool (mupdf-tools) is missing";
     int books = 0;
@@ -144,13 +141,15 @@ TEST(ClassSets, EveryLayoutIsLegible) {
         job.scratch = i % 2 == 0;
         job.solveUrl = i % 3 == 0 ? "https://example.org/tessaly/" : "";
         job.sets = 1 + static_cast<int>(i % 3);
-        job.book.count = 5;
+        job.book.climb = i % 7 == 0;
+        job.book.count = job.book.climb ? 12 : 5;
         job.title = i % 4 == 0 ? "Class 6B, week 3: magic hexagons for the whole class" : i % 4 == 1 ? "6B" : "";
         job.part = std::array{TBookPart::Whole, TBookPart::Pupils, TBookPart::Teacher}[i % 3];
         job.solutions = true;
         job.cover = true;
         ++books;
-        const std::string what = Describe(job) + ", sets " + std::to_string(job.sets) + ", title \"" + job.title + "\"";
+        const std::string what = Describe(job) + (job.book.climb ? ", climbing" : "") + ", sets " +
+                                 std::to_string(job.sets) + ", title \"" + job.title + "\"";
         const auto planned = PlanWorkbook(job);
         ASSERT_TRUE(std::holds_alternative<TWorkbookLayout>(planned)) << what << ": " << std::get<std::string>(planned);
         const auto pages = test::TracePdf(Written(job));
@@ -440,36 +439,56 @@ TEST(ClassSets, SvgSetsTheMinusSign) {
     EXPECT_FALSE(text.contains(QRegularExpression(">-\\d+<")));
 }
 
-// The puzzle pages' QR codes read back as the solving page's address and each puzzle's code.
+// The puzzle pages' QR codes read back as the solving page's address and each puzzle's code, at
+// a cheap printer's 150 dpi and at 300: the full size, the smaller ones of six a page on
+// landscape, and those beside the boards of a climbing book on letter.
 TEST(ClassSets, QrCodesOpenEachPuzzle) {
     if (!Have("pdftoppm") || !Have("zbarimg")) GTEST_SKIP() << "poppler-utils or zbar-tools is missing";
-    for (const int perPage : {1, 6}) {
-        TWorkbookJob job = Book(perPage, 1, TBookPart::Pupils);
-        job.perPage = perPage;
+    struct TCase {
+        int count, perPage;
+        TPaper paper;
+        bool landscape, climb;
+        int page;  // the puzzle page read, from 1
+    };
+    for (const TCase& c : std::vector<TCase>{{1, 1, TPaper::A4, false, false, 1},
+                                             {6, 6, TPaper::A4, false, false, 1},
+                                             {6, 6, TPaper::A4, true, false, 1},
+                                             {30, 6, TPaper::Letter, true, true, 2}}) {
+        TWorkbookJob job = Book(c.count, 1, TBookPart::Pupils);
+        job.perPage = c.perPage;
+        job.paper = c.paper;
+        job.landscape = c.landscape;
         job.book.mixed = true;
+        job.book.climb = c.climb;
         job.solveUrl = "https://school.example/tessaly/";
+        const std::string what = Describe(job) + (c.climb ? ", climbing" : "");
         const auto puzzles = std::get<std::vector<TMagicPuzzle>>(MakeBook(job.book));
-        const QByteArray pdf = Written(job, puzzles);
         QTemporaryDir folder;
         QFile file(folder.filePath("b.pdf"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(pdf);
+        file.write(Written(job, puzzles));
         file.close();
-        QProcess render;
-        render.start(QStandardPaths::findExecutable("pdftoppm"),
-                     {"-r", "150", "-png", "-singlefile", folder.filePath("b.pdf"), folder.filePath("page")});
-        ASSERT_TRUE(render.waitForFinished(60000));
-        QProcess read;
-        read.start(QStandardPaths::findExecutable("zbarimg"), {"--quiet", "--raw", folder.filePath("page.png")});
-        ASSERT_TRUE(read.waitForFinished(60000));
-        QStringList found = QString::fromUtf8(read.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         QStringList expected;
-        for (const TMagicPuzzle& p : puzzles)
+        for (int i = (c.page - 1) * c.perPage; i < c.page * c.perPage; ++i) {
+            const TMagicPuzzle& p = puzzles[static_cast<std::size_t>(i)];
             expected << QString::fromStdString(job.solveUrl + "#" + PuzzleCode(p.lowest, p.givens));
-        found.sort();
+        }
         expected.sort();
-        EXPECT_EQ(found, expected) << perPage;
-
+        const QString page = QString::number(WorkbookPages(job, c.count).cover + c.page);
+        for (const char* dpi : {"150", "300"}) {
+            QProcess render;
+            render.start(
+                QStandardPaths::findExecutable("pdftoppm"),
+                {"-r", dpi, "-f", page, "-l", page, "-png", "-singlefile", file.fileName(), folder.filePath("page")});
+            ASSERT_TRUE(render.waitForFinished(60000));
+            QProcess read;
+            read.start(QStandardPaths::findExecutable("zbarimg"), {"--quiet", "--raw", folder.filePath("page.png")});
+            ASSERT_TRUE(read.waitForFinished(60000));
+            QStringList found = QString::fromUtf8(read.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            found.sort();
+            EXPECT_EQ(found.join(' ').toStdString(), expected.join(' ').toStdString())
+                << what << " at " << dpi << " dpi";
+        }
         job.solveUrl.clear();
         EXPECT_TRUE(std::get<TWorkbookLayout>(PlanWorkbook(job)).qr.empty());
     }
