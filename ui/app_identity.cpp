@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QLockFile>
+#include <QPixmap>
+#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -33,10 +36,18 @@ void SetAppIdentity() {
     // display name, so the window's own title "Tessaly" is shown unchanged.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tessaly"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
-    // Qt's own PNG reader; the SVG would also load Qt SVG's icon engine at start-up.
     QIcon icon;
-    for (const char* path : {":/icons/tessaly-48.png", ":/icons/tessaly-256.png"})
-        icon.addFile(QString::fromLatin1(path));
+    for (const int side : {48, 256}) {
+        const QString name = QStringLiteral(":/icons/tessaly-%1").arg(side);
+        // The PNG's pixels as a pixmap holds them, shown in place: no image reader and its
+        // plugins, no decoding. The SVG would also load Qt SVG's icon engine.
+        const QResource ready(name + QStringLiteral(".argb32pm"));
+        if (ready.isValid() && ready.compressionAlgorithm() == QResource::NoCompression &&
+            ready.size() == qint64(side) * side * 4)
+            icon.addPixmap(QPixmap::fromImage(QImage(ready.data(), side, side, QImage::Format_ARGB32_Premultiplied)));
+        else
+            icon.addFile(name + QStringLiteral(".png"));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -143,6 +143,19 @@ private slots:
         QCOMPARE(at(24.5, 10.6), kTile);
     }
 
+    // The icon is shown from ready-made pixels (make_icon_pixels writes them): each size must
+    // be its PNG's pixels exactly, as the PNG itself would have given them.
+    void windowIconIsThePng_data() { windowIcon_data(); }
+    void windowIconIsThePng() {
+        QFETCH(int, size);
+        const QImage png(QStringLiteral(":/icons/tessaly-%1.png").arg(size));
+        QCOMPARE(png.size(), QSize(size, size));
+        const QImage shown = QApplication::windowIcon().pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 png.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
     // The title stays the bare program name (so no " — Tessaly" is appended to it), and a
     // new window shows the application's icon.
     void window() {
