@@ -24,10 +24,15 @@ struct TCtx {
     int lowest = 1;
     int lineSum = 0;
     std::array<int, kMagicLines> target{};  // offsets
+    std::array<int, kMagicLines> length{}, allXor{};  // each line's tiles, and their letters xor-ed
 
     TCtx(TOrientation orientation, int low)
         : board(detail::BoardTables(orientation)), lowest(low), lineSum(MagicLineSum(low).value_or(0)) {
-        for (int l = 0; l < kMagicLines; ++l) target[l] = detail::LineTarget(lineSum, lowest, board.lines[l].length);
+        for (int l = 0; l < kMagicLines; ++l) {
+            length[l] = board.lines[l].length;
+            target[l] = detail::LineTarget(lineSum, lowest, length[l]);
+            for (int k = 0; k < length[l]; ++k) allXor[l] ^= board.lines[l].cells[k];
+        }
     }
 };
 
@@ -50,16 +55,17 @@ struct TState {
     int filled = 0;
 };
 
+// Built whole where found, so that TPairs' array is not cleared on every look.
 struct TPair {
-    int line = -1;
-    int x = -1, y = -1;  // tiles, in the line's order
-    int a = 0, b = 0;  // offsets, a < b
+    int line;
+    int x, y;  // tiles, in the line's order
+    int a, b;  // offsets, a < b
     std::uint32_t Mask() const { return (1u << a) | (1u << b); }
     bool Holds(int tile) const { return tile == x || tile == y; }
 };
 // At most one pair per line, kept without allocating.
 struct TPairs {
-    std::array<TPair, kMagicLines> items{};
+    std::array<TPair, kMagicLines> items;
     std::size_t count = 0;
     const TPair* begin() const { return items.data(); }
     const TPair* end() const { return items.data() + count; }
@@ -84,10 +90,8 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
 std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
     TState s;
     s.value.fill(-1);
-    for (int l = 0; l < kMagicLines; ++l) {
-        s.empty[l] = c.board.lines[l].length;
-        for (int k = 0; k < s.empty[l]; ++k) s.openXor[l] ^= c.board.lines[l].cells[k];
-    }
+    s.empty = c.length;
+    s.openXor = c.allXor;
     for (int tile = 0; tile < kMagicCells; ++tile)
         if (values[tile]) {
             const int v = *values[tile] - c.lowest;
@@ -225,9 +229,6 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
     return false;
 }
 
-// Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
-// until a line breaks: the number of placements followed, or -1 where none breaks within `depth`.
-// `through`: the break is on a line through `tile` before anything else is placed.
 // Full: the simplest step, with its words' facts. Quick (grading): the first placement each
 // technique below trying finds, which reaches the same numbers since those techniques never lose a
 // conclusion as numbers are added; tries, whose count a level limits, are chosen as in full. Any
@@ -242,66 +243,142 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
 // The one empty tile of a line with one.
 int LastTileOf(const TCtx&, const TState& s, int l) { return s.openXor[l]; }
 
-// A case of try both is followed by the techniques up to `follow`, not by last empty tiles alone.
-int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, int depth, TTry* out, bool* through,
-        TTechnique follow = TTechnique::LastEmptyTile) {
-    TState h = s;
-    Place(c, h, tile, v);
-    std::vector<TForced> chain;
-    TTeachingStep next;
-    int last = tile;
-    for (int d = 0;; ++d) {
-        const auto& near = c.board.linesOf[last];
-        const auto check = [&](int l) {
-            if (!Breaks(c, h, pairs, l, -1, -1, v, nullptr)) return false;
-            if (through) *through = d == 0 && std::find(near.begin(), near.end(), l) != near.end();
-            if (out) {
-                TBreak broken;
-                Breaks(c, h, pairs, l, -1, -1, v, &broken);
-                *out = TTry{tile, v + c.lowest, chain, std::move(broken)};
+// The sums of the k smallest and of the k largest numbers of `unused`, k = 0..5 (all of them where
+// fewer are left), for Breaks' bounds on the lines of one state.
+struct TBounds {
+    std::array<int, 6> low{}, high{};
+
+    explicit TBounds(std::uint32_t unused) {
+        std::uint32_t small = unused, large = unused;
+        for (int k = 0; k < 5; ++k) {
+            low[k + 1] = low[k], high[k + 1] = high[k];
+            if (small) low[k + 1] += std::countr_zero(small), small &= small - 1;
+            if (large) {
+                const int top = 31 - std::countl_zero(large);
+                high[k + 1] += top, large &= ~(1u << top);
             }
-            return true;
-        };
+        }
+    }
+};
+
+// Breaks(l, -1, -1, ...) without its words: what a try asks of every line at every placement.
+bool BreaksAsIs(const TCtx& c, const TState& s, const TPairs& pairs, const TBounds& bounds, int l) {
+    const int n = s.empty[l], need = c.target[l] - s.sum[l];
+    if (n == 0) return need != 0;
+    if (n == 2) return !PairsMaking(s.unused, s.mirror, need);
+    if (n >= 3) return need < bounds.low[n] || need > bounds.high[n];
+    const int u = s.openXor[l], w = need;
+    if (w < 0 || w >= kMagicValues || !(s.unused & (1u << w))) return true;
+    for (const TPair& p : pairs) {
+        const bool mine = p.Holds(u), holds = w == p.a || w == p.b;
+        if (mine == holds) continue;
+        if (s.value[p.x] >= 0 || s.value[p.y] >= 0) continue;
+        return true;
+    }
+    return false;
+}
+
+// Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
+// until a line breaks. A case of try both is followed by the techniques up to `follow`, not by last
+// empty tiles alone. The chain does not depend on how deep it may go, so a run asked again with a
+// deeper limit carries on where it stopped instead of starting afresh.
+class TTryRun {
+public:
+    TTryRun(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, TTechnique follow,
+            std::vector<TForced>* chain = nullptr)
+        : c_(c), pairs_(pairs), h_(s), tile_(tile), v_(v), last_(tile), follow_(follow), chain_(chain) {
+        Place(c, h_, tile, v);
+    }
+
+    // The placements followed before a line breaks, or -1 where none breaks within `depth`.
+    int Run(int depth) {
+        if (found_ >= 0) return found_ <= depth ? found_ : -1;
+        while (!ended_) {
+            if (!checked_) {
+                checked_ = true;
+                if (Broken()) {
+                    found_ = d_;
+                    return d_ <= depth ? d_ : -1;
+                }
+            }
+            if (d_ >= depth) return -1;
+            if (!Follow())
+                ended_ = true;
+            else
+                ++d_, checked_ = false;
+        }
+        return -1;
+    }
+
+    // The try in words, once Run has found its break.
+    TTry Words() const {
+        TTry out{tile_, v_ + c_.lowest, chain_ ? *chain_ : std::vector<TForced>{}, {}};
+        Breaks(c_, h_, pairs_, line_, -1, -1, v_, &out.broken);
+        return out;
+    }
+
+private:
+    bool Broken() {
+        const TBounds bounds(h_.unused);
+        const auto& near = c_.board.linesOf[last_];
         for (int l : near)
-            if (check(l)) return d;
+            if (BreaksAsIs(c_, h_, pairs_, bounds, l)) return line_ = l, true;
         // Elsewhere only the number just placed has changed: a line breaks only where it took that
         // number from its last tile, or from the one pair its two tiles had; longer lines are checked.
-        const int placed = h.value[last];
+        const int placed = h_.value[last_];
         for (int l = 0; l < kMagicLines; ++l) {
-            if (std::find(near.begin(), near.end(), l) != near.end()) continue;
-            const int need = Need(c, h, l);
-            const bool may = h.empty[l] >= 3 || (h.empty[l] == 1 && need == placed) ||
-                             (h.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
-                              need - placed != placed && (h.unused >> (need - placed) & 1u));
-            if (may && check(l)) return d;
+            if (l == near[0] || l == near[1] || l == near[2]) continue;
+            const int need = Need(c_, h_, l);
+            const bool may = h_.empty[l] >= 3 || (h_.empty[l] == 1 && need == placed) ||
+                             (h_.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
+                              need - placed != placed && (h_.unused >> (need - placed) & 1u));
+            if (may && BreaksAsIs(c_, h_, pairs_, bounds, l)) return line_ = l, true;
         }
-        if (d == depth) return -1;
-        if (follow > TTechnique::LastEmptyTile) {
-            if (!Select(c, h, {}, follow, TMode::Quick, &next)) return -1;
-            Place(c, h, next.tile, next.number - c.lowest);
-            if (out) chain.push_back({next.tile, next.number, next.line});
-            last = next.tile;
-            continue;
+        return false;
+    }
+
+    bool Follow() {
+        if (follow_ > TTechnique::LastEmptyTile) {
+            TTeachingStep next;
+            if (!Select(c_, h_, {}, follow_, TMode::Quick, &next)) return false;
+            Place(c_, h_, next.tile, next.number - c_.lowest);
+            if (chain_) chain_->push_back({next.tile, next.number, next.line});
+            last_ = next.tile;
+            return true;
         }
         // The next last empty tile: on a line through the newest number where there is one, the
         // first in letter order, so that the lettering, not the lines' numbering, decides.
+        const auto& near = c_.board.linesOf[last_];
         int forced = -1, u = -1;
         for (const bool nearOnly : {true, false}) {
             for (int l = 0; l < kMagicLines; ++l) {
-                if (h.empty[l] != 1) continue;
-                if (nearOnly && std::find(near.begin(), near.end(), l) == near.end()) continue;
-                const int tile = LastTileOf(c, h, l);
+                if (h_.empty[l] != 1) continue;
+                if (nearOnly && l != near[0] && l != near[1] && l != near[2]) continue;
+                const int tile = LastTileOf(c_, h_, l);
                 if (u < 0 || tile < u) forced = l, u = tile;
             }
             if (forced >= 0) break;
         }
-        if (forced < 0) return -1;
-        const int w = Need(c, h, forced);
-        Place(c, h, u, w);
-        if (out) chain.push_back({u, w + c.lowest, forced});
-        last = u;
+        if (forced < 0) return false;
+        const int w = Need(c_, h_, forced);
+        Place(c_, h_, u, w);
+        if (chain_) chain_->push_back({u, w + c_.lowest, forced});
+        last_ = u;
+        return true;
     }
-}
+
+    const TCtx& c_;
+    const TPairs& pairs_;
+    TState h_;
+    int tile_, v_, last_;
+    TTechnique follow_;
+    std::vector<TForced>* chain_;
+    int d_ = 0;  // placements followed so far
+    bool checked_ = false;  // whether the lines were checked at d_
+    bool ended_ = false;  // nothing more to follow
+    int found_ = -1;  // d_ where a line broke
+    int line_ = -1;  // the line that broke
+};
 
 bool Shown(const std::vector<TPairFact>& shown, const TPairFact& pair) {
     return std::find_if(shown.begin(), shown.end(), [&](const TPairFact& p) {
@@ -619,25 +696,28 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
     // Tries follow last empty tiles; try both follows each case with the techniques below trying.
     const TTechnique follow = strongest == TTechnique::TryBoth ? TTechnique::OnlyPlace : TTechnique::LastEmptyTile;
     std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
+    // Each try's run, by pair, tile and number, kept from a shallow pass for the deep one.
+    std::array<std::optional<TTryRun>, 4 * kMagicLines> runs;
     for (const bool both : {false, true}) {
         if (both && (chosen || follow == TTechnique::LastEmptyTile)) break;
+        for (auto& run : runs) run.reset();
         const int most = both ? kTryBothDepth : depth;
         // Any: shallow tries over every pair before deep ones, stopping at the first that works.
         const std::array<int, 2> passes = {mode == TMode::Any ? std::min(kTryDepth, most) : most, most};
         for (const int pass : passes) {
             for (std::size_t i = 0; i < pairs.size() && !(mode == TMode::Any && chosen); ++i) {
                 const TPair& p = pairs[i];
-                for (int tile : {p.x, p.y})
-                    for (int v : {p.a, p.b}) {
-                        if (mode == TMode::Any && chosen) break;
-                        const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
-                        bool through = false;
-                        const int d = Try(c, s, pairs, tile, v, limit, nullptr, &through,
-                                          both ? follow : TTechnique::LastEmptyTile);
-                        if (d < 0) continue;
-                        const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
-                        if (!chosen || key < *chosen) chosen = key;
-                    }
+                for (int k = 0; k < 4; ++k) {
+                    const int tile = k < 2 ? p.x : p.y, v = k % 2 ? p.b : p.a;
+                    if (mode == TMode::Any && chosen) break;
+                    const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
+                    std::optional<TTryRun>& run = runs[4 * i + static_cast<std::size_t>(k)];
+                    if (!run) run.emplace(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile);
+                    const int d = run->Run(limit);
+                    if (d < 0) continue;
+                    const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
+                    if (!chosen || key < *chosen) chosen = key;
+                }
             }
             if (chosen || pass == most) break;
         }
@@ -671,9 +751,10 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         *out = std::move(pairStep);
         return true;
     }
-    TTry refuted;
-    Try(c, s, pairs, tile, v, d, &refuted, nullptr, both ? follow : TTechnique::LastEmptyTile);
-    step.refuted = std::move(refuted);
+    std::vector<TForced> chain;
+    TTryRun run(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile, &chain);
+    run.Run(d);
+    step.refuted = run.Words();
     Uses(step);
     *out = std::move(step);
     return true;
