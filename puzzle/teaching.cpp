@@ -5,7 +5,10 @@
 #include <bit>
 #include <map>
 #include <ostream>
+#include <cstddef>
+#include <new>
 #include <tuple>
+#include <type_traits>
 
 #include "puzzle/tables.h"
 
@@ -19,20 +22,40 @@ constexpr std::array<int, 7> kTechniqueEffort = {1, 1, 2, 3, 4, 8, 20};
 constexpr int kLoneLineEffort = 1;
 constexpr int kOnlyPlaceFacts = 4;  // lines and pairs an only-place step may name, at most
 
+// Each line's tiles and their letters xor-ed, as an empty board starts them.
+struct TEmptyLines {
+    std::array<int, kMagicLines> length{}, allXor{};
+};
+
+const TEmptyLines& EmptyLines(TOrientation orientation) {
+    static const std::array<TEmptyLines, 2> empty = [] {
+        std::array<TEmptyLines, 2> out;
+        for (const TOrientation o : {TOrientation::LongRow, TOrientation::LongColumn}) {
+            TEmptyLines& e = out[o == TOrientation::LongRow ? 0 : 1];
+            const detail::TBoardTables& board = detail::BoardTables(o);
+            for (int l = 0; l < kMagicLines; ++l) {
+                e.length[l] = board.lines[l].length;
+                for (int k = 0; k < e.length[l]; ++k) e.allXor[l] ^= board.lines[l].cells[k];
+            }
+        }
+        return out;
+    }();
+    return empty[orientation == TOrientation::LongRow ? 0 : 1];
+}
+
 struct TCtx {
     const detail::TBoardTables& board;
+    const TEmptyLines& empty;
     int lowest = 1;
     int lineSum = 0;
     std::array<int, kMagicLines> target{};  // offsets
-    std::array<int, kMagicLines> length{}, allXor{};  // each line's tiles, and their letters xor-ed
 
     TCtx(TOrientation orientation, int low)
-        : board(detail::BoardTables(orientation)), lowest(low), lineSum(MagicLineSum(low).value_or(0)) {
-        for (int l = 0; l < kMagicLines; ++l) {
-            length[l] = board.lines[l].length;
-            target[l] = detail::LineTarget(lineSum, lowest, length[l]);
-            for (int k = 0; k < length[l]; ++k) allXor[l] ^= board.lines[l].cells[k];
-        }
+        : board(detail::BoardTables(orientation)),
+          empty(EmptyLines(orientation)),
+          lowest(low),
+          lineSum(MagicLineSum(low).value_or(0)) {
+        for (int l = 0; l < kMagicLines; ++l) target[l] = detail::LineTarget(lineSum, lowest, empty.length[l]);
     }
 };
 
@@ -50,6 +73,7 @@ struct TState {
     std::array<int, kMagicCells> value{};  // -1 while empty
     std::array<int, kMagicLines> sum{}, empty{};
     std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
+    std::uint32_t ones = 0, twos = 0;  // lines with one, with two empty tiles
     std::uint32_t unused = detail::kAllValues;
     std::uint64_t mirror = kAllMirrored;  // `unused` as Mirror gives it
     int filled = 0;
@@ -81,7 +105,10 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
     ++s.filled;
     for (int l : c.board.linesOf[tile]) {
         s.sum[l] += v;
-        --s.empty[l];
+        const int left = --s.empty[l];
+        const std::uint32_t bit = 1u << l;
+        s.ones = (s.ones & ~bit) | (left == 1 ? bit : 0);
+        s.twos = (s.twos & ~bit) | (left == 2 ? bit : 0);
         s.openXor[l] ^= tile;
     }
 }
@@ -90,8 +117,8 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
 std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
     TState s;
     s.value.fill(-1);
-    s.empty = c.length;
-    s.openXor = c.allXor;
+    s.empty = c.empty.length;
+    s.openXor = c.empty.allXor;
     for (int tile = 0; tile < kMagicCells; ++tile)
         if (values[tile]) {
             const int v = *values[tile] - c.lowest;
@@ -125,8 +152,8 @@ std::uint32_t Reverse(std::uint32_t x) {
 
 TPairs Pairs(const TCtx& c, const TState& s) {
     TPairs pairs;
-    for (int l = 0; l < kMagicLines; ++l) {
-        if (s.empty[l] != 2) continue;
+    for (std::uint32_t twos = s.twos; twos; twos &= twos - 1) {
+        const int l = std::countr_zero(twos);
         const int need = Need(c, s, l);
         const std::uint64_t both = PairsMaking(s.unused, s.mirror, need);
         if (!One(both)) continue;
@@ -351,8 +378,8 @@ private:
         const auto& near = c_.board.linesOf[last_];
         int forced = -1, u = -1;
         for (const bool nearOnly : {true, false}) {
-            for (int l = 0; l < kMagicLines; ++l) {
-                if (h_.empty[l] != 1) continue;
+            for (std::uint32_t ones = h_.ones; ones; ones &= ones - 1) {
+                const int l = std::countr_zero(ones);
                 if (nearOnly && l != near[0] && l != near[1] && l != near[2]) continue;
                 const int tile = LastTileOf(c_, h_, l);
                 if (u < 0 || tile < u) forced = l, u = tile;
@@ -625,11 +652,11 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
     // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
     int last = -1;
     std::pair<int, int> lastKey{99, 99};
-    for (int l = 0; l < kMagicLines; ++l)
-        if (s.empty[l] == 1) {
-            const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
-            if (key < lastKey) last = l, lastKey = key;
-        }
+    for (std::uint32_t ones = s.ones; ones; ones &= ones - 1) {
+        const int l = std::countr_zero(ones);
+        const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
+        if (key < lastKey) last = l, lastKey = key;
+    }
     if (last >= 0) {
         if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, Need(c, s, last) + c.lowest, last);
         *out = LastEmpty(c, s, last);
@@ -696,11 +723,14 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
     // Tries follow last empty tiles; try both follows each case with the techniques below trying.
     const TTechnique follow = strongest == TTechnique::TryBoth ? TTechnique::OnlyPlace : TTechnique::LastEmptyTile;
     std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
-    // Each try's run, by pair, tile and number, kept from a shallow pass for the deep one.
-    std::array<std::optional<TTryRun>, 4 * kMagicLines> runs;
+    // Each try's run, by pair, tile and number, kept from a shallow pass for the deep one; built
+    // where first asked for, in place, since clearing room for every line's would cost more.
+    static_assert(std::is_trivially_destructible_v<TTryRun>);
+    alignas(TTryRun) std::byte room[4 * kMagicLines][sizeof(TTryRun)];
+    std::uint64_t built = 0;
     for (const bool both : {false, true}) {
         if (both && (chosen || follow == TTechnique::LastEmptyTile)) break;
-        for (auto& run : runs) run.reset();
+        built = 0;
         const int most = both ? kTryBothDepth : depth;
         // Any: shallow tries over every pair before deep ones, stopping at the first that works.
         const std::array<int, 2> passes = {mode == TMode::Any ? std::min(kTryDepth, most) : most, most};
@@ -711,8 +741,12 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
                     const int tile = k < 2 ? p.x : p.y, v = k % 2 ? p.b : p.a;
                     if (mode == TMode::Any && chosen) break;
                     const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
-                    std::optional<TTryRun>& run = runs[4 * i + static_cast<std::size_t>(k)];
-                    if (!run) run.emplace(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile);
+                    const std::size_t at = 4 * i + static_cast<std::size_t>(k);
+                    TTryRun* run = std::launder(reinterpret_cast<TTryRun*>(room[at]));
+                    if (!(built >> at & 1u)) {
+                        new (room[at]) TTryRun(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile);
+                        built |= std::uint64_t{1} << at;
+                    }
                     const int d = run->Run(limit);
                     if (d < 0) continue;
                     const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
@@ -851,8 +885,7 @@ TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrient
         ++grade.steps;
         grade.effort += kTechniqueEffort[static_cast<int>(used)];
         // A line that is the only one with a single empty tile is harder to spot.
-        if (used == TTechnique::LastEmptyTile && std::count(s->empty.begin(), s->empty.end(), 1) == 1)
-            grade.effort += kLoneLineEffort;
+        if (used == TTechnique::LastEmptyTile && One(s->ones)) grade.effort += kLoneLineEffort;
         if (used >= TTechnique::TryAndSee) {
             // The depth is not kept by a quick step: the technique bounds it.
             grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
