@@ -105,10 +105,20 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
     ++s.filled;
     for (int l : c.board.linesOf[tile]) {
         s.sum[l] += v;
-        const int left = --s.empty[l];
         const std::uint32_t bit = 1u << l;
-        s.ones = (s.ones & ~bit) | (left == 1 ? bit : 0);
-        s.twos = (s.twos & ~bit) | (left == 2 ? bit : 0);
+        switch (--s.empty[l]) {
+            case 2:
+                s.twos |= bit;
+                break;
+            case 1:
+                s.twos &= ~bit, s.ones |= bit;
+                break;
+            case 0:
+                s.ones &= ~bit;
+                break;
+            default:
+                break;
+        }
         s.openXor[l] ^= tile;
     }
 }
@@ -479,10 +489,7 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
     if (k == 1) return need >= 0 && need < kMagicValues ? 1u << need : 0;
     std::uint32_t out = 0;
     if (k == 2) {
-        const TMagicLine& line = c.board.lines[l];
-        int u = -1;
-        for (int i = 0; i < line.length; ++i)
-            if (s.value[line.cells[i]] < 0 && line.cells[i] != t) u = line.cells[i];
+        const int u = s.openXor[l] ^ t;
         std::uint32_t allowed = s.unused;  // what the other tile may take
         for (const TPair& p : pairs) {
             if (p.Holds(t)) continue;
@@ -497,9 +504,17 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
         return out;
     }
     if (k == 3) {
-        for (int v = 0; v < kMagicValues; ++v)
-            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v))
-                out |= 1u << v;
+        // Every v = need - w - x of two numbers left, w < x, both other than v: for each w, the
+        // mirrored x > w shifted so that x lands on need - w - x.
+        for (std::uint32_t rest = s.unused; rest; rest &= rest - 1) {
+            const int w = std::countr_zero(rest), sum = need - w;
+            if (sum < 0) break;
+            std::uint32_t v = static_cast<std::uint32_t>(
+                ((s.mirror & ((std::uint64_t{1} << (63 - w)) - 1)) >> (63 - sum)) & detail::kAllValues);
+            v &= ~(1u << w);
+            if (sum % 2 == 0) v &= ~(1u << (sum / 2));
+            out |= v;
+        }
         return out;
     }
     // The k - 1 smallest (largest) numbers left without v: the k - 1 smallest, or, where v is one of
