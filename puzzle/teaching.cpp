@@ -133,8 +133,21 @@ std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
         if (values[tile]) {
             const int v = *values[tile] - c.lowest;
             if (v < 0 || v >= kMagicValues || !(s.unused & (1u << v))) return std::nullopt;
-            Place(c, s, tile, v);
+            // Place without its line masks, which are set once at the end.
+            s.value[tile] = v;
+            s.unused &= ~(1u << v);
+            s.mirror &= ~(std::uint64_t{1} << (63 - v));
+            ++s.filled;
+            for (int l : c.board.linesOf[tile]) {
+                s.sum[l] += v;
+                --s.empty[l];
+                s.openXor[l] ^= tile;
+            }
         }
+    for (int l = 0; l < kMagicLines; ++l) {
+        s.ones |= (s.empty[l] == 1 ? 1u : 0u) << l;
+        s.twos |= (s.empty[l] == 2 ? 1u : 0u) << l;
+    }
     return s;
 }
 
@@ -534,11 +547,21 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
         highMore += top;
         rest &= ~(1u << top);
     }
-    for (int v = 0; v < kMagicValues; ++v) {
-        const bool inLow = (s.unused >> v & 1u) && v <= lowEdge, inHigh = (s.unused >> v & 1u) && v >= highEdge;
-        const int least = inLow ? lowMore - v : low, most = inHigh ? highMore - v : high;
-        if (need - v >= least && need - v <= most) out |= 1u << v;
-    }
+    // need - v within [least, most] for every v at once: a number among the smallest (largest) left
+    // takes its own bound along, so the sum alone decides for it.
+    const auto atLeast = [](int from) {
+        return from <= 0 ? detail::kAllValues : from >= kMagicValues ? 0 : detail::kAllValues & ~((1u << from) - 1);
+    };
+    const auto atMost = [](int to) {
+        return to < 0 ? 0 : to >= kMagicValues - 1 ? detail::kAllValues : (1u << (to + 1)) - 1;
+    };
+    const std::uint32_t inLow = s.unused & atMost(lowEdge), inHigh = s.unused & atLeast(highEdge);
+    const std::uint32_t lowOk = need >= lowMore ? detail::kAllValues : 0,
+                        highOk = need <= highMore ? detail::kAllValues : 0;
+    out |= ~inLow & ~inHigh & atLeast(need - high) & atMost(need - low);
+    out |= inLow & ~inHigh & lowOk & atLeast(need - high);
+    out |= ~inLow & inHigh & highOk & atMost(need - low);
+    out |= inLow & inHigh & lowOk & highOk;
     return out;
 }
 
