@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <cstddef>
 #include <new>
@@ -607,13 +608,14 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
     // The fewest facts that cover every other empty tile, found exactly (they are few), so that
     // neither the lines' numbering nor a greedy choice decides whether the step is short enough.
     const std::uint32_t left = open & ~(1u << place);
-    std::vector<std::uint32_t> covers;  // per fact, the tiles it refuses
-    std::vector<int> facts;
+    std::array<std::uint32_t, 2 * kMagicLines> covers{};  // per fact, the tiles it refuses
+    std::array<int, 2 * kMagicLines> facts{};
+    std::size_t count = 0;
     for (int f = 0; f < kMagicLines + static_cast<int>(pairs.size()); ++f) {
         std::uint32_t covered = 0;
         for (std::uint32_t rest = left; rest; rest &= rest - 1)
             if (refusedBy[std::countr_zero(rest)] >> f & 1u) covered |= 1u << std::countr_zero(rest);
-        if (covered) covers.push_back(covered), facts.push_back(f);
+        if (covered) covers[count] = covered, facts[count++] = f;
     }
     std::uint32_t chosen = 0;
     bool done = false;
@@ -626,7 +628,7 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
             return;
         }
         if (size == 0) return;
-        for (std::size_t i = from; i < covers.size() && !done; ++i)
+        for (std::size_t i = from; i < count && !done; ++i)
             self(self, i + 1, size - 1, covered | covers[i], picked | 1u << facts[i]);
     };
     for (int size = 0; size <= kOnlyPlaceFacts && !done; ++size) search(search, 0, size, 0, 0);
@@ -837,6 +839,53 @@ void Apply(const TCtx& c, TState& s, const TTeachingStep& step) {
     if (step.conclusion != TConclusion::Pair) Place(c, s, step.tile, step.number - c.lowest);
 }
 
+// Place undone.
+void Unplace(const TCtx& c, TState& s, int tile) {
+    const int v = s.value[tile];
+    s.value[tile] = -1;
+    s.unused |= 1u << v;
+    s.mirror |= std::uint64_t{1} << (63 - v);
+    --s.filled;
+    for (int l : c.board.linesOf[tile]) {
+        s.sum[l] -= v;
+        const int left = ++s.empty[l];
+        const std::uint32_t bit = 1u << l;
+        s.ones = left == 1 ? s.ones | bit : s.ones & ~bit;
+        s.twos = left == 2 ? s.twos | bit : s.twos & ~bit;
+        s.openXor[l] ^= tile;
+    }
+}
+
+// GradeByTechniques from a state.
+TTechniqueGrade GradeFrom(const TCtx& c, TState s, TTechnique strongest, int tryLimit, bool onlySolved, int stopAt) {
+    TTechniqueGrade grade;
+    TTechnique allowed = strongest;
+    if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
+    TTeachingStep step;
+    while (s.filled < kMagicCells) {
+        if (!Select(c, s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
+        const TTechnique used = step.technique;
+        grade.strongest = std::max(grade.strongest, used);
+        ++grade.steps;
+        grade.effort += kTechniqueEffort[static_cast<int>(used)];
+        // A line that is the only one with a single empty tile is harder to spot.
+        if (used == TTechnique::LastEmptyTile && One(s.ones)) grade.effort += kLoneLineEffort;
+        if (used >= TTechnique::TryAndSee) {
+            // The depth is not kept by a quick step: the technique bounds it.
+            grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
+        }
+        if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
+            allowed = std::min(allowed, TTechnique::OnlyPlace);
+        Apply(c, s, step);
+        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s.value[stopAt] >= 0) {
+            grade.solved = true;
+            return grade;
+        }
+    }
+    grade.solved = s.filled == kMagicCells;
+    return grade;
+}
+
 }  // namespace
 
 std::vector<TPairFact> PairFacts(const TTeachingPosition& position) {
@@ -908,36 +957,54 @@ std::vector<TTeachingStep> TeachingSolution(const TCellValues& givens, int lowes
 
 TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
                                   int tryLimit, bool onlySolved, int stopAt) {
-    TTechniqueGrade grade;
-    if (!MagicLineSum(lowest)) return grade;
+    if (!MagicLineSum(lowest)) return {};
     const TCtx c(orientation, lowest);
     auto s = Start(c, givens);
-    if (!s) return grade;
-    TTechnique allowed = strongest;
-    if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
-    TTeachingStep step;
-    while (s->filled < kMagicCells) {
-        if (!Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
-        const TTechnique used = step.technique;
-        grade.strongest = std::max(grade.strongest, used);
-        ++grade.steps;
-        grade.effort += kTechniqueEffort[static_cast<int>(used)];
-        // A line that is the only one with a single empty tile is harder to spot.
-        if (used == TTechnique::LastEmptyTile && One(s->ones)) grade.effort += kLoneLineEffort;
-        if (used >= TTechnique::TryAndSee) {
-            // The depth is not kept by a quick step: the technique bounds it.
-            grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
-        }
-        if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
-            allowed = std::min(allowed, TTechnique::OnlyPlace);
-        Apply(c, *s, step);
-        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s->value[stopAt] >= 0) {
-            grade.solved = true;
-            return grade;
-        }
+    if (!s) return {};
+    return GradeFrom(c, *s, strongest, tryLimit, onlySolved, stopAt);
+}
+
+struct detail::TStrikeGrader::TImpl {
+    TCellValues givens;
+    int lowest;
+    TOrientation orientation;
+    std::optional<TCtx> c;
+    std::optional<TState> s;  // the givens placed; none where they break the range
+};
+
+detail::TStrikeGrader::TStrikeGrader(const TCellValues& givens, int lowest, TOrientation orientation)
+    : impl_(std::make_unique<TImpl>(TImpl{givens, lowest, orientation, std::nullopt, std::nullopt})) {
+    if (!MagicLineSum(lowest)) return;
+    impl_->c.emplace(orientation, lowest);
+    impl_->s = Start(*impl_->c, givens);
+}
+
+detail::TStrikeGrader::~TStrikeGrader() = default;
+
+TTechniqueGrade detail::TStrikeGrader::Without(int tile, TTechnique strongest, int tryLimit, bool onlySolved,
+                                               int stopAt) const {
+    const TImpl& m = *impl_;
+    const bool given = tile >= 0 && tile < kMagicCells && m.givens[tile];
+    if (!m.s) {
+        // Givens that break the range may stop breaking it without the tile.
+        if (!m.c || !given) return {};
+        TCellValues rest = m.givens;
+        rest[tile].reset();
+        return GradeByTechniques(rest, m.lowest, m.orientation, strongest, tryLimit, onlySolved, stopAt);
     }
-    grade.solved = s->filled == kMagicCells;
-    return grade;
+    TState s = *m.s;
+    if (given) Unplace(*m.c, s, tile);
+    return GradeFrom(*m.c, s, strongest, tryLimit, onlySolved, stopAt);
+}
+
+void detail::TStrikeGrader::Strike(int tile) {
+    TImpl& m = *impl_;
+    if (tile < 0 || tile >= kMagicCells || !m.givens[tile]) return;
+    m.givens[tile].reset();
+    if (m.s)
+        Unplace(*m.c, *m.s, tile);
+    else if (m.c)
+        m.s = Start(*m.c, m.givens);
 }
 
 std::optional<TWrongEntry> FindWrongEntry(const TCellValues& values, const TArrangement& answer,
