@@ -329,6 +329,36 @@ bool BreaksAsIs(const TCtx& c, const TState& s, const TPairs& pairs, const TBoun
     return false;
 }
 
+// Breaks(l, t, v, v) without its words: what where lines cross and only place ask of each line
+// through an empty tile `t` for each number.
+bool BreaksWith(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, int v) {
+    const int n = s.empty[l] - 1, need = c.target[l] - s.sum[l] - v;
+    const std::uint32_t unused = s.unused & ~(1u << v);
+    if (n == 0) return need != 0;
+    if (n == 2) return !PairsMaking(unused, s.mirror & ~(std::uint64_t{1} << (63 - v)), need);
+    if (n >= 3) {
+        int low = 0, high = 0;
+        std::uint32_t small = unused, large = unused;
+        for (int k = 0; k < n; ++k) {
+            if (small) low += std::countr_zero(small), small &= small - 1;
+            if (large) {
+                const int top = 31 - std::countl_zero(large);
+                high += top, large &= ~(1u << top);
+            }
+        }
+        return need < low || need > high;
+    }
+    const int u = s.openXor[l] ^ t, w = need;
+    if (w < 0 || w >= kMagicValues || !(unused & (1u << w))) return true;
+    for (const TPair& p : pairs) {
+        const bool mine = p.Holds(u), holds = w == p.a || w == p.b;
+        if (mine == holds) continue;
+        if (s.value[p.x] >= 0 || s.value[p.y] >= 0 || p.Holds(t)) continue;
+        return true;
+    }
+    return false;
+}
+
 // Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
 // until a line breaks. A case of try both is followed by the techniques up to `follow`, not by last
 // empty tiles alone. The chain does not depend on how deep it may go, so a run asked again with a
@@ -602,7 +632,7 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
         for (std::size_t i = 0; i < pairs.size(); ++i)
             if (pairs[i].Holds(tile)) refusedBy[tile] |= 1u << (kMagicLines + i);
         for (int l : c.board.linesOf[tile])
-            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) refusedBy[tile] |= 1u << l;
+            if (BreaksWith(c, s, pairs, l, tile, v)) refusedBy[tile] |= 1u << l;
     };
     for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) refuses(std::countr_zero(rest));
     // The fewest facts that cover every other empty tile, found exactly (they are few), so that
@@ -712,8 +742,7 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         for (int tile : {p.x, p.y})
             for (int v : {p.a, p.b})
                 for (int l : c.board.linesOf[tile])
-                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) &&
-                        Breaks(c, s, pairs, l, tile, v, v, nullptr))
+                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) && BreaksWith(c, s, pairs, l, tile, v))
                         cross = {tile, v, l, static_cast<int>(i)};
     }
     if (cross) {
