@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <map>
 #include <memory>
-#include <ostream>
-#include <cstddef>
 #include <new>
+#include <ostream>
 #include <tuple>
 #include <type_traits>
 
