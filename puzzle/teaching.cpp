@@ -527,7 +527,28 @@ TTeachingStep LastEmpty(const TCtx& c, const TState& s, int l) {
 
 // The offsets line `l` lets tile `t` (empty, on it) take: exactly those for which Breaks(l, t, v)
 // finds nothing, as masks, since only-place asks it of every number and tile.
-std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t) {
+// The sums of two different numbers of `unused` that one pair makes, and that two or more make, as
+// masks read backwards (sum S at bit 63 - S), so that one shift lines up each v with need - v.
+struct TPairSums {
+    std::uint64_t once = 0, twice = 0;
+
+    explicit TPairSums(std::uint32_t unused) {
+        std::uint64_t one = 0, two = 0;
+        for (std::uint32_t rest = unused; rest; rest &= rest - 1) {
+            const int w = std::countr_zero(rest);
+            const std::uint64_t sums = static_cast<std::uint64_t>(rest & (rest - 1)) << w;  // w + x, x > w
+            two |= one & sums;
+            one |= sums;
+        }
+        once = Backwards(one), twice = Backwards(two);
+    }
+
+    static std::uint64_t Backwards(std::uint64_t x) {
+        return static_cast<std::uint64_t>(Reverse(static_cast<std::uint32_t>(x))) << 32 | Reverse(x >> 32);
+    }
+};
+
+std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, const TPairSums& sums, int l, int t) {
     const int need = Need(c, s, l);
     const int k = s.empty[l];
     if (k == 1) return need >= 0 && need < kMagicValues ? 1u << need : 0;
@@ -548,18 +569,18 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
         return out;
     }
     if (k == 3) {
-        // Every v = need - w - x of two numbers left, w < x, both other than v: for each w, the
-        // mirrored x > w shifted so that x lands on need - w - x.
+        // v where two numbers left other than v make need - v: where v is left and need - 2v is
+        // another number left, the pair {v, need - 2v} does not count, so a second pair must.
+        if (need < 0) return 0;
+        const auto at = [&](std::uint64_t backwards) {
+            return static_cast<std::uint32_t>(backwards >> (63 - need)) & detail::kAllValues;
+        };
+        std::uint32_t own = 0;
         for (std::uint32_t rest = s.unused; rest; rest &= rest - 1) {
-            const int w = std::countr_zero(rest), sum = need - w;
-            if (sum < 0) break;
-            std::uint32_t v = static_cast<std::uint32_t>(
-                ((s.mirror & ((std::uint64_t{1} << (63 - w)) - 1)) >> (63 - sum)) & detail::kAllValues);
-            v &= ~(1u << w);
-            if (sum % 2 == 0) v &= ~(1u << (sum / 2));
-            out |= v;
+            const int v = std::countr_zero(rest), x = need - 2 * v;
+            if (x >= 0 && x < kMagicValues && x != v && (s.unused >> x & 1u)) own |= 1u << v;
         }
-        return out;
+        return (at(sums.once) & ~own) | (at(sums.twice) & own);
     }
     // The k - 1 smallest (largest) numbers left without v: the k - 1 smallest, or, where v is one of
     // them, the k smallest less v.
@@ -604,15 +625,16 @@ std::array<std::uint32_t, kMagicCells> TakenBy(const TCtx& c, const TState& s, c
     // Lines with other than two empty tiles let each of their tiles take the same numbers.
     std::array<std::uint32_t, kMagicLines> byLine{};
     std::uint32_t known = 0;
+    const TPairSums sums(s.unused);
     for (int tile = 0; tile < kMagicCells; ++tile) {
         if (s.value[tile] >= 0 || (paired >> tile & 1u)) continue;
         takes[tile] = detail::kAllValues;
         for (int l : c.board.linesOf[tile]) {
             if (s.empty[l] == 2) {
-                takes[tile] &= Takes(c, s, pairs, l, tile);
+                takes[tile] &= Takes(c, s, pairs, sums, l, tile);
                 continue;
             }
-            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, l, tile), known |= 1u << l;
+            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, sums, l, tile), known |= 1u << l;
             takes[tile] &= byLine[l];
         }
     }
