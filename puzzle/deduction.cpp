@@ -512,10 +512,12 @@ TDeduction Deduce(const TCellValues& givens, int lowest, TOrientation orientatio
 }
 
 bool SolvedAtLevel(const TCellValues& givens, int lowest, TLevel level, TOrientation orientation, int struck) {
+    return detail::TStrikeGrader(givens, lowest, orientation).SolvedAtLevel(-1, level, struck);
+}
+
+bool detail::TStrikeGrader::SolvedAtLevel(int tile, TLevel level, int struck) const {
     const bool hard = level == TLevel::Hard;
-    return GradeByTechniques(givens, lowest, orientation, StrongestTechnique(level), hard ? kHardTries : -1, true,
-                             hard ? -1 : struck)
-        .solved;
+    return Without(tile, StrongestTechnique(level), hard ? kHardTries : -1, true, hard ? -1 : struck).solved;
 }
 
 namespace {

@@ -34,7 +34,7 @@ bool Unique(const detail::TRangeTables& tables, const TCellValues& givens) {
         for (int g = 0; g < given && word; ++g) word &= masks[g][w];
         if (w == tables.words - 1 && tables.arrangements.size() % 64)
             word &= (std::uint64_t{1} << (tables.arrangements.size() % 64)) - 1;
-        count += std::popcount(word);
+        count += !word ? 0 : word & (word - 1) ? 2 : 1;  // no further than 2, without a popcount call
     }
     return count == 1;
 }
@@ -67,17 +67,19 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
+    TStrikeGrader grader(givens, tables.lowest, orientation);
     const auto strike = [&](TLevel by, bool onePass) {
         for (bool again = true; again;) {
             bool struck = false;
             for (int cell : order) {
                 if (!givens[cell]) continue;
                 givens[cell].reset();
-                if (Unique(tables, givens) &&
-                    SolvedAtLevel(givens, tables.lowest, by, orientation, onePass ? cell : -1))
+                if (Unique(tables, givens) && grader.SolvedAtLevel(cell, by, onePass ? cell : -1)) {
+                    grader.Strike(cell);
                     struck = true;
-                else
+                } else {
                     givens[cell] = answer[cell];
+                }
             }
             again = struck && !onePass;
         }
@@ -91,12 +93,11 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
     // the grade's simplest way takes a step of their own level exactly where the level below stops.
     if (level == TLevel::Medium || level == TLevel::Hard) {
         const auto below = static_cast<TLevel>(static_cast<int>(level) - 1);
-        if ((below > TLevel::Medium && SolvedAtLevel(givens, tables.lowest, TLevel::Medium, orientation)) ||
-            SolvedAtLevel(givens, tables.lowest, below, orientation))
+        if ((below > TLevel::Medium && grader.SolvedAtLevel(-1, TLevel::Medium)) || grader.SolvedAtLevel(-1, below))
             return std::nullopt;
     }
     // Every strike kept the answer unique, so the techniques alone grade it.
-    const TTechniqueGrade graded = GradeByTechniques(givens, tables.lowest, orientation, TTechnique::TryBoth);
+    const TTechniqueGrade graded = grader.Without(-1, TTechnique::TryBoth);
     if (!graded.solved) return std::nullopt;
     TGrade grade;
     grade.technique = graded.strongest;

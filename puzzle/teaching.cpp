@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <tuple>
+#include <type_traits>
 
 #include "puzzle/tables.h"
 
@@ -19,15 +23,40 @@ constexpr std::array<int, 7> kTechniqueEffort = {1, 1, 2, 3, 4, 8, 20};
 constexpr int kLoneLineEffort = 1;
 constexpr int kOnlyPlaceFacts = 4;  // lines and pairs an only-place step may name, at most
 
+// Each line's tiles and their letters xor-ed, as an empty board starts them.
+struct TEmptyLines {
+    std::array<int, kMagicLines> length{}, allXor{};
+};
+
+const TEmptyLines& EmptyLines(TOrientation orientation) {
+    static const std::array<TEmptyLines, 2> empty = [] {
+        std::array<TEmptyLines, 2> out;
+        for (const TOrientation o : {TOrientation::LongRow, TOrientation::LongColumn}) {
+            TEmptyLines& e = out[o == TOrientation::LongRow ? 0 : 1];
+            const detail::TBoardTables& board = detail::BoardTables(o);
+            for (int l = 0; l < kMagicLines; ++l) {
+                e.length[l] = board.lines[l].length;
+                for (int k = 0; k < e.length[l]; ++k) e.allXor[l] ^= board.lines[l].cells[k];
+            }
+        }
+        return out;
+    }();
+    return empty[orientation == TOrientation::LongRow ? 0 : 1];
+}
+
 struct TCtx {
     const detail::TBoardTables& board;
+    const TEmptyLines& empty;
     int lowest = 1;
     int lineSum = 0;
     std::array<int, kMagicLines> target{};  // offsets
 
     TCtx(TOrientation orientation, int low)
-        : board(detail::BoardTables(orientation)), lowest(low), lineSum(MagicLineSum(low).value_or(0)) {
-        for (int l = 0; l < kMagicLines; ++l) target[l] = detail::LineTarget(lineSum, lowest, board.lines[l].length);
+        : board(detail::BoardTables(orientation)),
+          empty(EmptyLines(orientation)),
+          lowest(low),
+          lineSum(MagicLineSum(low).value_or(0)) {
+        for (int l = 0; l < kMagicLines; ++l) target[l] = detail::LineTarget(lineSum, lowest, empty.length[l]);
     }
 };
 
@@ -45,21 +74,23 @@ struct TState {
     std::array<int, kMagicCells> value{};  // -1 while empty
     std::array<int, kMagicLines> sum{}, empty{};
     std::array<int, kMagicLines> openXor{};  // the empty tiles' letters xor-ed: a line's last one alone
+    std::uint32_t ones = 0, twos = 0;  // lines with one, with two empty tiles
     std::uint32_t unused = detail::kAllValues;
     std::uint64_t mirror = kAllMirrored;  // `unused` as Mirror gives it
     int filled = 0;
 };
 
+// Built whole where found, so that TPairs' array is not cleared on every look.
 struct TPair {
-    int line = -1;
-    int x = -1, y = -1;  // tiles, in the line's order
-    int a = 0, b = 0;  // offsets, a < b
+    int line;
+    int x, y;  // tiles, in the line's order
+    int a, b;  // offsets, a < b
     std::uint32_t Mask() const { return (1u << a) | (1u << b); }
     bool Holds(int tile) const { return tile == x || tile == y; }
 };
 // At most one pair per line, kept without allocating.
 struct TPairs {
-    std::array<TPair, kMagicLines> items{};
+    std::array<TPair, kMagicLines> items;
     std::size_t count = 0;
     const TPair* begin() const { return items.data(); }
     const TPair* end() const { return items.data() + count; }
@@ -75,7 +106,20 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
     ++s.filled;
     for (int l : c.board.linesOf[tile]) {
         s.sum[l] += v;
-        --s.empty[l];
+        const std::uint32_t bit = 1u << l;
+        switch (--s.empty[l]) {
+            case 2:
+                s.twos |= bit;
+                break;
+            case 1:
+                s.twos &= ~bit, s.ones |= bit;
+                break;
+            case 0:
+                s.ones &= ~bit;
+                break;
+            default:
+                break;
+        }
         s.openXor[l] ^= tile;
     }
 }
@@ -84,16 +128,27 @@ void Place(const TCtx& c, TState& s, int tile, int v) {
 std::optional<TState> Start(const TCtx& c, const TCellValues& values) {
     TState s;
     s.value.fill(-1);
-    for (int l = 0; l < kMagicLines; ++l) {
-        s.empty[l] = c.board.lines[l].length;
-        for (int k = 0; k < s.empty[l]; ++k) s.openXor[l] ^= c.board.lines[l].cells[k];
-    }
+    s.empty = c.empty.length;
+    s.openXor = c.empty.allXor;
     for (int tile = 0; tile < kMagicCells; ++tile)
         if (values[tile]) {
             const int v = *values[tile] - c.lowest;
             if (v < 0 || v >= kMagicValues || !(s.unused & (1u << v))) return std::nullopt;
-            Place(c, s, tile, v);
+            // Place without its line masks, which are set once at the end.
+            s.value[tile] = v;
+            s.unused &= ~(1u << v);
+            s.mirror &= ~(std::uint64_t{1} << (63 - v));
+            ++s.filled;
+            for (int l : c.board.linesOf[tile]) {
+                s.sum[l] += v;
+                --s.empty[l];
+                s.openXor[l] ^= tile;
+            }
         }
+    for (int l = 0; l < kMagicLines; ++l) {
+        s.ones |= (s.empty[l] == 1 ? 1u : 0u) << l;
+        s.twos |= (s.empty[l] == 2 ? 1u : 0u) << l;
+    }
     return s;
 }
 
@@ -121,8 +176,8 @@ std::uint32_t Reverse(std::uint32_t x) {
 
 TPairs Pairs(const TCtx& c, const TState& s) {
     TPairs pairs;
-    for (int l = 0; l < kMagicLines; ++l) {
-        if (s.empty[l] != 2) continue;
+    for (std::uint32_t twos = s.twos; twos; twos &= twos - 1) {
+        const int l = std::countr_zero(twos);
         const int need = Need(c, s, l);
         const std::uint64_t both = PairsMaking(s.unused, s.mirror, need);
         if (!One(both)) continue;
@@ -225,9 +280,6 @@ bool Breaks(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, i
     return false;
 }
 
-// Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
-// until a line breaks: the number of placements followed, or -1 where none breaks within `depth`.
-// `through`: the break is on a line through `tile` before anything else is placed.
 // Full: the simplest step, with its words' facts. Quick (grading): the first placement each
 // technique below trying finds, which reaches the same numbers since those techniques never lose a
 // conclusion as numbers are added; tries, whose count a level limits, are chosen as in full. Any
@@ -242,66 +294,172 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
 // The one empty tile of a line with one.
 int LastTileOf(const TCtx&, const TState& s, int l) { return s.openXor[l]; }
 
-// A case of try both is followed by the techniques up to `follow`, not by last empty tiles alone.
-int Try(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, int depth, TTry* out, bool* through,
-        TTechnique follow = TTechnique::LastEmptyTile) {
-    TState h = s;
-    Place(c, h, tile, v);
-    std::vector<TForced> chain;
-    TTeachingStep next;
-    int last = tile;
-    for (int d = 0;; ++d) {
-        const auto& near = c.board.linesOf[last];
-        const auto check = [&](int l) {
-            if (!Breaks(c, h, pairs, l, -1, -1, v, nullptr)) return false;
-            if (through) *through = d == 0 && std::find(near.begin(), near.end(), l) != near.end();
-            if (out) {
-                TBreak broken;
-                Breaks(c, h, pairs, l, -1, -1, v, &broken);
-                *out = TTry{tile, v + c.lowest, chain, std::move(broken)};
+// The sums of the k smallest and of the k largest numbers of `unused`, k = 0..5 (all of them where
+// fewer are left), for Breaks' bounds on the lines of one state.
+struct TBounds {
+    std::array<int, 6> low{}, high{};
+
+    explicit TBounds(std::uint32_t unused) {
+        std::uint32_t small = unused, large = unused;
+        for (int k = 0; k < 5; ++k) {
+            low[k + 1] = low[k], high[k + 1] = high[k];
+            if (small) low[k + 1] += std::countr_zero(small), small &= small - 1;
+            if (large) {
+                const int top = 31 - std::countl_zero(large);
+                high[k + 1] += top, large &= ~(1u << top);
             }
-            return true;
-        };
+        }
+    }
+};
+
+// Breaks(l, -1, -1, ...) without its words: what a try asks of every line at every placement.
+bool BreaksAsIs(const TCtx& c, const TState& s, const TPairs& pairs, const TBounds& bounds, int l) {
+    const int n = s.empty[l], need = c.target[l] - s.sum[l];
+    if (n == 0) return need != 0;
+    if (n == 2) return !PairsMaking(s.unused, s.mirror, need);
+    if (n >= 3) return need < bounds.low[n] || need > bounds.high[n];
+    const int u = s.openXor[l], w = need;
+    if (w < 0 || w >= kMagicValues || !(s.unused & (1u << w))) return true;
+    for (const TPair& p : pairs) {
+        const bool mine = p.Holds(u), holds = w == p.a || w == p.b;
+        if (mine == holds) continue;
+        if (s.value[p.x] >= 0 || s.value[p.y] >= 0) continue;
+        return true;
+    }
+    return false;
+}
+
+// Breaks(l, t, v, v) without its words: what where lines cross and only place ask of each line
+// through an empty tile `t` for each number.
+bool BreaksWith(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t, int v) {
+    const int n = s.empty[l] - 1, need = c.target[l] - s.sum[l] - v;
+    const std::uint32_t unused = s.unused & ~(1u << v);
+    if (n == 0) return need != 0;
+    if (n == 2) return !PairsMaking(unused, s.mirror & ~(std::uint64_t{1} << (63 - v)), need);
+    if (n >= 3) {
+        int low = 0, high = 0;
+        std::uint32_t small = unused, large = unused;
+        for (int k = 0; k < n; ++k) {
+            if (small) low += std::countr_zero(small), small &= small - 1;
+            if (large) {
+                const int top = 31 - std::countl_zero(large);
+                high += top, large &= ~(1u << top);
+            }
+        }
+        return need < low || need > high;
+    }
+    const int u = s.openXor[l] ^ t, w = need;
+    if (w < 0 || w >= kMagicValues || !(unused & (1u << w))) return true;
+    for (const TPair& p : pairs) {
+        const bool mine = p.Holds(u), holds = w == p.a || w == p.b;
+        if (mine == holds) continue;
+        if (s.value[p.x] >= 0 || s.value[p.y] >= 0 || p.Holds(t)) continue;
+        return true;
+    }
+    return false;
+}
+
+// Tile `tile` takes `v`, then last empty tiles are filled (lines through the newest number first)
+// until a line breaks. A case of try both is followed by the techniques up to `follow`, not by last
+// empty tiles alone. The chain does not depend on how deep it may go, so a run asked again with a
+// deeper limit carries on where it stopped instead of starting afresh.
+class TTryRun {
+public:
+    TTryRun(const TCtx& c, const TState& s, const TPairs& pairs, int tile, int v, TTechnique follow,
+            std::vector<TForced>* chain = nullptr)
+        : c_(c), pairs_(pairs), h_(s), tile_(tile), v_(v), last_(tile), follow_(follow), chain_(chain) {
+        Place(c, h_, tile, v);
+    }
+
+    // The placements followed before a line breaks, or -1 where none breaks within `depth`.
+    int Run(int depth) {
+        if (found_ >= 0) return found_ <= depth ? found_ : -1;
+        while (!ended_) {
+            if (!checked_) {
+                checked_ = true;
+                if (Broken()) {
+                    found_ = d_;
+                    return d_ <= depth ? d_ : -1;
+                }
+            }
+            if (d_ >= depth) return -1;
+            if (!Follow())
+                ended_ = true;
+            else
+                ++d_, checked_ = false;
+        }
+        return -1;
+    }
+
+    // The try in words, once Run has found its break.
+    TTry Words() const {
+        TTry out{tile_, v_ + c_.lowest, chain_ ? *chain_ : std::vector<TForced>{}, {}};
+        Breaks(c_, h_, pairs_, line_, -1, -1, v_, &out.broken);
+        return out;
+    }
+
+private:
+    bool Broken() {
+        const TBounds bounds(h_.unused);
+        const auto& near = c_.board.linesOf[last_];
         for (int l : near)
-            if (check(l)) return d;
+            if (BreaksAsIs(c_, h_, pairs_, bounds, l)) return line_ = l, true;
         // Elsewhere only the number just placed has changed: a line breaks only where it took that
         // number from its last tile, or from the one pair its two tiles had; longer lines are checked.
-        const int placed = h.value[last];
+        const int placed = h_.value[last_];
         for (int l = 0; l < kMagicLines; ++l) {
-            if (std::find(near.begin(), near.end(), l) != near.end()) continue;
-            const int need = Need(c, h, l);
-            const bool may = h.empty[l] >= 3 || (h.empty[l] == 1 && need == placed) ||
-                             (h.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
-                              need - placed != placed && (h.unused >> (need - placed) & 1u));
-            if (may && check(l)) return d;
+            if (l == near[0] || l == near[1] || l == near[2]) continue;
+            const int need = Need(c_, h_, l);
+            const bool may = h_.empty[l] >= 3 || (h_.empty[l] == 1 && need == placed) ||
+                             (h_.empty[l] == 2 && need - placed >= 0 && need - placed < kMagicValues &&
+                              need - placed != placed && (h_.unused >> (need - placed) & 1u));
+            if (may && BreaksAsIs(c_, h_, pairs_, bounds, l)) return line_ = l, true;
         }
-        if (d == depth) return -1;
-        if (follow > TTechnique::LastEmptyTile) {
-            if (!Select(c, h, {}, follow, TMode::Quick, &next)) return -1;
-            Place(c, h, next.tile, next.number - c.lowest);
-            if (out) chain.push_back({next.tile, next.number, next.line});
-            last = next.tile;
-            continue;
+        return false;
+    }
+
+    bool Follow() {
+        if (follow_ > TTechnique::LastEmptyTile) {
+            TTeachingStep next;
+            if (!Select(c_, h_, {}, follow_, TMode::Quick, &next)) return false;
+            Place(c_, h_, next.tile, next.number - c_.lowest);
+            if (chain_) chain_->push_back({next.tile, next.number, next.line});
+            last_ = next.tile;
+            return true;
         }
         // The next last empty tile: on a line through the newest number where there is one, the
         // first in letter order, so that the lettering, not the lines' numbering, decides.
+        const auto& near = c_.board.linesOf[last_];
         int forced = -1, u = -1;
         for (const bool nearOnly : {true, false}) {
-            for (int l = 0; l < kMagicLines; ++l) {
-                if (h.empty[l] != 1) continue;
-                if (nearOnly && std::find(near.begin(), near.end(), l) == near.end()) continue;
-                const int tile = LastTileOf(c, h, l);
+            for (std::uint32_t ones = h_.ones; ones; ones &= ones - 1) {
+                const int l = std::countr_zero(ones);
+                if (nearOnly && l != near[0] && l != near[1] && l != near[2]) continue;
+                const int tile = LastTileOf(c_, h_, l);
                 if (u < 0 || tile < u) forced = l, u = tile;
             }
             if (forced >= 0) break;
         }
-        if (forced < 0) return -1;
-        const int w = Need(c, h, forced);
-        Place(c, h, u, w);
-        if (out) chain.push_back({u, w + c.lowest, forced});
-        last = u;
+        if (forced < 0) return false;
+        const int w = Need(c_, h_, forced);
+        Place(c_, h_, u, w);
+        if (chain_) chain_->push_back({u, w + c_.lowest, forced});
+        last_ = u;
+        return true;
     }
-}
+
+    const TCtx& c_;
+    const TPairs& pairs_;
+    TState h_;
+    int tile_, v_, last_;
+    TTechnique follow_;
+    std::vector<TForced>* chain_;
+    int d_ = 0;  // placements followed so far
+    bool checked_ = false;  // whether the lines were checked at d_
+    bool ended_ = false;  // nothing more to follow
+    int found_ = -1;  // d_ where a line broke
+    int line_ = -1;  // the line that broke
+};
 
 bool Shown(const std::vector<TPairFact>& shown, const TPairFact& pair) {
     return std::find_if(shown.begin(), shown.end(), [&](const TPairFact& p) {
@@ -369,16 +527,34 @@ TTeachingStep LastEmpty(const TCtx& c, const TState& s, int l) {
 
 // The offsets line `l` lets tile `t` (empty, on it) take: exactly those for which Breaks(l, t, v)
 // finds nothing, as masks, since only-place asks it of every number and tile.
-std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, int t) {
+// The sums of two different numbers of `unused` that one pair makes, and that two or more make, as
+// masks read backwards (sum S at bit 63 - S), so that one shift lines up each v with need - v.
+struct TPairSums {
+    std::uint64_t once = 0, twice = 0;
+
+    explicit TPairSums(std::uint32_t unused) {
+        std::uint64_t one = 0, two = 0;
+        for (std::uint32_t rest = unused; rest; rest &= rest - 1) {
+            const int w = std::countr_zero(rest);
+            const std::uint64_t sums = static_cast<std::uint64_t>(rest & (rest - 1)) << w;  // w + x, x > w
+            two |= one & sums;
+            one |= sums;
+        }
+        once = Backwards(one), twice = Backwards(two);
+    }
+
+    static std::uint64_t Backwards(std::uint64_t x) {
+        return static_cast<std::uint64_t>(Reverse(static_cast<std::uint32_t>(x))) << 32 | Reverse(x >> 32);
+    }
+};
+
+std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, const TPairSums& sums, int l, int t) {
     const int need = Need(c, s, l);
     const int k = s.empty[l];
     if (k == 1) return need >= 0 && need < kMagicValues ? 1u << need : 0;
     std::uint32_t out = 0;
     if (k == 2) {
-        const TMagicLine& line = c.board.lines[l];
-        int u = -1;
-        for (int i = 0; i < line.length; ++i)
-            if (s.value[line.cells[i]] < 0 && line.cells[i] != t) u = line.cells[i];
+        const int u = s.openXor[l] ^ t;
         std::uint32_t allowed = s.unused;  // what the other tile may take
         for (const TPair& p : pairs) {
             if (p.Holds(t)) continue;
@@ -393,10 +569,18 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
         return out;
     }
     if (k == 3) {
-        for (int v = 0; v < kMagicValues; ++v)
-            if (PairsMaking(s.unused & ~(1u << v), s.mirror & ~(std::uint64_t{1} << (63 - v)), need - v))
-                out |= 1u << v;
-        return out;
+        // v where two numbers left other than v make need - v: where v is left and need - 2v is
+        // another number left, the pair {v, need - 2v} does not count, so a second pair must.
+        if (need < 0) return 0;
+        const auto at = [&](std::uint64_t backwards) {
+            return static_cast<std::uint32_t>(backwards >> (63 - need)) & detail::kAllValues;
+        };
+        std::uint32_t own = 0;
+        for (std::uint32_t rest = s.unused; rest; rest &= rest - 1) {
+            const int v = std::countr_zero(rest), x = need - 2 * v;
+            if (x >= 0 && x < kMagicValues && x != v && (s.unused >> x & 1u)) own |= 1u << v;
+        }
+        return (at(sums.once) & ~own) | (at(sums.twice) & own);
     }
     // The k - 1 smallest (largest) numbers left without v: the k - 1 smallest, or, where v is one of
     // them, the k smallest less v.
@@ -415,11 +599,21 @@ std::uint32_t Takes(const TCtx& c, const TState& s, const TPairs& pairs, int l, 
         highMore += top;
         rest &= ~(1u << top);
     }
-    for (int v = 0; v < kMagicValues; ++v) {
-        const bool inLow = (s.unused >> v & 1u) && v <= lowEdge, inHigh = (s.unused >> v & 1u) && v >= highEdge;
-        const int least = inLow ? lowMore - v : low, most = inHigh ? highMore - v : high;
-        if (need - v >= least && need - v <= most) out |= 1u << v;
-    }
+    // need - v within [least, most] for every v at once: a number among the smallest (largest) left
+    // takes its own bound along, so the sum alone decides for it.
+    const auto atLeast = [](int from) {
+        return from <= 0 ? detail::kAllValues : from >= kMagicValues ? 0 : detail::kAllValues & ~((1u << from) - 1);
+    };
+    const auto atMost = [](int to) {
+        return to < 0 ? 0 : to >= kMagicValues - 1 ? detail::kAllValues : (1u << (to + 1)) - 1;
+    };
+    const std::uint32_t inLow = s.unused & atMost(lowEdge), inHigh = s.unused & atLeast(highEdge);
+    const std::uint32_t lowOk = need >= lowMore ? detail::kAllValues : 0,
+                        highOk = need <= highMore ? detail::kAllValues : 0;
+    out |= ~inLow & ~inHigh & atLeast(need - high) & atMost(need - low);
+    out |= inLow & ~inHigh & lowOk & atLeast(need - high);
+    out |= ~inLow & inHigh & highOk & atMost(need - low);
+    out |= inLow & inHigh & lowOk & highOk;
     return out;
 }
 
@@ -431,15 +625,16 @@ std::array<std::uint32_t, kMagicCells> TakenBy(const TCtx& c, const TState& s, c
     // Lines with other than two empty tiles let each of their tiles take the same numbers.
     std::array<std::uint32_t, kMagicLines> byLine{};
     std::uint32_t known = 0;
+    const TPairSums sums(s.unused);
     for (int tile = 0; tile < kMagicCells; ++tile) {
         if (s.value[tile] >= 0 || (paired >> tile & 1u)) continue;
         takes[tile] = detail::kAllValues;
         for (int l : c.board.linesOf[tile]) {
             if (s.empty[l] == 2) {
-                takes[tile] &= Takes(c, s, pairs, l, tile);
+                takes[tile] &= Takes(c, s, pairs, sums, l, tile);
                 continue;
             }
-            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, l, tile), known |= 1u << l;
+            if (!(known >> l & 1u)) byLine[l] = Takes(c, s, pairs, sums, l, tile), known |= 1u << l;
             takes[tile] &= byLine[l];
         }
     }
@@ -459,19 +654,20 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
         for (std::size_t i = 0; i < pairs.size(); ++i)
             if (pairs[i].Holds(tile)) refusedBy[tile] |= 1u << (kMagicLines + i);
         for (int l : c.board.linesOf[tile])
-            if (Breaks(c, s, pairs, l, tile, v, v, nullptr)) refusedBy[tile] |= 1u << l;
+            if (BreaksWith(c, s, pairs, l, tile, v)) refusedBy[tile] |= 1u << l;
     };
     for (std::uint32_t rest = open & ~(1u << place); rest; rest &= rest - 1) refuses(std::countr_zero(rest));
     // The fewest facts that cover every other empty tile, found exactly (they are few), so that
     // neither the lines' numbering nor a greedy choice decides whether the step is short enough.
     const std::uint32_t left = open & ~(1u << place);
-    std::vector<std::uint32_t> covers;  // per fact, the tiles it refuses
-    std::vector<int> facts;
+    std::array<std::uint32_t, 2 * kMagicLines> covers{};  // per fact, the tiles it refuses
+    std::array<int, 2 * kMagicLines> facts{};
+    std::size_t count = 0;
     for (int f = 0; f < kMagicLines + static_cast<int>(pairs.size()); ++f) {
         std::uint32_t covered = 0;
         for (std::uint32_t rest = left; rest; rest &= rest - 1)
             if (refusedBy[std::countr_zero(rest)] >> f & 1u) covered |= 1u << std::countr_zero(rest);
-        if (covered) covers.push_back(covered), facts.push_back(f);
+        if (covered) covers[count] = covered, facts[count++] = f;
     }
     std::uint32_t chosen = 0;
     bool done = false;
@@ -484,7 +680,7 @@ std::optional<TTeachingStep> OnlyPlace(const TCtx& c, const TState& s, const TPa
             return;
         }
         if (size == 0) return;
-        for (std::size_t i = from; i < covers.size() && !done; ++i)
+        for (std::size_t i = from; i < count && !done; ++i)
             self(self, i + 1, size - 1, covered | covers[i], picked | 1u << facts[i]);
     };
     for (int size = 0; size <= kOnlyPlaceFacts && !done; ++size) search(search, 0, size, 0, 0);
@@ -548,11 +744,11 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
     // The shortest line first (fewest numbers to take away), then letter order; quickly, letter order.
     int last = -1;
     std::pair<int, int> lastKey{99, 99};
-    for (int l = 0; l < kMagicLines; ++l)
-        if (s.empty[l] == 1) {
-            const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
-            if (key < lastKey) last = l, lastKey = key;
-        }
+    for (std::uint32_t ones = s.ones; ones; ones &= ones - 1) {
+        const int l = std::countr_zero(ones);
+        const std::pair<int, int> key{quick ? 0 : c.board.lines[l].length, LastTileOf(c, s, l)};
+        if (key < lastKey) last = l, lastKey = key;
+    }
     if (last >= 0) {
         if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, Need(c, s, last) + c.lowest, last);
         *out = LastEmpty(c, s, last);
@@ -568,8 +764,7 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         for (int tile : {p.x, p.y})
             for (int v : {p.a, p.b})
                 for (int l : c.board.linesOf[tile])
-                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) &&
-                        Breaks(c, s, pairs, l, tile, v, v, nullptr))
+                    if (l != p.line && (!cross || tile < std::get<0>(*cross)) && BreaksWith(c, s, pairs, l, tile, v))
                         cross = {tile, v, l, static_cast<int>(i)};
     }
     if (cross) {
@@ -619,25 +814,35 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
     // Tries follow last empty tiles; try both follows each case with the techniques below trying.
     const TTechnique follow = strongest == TTechnique::TryBoth ? TTechnique::OnlyPlace : TTechnique::LastEmptyTile;
     std::optional<std::tuple<int, int, int, int>> chosen;  // depth, tile, refuted offset, pair
+    // Each try's run, by pair, tile and number, kept from a shallow pass for the deep one; built
+    // where first asked for, in place, since clearing room for every line's would cost more.
+    static_assert(std::is_trivially_destructible_v<TTryRun>);
+    alignas(TTryRun) std::byte room[4 * kMagicLines][sizeof(TTryRun)];
+    std::uint64_t built = 0;
     for (const bool both : {false, true}) {
         if (both && (chosen || follow == TTechnique::LastEmptyTile)) break;
+        built = 0;
         const int most = both ? kTryBothDepth : depth;
         // Any: shallow tries over every pair before deep ones, stopping at the first that works.
         const std::array<int, 2> passes = {mode == TMode::Any ? std::min(kTryDepth, most) : most, most};
         for (const int pass : passes) {
             for (std::size_t i = 0; i < pairs.size() && !(mode == TMode::Any && chosen); ++i) {
                 const TPair& p = pairs[i];
-                for (int tile : {p.x, p.y})
-                    for (int v : {p.a, p.b}) {
-                        if (mode == TMode::Any && chosen) break;
-                        const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
-                        bool through = false;
-                        const int d = Try(c, s, pairs, tile, v, limit, nullptr, &through,
-                                          both ? follow : TTechnique::LastEmptyTile);
-                        if (d < 0) continue;
-                        const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
-                        if (!chosen || key < *chosen) chosen = key;
+                for (int k = 0; k < 4; ++k) {
+                    const int tile = k < 2 ? p.x : p.y, v = k % 2 ? p.b : p.a;
+                    if (mode == TMode::Any && chosen) break;
+                    const int limit = chosen ? std::min(pass, std::get<0>(*chosen)) : pass;
+                    const std::size_t at = 4 * i + static_cast<std::size_t>(k);
+                    TTryRun* run = std::launder(reinterpret_cast<TTryRun*>(room[at]));
+                    if (!(built >> at & 1u)) {
+                        new (room[at]) TTryRun(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile);
+                        built |= std::uint64_t{1} << at;
                     }
+                    const int d = run->Run(limit);
+                    if (d < 0) continue;
+                    const std::tuple<int, int, int, int> key{d, tile, v, static_cast<int>(i)};
+                    if (!chosen || key < *chosen) chosen = key;
+                }
             }
             if (chosen || pass == most) break;
         }
@@ -671,9 +876,10 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         *out = std::move(pairStep);
         return true;
     }
-    TTry refuted;
-    Try(c, s, pairs, tile, v, d, &refuted, nullptr, both ? follow : TTechnique::LastEmptyTile);
-    step.refuted = std::move(refuted);
+    std::vector<TForced> chain;
+    TTryRun run(c, s, pairs, tile, v, both ? follow : TTechnique::LastEmptyTile, &chain);
+    run.Run(d);
+    step.refuted = run.Words();
     Uses(step);
     *out = std::move(step);
     return true;
@@ -682,6 +888,53 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
 // The conclusion's number is right where the step is sound: applies it to a state.
 void Apply(const TCtx& c, TState& s, const TTeachingStep& step) {
     if (step.conclusion != TConclusion::Pair) Place(c, s, step.tile, step.number - c.lowest);
+}
+
+// Place undone.
+void Unplace(const TCtx& c, TState& s, int tile) {
+    const int v = s.value[tile];
+    s.value[tile] = -1;
+    s.unused |= 1u << v;
+    s.mirror |= std::uint64_t{1} << (63 - v);
+    --s.filled;
+    for (int l : c.board.linesOf[tile]) {
+        s.sum[l] -= v;
+        const int left = ++s.empty[l];
+        const std::uint32_t bit = 1u << l;
+        s.ones = left == 1 ? s.ones | bit : s.ones & ~bit;
+        s.twos = left == 2 ? s.twos | bit : s.twos & ~bit;
+        s.openXor[l] ^= tile;
+    }
+}
+
+// GradeByTechniques from a state.
+TTechniqueGrade GradeFrom(const TCtx& c, TState s, TTechnique strongest, int tryLimit, bool onlySolved, int stopAt) {
+    TTechniqueGrade grade;
+    TTechnique allowed = strongest;
+    if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
+    TTeachingStep step;
+    while (s.filled < kMagicCells) {
+        if (!Select(c, s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
+        const TTechnique used = step.technique;
+        grade.strongest = std::max(grade.strongest, used);
+        ++grade.steps;
+        grade.effort += kTechniqueEffort[static_cast<int>(used)];
+        // A line that is the only one with a single empty tile is harder to spot.
+        if (used == TTechnique::LastEmptyTile && One(s.ones)) grade.effort += kLoneLineEffort;
+        if (used >= TTechnique::TryAndSee) {
+            // The depth is not kept by a quick step: the technique bounds it.
+            grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
+        }
+        if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
+            allowed = std::min(allowed, TTechnique::OnlyPlace);
+        Apply(c, s, step);
+        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s.value[stopAt] >= 0) {
+            grade.solved = true;
+            return grade;
+        }
+    }
+    grade.solved = s.filled == kMagicCells;
+    return grade;
 }
 
 }  // namespace
@@ -755,37 +1008,54 @@ std::vector<TTeachingStep> TeachingSolution(const TCellValues& givens, int lowes
 
 TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
                                   int tryLimit, bool onlySolved, int stopAt) {
-    TTechniqueGrade grade;
-    if (!MagicLineSum(lowest)) return grade;
+    if (!MagicLineSum(lowest)) return {};
     const TCtx c(orientation, lowest);
     auto s = Start(c, givens);
-    if (!s) return grade;
-    TTechnique allowed = strongest;
-    if (tryLimit == 0) allowed = std::min(allowed, TTechnique::OnlyPlace);
-    TTeachingStep step;
-    while (s->filled < kMagicCells) {
-        if (!Select(c, *s, {}, allowed, onlySolved && tryLimit < 0 ? TMode::Any : TMode::Quick, &step)) break;
-        const TTechnique used = step.technique;
-        grade.strongest = std::max(grade.strongest, used);
-        ++grade.steps;
-        grade.effort += kTechniqueEffort[static_cast<int>(used)];
-        // A line that is the only one with a single empty tile is harder to spot.
-        if (used == TTechnique::LastEmptyTile && std::count(s->empty.begin(), s->empty.end(), 1) == 1)
-            grade.effort += kLoneLineEffort;
-        if (used >= TTechnique::TryAndSee) {
-            // The depth is not kept by a quick step: the technique bounds it.
-            grade.effort += used == TTechnique::TryAndSee ? kTryDepth : kDeepTryDepth;
-        }
-        if (used == TTechnique::TryAndSee && ++grade.tries == tryLimit)
-            allowed = std::min(allowed, TTechnique::OnlyPlace);
-        Apply(c, *s, step);
-        if (tryLimit < 0 && stopAt >= 0 && stopAt < kMagicCells && s->value[stopAt] >= 0) {
-            grade.solved = true;
-            return grade;
-        }
+    if (!s) return {};
+    return GradeFrom(c, *s, strongest, tryLimit, onlySolved, stopAt);
+}
+
+struct detail::TStrikeGrader::TImpl {
+    TCellValues givens;
+    int lowest;
+    TOrientation orientation;
+    std::optional<TCtx> c;
+    std::optional<TState> s;  // the givens placed; none where they break the range
+};
+
+detail::TStrikeGrader::TStrikeGrader(const TCellValues& givens, int lowest, TOrientation orientation)
+    : impl_(std::make_unique<TImpl>(TImpl{givens, lowest, orientation, std::nullopt, std::nullopt})) {
+    if (!MagicLineSum(lowest)) return;
+    impl_->c.emplace(orientation, lowest);
+    impl_->s = Start(*impl_->c, givens);
+}
+
+detail::TStrikeGrader::~TStrikeGrader() = default;
+
+TTechniqueGrade detail::TStrikeGrader::Without(int tile, TTechnique strongest, int tryLimit, bool onlySolved,
+                                               int stopAt) const {
+    const TImpl& m = *impl_;
+    const bool given = tile >= 0 && tile < kMagicCells && m.givens[tile];
+    if (!m.s) {
+        // Givens that break the range may stop breaking it without the tile.
+        if (!m.c || !given) return {};
+        TCellValues rest = m.givens;
+        rest[tile].reset();
+        return GradeByTechniques(rest, m.lowest, m.orientation, strongest, tryLimit, onlySolved, stopAt);
     }
-    grade.solved = s->filled == kMagicCells;
-    return grade;
+    TState s = *m.s;
+    if (given) Unplace(*m.c, s, tile);
+    return GradeFrom(*m.c, s, strongest, tryLimit, onlySolved, stopAt);
+}
+
+void detail::TStrikeGrader::Strike(int tile) {
+    TImpl& m = *impl_;
+    if (tile < 0 || tile >= kMagicCells || !m.givens[tile]) return;
+    m.givens[tile].reset();
+    if (m.s)
+        Unplace(*m.c, *m.s, tile);
+    else if (m.c)
+        m.s = Start(*m.c, m.givens);
 }
 
 std::optional<TWrongEntry> FindWrongEntry(const TCellValues& values, const TArrangement& answer,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -151,6 +152,32 @@ struct TTechniqueGrade {
 // with no limit on tries.
 TTechniqueGrade GradeByTechniques(const TCellValues& givens, int lowest, TOrientation orientation, TTechnique strongest,
                                   int tryLimit = -1, bool onlySolved = false, int stopAt = -1);
+
+namespace detail {
+
+// GradeByTechniques asked of one set of givens with one tile left out at a time, as the generator
+// strikes them: the range is set up and the givens placed once, not at every question.
+class TStrikeGrader {
+public:
+    TStrikeGrader(const TCellValues& givens, int lowest, TOrientation orientation);
+    ~TStrikeGrader();
+    TStrikeGrader(const TStrikeGrader&) = delete;
+    TStrikeGrader& operator=(const TStrikeGrader&) = delete;
+
+    // GradeByTechniques of the givens without `tile` (-1: all of them).
+    TTechniqueGrade Without(int tile, TTechnique strongest, int tryLimit = -1, bool onlySolved = false,
+                            int stopAt = -1) const;
+    // SolvedAtLevel of the givens without `tile`.
+    bool SolvedAtLevel(int tile, TLevel level, int struck = -1) const;
+    // Leaves `tile` out of the givens from now on.
+    void Strike(int tile);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> impl_;
+};
+
+}  // namespace detail
 
 // A wrong entry, pointed at without its answer: a line through it that shows the fault (a full line
 // that adds up wrongly, else its first line).

@@ -638,5 +638,68 @@ TEST(Hints, APupilWhoOnlyAsksSolvesEveryPuzzleWithinThreeRequestsATileAndMendsAW
             }
 }
 
+// --- The generator's grader --------------------------------------------------------------------
+
+// What the grader says of the givens without one tile is what grading those givens afresh says,
+// for every tile, technique and way of asking, also after tiles are struck for good and for givens
+// that repeat a number (which only the tile out may mend).
+TEST(StrikeGrader, AnswersAsGradingTheGivensAfresh) {
+    struct TAsk {
+        int tryLimit;
+        bool onlySolved;
+        bool stopAtTile;
+    };
+    constexpr TAsk kAsks[] = {
+        {-1, false, false}, {-1, true, false}, {-1, true, true}, {1, true, false}, {0, false, false}};
+    const auto same = [](const TTechniqueGrade& a, const TTechniqueGrade& b) {
+        return a.solved == b.solved && a.strongest == b.strongest && a.steps == b.steps && a.tries == b.tries &&
+               a.effort == b.effort;
+    };
+    const auto check = [&](const detail::TStrikeGrader& grader, const TCellValues& givens, int lowest) {
+        for (int tile = -1; tile < kMagicCells; ++tile) {
+            TCellValues rest = givens;
+            if (tile >= 0) rest[tile].reset();
+            for (TTechnique technique : kAllTechniques)
+                for (const TAsk& ask : kAsks) {
+                    const int stopAt = ask.stopAtTile ? tile : -1;
+                    EXPECT_TRUE(
+                        same(grader.Without(tile, technique, ask.tryLimit, ask.onlySolved, stopAt),
+                             GradeByTechniques(rest, lowest, kRow, technique, ask.tryLimit, ask.onlySolved, stopAt)))
+                        << "without " << tile << ", " << technique << ", limit " << ask.tryLimit;
+                }
+            for (TLevel level : kAllLevels)
+                EXPECT_EQ(grader.SolvedAtLevel(tile, level, tile), SolvedAtLevel(rest, lowest, level, kRow, tile))
+                    << "without " << tile << ", " << level;
+        }
+    };
+    for (int lowest : {-19, 1})
+        for (TLevel level : {TLevel::Medium, TLevel::Expert, TLevel::Challenge})
+            for (const TMagicPuzzle& p : Book(level, lowest, 2, 41)) {
+                // The puzzle's givens and a few of the answer's tiles more, struck one at a time.
+                TCellValues givens = p.givens;
+                for (int cell = 0; cell < kMagicCells; cell += 4) givens[cell] = p.answer[cell];
+                detail::TStrikeGrader grader(givens, lowest, kRow);
+                check(grader, givens, lowest);
+                for (int cell = 0; cell < kMagicCells; cell += 4) {
+                    grader.Strike(cell);
+                    givens[cell].reset();
+                    check(grader, givens, lowest);
+                }
+                // A number twice: nothing is graded until one of the two is struck.
+                TCellValues twice = p.givens;
+                const int empty = static_cast<int>(std::find(twice.begin(), twice.end(), std::nullopt) - twice.begin());
+                const int given = static_cast<int>(
+                    std::find_if(twice.begin(), twice.end(), [](const auto& g) { return g.has_value(); }) -
+                    twice.begin());
+                twice[empty] = twice[given];
+                detail::TStrikeGrader broken(twice, lowest, kRow);
+                EXPECT_FALSE(broken.Without(-1, TTechnique::TryBoth).solved);
+                check(broken, twice, lowest);
+                broken.Strike(empty);
+                twice[empty].reset();
+                check(broken, twice, lowest);
+            }
+}
+
 }  // namespace
 }  // namespace tessaly
