@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -85,10 +86,16 @@ QStringList TranslationDirectories() {
 
 QStringList AvailableLanguages(const QStringList& directories) {
     QStringList codes{kEnglish};
+    const QString suffix = QStringLiteral(".qm");
     for (const QString& directory : directories) {
-        const QStringList names = QDir(directory).entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files);
-        for (const QString& name : names) {
-            const QString code = name.mid(kCataloguePrefix.size(), name.size() - kCataloguePrefix.size() - 3);
+        // Matched by hand: a wildcard filter would start the regular expression engine, a
+        // start-up cost for a few names. As QDir's filter, without regard to case.
+        for (QDirIterator it(directory, QDir::Files); it.hasNext();) {
+            const QString name = it.nextFileInfo().fileName();
+            if (!name.startsWith(kCataloguePrefix, Qt::CaseInsensitive) || !name.endsWith(suffix, Qt::CaseInsensitive))
+                continue;
+            const QString code =
+                name.mid(kCataloguePrefix.size(), name.size() - kCataloguePrefix.size() - suffix.size());
             if (!code.isEmpty() && !codes.contains(code)) codes << code;
         }
     }

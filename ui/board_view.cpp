@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
@@ -14,45 +15,79 @@ TBoardView::TBoardView(QWidget* parent) : QWidget(parent) {}
 
 QSize TBoardView::sizeHint() const { return rasterSize_.isValid() ? rasterSize_ : QSize(473, 481); }
 
-QImage& TBoardView::MadeRaster() {
-    if (raster_.isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        rasterSize_ = size();
-        raster_ = QImage(qRound(width() * ratio), qRound(height() * ratio), QImage::Format_RGB32);
-        raster_.setDevicePixelRatio(ratio);
+QImage& TBoardView::MadeRaster() const {
+    if (raster_.isNull() && rasterSize_.isValid()) {
+        raster_ =
+            QImage(qRound(rasterSize_.width() * ratio_), qRound(rasterSize_.height() * ratio_), QImage::Format_RGB32);
+        raster_.setDevicePixelRatio(ratio_);
+        Paint(raster_);
     }
     return raster_;
 }
 
-void TBoardView::Paint() {
+const QImage& TBoardView::raster() const { return MadeRaster(); }
+
+void TBoardView::Paint(QImage& raster) const {
     // The board's colours are fixed, so its text takes black, never the palette's.
-    TQImageSurface surface(MadeRaster(), QGuiApplication::font(), QColor(Qt::black));
+    TQImageSurface surface(raster, QGuiApplication::font(), QColor(Qt::black));
     if (settings_)
         tessaly::DrawBoard(surface, *settings_);
     else
         tessaly::ClearBoard(surface);
 }
 
+bool TBoardView::PaintFieldInRows(QPainter& painter) const {
+    constexpr int kRows = 32;  // logical px a strip
+    const int whole = qRound(ratio_);
+    if (settings_ || !raster_.isNull() || whole != ratio_) return false;
+    // Strips a whole number of logical rows high land on whole device rows, exactly where the
+    // raster's rows would.
+    const int width = rasterSize_.width() * whole, height = rasterSize_.height() * whole;
+    if (width <= 0 || height <= 0) return true;
+    QImage strip(width, std::min(kRows * whole, height), QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio_);
+    for (int top = 0; top < height; top += strip.height()) {
+        TQImageSurface surface(strip, height, top, QGuiApplication::font(), QColor(Qt::black));
+        tessaly::ClearBoard(surface);
+        const int rows = std::min(strip.height(), height - top);
+        painter.drawImage(QRectF(0, top / whole, rasterSize_.width(), rows / whole), strip, QRectF(0, 0, width, rows));
+    }
+    return true;
+}
+
 void TBoardView::ClearBoard() {
+    if (!rasterSize_.isValid()) {
+        rasterSize_ = size();
+        ratio_ = devicePixelRatioF();
+    }
     settings_.reset();
-    Paint();
+    if (!raster_.isNull()) Paint(raster_);
     update();
     emit boardChanged();
 }
 
 void TBoardView::DrawBoard(const TBoardSettings& settings) {
+    if (!rasterSize_.isValid()) {
+        rasterSize_ = size();
+        ratio_ = devicePixelRatioF();
+    }
     settings_ = settings;
-    Paint();
+    if (raster_.isNull())
+        MadeRaster();
+    else
+        Paint(raster_);
     update();
     emit boardChanged();
 }
 
 void TBoardView::FollowRatio() {
     const qreal ratio = devicePixelRatioF();
-    if (raster_.isNull() || raster_.devicePixelRatio() == ratio) return;
-    raster_ = QImage(qRound(rasterSize_.width() * ratio), qRound(rasterSize_.height() * ratio), QImage::Format_RGB32);
-    raster_.setDevicePixelRatio(ratio);
-    Paint();
+    if (!rasterSize_.isValid() || ratio_ == ratio) return;
+    ratio_ = ratio;
+    if (!raster_.isNull()) {
+        raster_ = QImage();
+        MadeRaster();
+    }
     update();
 }
 
@@ -68,9 +103,9 @@ void TBoardView::showEvent(QShowEvent* event) {
 
 void TBoardView::paintEvent(QPaintEvent*) {
     FollowRatio();  // a ratio change that came without a screen change
-    if (raster_.isNull()) return;
+    if (!rasterSize_.isValid()) return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), raster_);
+    if (!PaintFieldInRows(painter)) painter.drawImage(QPointF(0, 0), MadeRaster());
 }
 
 }  // namespace tessaly

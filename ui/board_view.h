@@ -9,13 +9,17 @@
 
 #include "geometry/board.h"
 
+class QPainter;
+
 namespace tessaly {
 
-// The drawing area. Its raster is made at the first ClearBoard, at the widget's size in
-// device pixels, and keeps that size in px for good: a later resize shows part of it or
-// leaves the rest of the widget unpainted. Only ClearBoard and DrawBoard change what it
-// shows; when the window's device pixel ratio changes (it moved to another screen), the
-// raster is made again at the new ratio and the last command drawn again on it.
+// The drawing area. Its raster's size is fixed at the first ClearBoard, the widget's size in
+// device pixels, and kept in px for good: a later resize shows part of it or leaves the rest
+// of the widget unpainted. Only ClearBoard and DrawBoard change what it shows; when the
+// window's device pixel ratio changes (it moved to another screen), the raster is made again
+// at the new ratio and the last command drawn again on it. The empty field at a whole ratio
+// is painted straight onto the widget, a few rows at a time, and its raster made only when
+// asked for: the window's first paint needs no raster of its own.
 class TBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +32,7 @@ public:
     QSize sizeHint() const override;
 
     // Null until the first ClearBoard or DrawBoard.
-    const QImage& raster() const { return raster_; }
+    const QImage& raster() const;
     // What the raster shows: the last DrawBoard's settings, or nullopt for the empty field.
     const std::optional<TBoardSettings>& settings() const { return settings_; }
 
@@ -41,15 +45,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The raster, made at the widget's size and ratio if there is none yet.
-    QImage& MadeRaster();
+    // The raster at rasterSize_ and ratio_, with what settings_ says drawn on it, if there is
+    // none yet; null before the first command.
+    QImage& MadeRaster() const;
     // Draws what settings_ says on the raster.
-    void Paint();
-    // A new raster at the widget's ratio, with the last command drawn again, if the ratio changed.
+    void Paint(QImage& raster) const;
+    // The empty field without a raster, where the ratio is whole.
+    bool PaintFieldInRows(QPainter& painter) const;
+    // The raster at the widget's ratio, with the last command drawn again, if the ratio changed.
     void FollowRatio();
 
-    QImage raster_;
+    mutable QImage raster_;  // made at the first DrawBoard, or when asked for
     QSize rasterSize_;  // px, fixed at the first command
+    qreal ratio_ = 1;  // the raster's device pixel ratio, once there was a command
     QPointer<QWindow> followed_;  // whose screen changes redraw the raster
     std::optional<TBoardSettings> settings_;
 };

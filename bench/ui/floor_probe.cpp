@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tessaly::bench::TFirstPaint probe(start);
     QWidget window;
-    window.resize(1206, 713);
+    window.resize(1206, 732);  // px, the window with its menu bar
     window.installEventFilter(&probe);
     tessaly::ShowCentred(window);
     const int status = app.exec();

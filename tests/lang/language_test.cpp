@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +38,23 @@ QString RefusalSource() {
 
 TEST_F(LanguageTest, TheBuiltInCataloguesAreDeEsFrBesidesEnglish) {
     EXPECT_EQ(AvailableLanguages(), (QStringList{"de", "en", "es", "fr"}));
+}
+
+// Only files named tessaly_<code>.qm are catalogues, their names read without regard to case;
+// a code found in two folders counts once.
+TEST_F(LanguageTest, CataloguesAreFoundByTheirNamesAlone) {
+    QTemporaryDir one, two;
+    ASSERT_TRUE(one.isValid() && two.isValid());
+    for (const char* name : {"tessaly_pt.qm", "TESSALY_NL.QM", "tessaly_.qm", "tessaly_it.qm.bak", "other_sv.qm",
+                             "tessaly_fi.ts", "tessalyda.qm", "xtessaly_no.qm"}) {
+        QFile file(one.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name;
+    }
+    ASSERT_TRUE(QDir(one.path()).mkdir("tessaly_sv.qm"));  // a folder, not a catalogue
+    QFile again(two.filePath("tessaly_pt.qm"));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    EXPECT_EQ(AvailableLanguages({one.path(), two.path()}), (QStringList{"NL", "en", "pt"}));
+    EXPECT_EQ(AvailableLanguages({one.path() + "/missing"}), QStringList{"en"});
 }
 
 // A fresh process per case, as Qt reads the environment once: LANGUAGE's list first, then
