@@ -550,7 +550,10 @@ std::string CutSvg(const TCutSheet& sheet, TInnerEdges inner) {
            "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\""
         << Num(sheet.width) << "mm\" height=\"" << Num(sheet.height) << "mm\" viewBox=\"0 0 " << Num(sheet.width) << " "
         << Num(sheet.height) << "\">\n"
-        << "<title>Tessaly game board, cutting lines in mm</title>\n";
+        << "<title>"
+        << XmlEscaped(
+               QCoreApplication::translate("GameBoardPages", "Tessaly game board, cutting lines in mm").toStdString())
+        << "</title>\n";
     for (const TShadeLayer& shade : sheet.shades) {
         const std::string colour = HexColour(shade.colour);
         out << LayerStart(shade.name, "fill=\"" + colour + "\" stroke=\"" + colour + "\" " + hairline);
