@@ -26,10 +26,6 @@ const char* OrientationWords(TOrientation orientation) {
     return orientation == TOrientation::LongRow ? "long row" : "long column";
 }
 
-std::string Pixels(std::int64_t count) {
-    return std::to_string(count) + (count == 1 || count == -1 ? " pixel" : " pixels");
-}
-
 std::string Joined(const std::vector<std::string>& words, const char* between, const char* last) {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -61,27 +57,26 @@ std::vector<std::string> HintsClockwise(const TBoardSettings& settings) {
     return labels;
 }
 
-std::string SpokenBoard(const std::optional<TBoardSettings>& settings) {
-    if (!settings) return "Empty field";
+std::ostream& operator<<(std::ostream& out, const TBoardFacts& facts) {
+    out << facts.tiles << (facts.shape == TTileShape::Circles ? " round" : " hexagonal") << ", D=" << facts.diameter
+        << ", across " << facts.across << ", " << OrientationWords(facts.orientation);
+    if (facts.turned) out << ", turned";
+    if (facts.puzzle) out << ", puzzle";
+    for (const std::string& hint : facts.hints) out << ' ' << hint;
+    return out;
+}
+
+std::optional<TBoardFacts> BoardFacts(const std::optional<TBoardSettings>& settings) {
+    if (!settings) return std::nullopt;
     const std::int64_t radius = TileRadius(settings->diameter);
-    const std::int64_t across = 2 * std::abs(radius);
-    std::string text = TileWords(*settings);
-    if (radius == 0) {
-        text += ", diameter " + Pixels(settings->diameter) + ", drawn with no size at the centre";
-    } else {
-        if (across == settings->diameter)
-            text += ", " + Pixels(across) + " across";
-        else
-            text += ", diameter " + Pixels(settings->diameter) + ", drawn " + Pixels(across) + " across";
-        text += std::string(", ") + OrientationWords(settings->orientation);
-        if (radius < 0) text += ", turned half a turn about the centre";
-    }
-    if (!settings->hintMode) return text;
-    text = "Puzzle sheet: " + text;
-    const std::vector<std::string> hints = HintsClockwise(*settings);
-    if (hints.size() == 1) return text + "; corner hint " + hints.front();
-    if (hints.size() > 1) return text + "; corner hints " + Joined(hints, ", ", " and ");
-    return text;
+    return TBoardFacts{.tiles = TileCount(settings->sizeIndex),
+                       .shape = settings->shape,
+                       .diameter = settings->diameter,
+                       .across = 2 * std::abs(radius),
+                       .orientation = settings->orientation,
+                       .turned = radius < 0,
+                       .puzzle = settings->hintMode,
+                       .hints = HintsClockwise(*settings)};
 }
 
 std::string BoardLine(const std::optional<TBoardSettings>& settings) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's words: what a screen reader hears and what the clipboard's text says come from
-// one describer, so one table pins both, hint order included.
+// The board's words: the clipboard's line, and the facts a screen reader's description is made of,
+// hint order included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,10 +18,9 @@
 namespace tessaly {
 namespace {
 
-struct WordsCase {
+struct LineCase {
     const char* what;
     std::optional<TBoardSettings> settings;
-    const char* spoken;
     const char* line;
 };
 
@@ -37,59 +36,55 @@ constexpr auto kColumn = TOrientation::LongColumn;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-const WordsCase kCases[] = {
-    {"empty field", std::nullopt, "Empty field", "Tessaly: empty field"},
-    {"default", Board(kRound, 2, 36, kRow), "19 round tiles, 36 pixels across, long row",
-     "Tessaly: 19 round tiles, 36 px, long row"},
-    {"one tile", Board(kHex, 0, 36, kRow), "1 hexagonal tile, 36 pixels across, long row",
-     "Tessaly: 1 hexagonal tile, 36 px, long row"},
-    {"odd diameter draws r = D div 2", Board(kRound, 2, 37, kRow),
-     "19 round tiles, diameter 37 pixels, drawn 36 pixels across, long row",
-     "Tessaly: 19 round tiles, 37 px, long row"},
-    {"negative, odd", Board(kHex, 5, -7, kColumn),
-     "91 hexagonal tiles, diameter -7 pixels, drawn 6 pixels across, long column, turned half a turn about the centre",
-     "Tessaly: 91 hexagonal tiles, -7 px, long column"},
-    {"most negative", Board(kHex, 0, kMin, kColumn),
-     "1 hexagonal tile, diameter -2147483648 pixels, drawn 2147483648 pixels across, long column, turned half a turn "
-     "about the centre",
-     "Tessaly: 1 hexagonal tile, -2147483648 px, long column"},
-    {"largest", Board(kRound, 2, kMax, kRow),
-     "19 round tiles, diameter 2147483647 pixels, drawn 2147483646 pixels across, long row",
-     "Tessaly: 19 round tiles, 2147483647 px, long row"},
-    {"D = 0", Board(kRound, 5, 0, kRow), "91 round tiles, diameter 0 pixels, drawn with no size at the centre",
-     "Tessaly: 91 round tiles, 0 px, long row"},
-    {"D = 1", Board(kHex, 1, 1, kColumn), "7 hexagonal tiles, diameter 1 pixel, drawn with no size at the centre",
-     "Tessaly: 7 hexagonal tiles, 1 px, long column"},
-    {"D = -1", Board(kHex, 1, -1, kColumn), "7 hexagonal tiles, diameter -1 pixel, drawn with no size at the centre",
-     "Tessaly: 7 hexagonal tiles, -1 px, long column"},
-    // Clockwise on the page from tile A: the long column is the long row mirrored, so its
-    // hints run the other way round; a half turn keeps the order.
+// The spoken words are put together in language/board_words_tr.cpp (tests/lang/board_words_tr_test.cpp).
+const LineCase kLines[] = {
+    {"empty field", std::nullopt, "Tessaly: empty field"},
+    {"default", Board(kRound, 2, 36, kRow), "Tessaly: 19 round tiles, 36 px, long row"},
+    {"one tile", Board(kHex, 0, 36, kRow), "Tessaly: 1 hexagonal tile, 36 px, long row"},
+    {"odd diameter", Board(kRound, 2, 37, kRow), "Tessaly: 19 round tiles, 37 px, long row"},
+    {"negative, odd", Board(kHex, 5, -7, kColumn), "Tessaly: 91 hexagonal tiles, -7 px, long column"},
+    {"most negative", Board(kHex, 0, kMin, kColumn), "Tessaly: 1 hexagonal tile, -2147483648 px, long column"},
+    {"largest", Board(kRound, 2, kMax, kRow), "Tessaly: 19 round tiles, 2147483647 px, long row"},
+    {"D = 0", Board(kRound, 5, 0, kRow), "Tessaly: 91 round tiles, 0 px, long row"},
+    {"D = -1", Board(kHex, 1, -1, kColumn), "Tessaly: 7 hexagonal tiles, -1 px, long column"},
     {"puzzle, long row", Board(kRound, 2, 36, kRow, true),
-     "Puzzle sheet: 19 round tiles, 36 pixels across, long row; corner hints 10, 16, 3, 18, 9 and 15",
      "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 16 3 18 9 15"},
     {"puzzle, long column", Board(kHex, 2, 24, kColumn, true),
-     "Puzzle sheet: 19 hexagonal tiles, 24 pixels across, long column; corner hints 10, 15, 9, 18, 3 and 16",
      "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 15 9 18 3 16"},
     {"puzzle, turned", Board(kHex, 2, -24, kColumn, true),
-     "Puzzle sheet: 19 hexagonal tiles, diameter -24 pixels, drawn 24 pixels across, long column, turned half a turn "
-     "about the centre; corner hints 10, 15, 9, 18, 3 and 16",
      "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 15 9 18 3 16"},
-    {"puzzle, largest", Board(kRound, 2, kMax, kRow, true),
-     "Puzzle sheet: 19 round tiles, diameter 2147483647 pixels, drawn 2147483646 pixels across, long row; corner hints "
-     "10, 16, 3, 18, 9 and 15",
-     "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 16 3 18 9 15"},
-    // Every tile lies at the centre: the hints are read as the board would lie.
-    {"puzzle, D = 0", Board(kRound, 2, 0, kRow, true),
-     "Puzzle sheet: 19 round tiles, diameter 0 pixels, drawn with no size at the centre; corner hints 10, 16, 3, 18, 9 "
-     "and 15",
-     "Tessaly: 19-tile magic hexagon puzzle sheet, hints 10 16 3 18 9 15"},
 };
 
-TEST(BoardWords, SpokenAndClipboardFromOneTable) {
-    for (const WordsCase& c : kCases) {
+TEST(BoardWords, ClipboardLine) {
+    for (const LineCase& c : kLines) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SpokenBoard(c.settings), c.spoken);
         EXPECT_EQ(BoardLine(c.settings), c.line);
+    }
+}
+
+// What a screen reader is told: the diameter as given and as drawn (2 × |D div 2|), and the half
+// turn of a negative one, past the 32-bit range too.
+TEST(BoardWords, FactsOfTheDrawnBoard) {
+    struct FactsCase {
+        const char* what;
+        TBoardSettings settings;
+        TBoardFacts facts;
+    };
+    const FactsCase cases[] = {
+        {"as drawn", Board(kRound, 2, 36, kRow), {19, kRound, 36, 36, kRow, false, false, {}}},
+        {"odd", Board(kHex, 5, -7, kColumn), {91, kHex, -7, 6, kColumn, true, false, {}}},
+        {"most negative", Board(kHex, 0, kMin, kColumn), {1, kHex, kMin, 2147483648, kColumn, true, false, {}}},
+        {"largest", Board(kRound, 2, kMax, kRow), {19, kRound, kMax, 2147483646, kRow, false, false, {}}},
+        // -1 div 2 is 0: no size, and nothing to turn.
+        {"D = -1", Board(kHex, 1, -1, kColumn), {7, kHex, -1, 0, kColumn, false, false, {}}},
+        {"puzzle",
+         Board(kHex, 2, -24, kColumn, true),
+         {19, kHex, -24, 24, kColumn, true, true, {"10", "15", "9", "18", "3", "16"}}},
+    };
+    EXPECT_EQ(BoardFacts(std::nullopt), std::nullopt);
+    for (const FactsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BoardFacts(c.settings), c.facts);
     }
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <location filename="../ui/accessibility.cpp" line="+38"/>
         <source>Board</source>
         <translation>Brett</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Jede ganze Zahl von Pixeln; eine Hexadezimalzahl kannst du nach „$“, „x“ oder „0x“ einfügen</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+324"/>
         <source>Introduction</source>
         <translation>Einleitung</translation>
     </message>
@@ -126,6 +126,141 @@
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
         <translation>Verkleinert auf %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <source>Empty field</source>
+        <comment>empty</comment>
+        <translation>Leere Zeichenfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 round tile</source>
+        <comment>tiles.round.one</comment>
+        <translation>1 rundes Feld</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n round tiles</source>
+        <comment>tiles.round</comment>
+        <translation>
+            <numerusform>%n rundes Feld</numerusform>
+            <numerusform>%n runde Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 hexagonal tile</source>
+        <comment>tiles.hexagonal.one</comment>
+        <translation>1 sechseckiges Feld</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hexagonal tiles</source>
+        <comment>tiles.hexagonal</comment>
+        <translation>
+            <numerusform>%n sechseckiges Feld</numerusform>
+            <numerusform>%n sechseckige Felder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 pixel</source>
+        <comment>pixels.one</comment>
+        <translation>%1 Pixel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 pixels</source>
+        <comment>pixels</comment>
+        <translation>
+            <numerusform>%1 Pixel</numerusform>
+            <numerusform>%1 Pixel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 across</source>
+        <comment>size.drawn</comment>
+        <translation>%1 breit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn %2 across</source>
+        <comment>size.differs</comment>
+        <translation>Durchmesser %1, gezeichnet %2 breit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn with no size at the centre</source>
+        <comment>size.none</comment>
+        <translation>Durchmesser %1, ohne Größe in der Mitte gezeichnet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long row</source>
+        <comment>orientation.row</comment>
+        <translation>lange Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long column</source>
+        <comment>orientation.column</comment>
+        <translation>lange Spalte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <comment>board</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3, turned half a turn about the centre</source>
+        <comment>board.turned</comment>
+        <translation>%1, %2, %3, eine halbe Drehung um die Mitte gedreht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>board.no-size</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1</source>
+        <comment>puzzle</comment>
+        <translation>Rätselblatt: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hint %2</source>
+        <comment>puzzle.hint.one</comment>
+        <translation>Rätselblatt: %1; Tipp in der Ecke %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hints %2</source>
+        <comment>puzzle.hints</comment>
+        <translation>
+            <numerusform>Rätselblatt: %1; Tipp in der Ecke %2</numerusform>
+            <numerusform>Rätselblatt: %1; Tipps in den Ecken %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>hints.between</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2</source>
+        <comment>hints.last</comment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2815,167 @@ Webseite: %2</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::TSolveBoard</name>
+    <message>
+        <location filename="../ui/solve_board.cpp" line="+85"/>
+        <source>first</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>erstes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>zweites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>third</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>drittes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>viertes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>fünftes</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>top row</source>
+        <comment>board row</comment>
+        <translation>obere Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second row</source>
+        <comment>board row</comment>
+        <translation>zweite Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>middle row</source>
+        <comment>board row</comment>
+        <translation>mittlere Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth row</source>
+        <comment>board row</comment>
+        <translation>vierte Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bottom row</source>
+        <comment>board row</comment>
+        <translation>untere Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s row, then its place in the row</comment>
+        <translation>%1, %2 Feld</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>given %1</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>vorgegeben %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your %1</source>
+        <comment>a tile&apos;s content: the pupil&apos;s number</comment>
+        <translation>deine %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s number, then where else it is</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>empty, pencil %1</source>
+        <comment>a tile&apos;s content: the pencil marks</comment>
+        <translation>leer, Bleistift %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, %2, %3</source>
+        <comment>a tile&apos;s letter, place and content</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>complete, with a number twice</source>
+        <comment>a line&apos;s state</comment>
+        <translation>voll, mit einer Zahl doppelt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and right</source>
+        <comment>a line&apos;s state</comment>
+        <translation>voll und richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and wrong</source>
+        <comment>a line&apos;s state</comment>
+        <translation>voll und falsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <comment>a line&apos;s state</comment>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: %2 of %3, %4</source>
+        <comment>a line&apos;s letters, its sum, the sum it needs, its state</comment>
+        <translation>Reihe %1: %2 von %3, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; </source>
+        <comment>between a tile&apos;s lines</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../ui/solve_accessible.cpp" line="+34"/>
+        <source>Board</source>
+        <comment>the solving board&apos;s name</comment>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagon of the numbers %1 to %2; every line adds up to %3</source>
+        <translation>Magisches Sechseck mit den Zahlen %1 bis %2; jede Reihe ergibt %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+32"/>
+        <source>%n cells</source>
+        <comment>a row of the board</comment>
+        <translation>
+            <numerusform>%n Feld</numerusform>
+            <numerusform>%n Felder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TSolveWindow</name>
     <message>
         <location filename="../ui/solve_window.cpp" line="+52"/>
@@ -2687,7 +2983,12 @@ Webseite: %2</translation>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+15"/>
+        <source>Tessaly — Solve</source>
+        <translation>Tessaly — Lösen</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>

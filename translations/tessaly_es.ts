@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <location filename="../ui/accessibility.cpp" line="+38"/>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Cualquier número entero de píxeles; puedes pegar un número hexadecimal después de «$», «x» o «0x»</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+324"/>
         <source>Introduction</source>
         <translation>Introducción</translation>
     </message>
@@ -126,6 +126,141 @@
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
         <translation>Reducido al %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <source>Empty field</source>
+        <comment>empty</comment>
+        <translation>Área de dibujo vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 round tile</source>
+        <comment>tiles.round.one</comment>
+        <translation>1 casilla redonda</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n round tiles</source>
+        <comment>tiles.round</comment>
+        <translation>
+            <numerusform>%n casilla redonda</numerusform>
+            <numerusform>%n casillas redondas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 hexagonal tile</source>
+        <comment>tiles.hexagonal.one</comment>
+        <translation>1 casilla hexagonal</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hexagonal tiles</source>
+        <comment>tiles.hexagonal</comment>
+        <translation>
+            <numerusform>%n casilla hexagonal</numerusform>
+            <numerusform>%n casillas hexagonales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 pixel</source>
+        <comment>pixels.one</comment>
+        <translation>%1 píxel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 pixels</source>
+        <comment>pixels</comment>
+        <translation>
+            <numerusform>%1 píxel</numerusform>
+            <numerusform>%1 píxeles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 across</source>
+        <comment>size.drawn</comment>
+        <translation>%1 de ancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn %2 across</source>
+        <comment>size.differs</comment>
+        <translation>diámetro %1, dibujo de %2 de ancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn with no size at the centre</source>
+        <comment>size.none</comment>
+        <translation>diámetro %1, dibujo sin tamaño en el centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long row</source>
+        <comment>orientation.row</comment>
+        <translation>fila larga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long column</source>
+        <comment>orientation.column</comment>
+        <translation>columna larga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <comment>board</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3, turned half a turn about the centre</source>
+        <comment>board.turned</comment>
+        <translation>%1, %2, %3, con media vuelta alrededor del centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>board.no-size</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1</source>
+        <comment>puzzle</comment>
+        <translation>Hoja de rompecabezas: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hint %2</source>
+        <comment>puzzle.hint.one</comment>
+        <translation>Hoja de rompecabezas: %1; pista en la esquina %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hints %2</source>
+        <comment>puzzle.hints</comment>
+        <translation>
+            <numerusform>Hoja de rompecabezas: %1; pista en la esquina %2</numerusform>
+            <numerusform>Hoja de rompecabezas: %1; pistas en las esquinas %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>hints.between</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2</source>
+        <comment>hints.last</comment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +2068,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <location line="+0"/>
         <source>Stars</source>
         <comment>key table</comment>
-        <translation>Estrellas</translation>
+        <translation>Estr.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2680,6 +2815,167 @@ Página web: %2</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::TSolveBoard</name>
+    <message>
+        <location filename="../ui/solve_board.cpp" line="+85"/>
+        <source>first</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>third</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>top row</source>
+        <comment>board row</comment>
+        <translation>fila de arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second row</source>
+        <comment>board row</comment>
+        <translation>segunda fila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>middle row</source>
+        <comment>board row</comment>
+        <translation>fila del medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth row</source>
+        <comment>board row</comment>
+        <translation>cuarta fila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bottom row</source>
+        <comment>board row</comment>
+        <translation>fila de abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s row, then its place in the row</comment>
+        <translation>%1, %2 casilla</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>given %1</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>número dado %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your %1</source>
+        <comment>a tile&apos;s content: the pupil&apos;s number</comment>
+        <translation>tu %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s number, then where else it is</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>empty, pencil %1</source>
+        <comment>a tile&apos;s content: the pencil marks</comment>
+        <translation>vacía, lápiz %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, %2, %3</source>
+        <comment>a tile&apos;s letter, place and content</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>complete, with a number twice</source>
+        <comment>a line&apos;s state</comment>
+        <translation>completa, con un número repetido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and right</source>
+        <comment>a line&apos;s state</comment>
+        <translation>completa y correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and wrong</source>
+        <comment>a line&apos;s state</comment>
+        <translation>completa e incorrecta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <comment>a line&apos;s state</comment>
+        <translation>abierta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: %2 of %3, %4</source>
+        <comment>a line&apos;s letters, its sum, the sum it needs, its state</comment>
+        <translation>línea %1: %2 de %3, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; </source>
+        <comment>between a tile&apos;s lines</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../ui/solve_accessible.cpp" line="+34"/>
+        <source>Board</source>
+        <comment>the solving board&apos;s name</comment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagon of the numbers %1 to %2; every line adds up to %3</source>
+        <translation>Hexágono mágico de los números %1 a %2; cada línea suma %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+32"/>
+        <source>%n cells</source>
+        <comment>a row of the board</comment>
+        <translation>
+            <numerusform>%n casilla</numerusform>
+            <numerusform>%n casillas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TSolveWindow</name>
     <message>
         <location filename="../ui/solve_window.cpp" line="+52"/>
@@ -2687,7 +2983,12 @@ Página web: %2</translation>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+15"/>
+        <source>Tessaly — Solve</source>
+        <translation>Tessaly — Resolver</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <location filename="../ui/accessibility.cpp" line="+37"/>
+        <location filename="../ui/accessibility.cpp" line="+38"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>N’importe quel nombre entier de pixels&#xa0;; tu peux coller un nombre hexadécimal après «&#xa0;$&#xa0;», «&#xa0;x&#xa0;» ou «&#xa0;0x&#xa0;»</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+324"/>
         <source>Introduction</source>
         <translation>Introduction</translation>
     </message>
@@ -126,6 +126,141 @@
         <location filename="../documents/print_layout.cpp" line="+108"/>
         <source>Scaled to %1 %</source>
         <translation>Réduit à %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <source>Empty field</source>
+        <comment>empty</comment>
+        <translation>Zone de dessin vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 round tile</source>
+        <comment>tiles.round.one</comment>
+        <translation>1 case ronde</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n round tiles</source>
+        <comment>tiles.round</comment>
+        <translation>
+            <numerusform>%n case ronde</numerusform>
+            <numerusform>%n cases rondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 hexagonal tile</source>
+        <comment>tiles.hexagonal.one</comment>
+        <translation>1 case hexagonale</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n hexagonal tiles</source>
+        <comment>tiles.hexagonal</comment>
+        <translation>
+            <numerusform>%n case hexagonale</numerusform>
+            <numerusform>%n cases hexagonales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 pixel</source>
+        <comment>pixels.one</comment>
+        <translation>%1 pixel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 pixels</source>
+        <comment>pixels</comment>
+        <translation>
+            <numerusform>%1 pixel</numerusform>
+            <numerusform>%1 pixels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 across</source>
+        <comment>size.drawn</comment>
+        <translation>%1 de large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn %2 across</source>
+        <comment>size.differs</comment>
+        <translation>diamètre %1, dessin de %2 de large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>diameter %1, drawn with no size at the centre</source>
+        <comment>size.none</comment>
+        <translation>diamètre %1, dessin sans taille au centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long row</source>
+        <comment>orientation.row</comment>
+        <translation>longue rangée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>long column</source>
+        <comment>orientation.column</comment>
+        <translation>longue colonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <comment>board</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3, turned half a turn about the centre</source>
+        <comment>board.turned</comment>
+        <translation>%1, %2, %3, avec un demi-tour autour du centre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>board.no-size</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1</source>
+        <comment>puzzle</comment>
+        <translation>Feuille de casse-tête&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hint %2</source>
+        <comment>puzzle.hint.one</comment>
+        <translation>Feuille de casse-tête&#xa0;: %1&#xa0;; indice au coin %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Puzzle sheet: %1; corner hints %2</source>
+        <comment>puzzle.hints</comment>
+        <translation>
+            <numerusform>Feuille de casse-tête&#xa0;: %1&#xa0;; indice au coin %2</numerusform>
+            <numerusform>Feuille de casse-tête&#xa0;: %1&#xa0;; indices aux coins %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>hints.between</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 and %2</source>
+        <comment>hints.last</comment>
+        <translation>%1 et %2</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2815,167 @@ Page web&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>tessaly::TSolveBoard</name>
+    <message>
+        <location filename="../ui/solve_board.cpp" line="+85"/>
+        <source>first</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>première</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>third</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fifth</source>
+        <comment>a tile&apos;s place in its row</comment>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <source>top row</source>
+        <comment>board row</comment>
+        <translation>rangée du haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second row</source>
+        <comment>board row</comment>
+        <translation>deuxième rangée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>middle row</source>
+        <comment>board row</comment>
+        <translation>rangée du milieu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fourth row</source>
+        <comment>board row</comment>
+        <translation>quatrième rangée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bottom row</source>
+        <comment>board row</comment>
+        <translation>rangée du bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s row, then its place in the row</comment>
+        <translation>%1, %2 case</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>given %1</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>nombre donné %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your %1</source>
+        <comment>a tile&apos;s content: the pupil&apos;s number</comment>
+        <translation>ton %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <comment>a tile&apos;s number, then where else it is</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>empty</source>
+        <comment>a tile&apos;s content</comment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>empty, pencil %1</source>
+        <comment>a tile&apos;s content: the pencil marks</comment>
+        <translation>vide, crayon %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1, %2, %3</source>
+        <comment>a tile&apos;s letter, place and content</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>complete, with a number twice</source>
+        <comment>a line&apos;s state</comment>
+        <translation>complète, avec un nombre en double</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and right</source>
+        <comment>a line&apos;s state</comment>
+        <translation>complète et juste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>complete and wrong</source>
+        <comment>a line&apos;s state</comment>
+        <translation>complète et fausse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <comment>a line&apos;s state</comment>
+        <translation>ouverte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1: %2 of %3, %4</source>
+        <comment>a line&apos;s letters, its sum, the sum it needs, its state</comment>
+        <translation>ligne %1&#xa0;: %2 sur %3, %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; </source>
+        <comment>between a tile&apos;s lines</comment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <location filename="../ui/solve_accessible.cpp" line="+34"/>
+        <source>Board</source>
+        <comment>the solving board&apos;s name</comment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Magic hexagon of the numbers %1 to %2; every line adds up to %3</source>
+        <translation>Hexagone magique des nombres %1 à %2&#xa0;; chaque ligne a pour somme %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+32"/>
+        <source>%n cells</source>
+        <comment>a row of the board</comment>
+        <translation>
+            <numerusform>%n case</numerusform>
+            <numerusform>%n cases</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tessaly::TSolveWindow</name>
     <message>
         <location filename="../ui/solve_window.cpp" line="+52"/>
@@ -2687,7 +2983,12 @@ Page web&#xa0;: %2</translation>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+15"/>
+        <source>Tessaly — Solve</source>
+        <translation>Tessaly — Résoudre</translation>
+    </message>
+    <message>
+        <location line="+70"/>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>

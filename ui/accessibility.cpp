@@ -26,6 +26,7 @@
 #include <limits>
 
 #include "drawing/board_words.h"
+#include "language/board_words_tr.h"
 #include "ui/board_actions.h"
 #include "ui_TForm1.h"
 
@@ -340,9 +341,7 @@ double Luminance(const QColor& c) {
 
 }  // namespace
 
-QString DescribeBoard(const std::optional<TBoardSettings>& settings) {
-    return QString::fromStdString(SpokenBoard(settings));
-}
+QString DescribeBoard(const std::optional<TBoardSettings>& settings) { return SpokenBoard(BoardFacts(settings)); }
 
 TAccessibleEventSink SetAccessibleEventSink(TAccessibleEventSink sink) {
     const TAccessibleEventSink previous = Sink();

@@ -31,14 +31,13 @@ public:
     TSolveBoard& board() const { return *static_cast<TSolveBoard*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Board");
+        if (t == QAccessible::Name) return TSolveBoard::tr("Board", "the solving board's name");
         if (t == QAccessible::Description) {
             const TSolveSession* session = board().session();
             if (session == nullptr) return {};
-            return QStringLiteral("Magic hexagon of the numbers %1 to %2; every line adds up to %3")
-                .arg(session->Lowest())
-                .arg(session->Lowest() + kMagicValues - 1)
-                .arg(session->LineSum());
+            return TSolveBoard::tr("Magic hexagon of the numbers %1 to %2; every line adds up to %3")
+                .arg(QString::number(session->Lowest()), QString::number(session->Lowest() + kMagicValues - 1),
+                     QString::number(session->LineSum()));
         }
         return QAccessibleWidget::text(t);
     }
@@ -68,7 +67,7 @@ public:
     QList<QAccessibleInterface*> selectedCells() const override { return {child(board().selected())}; }
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int row) const override {
-        return row >= 0 && row < 5 ? QStringLiteral("%1 cells").arg(RowLength(row)) : QString();
+        return row >= 0 && row < 5 ? TSolveBoard::tr("%n cells", "a row of the board", RowLength(row)) : QString();
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/solve_board.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 
 #include "drawing/board_drawer.h"
 #include "drawing/qimage_surface.h"
+#include "language/teaching_words_tr.h"
 #include "puzzle/teaching_words.h"
 #include "ui/solve_accessible.h"
 
@@ -68,9 +70,24 @@ const std::array<QPointF, kMagicCells>& UnitCentres() {
     return centres;
 }
 
+constexpr char kWordsContext[] = "tessaly::TSolveBoard";
+
+struct TSourceText {
+    const char* source;
+    const char* comment;
+};
+
+QString Said(const TSourceText& text) { return QCoreApplication::translate(kWordsContext, text.source, text.comment); }
+
+// A cell's place in its row, said after the row: a language may make it agree with its word for a tile.
 QString Ordinal(int index) {
-    static const char* const kWords[] = {"first", "second", "third", "fourth", "fifth"};
-    return QLatin1String(kWords[index]);
+    static const TSourceText kWords[] = {
+        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "first", "a tile's place in its row"),
+        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "second", "a tile's place in its row"),
+        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "third", "a tile's place in its row"),
+        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "fourth", "a tile's place in its row"),
+        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "fifth", "a tile's place in its row")};
+    return Said(kWords[index]);
 }
 
 // The minus sign where a number is drawn; assistive technology reads the hyphen as minus.
@@ -181,25 +198,34 @@ int NeighbourCell(int cell, int dx, int dy) {
 }
 
 QString CellPlace(int cell) {
-    static const char* const kRows[] = {"top row", "second row", "middle row", "fourth row", "bottom row"};
-    return QStringLiteral("%1, %2").arg(QLatin1String(kRows[CellRow(cell)]), Ordinal(CellColumn(cell)));
+    static const TSourceText kRows[] = {QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "top row", "board row"),
+                                        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "second row", "board row"),
+                                        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "middle row", "board row"),
+                                        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "fourth row", "board row"),
+                                        QT_TRANSLATE_NOOP3("tessaly::TSolveBoard", "bottom row", "board row")};
+    return TSolveBoard::tr("%1, %2", "a tile's row, then its place in the row")
+        .arg(Said(kRows[CellRow(cell)]), Ordinal(CellColumn(cell)));
 }
 
 QString CellContent(const TSolveSession& session, int cell) {
     const std::optional<int> value = session.Values()[cell];
     QString out;
     if (session.IsGiven(cell))
-        out = QStringLiteral("given %1").arg(*value);
+        out = TSolveBoard::tr("given %1", "a tile's content").arg(*value);
     else if (value)
-        out = QStringLiteral("your %1").arg(*value);
+        out = TSolveBoard::tr("your %1", "a tile's content: the pupil's number").arg(*value);
     if (value) {
-        const std::string repeat = English(RepeatPhrase(Repeats(session.Values()), cell));
-        if (!repeat.empty()) out += QStringLiteral(", ") + QString::fromStdString(repeat).chopped(1);
-        return out;
+        const TPhrase repeat = RepeatPhrase(Repeats(session.Values()), cell);
+        if (English(repeat).empty()) return out;
+        // The sentence's full stop goes: it ends the tile's name.
+        QString also = TranslatedPhrase(repeat);
+        if (also.endsWith(QLatin1Char('.'))) also.chop(1);
+        return TSolveBoard::tr("%1, %2", "a tile's number, then where else it is").arg(out, also);
     }
     const TPencilMarks& marks = session.Marks(cell);
-    if (marks.empty()) return QStringLiteral("empty");
-    return QStringLiteral("empty, pencil ") + Numbers(marks, QStringLiteral(" "), false);
+    if (marks.empty()) return TSolveBoard::tr("empty", "a tile's content");
+    return TSolveBoard::tr("empty, pencil %1", "a tile's content: the pencil marks")
+        .arg(Numbers(marks, QStringLiteral(" "), false));
 }
 
 bool LineHasRepeat(const TSolveSession& session, int line) {
@@ -228,7 +254,7 @@ std::set<int> RevealedCells(const TSolveSession& session) {
 }
 
 QString CellName(const TSolveSession& session, int cell) {
-    return QStringLiteral("%1, %2, %3")
+    return TSolveBoard::tr("%1, %2, %3", "a tile's letter, place and content")
         .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
 }
 
@@ -254,19 +280,17 @@ QString CellLines(const TSolveSession& session, int cell) {
         if (std::find(l.cells.begin(), l.cells.begin() + l.length, cell) == l.cells.begin() + l.length) continue;
         const TLineReport& r = report.lines[line];
         const bool repeat = LineHasRepeat(session, line);
-        const char* state = r.status == TLineStatus::Right && repeat ? "complete, with a number twice"
-                            : r.status == TLineStatus::Right         ? "complete and right"
-                            : r.status == TLineStatus::Wrong         ? "complete and wrong"
-                                                                     : "open";
+        const QString state = r.status == TLineStatus::Right && repeat
+                                  ? TSolveBoard::tr("complete, with a number twice", "a line's state")
+                              : r.status == TLineStatus::Right ? TSolveBoard::tr("complete and right", "a line's state")
+                              : r.status == TLineStatus::Wrong ? TSolveBoard::tr("complete and wrong", "a line's state")
+                                                               : TSolveBoard::tr("open", "a line's state");
         // Spoken letter by letter: blanks between them rather than the dashes.
         const QString letters = QString::fromStdString(LineLetters(line)).replace(QChar(0x2013), QLatin1Char(' '));
-        parts << QStringLiteral("line %1: %2 of %3, %4")
-                     .arg(letters)
-                     .arg(r.sum)
-                     .arg(session.LineSum())
-                     .arg(QLatin1String(state));
+        parts << TSolveBoard::tr("line %1: %2 of %3, %4", "a line's letters, its sum, the sum it needs, its state")
+                     .arg(letters, QString::number(r.sum), QString::number(session.LineSum()), state);
     }
-    return parts.join(QStringLiteral("; "));
+    return parts.join(TSolveBoard::tr("; ", "between a tile's lines"));
 }
 
 TSolveBoard::TSolveBoard(QWidget* parent) : QWidget(parent) {

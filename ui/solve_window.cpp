@@ -63,6 +63,12 @@ QString Clock(qint64 ms) {
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The English is kSolveTitle, which the tests read.
+constexpr char kTitleWords[] = QT_TRANSLATE_NOOP("tessaly::TSolveWindow", "Tessaly — Solve");
+static_assert(std::string_view(kTitleWords) == std::string_view(kSolveTitle));
+
+QString Title() { return QCoreApplication::translate("tessaly::TSolveWindow", kTitleWords); }
+
 QString Letter(int cell) { return QString(QChar::fromLatin1(MagicLetter(cell))); }
 
 QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -91,7 +97,7 @@ TSolveSession FreshSession(TLevel level, int lowest) {
 TSolveWindow::TSolveWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window), banner_(&central_), board_(&central_), numberRow_(&central_), recentMenu_(this) {
     InstallSolveAccessibility();
-    setWindowTitle(QString::fromUtf8(kSolveTitle));
+    setWindowTitle(Title());
     setObjectName(QStringLiteral("SolveWindow"));
     // The design's size, or less on a small screen.
     resize(QSize(1040, 760).boundedTo(screen()->availableGeometry().size() * 0.92));
@@ -859,7 +865,7 @@ void TSolveWindow::TitleOnce() {
     const QString name = QGuiApplication::applicationDisplayName();
     QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
     handle->setTitle(QString());
-    handle->setTitle(QString::fromUtf8(kSolveTitle));
+    handle->setTitle(Title());
     QGuiApplication::setApplicationDisplayName(name);
 }
 

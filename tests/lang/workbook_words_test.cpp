@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "poppler_read.h"
 
 namespace {
 
@@ -92,7 +95,7 @@ const std::vector<TBookCase>& Cases() {
          {"Rompecabezas de hexágonos mágicos", "Para el docente: guarde esta página",
           "8 rompecabezas, 1 por página, en el cuaderno de los alumnos de",
           "Niveles: fácil: 2, medio: 2, difícil: 2, experto: 2.", "1 a 19 (8 rompecabezas): cada línea suma 38.",
-          "Clave de soluciones", "Núm. Serie Nivel Estrellas Código Solución", "Soluciones, Serie A", "1 fácil",
+          "Clave de soluciones", "Núm. Serie Nivel Estr. Código Solución", "Soluciones, Serie A", "1 fácil",
           "Soluciones paso a paso", "Las letras de las casillas:", "Rompecabezas 1, Serie A, fácil",
           "Página de la clave 1 de 1", "Página de soluciones 1 de", "Página de pasos 1 de", "Página 1 de",
           "Para hacer de nuevo este cuaderno:"},
@@ -164,6 +167,41 @@ TEST_P(WorkbookWords, ACodeIsRefusedInTheLanguageChosen) {
     const TRun run = Render({"--puzzle-code", "1:A10", "--language", c.language, "-o", dir.filePath("one.pdf")});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err.toStdString(), std::string("tessaly-render: --puzzle-code \"1:A10\": ") + c.codeRefusal + "\n");
+}
+
+// The answer key's heads, one word each; a head too wide for its column is set smaller, never
+// below 7 pt beside the others' 8.
+TEST_P(WorkbookWords, TheKeyTableHeadsStayLegible) {
+    static const char* const kHeads[][6] = {
+        {"Puzzle", "Set", "Level", "Stars", "Code", "Answer"},
+        {"Rätsel", "Serie", "Stufe", "Sterne", "Code", "Lösung"},
+        {"N°", "Série", "Niveau", "Étoiles", "Code", "Solution"},
+        {"Núm.", "Serie", "Nivel", "Estr.", "Código", "Solución"},
+    };
+    const TBookCase& c = Cases()[GetParam()];
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pupils = dir.filePath(QStringLiteral("pupils.pdf")),
+                  teacher = dir.filePath(QStringLiteral("teacher.pdf"));
+    const TRun run =
+        Render({"--puzzles", "4", "--seed", "7", "--language", c.language, "--answers-file", teacher, "-o", pupils});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    bool found = false;
+    for (const tessaly::TPdfPage& page : tessaly::PdfPages(teacher)) {
+        std::vector<const tessaly::TPdfWord*> heads;
+        for (const char* head : kHeads[GetParam()])
+            for (const tessaly::TPdfWord& word : page.words)
+                if (word.text == head && (heads.empty() || std::abs(word.box.top() - heads.front()->box.top()) < 3)) {
+                    heads.push_back(&word);
+                    break;
+                }
+        if (heads.size() != 6) continue;
+        found = true;
+        // The first head is set at its full size; a word's box is as tall as its size.
+        for (const tessaly::TPdfWord* head : heads)
+            EXPECT_GE(head->box.height() / heads.front()->box.height(), 7.0 / 8 - 0.01) << c.language << ": " << *head;
+    }
+    EXPECT_TRUE(found) << c.language << ": no page holds the key table's heads";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WorkbookWords, testing::Range<std::size_t>(0, 4),

@@ -8,7 +8,8 @@ after a command pressed through its AT-SPI action, and a value set through the v
 interface.
 With --language CODE, for a window started with that language: every control, menu and item
 named, and the diameter's, the picture's and the footer's descriptions, in the catalogue's
-words, and no name or description left in the English of a message it translates.
+words, the drawing area's description before and after the puzzle command in its sentences,
+and no name or description left in the English of a message it translates.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 usage: atspi_check.py [--language CODE]
 Exit 0 pass, 1 fail."""
@@ -17,8 +18,8 @@ import sys
 import pyatspi
 
 import atspi_common
-from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, find_app, find_said, pump,
-                          wait_for, walk)
+from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, fill, find_app, find_said,
+                          pump, wait_for, walk)
 
 atspi_common.check_name = "atspi-check"
 
@@ -119,7 +120,7 @@ def check_menu_bar(nodes):
 
 
 # The contexts of the catalogue whose words the window shows.
-WINDOW_CONTEXTS = {"TForm1", "tessaly::TForm1", "tessaly::TBoardActions", "Accessibility"}
+WINDOW_CONTEXTS = {"TForm1", "tessaly::TForm1", "tessaly::TBoardActions", "Accessibility", "BoardWords"}
 DIAMETER_DESCRIPTION = 'Any whole number of pixels; hexadecimal can be pasted after "$", "x" or "0x"'
 
 
@@ -153,8 +154,36 @@ def check_language(language):
         else:
             fail("%s: %s %r is described as %r, want %s"
                  % (language, role, node.name, node.description, sorted(catalogue.said(description))))
-    check_leftovers(catalogue, nodes, "the window")
+    check_board_words(app, nodes, catalogue)
+    check_leftovers(catalogue, walk(app, []), "the window")
     return 1 if failures else 0
+
+
+def check_board_words(app, nodes, catalogue):
+    """The drawing area's description in the language: the empty field, then the puzzle sheet the
+    puzzle command draws at the start's 36 pixels, each part of it the catalogue's."""
+    language = catalogue.language
+    drawing = find_said(nodes, catalogue, "Board", "image")
+    puzzle = find_said(nodes, catalogue, "Make 19 tile puzzle board with hints", "push button")
+    if drawing is None or puzzle is None:
+        return
+    empty = catalogue.text("Empty field", "empty")
+    if drawing.description != empty:
+        fail("%s: the drawing area is described as %r, want %r" % (language, drawing.description, empty))
+    else:
+        print("atspi-check: ok: %s: the drawing area is described as %r" % (language, empty))
+    t = catalogue.text
+    size = fill(t("%1 across", "size.drawn"), fill(t("%1 pixels", "pixels", 36), "36"))
+    board = fill(t("%1, %2, %3", "board"), t("%n round tiles", "tiles.round", 19), size, t("long row", "orientation.row"))
+    hints = "10"
+    for i, hint in enumerate(["16", "3", "18", "9", "15"]):
+        hints = fill(t("%1 and %2", "hints.last") if i == 4 else t("%1, %2", "hints.between"), hints, hint)
+    want = fill(t("Puzzle sheet: %1; corner hints %2", "puzzle.hints", 6), board, hints)
+    press(puzzle)
+    if wait_for("the puzzle sheet's description in " + language, lambda: drawing.description == want):
+        print("atspi-check: ok: %s: the puzzle sheet is described as %r" % (language, want))
+    else:
+        fail("%s: the puzzle sheet is described as %r, want %r" % (language, drawing.description, want))
 
 
 def main():

@@ -79,6 +79,11 @@ def pattern(text):
     return re.compile("".join("(.+?)" if i % 2 else re.escape(p) for i, p in enumerate(parts)), re.S)
 
 
+def fill(text, *args):
+    """A message's arguments put in, in one pass as QString::arg does it."""
+    return re.sub(r"%(\d)", lambda m: args[int(m.group(1)) - 1] if int(m.group(1)) <= len(args) else m.group(0), text)
+
+
 class Catalogue:
     """The finished translations of translations/tessaly_<language>.ts in the given contexts, as
     the window shows them."""
@@ -86,6 +91,7 @@ class Catalogue:
     def __init__(self, language, contexts):
         self.language = language
         self.messages = []  # (source, [translations]): a plural message has one a form
+        self.keyed = {}  # (source, comment): [translations]
         root = ET.parse("translations/tessaly_%s.ts" % language).getroot()
         for context in root.iter("context"):
             if context.findtext("name") not in contexts:
@@ -99,6 +105,7 @@ class Catalogue:
                 forms = forms or ([translation.text] if translation.text else [])
                 if forms:
                     self.messages.append((shown(source), [shown(f) for f in forms]))
+                    self.keyed[(shown(source), message.findtext("comment"))] = [shown(f) for f in forms]
         if not self.messages:
             fail("translations/tessaly_%s.ts has no finished message in %s" % (language, sorted(contexts)))
 
@@ -107,6 +114,16 @@ class Catalogue:
         themselves where the catalogue has no message for them (a number, the name)."""
         out = {t for source, forms in self.messages if source == english for t in forms}
         return out or {english}
+
+    def text(self, english, comment=None, n=None):
+        """The one translation of the English words with that comment; of a plural message the
+        form for n (de, fr and es: the first for one, the second for more)."""
+        forms = self.keyed.get((english, comment))
+        if not forms:
+            fail("translations/tessaly_%s.ts has no finished %r (%s)" % (self.language, english, comment))
+            return english
+        form = forms[0] if n is None or len(forms) == 1 or n == 1 else forms[1]
+        return form.replace("%n", str(n)) if n is not None else form
 
     def matches(self, english, text):
         """Whether text is a translation of the English message, arguments filled in."""
@@ -120,7 +137,8 @@ class Catalogue:
             if not text:
                 continue
             for source, forms in self.messages:
-                if source in forms:
+                # Arguments and punctuation alone ("%1, %2") hold no English to be left.
+                if source in forms or not re.search(r"[A-Za-z]", re.sub(r"%L?\d{1,2}|%n", "", source)):
                     continue
                 if pattern(source).fullmatch(text) and not any(pattern(f).fullmatch(text) for f in forms):
                     out.append((text, source))

@@ -4,9 +4,10 @@
 as a screen reader does: the board is a table of 19 cells, each named with its letter, place
 and content; keys typed with xdotool move the focus from cell to cell, a number typed shows
 in the cell's name, and a hint is announced on the status line.
-With --language CODE, for a window started with that language: the tool bars, their commands,
-the hint heading and the lines' descriptions in the catalogue's words, a hint asked for with ?
-said in them, and no name or description left in the English of a message it translates.
+With --language CODE, for a window started with that language: the title, the board, its rows
+and cells, the tool bars, their commands, the hint heading and the lines' descriptions in the
+catalogue's words, a hint asked for with ? said in them, and no name or description left in the
+English of a message it translates.
 Run with the system's python3 (pyatspi), inside the session that runs tessaly.
 usage: atspi_solve_check.py [--language CODE]
 Exit 0 pass, 1 fail."""
@@ -16,8 +17,8 @@ import sys
 import pyatspi
 
 import atspi_common
-from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, find_app, find_said, pump,
-                          wait_for, walk)
+from atspi_common import (LANGUAGES, TIMEOUT, Catalogue, check_leftovers, fail, failures, fill, find_app, find_said,
+                          pump, wait_for, walk)
 
 atspi_common.check_name = "atspi-solve-check"
 
@@ -62,7 +63,21 @@ def keys(*args):
 
 
 # The contexts of the catalogue whose words the window shows.
-WINDOW_CONTEXTS = {"tessaly::TSolveWindow", "TeachingWords"}
+WINDOW_CONTEXTS = {"tessaly::TSolveWindow", "tessaly::TSolveBoard", "TeachingWords"}
+ROWS = ["top row", "second row", "middle row", "fourth row", "bottom row"]
+PLACES = ["first", "second", "third", "fourth", "fifth"]
+
+
+def said_cell(catalogue, english):
+    """A cell's English name from EXPECTED_CELLS in the catalogue's words."""
+    letter, row, place, content = english.split(", ")
+    where = fill(catalogue.text("%1, %2", "a tile's row, then its place in the row"),
+                 catalogue.text(row, "board row"), catalogue.text(place, "a tile's place in its row"))
+    if content == "empty":
+        what = catalogue.text("empty", "a tile's content")
+    else:
+        what = fill(catalogue.text("given %1", "a tile's content"), content.split()[1])
+    return fill(catalogue.text("%1, %2, %3", "a tile's letter, place and content"), letter, where, what)
 NAMED = [
     ("Game", "tool bar"), ("Play", "tool bar"),
     ("New puzzle", "push button"), ("Enter code\u2026", "push button"), ("Recent puzzles", "push button"),
@@ -86,6 +101,7 @@ def check_language(language):
     if wait_for("the board, a table", lambda: any(n.getRoleName() == "table" for n in walk(app, []))) is None:
         return 1
     nodes = walk(app, [])
+    check_board(app, nodes, catalogue)
     for english, role in NAMED:
         node = find_said(nodes, catalogue, english, role)
         if node is not None:
@@ -111,10 +127,37 @@ def check_language(language):
                 hint = [words.group(1)]
     for text, source in catalogue.leftovers(hint):
         fail("the hint in %s reads %r, the English of %r" % (language, text, source))
-    # The board's own words (its name, description and cells) do not go through the catalogue yet.
-    check_leftovers(catalogue, [n for n in walk(app, []) if n.getRoleName() not in ("table", "table cell")],
-                    "the solving window")
+    check_leftovers(catalogue, walk(app, []), "the solving window")
     return 1 if failures else 0
+
+
+def check_board(app, nodes, catalogue):
+    """The title, the board's name and description, its rows' and its cells' words in the language."""
+    language = catalogue.language
+    title = catalogue.text("Tessaly \u2014 Solve")
+    frame = app.getChildAtIndex(0)
+    if frame is None or frame.name != title:
+        fail("%s: the window's title reads %r, want %r" % (language, frame.name if frame else None, title))
+    else:
+        print("atspi-solve-check: ok: %s: the title reads %r" % (language, title))
+    board = find_said(nodes, catalogue, "Board", "table")
+    if board is None:
+        return
+    want = fill(catalogue.text("Magic hexagon of the numbers %1 to %2; every line adds up to %3"), "1", "19", "38")
+    if board.description != want:
+        fail("%s: the board is described as %r, want %r" % (language, board.description, want))
+    table = board.queryTable()
+    rows = [table.getRowDescription(r) for r in range(table.nRows)]
+    want_rows = [catalogue.text("%n cells", "a row of the board", n) for n in (3, 4, 5, 4, 3)]
+    if rows != want_rows:
+        fail("%s: the board's rows are described as %s, want %s" % (language, rows, want_rows))
+    names = {c.name for c in cells(board)}
+    want_cells = {said_cell(catalogue, english) for english in EXPECTED_CELLS}
+    if names != want_cells:
+        fail("%s: cells read %s; missing %s" % (language, sorted(names - want_cells), sorted(want_cells - names)))
+    else:
+        print("atspi-solve-check: ok: %s: the board %r, described as %r, its rows and its 19 cells (%r, ...)"
+              % (language, board.name, board.description, sorted(names)[0]))
 
 
 def main():
