@@ -20,6 +20,7 @@ namespace {
 constexpr int kMaxBook = 500;  // puzzles
 constexpr int kAnswers = 20;  // answers dealt for one puzzle before giving up
 constexpr int kTriesPerAnswer = 50;  // orders of striking givens tried on one answer
+constexpr int kChallengeFirst = 8;  // givens
 constexpr std::array<TLevel, 4> kClimbLevels = {TLevel::Easy, TLevel::Medium, TLevel::Hard, TLevel::Expert};
 
 // The givens are the answer's own numbers, so at least that arrangement agrees.
@@ -67,7 +68,29 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
 
     TCellValues givens;
     for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
-    TStrikeGrader grader(givens, tables.lowest, orientation);
+    // Challenge's first strikes by uniqueness alone, down to kChallengeFirst givens: where the
+    // techniques solve those, they solved every set on the way, so striking with the question asked
+    // would have struck the same; where not, it strikes again from the start.
+    std::optional<TStrikeGrader> quick;
+    if (level == TLevel::Challenge) {
+        int left = kMagicCells;
+        for (int at = 0; at < kMagicCells && left > kChallengeFirst; ++at) {
+            const int cell = order[at];
+            givens[cell].reset();
+            if (Unique(tables, givens))
+                --left;
+            else
+                givens[cell] = answer[cell];
+        }
+        quick.emplace(givens, tables.lowest, orientation);
+        if (!quick->SolvedAtLevel(-1, level)) {
+            quick.reset();
+            for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
+        }
+    }
+    std::optional<TStrikeGrader> full;
+    if (!quick) full.emplace(givens, tables.lowest, orientation);
+    TStrikeGrader& grader = quick ? *quick : *full;
     const auto strike = [&](TLevel by, bool onePass) {
         for (bool again = true; again;) {
             bool struck = false;
@@ -96,6 +119,8 @@ std::optional<TMagicPuzzle> detail::TryPuzzle(TRandom& random, TLevel level, con
         if ((below > TLevel::Medium && grader.SolvedAtLevel(-1, TLevel::Medium)) || grader.SolvedAtLevel(-1, below))
             return std::nullopt;
     }
+    // Challenge asks all the same: most of its tries end there, and the question costs less than the grade.
+    if (level == TLevel::Challenge && grader.SolvedAtLevel(-1, TLevel::Expert)) return std::nullopt;
     // Every strike kept the answer unique, so the techniques alone grade it.
     const TTechniqueGrade graded = grader.Without(-1, TTechnique::TryBoth);
     if (!graded.solved) return std::nullopt;

@@ -3,10 +3,13 @@
 // givens as that level allows; a seed gives the same book on every run and machine.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <sstream>
 #include <string>
 
 #include "puzzle/magic_hexagon.h"
+#include "puzzle/random.h"
+#include "puzzle/tables.h"
 #include "puzzle/teaching.h"
 
 namespace tessaly {
@@ -101,6 +104,45 @@ TEST(MakeBook, ChallengePuzzlesNeedTryingBothCasesAndAreLabelledSo) {
             EXPECT_EQ(p.stars, 5);
         }
     }
+}
+
+// Challenge strikes its first givens by uniqueness alone where it can: it must leave what striking
+// each given with the full question leaves, in the same order, and end at challenge where that does.
+TEST(TryPuzzle, ChallengeLeavesWhatStrikingWithTheQuestionLeaves) {
+    int made = 0;
+    for (TOrientation orientation : {TOrientation::LongRow, TOrientation::LongColumn})
+        for (int lowest : kMagicRanges) {
+            const auto& tables = detail::RangeTables(lowest, orientation);
+            for (std::uint64_t seed = 0; seed < 30; ++seed) {
+                const TArrangement& answer = tables.arrangements[seed * 7 % tables.arrangements.size()];
+                detail::TRandom random(seed);
+                detail::TRandom same = random;
+                const auto puzzle = detail::TryPuzzle(random, TLevel::Challenge, tables, orientation, answer);
+
+                std::array<int, kMagicCells> order{};
+                std::iota(order.begin(), order.end(), 0);
+                for (int i = kMagicCells - 1; i > 0; --i)
+                    std::swap(order[i], order[same.Below(static_cast<std::uint64_t>(i) + 1)]);
+                TCellValues givens;
+                for (int cell = 0; cell < kMagicCells; ++cell) givens[cell] = answer[cell];
+                for (int cell : order) {
+                    givens[cell].reset();
+                    if (CountAgreeing(givens, lowest, orientation, 2) != 1 ||
+                        !SolvedAtLevel(givens, lowest, TLevel::Challenge, orientation))
+                        givens[cell] = answer[cell];
+                }
+                const auto grade = GradePuzzle(givens, lowest, orientation);
+                ASSERT_TRUE(grade);
+                ASSERT_EQ(puzzle.has_value(), grade->level == TLevel::Challenge) << lowest << " seed " << seed;
+                if (!puzzle) continue;
+                ++made;
+                EXPECT_EQ(puzzle->givens, givens) << lowest << " seed " << seed;
+                EXPECT_EQ(puzzle->steps, grade->steps);
+                EXPECT_EQ(puzzle->effort, grade->effort);
+                EXPECT_EQ(puzzle->stars, grade->stars);
+            }
+        }
+    EXPECT_GT(made, 0);
 }
 
 // Pinned so that a generator change, or a machine whose arithmetic differs, shows.
