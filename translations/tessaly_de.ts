@@ -131,7 +131,7 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <location filename="../language/board_words_tr.cpp" line="+29"/>
         <source>Empty field</source>
         <comment>empty</comment>
         <translation>Leere Zeichenfläche</translation>
@@ -452,7 +452,12 @@
         <translation>an dieser Linie abschneiden</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+187"/>
+        <source>Tessaly game board, cutting lines in mm</source>
+        <translation>Tessaly-Spielbrett, Schnittlinien in mm</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>row %1, column %2 of %3 × %4</source>
         <translation>Zeile %1, Spalte %2 von %3 × %4</translation>
     </message>
@@ -515,7 +520,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+128"/>
+        <location filename="../language/language.cpp" line="+135"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Die Sprache „%1“ kennt Tessaly nicht. Tessaly spricht %2.</translation>
     </message>
@@ -1978,12 +1983,12 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1329"/>
+        <location line="+1345"/>
         <source>Set %1</source>
         <translation>Serie %1</translation>
     </message>
     <message>
-        <location line="-1327"/>
+        <location line="-1343"/>
         <source>Magic hexagons</source>
         <translation>Magische Sechsecke</translation>
     </message>
@@ -1994,12 +1999,12 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1034"/>
+        <location line="+1040"/>
         <source>Puzzle %1</source>
         <translation>Rätsel %1</translation>
     </message>
     <message>
-        <location line="-1012"/>
+        <location line="-1018"/>
         <location line="+959"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
@@ -2246,12 +2251,12 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
     </message>
     <message>
         <location line="+3"/>
-        <location line="+528"/>
+        <location line="+544"/>
         <source>Puzzle page %1 of %2</source>
         <translation>Rätselseite %1 von %2</translation>
     </message>
     <message>
-        <location line="-516"/>
+        <location line="-532"/>
         <source>Answer page %1 of %2</source>
         <translation>Lösungsseite %1 von %2</translation>
     </message>
@@ -2306,7 +2311,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>Mit den Zahlen von %1 bis %2 gibt es %3 verschiedene magische Sechsecke, jedes in %4 Bildern (gedreht und gespiegelt). Eine Aufgabe für die Klasse: Wie viele findet ihr?</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+238"/>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
         <translation>--per-page nimmt 1, 2, 4 oder 6, nicht %1</translation>
     </message>
@@ -2326,7 +2331,7 @@ Das Brett für das Rätsel mit 19 Feldern kann auch mit Tipps gezeichnet werden,
         <translation>--title „%1“ passt selbst in %3 pt nicht quer über eine Rätselseite von %2: Kürze ihn</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+102"/>
         <source>the page has no room for %n puzzles</source>
         <translation>
             <numerusform>auf der Seite ist kein Platz für %n Rätsel</numerusform>

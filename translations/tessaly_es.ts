@@ -131,7 +131,7 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <location filename="../language/board_words_tr.cpp" line="+29"/>
         <source>Empty field</source>
         <comment>empty</comment>
         <translation>Área de dibujo vacía</translation>
@@ -452,7 +452,12 @@
         <translation>cortar por esta línea</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+187"/>
+        <source>Tessaly game board, cutting lines in mm</source>
+        <translation>Tablero de juego de Tessaly, líneas de corte en mm</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>row %1, column %2 of %3 × %4</source>
         <translation>fila %1, columna %2 de %3 × %4</translation>
     </message>
@@ -515,7 +520,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+128"/>
+        <location filename="../language/language.cpp" line="+135"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly no conoce el idioma «%1». Tessaly habla %2.</translation>
     </message>
@@ -1978,12 +1983,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1329"/>
+        <location line="+1345"/>
         <source>Set %1</source>
         <translation>Serie %1</translation>
     </message>
     <message>
-        <location line="-1327"/>
+        <location line="-1343"/>
         <source>Magic hexagons</source>
         <translation>Hexágonos mágicos</translation>
     </message>
@@ -1994,12 +1999,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1034"/>
+        <location line="+1040"/>
         <source>Puzzle %1</source>
         <translation>Rompecabezas %1</translation>
     </message>
     <message>
-        <location line="-1012"/>
+        <location line="-1018"/>
         <location line="+959"/>
         <source>Code %1</source>
         <translation>Código %1</translation>
@@ -2246,12 +2251,12 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
     </message>
     <message>
         <location line="+3"/>
-        <location line="+528"/>
+        <location line="+544"/>
         <source>Puzzle page %1 of %2</source>
         <translation>Página de rompecabezas %1 de %2</translation>
     </message>
     <message>
-        <location line="-516"/>
+        <location line="-532"/>
         <source>Answer page %1 of %2</source>
         <translation>Página de soluciones %1 de %2</translation>
     </message>
@@ -2306,7 +2311,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>Con los números del %1 al %2 hay %3 hexágonos mágicos distintos, cada uno visto en %4 imágenes (girado y reflejado). Un desafío para la clase: ¿cuántos encontráis?</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+238"/>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
         <translation>--per-page admite 1, 2, 4 o 6, no %1</translation>
     </message>
@@ -2326,7 +2331,7 @@ El tablero del rompecabezas de 19 casillas también se puede dibujar con pistas,
         <translation>--title «%1» no cabe a lo ancho de una página de rompecabezas de %2 ni siquiera en %3 pt: acórtalo</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+102"/>
         <source>the page has no room for %n puzzles</source>
         <translation>
             <numerusform>la página no tiene sitio para %n rompecabezas</numerusform>

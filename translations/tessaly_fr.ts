@@ -131,7 +131,7 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <location filename="../language/board_words_tr.cpp" line="+21"/>
+        <location filename="../language/board_words_tr.cpp" line="+29"/>
         <source>Empty field</source>
         <comment>empty</comment>
         <translation>Zone de dessin vide</translation>
@@ -452,7 +452,12 @@
         <translation>couper le long de ce trait</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+187"/>
+        <source>Tessaly game board, cutting lines in mm</source>
+        <translation>Plateau de jeu Tessaly, lignes de découpe en mm</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>row %1, column %2 of %3 × %4</source>
         <translation>rangée %1, colonne %2 sur %3 × %4</translation>
     </message>
@@ -515,7 +520,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../language/language.cpp" line="+128"/>
+        <location filename="../language/language.cpp" line="+135"/>
         <source>Tessaly does not speak &quot;%1&quot;. It speaks %2.</source>
         <translation>Tessaly ne connaît pas la langue «&#xa0;%1&#xa0;». Tessaly parle %2.</translation>
     </message>
@@ -1978,12 +1983,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     <name>Workbook</name>
     <message>
         <location filename="../documents/workbook.cpp" line="+110"/>
-        <location line="+1329"/>
+        <location line="+1345"/>
         <source>Set %1</source>
         <translation>Série %1</translation>
     </message>
     <message>
-        <location line="-1327"/>
+        <location line="-1343"/>
         <source>Magic hexagons</source>
         <translation>Hexagones magiques</translation>
     </message>
@@ -1994,12 +1999,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+223"/>
-        <location line="+1034"/>
+        <location line="+1040"/>
         <source>Puzzle %1</source>
         <translation>Casse-tête %1</translation>
     </message>
     <message>
-        <location line="-1012"/>
+        <location line="-1018"/>
         <location line="+959"/>
         <source>Code %1</source>
         <translation>Code %1</translation>
@@ -2246,12 +2251,12 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
     </message>
     <message>
         <location line="+3"/>
-        <location line="+528"/>
+        <location line="+544"/>
         <source>Puzzle page %1 of %2</source>
         <translation>Page de casse-tête %1 sur %2</translation>
     </message>
     <message>
-        <location line="-516"/>
+        <location line="-532"/>
         <source>Answer page %1 of %2</source>
         <translation>Page de solutions %1 sur %2</translation>
     </message>
@@ -2306,7 +2311,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>Avec les nombres de %1 à %2, il y a %3 hexagones magiques différents, chacun vu en %4 images (tourné et retourné). Un défi pour la classe&#xa0;: combien en trouverez-vous&#xa0;?</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+238"/>
         <source>--per-page takes 1, 2, 4 or 6, not %1</source>
         <translation>--per-page prend 1, 2, 4 ou 6, pas %1</translation>
     </message>
@@ -2326,7 +2331,7 @@ Le plateau du casse-tête à 19 cases peut aussi être dessiné avec des indices
         <translation>--title «&#xa0;%1&#xa0;» ne tient pas en largeur sur une page de casse-tête de %2, même en %3 pt&#xa0;: raccourcis-le</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+102"/>
         <source>the page has no room for %n puzzles</source>
         <translation>
             <numerusform>la page n&apos;a pas de place pour %n casse-tête</numerusform>
