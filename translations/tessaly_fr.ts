@@ -2895,6 +2895,12 @@ Page web&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>shown %1</source>
+        <comment>a tile&apos;s content: a number a hint or Reveal wrote in</comment>
+        <translation>nombre révélé %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>your %1</source>
         <comment>a tile&apos;s content: the pupil&apos;s number</comment>
         <translation>ton %1</translation>
@@ -2924,7 +2930,7 @@ Page web&#xa0;: %2</translation>
         <translation>%1, %2, %3</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>complete, with a number twice</source>
         <comment>a line&apos;s state</comment>
         <translation>complète, avec un nombre en double</translation>
@@ -2960,7 +2966,7 @@ Page web&#xa0;: %2</translation>
         <translation>&#xa0;; </translation>
     </message>
     <message>
-        <location filename="../ui/solve_accessible.cpp" line="+34"/>
+        <location filename="../ui/solve_accessible.cpp" line="+36"/>
         <source>Board</source>
         <comment>the solving board&apos;s name</comment>
         <translation>Plateau</translation>

@@ -18,8 +18,10 @@ class TSolveCellAccessible;
 class TSolveBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TSolveBoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
-        if (const TSolveSession* session = this->board().session())
-            for (int cell = 0; cell < kMagicCells; ++cell) spoken_[cell] = CellName(*session, cell);
+        if (const TSolveSession* session = this->board().session()) {
+            const std::set<int> revealed = RevealedCells(*session);
+            for (int cell = 0; cell < kMagicCells; ++cell) spoken_[cell] = CellName(*session, cell, revealed);
+        }
     }
     ~TSolveBoardAccessible() override;
 
@@ -110,7 +112,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!board_ || board_->session() == nullptr) return {};
-        if (t == QAccessible::Name) return CellName(*board_->session(), cell_);
+        if (t == QAccessible::Name) return CellName(*board_->session(), cell_, board_->revealed());
         // The last announcement, on the focused tile: Orca speaks a change of its description.
         if (t == QAccessible::Description) return board_->selected() == cell_ ? board_->announcement() : QString();
         return {};
@@ -222,7 +224,7 @@ void NotifySolveBoardChanged(TSolveBoard& board) {
     TSolveBoardAccessible* table = BoardInterface(board);
     if (table == nullptr) return;
     for (int cell = 0; cell < kMagicCells; ++cell) {
-        const QString name = CellName(*board.session(), cell);
+        const QString name = CellName(*board.session(), cell, board.revealed());
         // Nothing was said before the first puzzle, so nothing is said to have changed.
         const bool first = table->spoken()[cell].isEmpty();
         if (table->spoken()[cell] == name) continue;

@@ -207,11 +207,13 @@ QString CellPlace(int cell) {
         .arg(Said(kRows[CellRow(cell)]), Ordinal(CellColumn(cell)));
 }
 
-QString CellContent(const TSolveSession& session, int cell) {
+QString CellContent(const TSolveSession& session, int cell, const std::set<int>& revealed) {
     const std::optional<int> value = session.Values()[cell];
     QString out;
     if (session.IsGiven(cell))
         out = TSolveBoard::tr("given %1", "a tile's content").arg(*value);
+    else if (value && revealed.count(cell))
+        out = TSolveBoard::tr("shown %1", "a tile's content: a number a hint or Reveal wrote in").arg(*value);
     else if (value)
         out = TSolveBoard::tr("your %1", "a tile's content: the pupil's number").arg(*value);
     if (value) {
@@ -253,10 +255,12 @@ std::set<int> RevealedCells(const TSolveSession& session) {
     return out;
 }
 
-QString CellName(const TSolveSession& session, int cell) {
+QString CellName(const TSolveSession& session, int cell, const std::set<int>& revealed) {
     return TSolveBoard::tr("%1, %2, %3", "a tile's letter, place and content")
-        .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell));
+        .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell, revealed));
 }
+
+QString CellName(const TSolveSession& session, int cell) { return CellName(session, cell, RevealedCells(session)); }
 
 QString LineLabel(const TLineReport& report, int lineSum, bool repeat) {
     const QString sums = Drawn(report.sum) + QLatin1Char('/') + Drawn(lineSum);

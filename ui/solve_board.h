@@ -39,8 +39,12 @@ int NeighbourCell(int cell, int dx, int dy);
 
 // Words for the board, shared by what is drawn and what assistive technology reads.
 QString CellPlace(int cell);  // "top row, first"
-QString CellContent(const TSolveSession& session, int cell);  // "given 10", "your 7", "your 9, 9 is also in N"
-QString CellName(const TSolveSession& session, int cell);  // "A, top row, first, given 10"
+// "given 10", "your 7", "shown 5" (a number a hint, a reveal or Solve wrote), "your 9, 9 is also in N";
+// `revealed` is RevealedCells(session), worked out once for all tiles.
+QString CellContent(const TSolveSession& session, int cell, const std::set<int>& revealed);
+QString CellName(const TSolveSession& session, int cell,
+                 const std::set<int>& revealed);  // "A, top row, first, given 10"
+QString CellName(const TSolveSession& session, int cell);
 // "26/38", after ✓ or ✗ when complete; a line holding a repeated number never shows ✓.
 QString LineLabel(const TLineReport& report, int lineSum, bool repeat = false);
 // Whether a line holds a tile whose number is on the board twice.
@@ -59,6 +63,7 @@ public:
 
     void SetSession(const TSolveSession* session);
     const TSolveSession* session() const { return session_; }
+    const std::set<int>& revealed() const { return revealed_; }  // as last drawn
 
     int selected() const { return selected_; }
     void Select(int cell);

@@ -67,6 +67,31 @@ TEST_F(SolveWords, TileNamesInEachLanguage) {
     }
 }
 
+TEST_F(SolveWords, ANumberAHintWroteIsShownNotThePupils) {
+    TSolveSession session = Played();
+    ASSERT_TRUE(session.RevealCell(kB));
+    const QString number = QString::number(*session.Values()[kB]);
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {
+        {"en", "B, middle row, second, shown %1"},
+        {"de", "B, mittlere Zeile, zweites Feld, aufgedeckt %1"},
+        {"fr", "B, rangée du milieu, deuxième case, nombre révélé %1"},
+        {"es", "B, fila del medio, segunda casilla, número revelado %1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Speak(c.language);
+        EXPECT_EQ(CellName(session, kB), QString::fromUtf8(c.name).arg(number));
+    }
+    // The pupil writing over it makes it theirs.
+    Speak("en");
+    session.Enter(kB, 19);
+    EXPECT_TRUE(CellName(session, kB).startsWith(QStringLiteral("B, middle row, second, your 19")))
+        << CellName(session, kB).toStdString();
+}
+
 TEST_F(SolveWords, LinesOfATileInEachLanguage) {
     const TSolveSession session = Played();
     const struct {
