@@ -495,6 +495,23 @@ TOrderedJson EntryJson(const std::optional<int>& entry) { return entry ? TOrdere
 
 }  // namespace
 
+std::set<int> RevealedCells(const TSolveSession& session) {
+    std::set<int> out;
+    for (std::size_t i = 0; i < session.Position(); ++i) {
+        const TSessionAction& action = session.History()[i];
+        const bool shown =
+            action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal || action.kind == TActionKind::Solve;
+        for (const TCellChange& c : action.changes)
+            if (c.entryAfter != c.entryBefore) {
+                if (shown && c.entryAfter)
+                    out.insert(c.cell);
+                else
+                    out.erase(c.cell);
+            }
+    }
+    return out;
+}
+
 std::string SessionJson(const TSolveSession& session) {
     TOrderedJson entries = TOrderedJson::object(), marks = TOrderedJson::object();
     for (int cell = 0; cell < kMagicCells; ++cell) {

@@ -181,6 +181,10 @@ private:
     std::optional<TPendingHint> pending_;  // the hint last asked for, while nothing has changed
 };
 
+// The tiles whose numbers a hint, a reveal or Solve wrote in, rather than the pupil, as the
+// history stands at the session's position.
+std::set<int> RevealedCells(const TSolveSession& session);
+
 // The session as a small JSON document: format, code, entries, marks, history, position,
 // elapsed_seconds. Whatever a session holds is within what ReadSessionJson takes back.
 std::string SessionJson(const TSolveSession& session);

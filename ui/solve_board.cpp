@@ -238,23 +238,6 @@ bool LineHasRepeat(const TSolveSession& session, int line) {
     return false;
 }
 
-std::set<int> RevealedCells(const TSolveSession& session) {
-    std::set<int> out;
-    for (std::size_t i = 0; i < session.Position(); ++i) {
-        const TSessionAction& action = session.History()[i];
-        const bool shown =
-            action.kind == TActionKind::Hint || action.kind == TActionKind::Reveal || action.kind == TActionKind::Solve;
-        for (const TCellChange& c : action.changes)
-            if (c.entryAfter != c.entryBefore) {
-                if (shown && c.entryAfter)
-                    out.insert(c.cell);
-                else
-                    out.erase(c.cell);
-            }
-    }
-    return out;
-}
-
 QString CellName(const TSolveSession& session, int cell, const std::set<int>& revealed) {
     return TSolveBoard::tr("%1, %2, %3", "a tile's letter, place and content")
         .arg(QChar::fromLatin1(MagicLetter(cell)), CellPlace(cell), CellContent(session, cell, revealed));

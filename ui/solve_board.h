@@ -49,8 +49,6 @@ QString CellName(const TSolveSession& session, int cell);
 QString LineLabel(const TLineReport& report, int lineSum, bool repeat = false);
 // Whether a line holds a tile whose number is on the board twice.
 bool LineHasRepeat(const TSolveSession& session, int line);
-// The tiles whose numbers a hint, a reveal or Solve wrote in, rather than the pupil.
-std::set<int> RevealedCells(const TSolveSession& session);
 QString CellLines(const TSolveSession& session, int cell);  // its three lines' sums, in words
 
 // The board of the solving window: the drawer's 19-tile board in touching hexagons on paper,

@@ -68,7 +68,7 @@
     function cellContent(cell) {
         const c = state.cells[cell];
         if (c.given) return "given " + c.value;
-        if (c.value !== null) return "your " + c.value;
+        if (c.value !== null) return (c.shown ? "shown " : "your ") + c.value;
         if (c.marks.length === 0) return "empty";
         return "empty, pencil " + c.marks.join(" ");
     }

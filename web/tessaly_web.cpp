@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -88,10 +89,12 @@ std::string StateJson(const TSolveSession& s) {
     std::string out = "{\"code\":" + Quoted(s.Code()) + ",\"lowest\":" + std::to_string(s.Lowest()) +
                       ",\"lineSum\":" + std::to_string(s.LineSum()) +
                       ",\"level\":" + Quoted(LevelName(BookPuzzle(s.Puzzle()).level)) + ",\"cells\":[";
+    const std::set<int> revealed = RevealedCells(s);
     for (int cell = 0; cell < kMagicCells; ++cell) {
         std::vector<int> marks(s.Marks(cell).begin(), s.Marks(cell).end());
         out += std::string(cell ? "," : "") + "{\"value\":" + Optional(values[cell]) +
-               ",\"given\":" + Bool(s.IsGiven(cell)) + ",\"marks\":" + Numbers(marks) + "}";
+               ",\"given\":" + Bool(s.IsGiven(cell)) + ",\"shown\":" + Bool(revealed.count(cell) != 0) +
+               ",\"marks\":" + Numbers(marks) + "}";
     }
     out += "],\"lines\":[";
     for (int line = 0; line < kMagicLines; ++line) {

@@ -230,11 +230,11 @@ def hints_and_checks(page, results, native):
     page.keys("?")
     said = page.status()
     check(results, "the third request writes it in and says so", said == "Hint: " + third["text"], said)
-    check(results, "the hint placed its number", page.name("F") == "F, second row, first, your 12", page.name("F"))
+    check(results, "the hint placed its number, read as shown", page.name("F") == "F, second row, first, shown 12", page.name("F"))
     page.chord("z")
     check(results, "Ctrl+Z undoes the hint", page.name("F") == "F, second row, first, empty", page.name("F"))
     page.chord("y")
-    check(results, "Ctrl+Y redoes it", page.name("F") == "F, second row, first, your 12", page.name("F"))
+    check(results, "Ctrl+Y redoes it", page.name("F") == "F, second row, first, shown 12", page.name("F"))
     page.keys("c", "1", "2", Keys.ENTER)
     page.chord("k")
     said = page.status()
@@ -247,6 +247,8 @@ def hints_and_checks(page, results, native):
           page.status() == "40 is not one of the numbers 1 to 19.", page.status())
     page.chord("r")
     check(results, "Reveal cell says the number", page.status() == "D is 1.", page.status())
+    check(results, "a revealed tile is read as shown, not as the pupil's",
+          page.name("D") == "D, middle row, fourth, shown 1", page.name("D"))
     page.keys(Keys.F5)
     check(results, "Restart clears the entries",
           page.status() == "Started again from the givens; Undo brings your numbers back." and
