@@ -750,7 +750,11 @@ bool Select(const TCtx& c, const TState& s, const std::vector<TPairFact>& shown,
         if (key < lastKey) last = l, lastKey = key;
     }
     if (last >= 0) {
-        if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, Need(c, s, last) + c.lowest, last);
+        // Givens that no answer fits can leave a line needing a number outside the range or one
+        // already placed: nothing follows from them.
+        const int need = Need(c, s, last);
+        if (need < 0 || need >= kMagicValues || !(s.unused & (1u << need))) return false;
+        if (quick) return quickly(TTechnique::LastEmptyTile, lastKey.second, need + c.lowest, last);
         *out = LastEmpty(c, s, last);
         return true;
     }
