@@ -215,6 +215,22 @@ QString Translate(const char* context, const char* source, const char* disambigu
     return said;
 }
 
+QString FillPlaces(const QString& pattern, const std::function<std::optional<QString>(std::size_t)>& argument) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
+            if (const std::optional<QString> text = argument(pattern[i + 1].unicode() - u'1')) {
+                out += *text;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString MeasureText(double value, const QString& unit, int decimals) {
     decimals = std::max(decimals, 0);
     // No "-0.0" for a value that rounds to nothing.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -78,6 +80,11 @@ void UseLanguageBeforeApplication(const TLanguage& language, const QStringList& 
 // UseLanguageBeforeApplication loaded; the source itself where neither has it. With n >= 0 the
 // plural form for n, its %n written as n.
 QString Translate(const char* context, const char* source, const char* disambiguation = nullptr, int n = -1);
+
+// `pattern` with its places %1 .. %9 filled in one pass, so that an argument's own text ("%1" in
+// a puzzle code) is never read as a place; `argument(k)` gives place k + 1's text, or nothing to
+// leave the place as written.
+QString FillPlaces(const QString& pattern, const std::function<std::optional<QString>(std::size_t)>& argument);
 
 // `value` rounded to `decimals` decimals, with its unit, as the default locale writes it:
 // "10,3 mm" in German, "10.3 mm" in English.

@@ -137,19 +137,8 @@ QString RefusalText(const TRefusal& refusal) {
     if (row == nullptr) return QString::fromStdString(English(refusal));
     const int n = row->plural ? static_cast<int>(refusal.count.value_or(0)) : -1;
     const QString pattern = Translate("PuzzleRefusals", row->english, row->key, n);
-    // One pass, so that a quoted piece of the code ("%1") is never read as a place.
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
-            const auto a = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
-            if (a < refusal.args.size()) out += ArgText(refusal.args[a]);
-            ++i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return FillPlaces(pattern,
+                      [&](std::size_t a) { return a < refusal.args.size() ? ArgText(refusal.args[a]) : QString(); });
 }
 
 }  // namespace tessaly

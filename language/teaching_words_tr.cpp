@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "language/language.h"
+
 namespace tessaly {
 
 namespace {
@@ -149,19 +151,8 @@ QString TranslatedPhrase(const TPhrase& phrase) {
     // A pattern the table lacks (the test forbids it) still reads, in English.
     const QString pattern = row != nullptr ? QCoreApplication::translate("TeachingWords", row->english, row->key)
                                            : QString::fromUtf8(EnglishPattern(phrase.id));
-    // One pass, so that an argument's own text ("%1" in a title) is never read as a place.
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' && pattern[i + 1] <= u'9') {
-            const auto n = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
-            if (n < phrase.args.size()) out += TranslatedPhrase(phrase.args[n]);
-            ++i;
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return FillPlaces(
+        pattern, [&](std::size_t n) { return n < phrase.args.size() ? TranslatedPhrase(phrase.args[n]) : QString(); });
 }
 
 QString TranslatedPhrases(const std::vector<TPhrase>& sentences) {

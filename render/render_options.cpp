@@ -691,21 +691,13 @@ std::string Describe(const TArgumentError& error) {
 
 // `pattern` in the language in use, %1, %2 ... filled in one pass.
 std::string Said(const char* pattern, std::initializer_list<std::string> args) {
-    const QString text = Translate("RenderCommandLine", pattern);
     const std::vector<std::string> list(args);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'%' && i + 1 < text.size() && text[i + 1] >= u'1' && text[i + 1] <= u'9') {
-            const auto n = static_cast<std::size_t>(text[i + 1].unicode() - u'1');
-            if (n < list.size()) {
-                out += QString::fromStdString(list[n]);
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out.toStdString();
+    return FillPlaces(Translate("RenderCommandLine", pattern),
+                      [&](std::size_t n) -> std::optional<QString> {
+                          if (n < list.size()) return QString::fromStdString(list[n]);
+                          return std::nullopt;
+                      })
+        .toStdString();
 }
 
 // Every refusal is one line whatever a lower layer's reason holds; what is escaped already stays as it is.
